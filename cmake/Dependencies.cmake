@@ -1,0 +1,28 @@
+# One dep::<name> target for each library of tools/packages.txt.
+find_package(PkgConfig REQUIRED)
+
+function(yav_dependency name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(dep::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+yav_dependency(sdl sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+yav_dependency(luajit luajit)
+yav_dependency(pugixml pugixml)
+yav_dependency(curl libcurl)
+yav_dependency(zip libzip)
+yav_dependency(fmt fmt)
+yav_dependency(spdlog spdlog)
+yav_dependency(jsoncpp jsoncpp)
+yav_dependency(httplib cpp-httplib)
+yav_dependency(gtest gmock)
+yav_dependency(benchmark benchmark)
+
+# SQLiteCpp's own CMake target pulls in plain SQLite, which silently ignores keys.
+yav_dependency(cipher sqlcipher)
+find_library(SQLITECPP_ARCHIVE libSQLiteCpp.a REQUIRED)
+add_library(dep::sqlcipher INTERFACE IMPORTED GLOBAL)
+target_link_libraries(dep::sqlcipher INTERFACE ${SQLITECPP_ARCHIVE} dep::cipher)
+
+# These are set for everyone: a precompiled header is refused where they differ.
+add_compile_definitions(FMT_SHARED MSGPACK_NO_BOOST _REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)

@@ -1,0 +1,40 @@
+# Sources are found by folder, so that adding a file touches no list.
+
+set(YAV_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
+file(CONFIGURE OUTPUT ${YAV_EMPTY_SOURCE} CONTENT "")
+
+# yav_header_set(<name> <header>): a precompiled header for other targets to reuse.
+function(yav_header_set name header)
+    add_library(${name} OBJECT ${YAV_EMPTY_SOURCE})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/${header})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+yav_header_set(standard_headers cmake/StandardHeaders.h)
+
+# yav_sources(<variable> <folder>... [EXCLUDE <path>...]), with paths from the project's root.
+function(yav_sources variable)
+    cmake_parse_arguments(arg "" "" EXCLUDE ${ARGN})
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
+    foreach(path IN LISTS arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${path}(/|$)")
+    endforeach()
+    list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
+    if(NOT sources)
+        set(sources ${YAV_EMPTY_SOURCE})
+    endif()
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# yav_layer(<name> <folder>... [EXCLUDE <path>...] [HEADERS <set>] [PUBLIC <target>...] [PRIVATE <target>...])
+function(yav_layer name)
+    cmake_parse_arguments(arg "" HEADERS "EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
+    if(NOT arg_HEADERS)
+        set(arg_HEADERS standard_headers)
+    endif()
+    yav_sources(sources ${arg_UNPARSED_ARGUMENTS} EXCLUDE ${arg_EXCLUDE})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    target_precompile_headers(${name} REUSE_FROM ${arg_HEADERS})
+endfunction()

@@ -1,0 +1,88 @@
+#include "tests/support/Support.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Shared.h"
+
+namespace fs = std::filesystem;
+
+namespace test {
+namespace {
+
+std::mutex gComplaintsLock;
+std::vector<std::string> gComplaints;
+fs::path gScratchDir;
+
+class Isolation : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { engine::seedRandom(1); }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        engine::destroyShared();
+        if (!gScratchDir.empty()) fs::remove_all(std::exchange(gScratchDir, {}));
+        std::lock_guard hold(gComplaintsLock);
+        for (const auto& complaint : std::exchange(gComplaints, {})) ADD_FAILURE() << "complaint: " << complaint;
+    }
+};
+
+}  // namespace
+
+bool complained(std::string_view text) {
+    std::lock_guard hold(gComplaintsLock);
+    return std::erase_if(gComplaints, [&](const std::string& line) { return line.find(text) != line.npos; }) > 0;
+}
+
+const fs::path& scratchDir() {
+    if (gScratchDir.empty()) {
+        std::string pattern = fs::temp_directory_path() / "yav-test-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+        gScratchDir = pattern;
+    }
+    return gScratchDir;
+}
+
+fs::path writeFile(const fs::path& name, std::string_view contents) {
+    const fs::path path = scratchDir() / name;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+}
+
+fs::path packDir() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pack";
+}
+
+bool eventually(const std::function<bool()>& done) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + 20s;
+    while (!done()) {
+        if (steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(200us);
+    }
+    return true;
+}
+
+}  // namespace test
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
+    engine::setLogLevel(std::getenv("YAV_TEST_LOG") ? engine::LogLevel::Debug : engine::LogLevel::Error);
+    engine::setComplaintListener([](const std::string& complaint) {
+        std::lock_guard hold(test::gComplaintsLock);
+        test::gComplaints.push_back(complaint);
+    });
+
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new test::Isolation);
+    return RUN_ALL_TESTS();
+}

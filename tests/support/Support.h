@@ -1,0 +1,28 @@
+// What every test can rely on. Each test starts with no shared object and a seeded random source, and fails on any
+// complaint that it does not expect.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace test {
+
+/// Consumes the complaints so far that contain `text`, and says whether there was one:
+/// `EXPECT_TRUE(complained("missing.png"))`.
+[[nodiscard]] bool complained(std::string_view text);
+
+/// An empty folder for the running test, removed after it.
+const std::filesystem::path& scratchDir();
+
+/// Writes a file under `scratchDir()`, making its folders, and returns its path.
+std::filesystem::path writeFile(const std::filesystem::path& name, std::string_view contents);
+
+/// The built sample pack.
+std::filesystem::path packDir();
+
+/// Waits for another thread: asks `done` again and again, and gives up after some seconds.
+[[nodiscard]] bool eventually(const std::function<bool()>& done);
+
+}  // namespace test
