@@ -15,6 +15,7 @@ yav_dependency(fmt fmt)
 yav_dependency(spdlog spdlog)
 yav_dependency(jsoncpp jsoncpp)
 yav_dependency(httplib cpp-httplib)
+yav_dependency(cli11 CLI11)
 yav_dependency(gtest gmock)
 yav_dependency(benchmark benchmark)
 
@@ -23,6 +24,9 @@ yav_dependency(cipher sqlcipher)
 find_library(SQLITECPP_ARCHIVE libSQLiteCpp.a REQUIRED)
 add_library(dep::sqlcipher INTERFACE IMPORTED GLOBAL)
 target_link_libraries(dep::sqlcipher INTERFACE ${SQLITECPP_ARCHIVE} dep::cipher)
+
+# msgpack-cxx is header-only, in the standard include path.
+add_library(dep::msgpack INTERFACE IMPORTED GLOBAL)
 
 # These are set for everyone: a precompiled header is refused where they differ.
 add_compile_definitions(FMT_SHARED MSGPACK_NO_BOOST _REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
