@@ -1,0 +1,194 @@
+#include "services/config/GameConfig.h"
+
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Shared.h"
+#include "services/config/ServerConfig.h"
+#include "services/text/Catalogue.h"
+#include "services/text/Format.h"
+#include "services/utils/YavFileUtils.h"
+
+namespace {
+
+/// The version of the static data; it also names the database file.
+constexpr const char* kDataVersion = "1.0.4";
+
+std::map<std::string, std::vector<uint32_t>> idLists(const Json::Value& object, bool sortedUnique) {
+    std::map<std::string, std::vector<uint32_t>> lists;
+    if (!object.isObject()) return lists;
+    for (const auto& key : object.getMemberNames()) {
+        std::vector<uint32_t> ids;
+        for (const auto& id : object[key]) ids.push_back(id.isNumeric() ? id.asUInt() : 0);
+        if (sortedUnique) {
+            std::set<uint32_t> unique(ids.begin(), ids.end());
+            ids.assign(unique.begin(), unique.end());
+        }
+        lists[key] = std::move(ids);
+    }
+    return lists;
+}
+
+std::string valueText(const Json::Value& value) {
+    if (value.isString()) return value.asString();
+    if (value.isNull()) return "";
+    if (value.isBool()) return value.asBool() ? "true" : "false";
+    if (value.isIntegral()) return value.isInt64() ? std::to_string(value.asInt64()) : std::to_string(value.asUInt64());
+    if (value.isDouble()) return fmt::format("{}", value.asDouble());
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, value);
+}
+
+}  // namespace
+
+Json::Value readJsonConfig(const std::string& name, const std::string& loader) {
+    const auto path = YavFileUtils::sharedYavFileUtils().readablePath(name);
+    std::optional<std::string> text = path ? readWholeFile(*path) : std::nullopt;
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    std::string errors;
+    std::istringstream stream(text.value_or(""));
+    if (!text || !Json::parseFromStream(builder, stream, &value, &errors))
+        throw std::invalid_argument(loader + " CSJson parse error");
+    return value;
+}
+
+GameConfig& GameConfig::sharedGameConfig() {
+    return engine::shared<GameConfig>();
+}
+
+void GameConfig::init() {
+    mDbName = formatText("yav_%s.data", kDataVersion);
+    resetProperty();
+    mResourceFormulaMultiple = {
+        {"yabiao_resource_multiple", 1}, {"mission_day_resource_multiple", 1}, {"yaoqian_silver_multiple", 1},
+        {"fight_exp_multiple", 1},       {"strengthen_silver_multiple", 10},
+    };
+}
+
+void GameConfig::resetProperty() {
+    VuoGettext& catalogue = VuoGettext::instance();
+    catalogue.setLocale("zh_CN");
+    catalogue.setCatalogueName("Yav");
+    catalogue.setCatalogueLocation(YavFileUtils::sharedYavFileUtils().getWriteablePath() + "/locales");
+}
+
+void GameConfig::load() {
+    initFuncGuilderRow();
+    initItemWeightsRow();
+    initElitePrizeRow();
+    initPropMapRelation();
+    initPropFunRelation();
+    initPropTypeRow();
+    initSkillPosition();
+    initIntroWords();
+    initFunOutput();
+    initCircleMenuNode();
+    initBufferPropMap();
+    initConstantsMap();
+    initMissionGuilderRow();
+    initRelationRow();
+    if (mStaticRows.preloadRobProps) mStaticRows.preloadRobProps();
+}
+
+std::string GameConfig::constantForKey(const std::string& key) const {
+    auto found = mConstantsMap.find(key);
+    return found == mConstantsMap.end() ? std::string() : found->second;
+}
+
+bool GameConfig::getLogined() const {
+    std::lock_guard hold(configurationLock());
+    return mLogined;
+}
+
+void GameConfig::setLogined(bool logined) {
+    std::lock_guard hold(configurationLock());
+    mLogined = logined;
+}
+
+std::string GameConfig::getCookieKey() const {
+    std::lock_guard hold(configurationLock());
+    return mCookieKey;
+}
+
+void GameConfig::setCookieKey(std::string key) {
+    std::lock_guard hold(configurationLock());
+    mCookieKey = std::move(key);
+}
+
+Json::Value GameConfig::staticRow(const std::string& key) const {
+    if (!mStaticRows.configRow) {
+        engine::complain("GameConfig: the static configuration row {} is not reachable", key);
+        return Json::Value();
+    }
+    return mStaticRows.configRow(key);
+}
+
+void GameConfig::initFuncGuilderRow() {
+    mFuncGuilderRow = readJsonConfig("config/func_guilder_row.json", "initFuncGuilderRow");
+}
+
+void GameConfig::initItemWeightsRow() {
+    mItemWeightsRow = readJsonConfig("config/item_weights_row.json", "initItemWeightsRow");
+}
+
+void GameConfig::initElitePrizeRow() {
+    mElitePrizeRow = readJsonConfig("config/elite_prize_row.json", "initElitePrizeRow");
+}
+
+void GameConfig::initPropMapRelation() {
+    mPropMapRelation = idLists(staticRow("prop_map"), true);
+}
+
+void GameConfig::initPropFunRelation() {
+    mPropFunRelation = idLists(staticRow("prop_fun"), false);
+}
+
+void GameConfig::initPropTypeRow() {
+    mPropTypeRow = readJsonConfig("config/base_prop_type.json", "initPropTypeRow");
+}
+
+void GameConfig::initSkillPosition() {
+    mSkillPositionRow = readJsonConfig("config/skill_position.json", "initSkillPosition");
+}
+
+void GameConfig::initIntroWords() {
+    mIntroWords = readJsonConfig("config/introwords.json", "initIntroWords");
+}
+
+void GameConfig::initFunOutput() {
+    mFunOutput = readJsonConfig("config/fun_output.json", "initFunOutput");
+}
+
+void GameConfig::initCircleMenuNode() {
+    mCircleMenuNode = staticRow("circle_menu_node");
+}
+
+void GameConfig::initBufferPropMap() {
+    mBufferPropMap = staticRow("buff_prop");
+}
+
+void GameConfig::initConstantsMap() {
+    const Json::Value constants = readJsonConfig("config/constants.json", "init file");
+    mConstantsMap.clear();
+    if (!constants.isObject()) return;
+    for (const auto& key : constants.getMemberNames()) mConstantsMap[key] = valueText(constants[key]);
+}
+
+void GameConfig::initMissionGuilderRow() {
+    const Json::Value missions = readJsonConfig("config/mission_guilder_row.json", "init file");
+    // A second load replaces the list; it must not grow by another copy.
+    mMissionGuilderRow.clear();
+    for (const auto& id : missions) mMissionGuilderRow.push_back(id.isNumeric() ? id.asUInt() : 0);
+}
+
+void GameConfig::initRelationRow() {
+    mRelationRow = readJsonConfig("config/relation.json", "init file");
+}

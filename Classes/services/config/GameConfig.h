@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <json/value.h>
+
+/// What the client knows before and besides the server: the database name, the login cookie key and flag, the JSON
+/// configuration tables, the constants, and the resource multiples of running activities. Main thread, except the
+/// cookie key and the logged-in flag, which any thread may use.
+class GameConfig {
+public:
+    /// The rows that come from the static-data tables, which live above this layer: start-up wires them.
+    struct StaticRows {
+        /// The JSON column of the static configuration row `key`.
+        std::function<Json::Value(const std::string& key)> configRow;
+        /// Asks the table of rob props for its rows, so that they are cached before the first screen needs them.
+        std::function<void()> preloadRobProps;
+    };
+
+    static GameConfig& sharedGameConfig();
+
+    void init();
+    /// Sets the text catalogue (locale "zh_CN", catalogue "Yav", under the writable path's "locales").
+    void resetProperty();
+    /// Reads the configuration files and the static rows. A file is read from the writable directory when an update
+    /// put it there, else from the package. A file that is missing or does not parse throws std::invalid_argument
+    /// named after its loader ("initFunOutput CSJson parse error"); what was loaded before stays.
+    void load();
+
+    void setStaticRows(StaticRows rows) { mStaticRows = std::move(rows); }
+
+    /// The value of a constant of "config/constants.json", or "" when absent.
+    std::string constantForKey(const std::string& key) const;
+
+    const std::string& getDbName() const { return mDbName; }
+    void setDbName(std::string name) { mDbName = std::move(name); }
+    bool getLogined() const;
+    void setLogined(bool logined);
+    std::string getCookieKey() const;
+    void setCookieKey(std::string key);
+
+    const Json::Value& getRelationRow() const { return mRelationRow; }
+    const Json::Value& getFuncGuilderRow() const { return mFuncGuilderRow; }
+    const Json::Value& getItemWeightsRow() const { return mItemWeightsRow; }
+    const Json::Value& getElitePrizeRow() const { return mElitePrizeRow; }
+    const Json::Value& getSkillPositionRow() const { return mSkillPositionRow; }
+    const Json::Value& getIntroWords() const { return mIntroWords; }
+    const Json::Value& getBufferPropMap() const { return mBufferPropMap; }
+    std::map<std::string, std::vector<uint32_t>> getPropMapRelation() const { return mPropMapRelation; }
+    std::map<std::string, std::vector<uint32_t>> getPropFunRelation() const { return mPropFunRelation; }
+    Json::Value getPropTypeRow() const { return mPropTypeRow; }
+    const Json::Value& getFunOutput() const { return mFunOutput; }
+    const Json::Value& getCircleMenuNode() const { return mCircleMenuNode; }
+    /// Written by the player model when the activity list arrives; screens multiply formula results by these.
+    std::map<std::string, uint32_t>& getResourceFormulaMultiple() { return mResourceFormulaMultiple; }
+    std::map<std::string, std::string> getConstantsMap() const { return mConstantsMap; }
+    const std::vector<uint32_t>& getMissionGuilderRow() const { return mMissionGuilderRow; }
+
+    void initFuncGuilderRow();
+    void initItemWeightsRow();
+    void initElitePrizeRow();
+    void initPropMapRelation();
+    void initPropFunRelation();
+    void initPropTypeRow();
+    void initSkillPosition();
+    void initIntroWords();
+    void initFunOutput();
+    void initCircleMenuNode();
+    void initBufferPropMap();
+    void initConstantsMap();
+    void initMissionGuilderRow();
+    void initRelationRow();
+
+private:
+    Json::Value staticRow(const std::string& key) const;
+
+    std::string mDbName;
+    bool mLogined = false;
+    std::string mCookieKey;
+    Json::Value mRelationRow;
+    Json::Value mFuncGuilderRow;
+    Json::Value mItemWeightsRow;
+    Json::Value mElitePrizeRow;
+    Json::Value mSkillPositionRow;
+    Json::Value mIntroWords;
+    Json::Value mBufferPropMap;
+    std::map<std::string, std::vector<uint32_t>> mPropMapRelation;
+    std::map<std::string, std::vector<uint32_t>> mPropFunRelation;
+    Json::Value mPropTypeRow;
+    Json::Value mFunOutput;
+    Json::Value mCircleMenuNode;
+    std::map<std::string, uint32_t> mResourceFormulaMultiple;
+    std::map<std::string, std::string> mConstantsMap;
+    std::vector<uint32_t> mMissionGuilderRow;
+    StaticRows mStaticRows;
+};
+
+/// Reads a JSON configuration file the way `GameConfig` does (writable directory first, then the package); throws
+/// std::invalid_argument with `loader` + " CSJson parse error" when it is missing or does not parse.
+Json::Value readJsonConfig(const std::string& name, const std::string& loader);

@@ -1,0 +1,158 @@
+#include "services/text/Catalogue.h"
+
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/base/Shared.h"
+#include "services/utils/YavFileUtils.h"
+
+namespace {
+
+constexpr uint32_t kMagic = 0x950412de;
+constexpr uint32_t kSwappedMagic = 0xde120495;
+constexpr size_t kHeaderSize = 28;
+
+uint32_t readWord(const std::string& buffer, size_t at, bool swapped) {
+    uint32_t word;
+    std::memcpy(&word, buffer.data() + at, sizeof word);
+    return swapped ? __builtin_bswap32(word) : word;
+}
+
+}  // namespace
+
+bool GettextMoParser::parseFile(const std::string& path) {
+    clearData();
+    std::optional<std::string> contents = readWholeFile(path);
+    return contents && parse(std::move(*contents));
+}
+
+bool GettextMoParser::parse(std::string buffer) {
+    clearData();
+    if (buffer.size() < kHeaderSize) return false;
+    const uint32_t magic = readWord(buffer, 0, false);
+    if (magic != kMagic && magic != kSwappedMagic) return false;
+    const bool swapped = magic == kSwappedMagic;
+    const uint64_t count = readWord(buffer, 8, swapped);
+    const uint64_t sources = readWord(buffer, 12, swapped);
+    const uint64_t translations = readWord(buffer, 16, swapped);
+    const uint64_t size = buffer.size();
+    if (sources + 8 * count > size || translations + 8 * count > size) return false;
+
+    mBuffer = std::move(buffer);
+    // A string is its length and offset; it must end, with its terminating zero, inside the file. It is compared
+    // and given up to its first zero, as the plural forms of an entry follow that.
+    auto string = [&](uint64_t table, uint64_t i, std::string_view& into) {
+        const uint64_t length = readWord(mBuffer, table + 8 * i, swapped);
+        const uint64_t offset = readWord(mBuffer, table + 8 * i + 4, swapped);
+        if (offset + length >= size || mBuffer[offset + length] != '\0') return false;
+        into = std::string_view(mBuffer.data() + offset);
+        return true;
+    };
+    mIndex.reserve(count);
+    for (uint64_t i = 0; i < count; ++i) {
+        std::string_view source, translation;
+        if (!string(sources, i, source) || !string(translations, i, translation)) {
+            clearData();
+            return false;
+        }
+        mIndex.emplace(source, translation);  // the first entry of a repeated text answers
+    }
+    mSwapped = swapped;
+    mLoaded = true;
+    return true;
+}
+
+std::optional<std::string> GettextMoParser::getTranslation(std::string_view key) const {
+    if (key.empty() || !mLoaded) return std::nullopt;
+    auto found = mIndex.find(key);
+    if (found == mIndex.end()) return std::nullopt;
+    return std::string(found->second);
+}
+
+void GettextMoParser::clearData() {
+    mIndex.clear();
+    mBuffer.clear();
+    mBuffer.shrink_to_fit();
+    mLoaded = false;
+    mSwapped = false;
+}
+
+VuoGettext& VuoGettext::instance() {
+    return engine::shared<VuoGettext>();
+}
+
+void VuoGettext::setLocale(std::string_view locale) {
+    std::lock_guard hold(mLock);
+    const size_t cut = locale.find('_');
+    mLanguage = std::string(locale.substr(0, cut));
+    mCountry = cut == std::string_view::npos ? std::string() : std::string(locale.substr(cut + 1, 10));
+    mLocale = mCountry.empty() ? mLanguage : mLanguage + "_" + mCountry;
+    mParser.clearData();
+    mReportedMissingFile = false;
+}
+
+void VuoGettext::setCatalogueName(std::string name) {
+    std::lock_guard hold(mLock);
+    mName = std::move(name);
+}
+
+void VuoGettext::setCatalogueLocation(std::string location) {
+    std::lock_guard hold(mLock);
+    mLocation = std::move(location);
+}
+
+std::string VuoGettext::locale() const {
+    std::lock_guard hold(mLock);
+    return mLocale;
+}
+
+std::string VuoGettext::language() const {
+    std::lock_guard hold(mLock);
+    return mLanguage;
+}
+
+std::string VuoGettext::country() const {
+    std::lock_guard hold(mLock);
+    return mCountry;
+}
+
+std::string VuoGettext::moFilePath() const {
+    std::lock_guard hold(mLock);
+    return moFilePathLocked();
+}
+
+std::string VuoGettext::moFilePathLocked() const {
+    std::error_code error;
+    for (const auto& folder : {mLocale, mLanguage}) {
+        std::string path = mLocation + "/" + folder + "/" + mName + ".mo";
+        if (std::filesystem::is_regular_file(path, error)) return path;
+    }
+    const YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
+    for (const auto& folder : {mLocale, mLanguage}) {
+        std::string path = files.packagedPath("locales/" + folder + "/" + mName + ".mo");
+        if (!path.empty()) return path;
+    }
+    return "";
+}
+
+std::optional<std::string> VuoGettext::getTranslation(std::string_view key) {
+    std::lock_guard hold(mLock);
+    if (!mParser.loaded()) {
+        const std::string path = moFilePathLocked();
+        if (path.empty() || !mParser.parseFile(path)) {
+            if (!std::exchange(mReportedMissingFile, true))
+                engine::complain("no usable text catalogue {} for {} under {}", mName, mLocale, mLocation);
+            return std::nullopt;
+        }
+    }
+    std::optional<std::string> translation = mParser.getTranslation(key);
+    if (!translation && !key.empty() && !mReportedKeys.contains(key)) {
+        mReportedKeys.emplace(key);
+        engine::complain("the text catalogue has no text for \"{}\"", key);
+    }
+    return translation;
+}
+
+std::string _(std::string_view key) {
+    return VuoGettext::instance().getTranslation(key).value_or(std::string(key));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The game's files: its own writable directory (the engine's writable path followed by the resource directory), the
+/// engine's writable path, and the packaged files found through the engine's search paths. Start-up wires the last two
+/// to the engine (`setEngineWriteablePath`, `setPackagedFinder`); until then nothing is packaged.
+class YavFileUtils {
+public:
+    /// Gives the full path of a packaged file found through the search paths, or "" when there is none.
+    using PackagedFinder = std::function<std::string(const std::string& name)>;
+
+    static YavFileUtils& sharedYavFileUtils();
+
+    bool init() { return true; }
+
+    /// The game's writable directory, ending with "/" once start-up has set it.
+    std::string getWriteablePath() const { return mWriteablePath; }
+    void setWriteablePath(std::string path) { mWriteablePath = std::move(path); }
+
+    std::string getEngineWriteablePath() const { return mEngineWriteablePath; }
+    void setEngineWriteablePath(std::string path) { mEngineWriteablePath = std::move(path); }
+
+    void setPackagedFinder(PackagedFinder finder) { mFindPackaged = std::move(finder); }
+    /// The full path of the packaged file `name`, or "".
+    std::string packagedPath(const std::string& name) const;
+
+    /// The file `name` (a relative name such as "config/constants.json") as the game reads it: from its writable
+    /// directory when it is there (an update put it there), else from the package. None when neither has it.
+    std::optional<std::filesystem::path> readablePath(const std::string& name) const;
+
+    /// Whether the file at the engine's writable path + name exists.
+    bool isExisted(const std::string& name) const;
+
+    /// Creates the directory and every missing parent, mode 0755. 0 on success, -1 on failure.
+    static int mkDir(const std::string& path);
+
+    /// Copies the packaged file `name` byte for byte to the engine's writable path + name. The copy is written under
+    /// a temporary name and renamed when complete, so an interrupted copy never leaves a cut file under the real name.
+    /// Returns whether the file was copied; a source that cannot be read or a destination that cannot be written
+    /// leaves the destination as it was.
+    bool copyData(const std::string& name) const;
+
+    /// `base` / `name` when `name` is a plain relative name that stays inside `base` (no root, no "..", not empty);
+    /// else none. For names that come from outside, such as a download's file name.
+    static std::optional<std::filesystem::path> childPath(const std::filesystem::path& base, std::string_view name);
+
+private:
+    std::string mWriteablePath;
+    std::string mEngineWriteablePath;
+    PackagedFinder mFindPackaged;
+};
+
+/// Reads a whole file; none when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+/// Writes a whole file under a temporary name beside it and renames it into place. False when any step fails; the
+/// file under the real name is then as it was.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents);

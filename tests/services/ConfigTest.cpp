@@ -1,0 +1,133 @@
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "services/config/GameConfig.h"
+#include "services/config/ServerConfig.h"
+#include "services/core/BuildSettings.h"
+#include "services/utils/YavFileUtils.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+/// A writable directory and a package, both under the scratch folder.
+class ConfigFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
+        files.setWriteablePath((test::scratchDir() / "written").string() + "/");
+        files.setPackagedFinder([](const std::string& name) {
+            auto path = test::scratchDir() / "pack" / name;
+            return std::filesystem::exists(path) ? path.string() : std::string();
+        });
+        for (const char* name : {"func_guilder_row", "item_weights_row", "elite_prize_row", "base_prop_type",
+                                 "skill_position", "introwords", "fun_output", "relation"})
+            test::writeFile(std::string("pack/config/") + name + ".json", "{}");
+        test::writeFile("pack/config/constants.json", R"({"BEATY_WORK_FUN_ID": 31, "NAME": "天下"})");
+        test::writeFile("pack/config/mission_guilder_row.json", "[1001, 1002]");
+        GameConfig::sharedGameConfig().setStaticRows(
+            {.configRow = [this](const std::string& key) { return rows.get(key, Json::Value()); },
+             .preloadRobProps = [this] { ++preloads; }});
+        rows["prop_map"]["7"] = Json::arrayValue;
+        for (int id : {5, 3, 5}) rows["prop_map"]["7"].append(id);
+        rows["prop_fun"] = rows["prop_map"];
+    }
+
+    Json::Value rows;
+    int preloads = 0;
+};
+
+TEST_F(ConfigFiles, AFreshInstallReadsThePackagedFiles) {
+    GameConfig& config = GameConfig::sharedGameConfig();
+    config.load();
+    EXPECT_EQ(config.constantForKey("BEATY_WORK_FUN_ID"), "31");
+    EXPECT_EQ(config.constantForKey("NAME"), "天下");
+    EXPECT_EQ(config.constantForKey("NO_SUCH_KEY"), "");
+    EXPECT_EQ(config.getMissionGuilderRow(), (std::vector<uint32_t>{1001, 1002}));
+    EXPECT_EQ(config.getPropMapRelation()["7"], (std::vector<uint32_t>{3, 5}));
+    EXPECT_EQ(config.getPropFunRelation()["7"], (std::vector<uint32_t>{5, 3, 5}));
+    EXPECT_EQ(preloads, 1);
+}
+
+TEST_F(ConfigFiles, AFileInTheWritableDirectoryWinsAndASecondLoadReplaces) {
+    GameConfig& config = GameConfig::sharedGameConfig();
+    config.load();
+    test::writeFile("written/config/constants.json", R"({"BEATY_WORK_FUN_ID": "32"})");
+    config.load();
+    EXPECT_EQ(config.constantForKey("BEATY_WORK_FUN_ID"), "32");
+    EXPECT_EQ(config.constantForKey("NAME"), "");
+    EXPECT_EQ(config.getMissionGuilderRow(), (std::vector<uint32_t>{1001, 1002}));  // not appended again
+}
+
+TEST_F(ConfigFiles, AMissingOrBrokenFileNamesItsLoader) {
+    GameConfig& config = GameConfig::sharedGameConfig();
+    std::filesystem::remove(test::scratchDir() / "pack/config/introwords.json");
+    try {
+        config.load();
+        FAIL() << "no error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "initIntroWords CSJson parse error");
+    }
+    EXPECT_EQ(config.getPropMapRelation().size(), 1u);  // loaded before the failing one
+    test::writeFile("pack/config/introwords.json", "{\"1\": ");
+    EXPECT_THROW(config.initIntroWords(), std::invalid_argument);
+    test::writeFile("pack/config/constants.json", "[");
+    EXPECT_THROW(config.initConstantsMap(), std::invalid_argument);
+}
+
+TEST(GameConfig, StartsWithItsDefaults) {
+    GameConfig& config = GameConfig::sharedGameConfig();
+    EXPECT_EQ(config.getDbName(), "yav_1.0.4.data");
+    EXPECT_FALSE(config.getLogined());
+    EXPECT_EQ(config.getResourceFormulaMultiple()["strengthen_silver_multiple"], 10u);
+    EXPECT_EQ(config.getResourceFormulaMultiple()["fight_exp_multiple"], 1u);
+}
+
+TEST(ServerConfig, TakesAServerFromTheListKeepingSixteenBits) {
+    struct Server {
+        uint32_t server_id = 65537;
+        std::string server_name = "一区 天下";
+        std::string server_url = "http://127.0.0.1:7101/";
+        std::string socket_ip = "127.0.0.1";
+        uint32_t socket_port = 70000;
+    };
+    ServerConfig& server = ServerConfig::sharedServerConfig();
+    EXPECT_EQ(server.getServerName(), "no get Server");
+    EXPECT_EQ(server.getSocketServerHost(), buildSettings().gameHost);
+    EXPECT_EQ(server.getSocketServerPort(), 9999);
+    server.setGameServerInfo(Server{});
+    EXPECT_EQ(server.getServerId(), 1);
+    EXPECT_EQ(server.getSocketServerPort(), 4464);
+    EXPECT_EQ(server.getServerName(), "一区 天下");
+    EXPECT_EQ(server.getDataKey(), "d=");
+    EXPECT_EQ(server.getCookieKey(), "k=");
+}
+
+TEST(BuildSettings, KeepTheDatabaseKeyAndReadTheEnvironment) {
+    EXPECT_EQ(buildSettings().databaseKey, "9586");
+    setenv("YAV_DATABASE_KEY", "1234", 1);
+    setenv("YAV_GAME_PORT", "7102", 1);
+    BuildSettings settings;
+    settings.readEnvironment();
+    unsetenv("YAV_DATABASE_KEY");
+    unsetenv("YAV_GAME_PORT");
+    EXPECT_EQ(settings.databaseKey, "1234");
+    EXPECT_EQ(settings.gamePort, 7102u);
+}
+
+TEST(PackagedConfig, LoadsWhole) {
+    YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
+    files.setPackagedFinder([](const std::string& name) {
+        auto path = test::packDir() / "resources-iphonehd" / name;
+        return std::filesystem::exists(path) ? path.string() : std::string();
+    });
+    GameConfig& config = GameConfig::sharedGameConfig();
+    config.setStaticRows(
+        {.configRow = [](const std::string&) { return Json::Value(Json::objectValue); }, .preloadRobProps = [] {}});
+    config.load();
+    EXPECT_EQ(config.constantForKey("MISSIONDAY_MISSION_ID"), "172");
+    EXPECT_EQ(config.getFuncGuilderRow()["31"]["1"]["content"].asString().empty(), false);
+    EXPECT_TRUE(config.getItemWeightsRow()["1"].isUInt());
+}
+
+}  // namespace
