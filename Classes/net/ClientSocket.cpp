@@ -4,8 +4,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
-#include "net/Connection.h"
 #include "net/Login.h"
+#include "net/protocol/Command.h"
+#include "services/config/GameConfig.h"
+#include "services/config/ServerConfig.h"
 #include "services/queue/MTNotificationQueue.h"
 
 namespace net {
@@ -24,6 +26,13 @@ bool raisesLoading(int16_t commandId) {
 
 ClientSocket& ClientSocket::sharedClientSocket() {
     return engine::shared<ClientSocket>();
+}
+
+void ClientSocket::init() {
+    // Requests are packed by the protocol layer, which knows no socket.
+    wire::setSendHook([](int16_t commandId, std::string_view body) {
+        ClientSocket::sharedClientSocket().sendMessagePack(body, commandId);
+    });
 }
 
 ClientSocket::~ClientSocket() {
@@ -89,9 +98,9 @@ void ClientSocket::run() {
 }
 
 bool ClientSocket::connectOnce(bool first, bool& giveUp) {
-    const Connection& settings = Connection::shared();
-    const std::string host = settings.socketHost();
-    const uint16_t port = settings.socketPort();
+    const ServerConfig& server = ServerConfig::sharedServerConfig();
+    const std::string host = server.getSocketServerHost();
+    const uint16_t port = server.getSocketServerPort();
     {
         std::lock_guard hold(mEndpointLock);
         mIp = host;
@@ -125,7 +134,8 @@ bool ClientSocket::connectOnce(bool first, bool& giveUp) {
         mConnected = true;
     }
     queue(kSocketConnected);
-    if (const std::string cookie = settings.cookieKey(); !cookie.empty()) authenticate(cookieRequest(cookie));
+    if (const std::string cookie = GameConfig::sharedGameConfig().getCookieKey(); !cookie.empty())
+        authenticate(cookieRequest(cookie));
     return true;
 }
 
@@ -188,11 +198,11 @@ ClientSocket::Lost ClientSocket::receive() {
 void ClientSocket::raiseLoading(int16_t commandId) {
     if (!raisesLoading(commandId)) return;
     uint16_t idle = 0;
-    if (mRequestNum.compare_exchange_strong(idle, 1)) queue(kAddLoading);
+    if (ServerConfig::sharedServerConfig().requestNum().compare_exchange_strong(idle, 1)) queue(kAddLoading);
 }
 
 void ClientSocket::lowerLoading() {
-    if (mRequestNum.exchange(0) <= 1) queue(kRemoveLoading);
+    if (ServerConfig::sharedServerConfig().requestNum().exchange(0) <= 1) queue(kRemoveLoading);
 }
 
 int ClientSocket::writeFrameLocked(int16_t commandId, std::string_view body) {

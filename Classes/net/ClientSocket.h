@@ -30,6 +30,7 @@ class ClientSocket {
 public:
     static ClientSocket& sharedClientSocket();
     ~ClientSocket();
+    void init();
 
     /// Starts the socket thread, once. False when it is already running or cannot be created.
     bool start();
@@ -89,8 +90,7 @@ private:
     ODSocket mSocket;
     std::atomic<bool> mConnected = false;
     std::atomic<bool> mSocketLogined = false;
-    std::atomic<uint16_t> mRequestNum = 0;  // 1 while the loading overlay is up for a request
-    std::atomic<unsigned> mCloses = 0;      // counts closes, so that one during a connect is noticed
+    std::atomic<unsigned> mCloses = 0;  // counts closes, so that one during a connect is noticed
     mutable std::mutex mEndpointLock;
     std::string mIp;
     uint16_t mPort = 0;

@@ -7,18 +7,14 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/Shared.h"
 #include "net/ClientSocket.h"
+#include "net/protocol/Registry.h"
 #include "services/queue/MTNotificationQueue.h"
 
 namespace net {
 namespace {
 
-struct Entry {
-    Decoder decode;
-    AfterDecode after;
-};
-
 struct Registry {
-    std::map<int16_t, Entry> entries;
+    std::map<int16_t, AfterDecode> after;
     std::mutex scriptLock;
     ScriptHandler script;
 };
@@ -27,22 +23,16 @@ void queue(std::string_view name, engine::Payload payload = {}) {
     MTNotificationQueue::sharedNotificationQueue().postNotification(name, std::move(payload));
 }
 
+const AfterDecode* findAfterDecode(int16_t number) {
+    auto& after = engine::shared<Registry>().after;
+    const auto found = after.find(number);
+    return found == after.end() ? nullptr : &found->second;
+}
+
 }  // namespace
 
-const Decoder* findDecoder(int16_t number) {
-    auto& entries = engine::shared<Registry>().entries;
-    const auto found = entries.find(number);
-    return found == entries.end() ? nullptr : &found->second.decode;
-}
-
-const AfterDecode* findAfterDecode(int16_t number) {
-    auto& entries = engine::shared<Registry>().entries;
-    const auto found = entries.find(number);
-    return found == entries.end() || !found->second.after ? nullptr : &found->second.after;
-}
-
-void registerDecoder(int16_t number, Decoder decoder, AfterDecode after) {
-    engine::shared<Registry>().entries[number] = {std::move(decoder), std::move(after)};
+void registerAfterDecode(int16_t number, AfterDecode after) {
+    engine::shared<Registry>().after[number] = std::move(after);
 }
 
 void setScriptHandler(ScriptHandler handler) {
@@ -64,20 +54,21 @@ void ClientSocket::protocalEvent(int16_t number, const std::string& body) {
 void ClientSocket::notifyMsg(protocol::ProtoHead head, std::string body) {
     std::lock_guard hold(mDecodeLock);
     const int16_t number = head.uCmd;
-    const Decoder* decode = findDecoder(number);
-    if (!decode) {
+    wire::Decoder* decoder = wire::Decoders::sharedMessages().find(number);
+    if (!decoder) {
         queue(kAlert, fmt::format("unknow cmdId: {}", number));
         // Rides the same main-thread list as the queue, so the script sees it after the alert.
         engine::runOnMainThread([number, body = std::move(body)] { protocalEvent(number, body); });
         return;
     }
     try {
-        const engine::Payload message = (*decode)(body);
-        const auto announce = [&](std::string_view name) { queue(name, message); };
+        const wire::Decoded decoded = decoder->decode(body);
+        const engine::Payload message(decoded.value, *decoded.type);
+        const Announce announce = [&](std::string_view name) { queue(name, message); };
         if (const AfterDecode* after = findAfterDecode(number)) {
             (*after)(message, announce);
         } else {
-            announce(std::to_string(number));
+            announce(decoded.name);
         }
     } catch (const std::exception& error) {
         queue(kAlert, fmt::format("protocal error: {}", number));

@@ -9,8 +9,9 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/Shared.h"
 #include "net/ClientSocket.h"
-#include "net/Connection.h"
 #include "net/Dispatch.h"
+#include "services/config/GameConfig.h"
+#include "services/config/ServerConfig.h"
 #include "services/queue/MTNotificationQueue.h"
 
 namespace net {
@@ -145,9 +146,10 @@ std::string ClientSocket::formatSendData(std::string_view cookie, std::string_vi
 }
 
 void ClientSocket::sendHttpMessagePack(std::string_view body, int16_t commandId) {
-    const Connection& connection = Connection::shared();
-    engine::shared<HttpWorker>().submit(
-        {connection.webUrl(), formatSendData(connection.cookieKey(), body), std::to_string(commandId), {}});
+    engine::shared<HttpWorker>().submit({ServerConfig::sharedServerConfig().getWebServerUrl(),
+                                         formatSendData(GameConfig::sharedGameConfig().getCookieKey(), body),
+                                         std::to_string(commandId),
+                                         {}});
 }
 
 void ClientSocket::onHttpRequestCompleted(const std::string& tag, long status, bool failed, const std::string& error,

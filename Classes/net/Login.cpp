@@ -8,7 +8,8 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/Shared.h"
 #include "net/ClientSocket.h"
-#include "net/Connection.h"
+#include "services/config/GameConfig.h"
+#include "services/config/ServerConfig.h"
 
 namespace net {
 namespace {
@@ -81,10 +82,10 @@ void handleLoginResult(int code, const std::string& key, const std::function<voi
         case 1:
         case 4:
         case 5: {
-            auto& connection = Connection::shared();
-            connection.setLogined(true);
+            auto& config = GameConfig::sharedGameConfig();
+            config.setLogined(true);
             const std::string cookie = urlEncode(key);
-            connection.setCookieKey(cookie);
+            config.setCookieKey(cookie);
             auto& socket = ClientSocket::sharedClientSocket();
             if (socket.getConnected() && !socket.getSocketLogined()) socket.authenticate(cookieRequest(cookie));
             if (code == 1) socket.sendMessagePack(packNumberOnly(kEnterGame), kEnterGame);

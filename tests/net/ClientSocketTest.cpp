@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "net/ClientSocket.h"
-#include "net/Connection.h"
 #include "net/Dispatch.h"
 #include "net/Login.h"
+#include "net/protocol/Registry.h"  // before the messages, which list themselves with it
+#include "net/protocol/messages/System.h"
+#include "services/config/GameConfig.h"
+#include "services/config/ServerConfig.h"
 #include "tests/net/Heard.h"
 #include "tests/net/Peer.h"
 
@@ -15,16 +18,23 @@ namespace {
 using namespace std::chrono_literals;
 using protocol::frame;
 
-/// A socket thread aimed at a loopback peer, with a decoder for -5 that announces the body it was given.
+/// Message 20 carries one text: the frame of -20 for it.
+std::string text(std::string_view value) {
+    SCmd20 message;
+    message.commandId = -20;
+    message.jsonRow = value;
+    return frame(-20, wire::pack(message));
+}
+
+/// A socket thread aimed at a loopback peer.
 class ClientSocketTest : public testing::Test {
 protected:
     void SetUp() override {
-        registerDecoder(-5, [](std::string_view body) { return engine::Payload(std::string(body)); });
         setScriptHandler([this](int16_t number, const std::string& body) {
             mScript.push_back(std::to_string(number) + ":" + body);
         });
         // Requests that fall back to HTTP go nowhere and come back as network errors.
-        Connection::shared().setServer("127.0.0.1", mPeer.port(), "http://127.0.0.1:1/");
+        ServerConfig::sharedServerConfig().setGameServer(0, "", "http://127.0.0.1:1/", "127.0.0.1", mPeer.port());
         socket().setRetryPause(10ms);
     }
 
@@ -32,7 +42,7 @@ protected:
 
     /// Connects and, with a cookie key, reads the request 104 that authenticates the socket.
     void connect(const std::string& cookie = "") {
-        Connection::shared().setCookieKey(cookie);
+        GameConfig::sharedGameConfig().setCookieKey(cookie);
         ASSERT_TRUE(socket().start());
         mPeer.accept();
         if (cookie.empty()) return;
@@ -43,7 +53,7 @@ protected:
     }
 
     test::Peer mPeer;
-    test::Heard mHeard{kSocketConnected, kSocketClosed, kAddLoading, kRemoveLoading, "-5", kAlert, kNetworkError};
+    test::Heard mHeard{kSocketConnected, kSocketClosed, kAddLoading, kRemoveLoading, "-20", kAlert, kNetworkError};
     std::vector<std::string> mScript;
 };
 
@@ -51,39 +61,38 @@ TEST_F(ClientSocketTest, ReadsFramesWhateverTheirSegmentsAndDispatchesOnlyServer
     connect();
     ASSERT_TRUE(mHeard.until(std::string(kSocketConnected)));
 
-    const std::string first = frame(-5, "one");
+    const std::string first = text("one");
     mPeer.send(first.substr(0, 1));  // a header split 1 + 3
     mPeer.send(first.substr(1));
     mPeer.send(frame(7, std::string(2000, 'x')));  // a client number: read to its end and dropped
-    mPeer.send(frame(-5, "two"));
+    mPeer.send(text("two"));
     mPeer.send(frame(-9, ""));  // nobody decodes -9: an alert, and the script gets the empty body
     ASSERT_TRUE(mHeard.until("alert_msg:unknow cmdId: -9"));
 
-    EXPECT_EQ(mHeard.count("-5:one"), 1u);
-    EXPECT_EQ(mHeard.count("-5:two"), 1u);
+    EXPECT_EQ(mHeard.count("-20:one"), 1u);
+    EXPECT_EQ(mHeard.count("-20:two"), 1u);
     EXPECT_EQ(mHeard.count(std::string(kRemoveLoading)), 4u);  // every frame lowers the overlay
     EXPECT_EQ(mScript, std::vector<std::string>{"-9:"});
     EXPECT_EQ(mHeard.count(std::string(kSocketClosed)), 0u);
 }
 
 TEST_F(ClientSocketTest, AnUndecodableBodyIsReportedAndTheNextFrameStillArrives) {
-    registerDecoder(-6, [](std::string_view) -> engine::Payload { throw std::runtime_error("insufficient bytes"); });
     connect();
-    mPeer.send(frame(-6, "") + frame(-5, "after"));
-    ASSERT_TRUE(mHeard.until("-5:after"));
-    EXPECT_EQ(mHeard.count("alert_msg:protocal error: -6"), 1u);
-    EXPECT_EQ(mHeard.count("-6"), 0u);
+    mPeer.send(frame(-20, "") + frame(-20, "\x91\xc1") + text("after"));
+    ASSERT_TRUE(mHeard.until("-20:after"));
+    EXPECT_EQ(mHeard.count("alert_msg:protocal error: -20"), 2u);
+    EXPECT_EQ(mHeard.count("-20:"), 0u);
 }
 
 TEST_F(ClientSocketTest, APeerThatClosesMidFrameIsLeftAtOnceAndTheClientReconnects) {
     socket().setRetryPause(1h);  // a pause now would hold the test: a body cut short reconnects without one
     connect("key%3D");
-    mPeer.send(frame(-5, std::string(100, 'y')).substr(0, 50));
+    mPeer.send(text(std::string(100, 'y')).substr(0, 50));
     mPeer.drop();
     mPeer.accept();
     EXPECT_EQ(mPeer.frame().first, kCookieRequest);  // the first frame after every reconnect
     ASSERT_TRUE(mHeard.until(std::string(kSocketClosed)));
-    EXPECT_EQ(mHeard.count("-5:" + std::string(100, 'y')), 0u);
+    EXPECT_EQ(mHeard.count("-20:" + std::string(100, 'y')), 0u);
     EXPECT_EQ(mHeard.count(std::string(kSocketConnected)), 2u);
 }
 
@@ -121,8 +130,8 @@ TEST_F(ClientSocketTest, TwoSendingThreadsWriteWholeFramesInTurn) {
 
 TEST_F(ClientSocketTest, OnlyRequestsFrom30To899SaveTwoRaiseTheOverlayAndOnlyOneAtATime) {
     connect("key");
-    mPeer.send(frame(-5, ""));  // answers 104, which raised the overlay
-    ASSERT_TRUE(mHeard.until("-5:"));
+    mPeer.send(text(""));  // answers 104, which raised the overlay
+    ASSERT_TRUE(mHeard.until("-20:"));
     mHeard.clear();
 
     for (const int16_t quiet : {29, 900, 516, 630}) socket().sendMessagePack("x", quiet);
@@ -131,16 +140,16 @@ TEST_F(ClientSocketTest, OnlyRequestsFrom30To899SaveTwoRaiseTheOverlayAndOnlyOne
 
     socket().sendMessagePack("x", 30);
     socket().sendMessagePack("x", 899);  // still pending
-    mPeer.send(frame(-5, "reply"));
-    ASSERT_TRUE(mHeard.until("-5:reply"));
+    mPeer.send(text("reply"));
+    ASSERT_TRUE(mHeard.until("-20:reply"));
     socket().sendMessagePack("x", 899);
     MTNotificationQueue::sharedNotificationQueue().drain();
     EXPECT_EQ(mHeard.lines(),
-              (std::vector<std::string>{"ADDLOADINGEVENT", "REMOVELOADINGEVENT", "-5:reply", "ADDLOADINGEVENT"}));
+              (std::vector<std::string>{"ADDLOADINGEVENT", "REMOVELOADINGEVENT", "-20:reply", "ADDLOADINGEVENT"}));
 }
 
 TEST_F(ClientSocketTest, AHostNameNeverConnectsAndEachRetryReportsTheClose) {
-    Connection::shared().setServer("localhost", mPeer.port(), "");
+    ServerConfig::sharedServerConfig().setGameServer(0, "", "", "localhost", mPeer.port());
     ASSERT_TRUE(socket().start());
     ASSERT_TRUE(test::eventually([&] {
         MTNotificationQueue::sharedNotificationQueue().drain();
@@ -152,7 +161,7 @@ TEST_F(ClientSocketTest, AHostNameNeverConnectsAndEachRetryReportsTheClose) {
 TEST_F(ClientSocketTest, ACloseFromAnotherThreadMovesTheClientToTheServerNowSet) {
     connect("key");
     test::Peer next;
-    Connection::shared().setServer("127.0.0.1", next.port(), "");
+    ServerConfig::sharedServerConfig().setGameServer(0, "", "", "127.0.0.1", next.port());
     std::thread([] { EXPECT_TRUE(socket().closeAndClean()); }).join();
     EXPECT_FALSE(socket().getSocketLogined());
     next.accept();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/base/Notifications.h"
+#include "net/protocol/Registry.h"  // before the messages, which list themselves with it
+#include "net/protocol/messages/System.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/support/Support.h"
 
@@ -12,11 +14,13 @@ namespace test {
 
 class Heard {
 public:
-    /// Each entry reads "name", or "name:text" when the payload is a text.
+    /// Each entry reads "name", or "name:text" when the payload is a text or message 20.
     explicit Heard(std::initializer_list<std::string_view> names) {
         for (const auto name : names) {
-            mObservers.add(name, [this, name = std::string(name)](const std::string* text) {
-                mLines.push_back(text ? name + ":" + *text : name);
+            mObservers.add(name, [this, name = std::string(name)](const engine::Payload& payload) {
+                if (const auto* text = payload.get<std::string>()) return mLines.push_back(name + ":" + *text);
+                if (const auto* json = payload.get<SCmd20>()) return mLines.push_back(name + ":" + json->jsonRow);
+                mLines.push_back(name);
             });
         }
     }
