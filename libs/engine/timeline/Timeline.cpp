@@ -142,6 +142,10 @@ private:
 
 TimelineManager::TimelineManager(Node* root, std::string source) : mRoot(root), mSource(std::move(source)) {}
 
+Node* TimelineManager::root() const {
+    return mRoot;
+}
+
 void TimelineManager::add(Ref<Timeline> timeline) {
     if (!timeline) return;
     const auto same = std::find_if(mTimelines.begin(), mTimelines.end(),

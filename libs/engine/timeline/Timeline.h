@@ -69,7 +69,7 @@ public:
     /// `source` names the layout in complaints.
     TimelineManager(Node* root, std::string source);
 
-    Node* root() const { return mRoot; }
+    Node* root() const;
     void add(Ref<Timeline> timeline);
     bool has(std::string_view name) const;
     Timeline* find(std::string_view name) const;
