@@ -274,6 +274,10 @@ TEST_F(Actions, FrameAnimationsAreCopiedAndKeepTheirFramesAfterTheSheetGoes) {
     EXPECT_EQ(second->mFrame.get(), frame[2]);
     EXPECT_EQ(third->mFrame.get(), original);
     EXPECT_EQ(first->mChanges, 3);
+
+    addNode()->runAction(animate(make<Animation>()));
+    frames(1);
+    EXPECT_TRUE(test::complained("a frame animation ran on a node that shows no frames"));
 }
 
 TEST_F(Actions, ProgressNeedsANodeThatShowsIt) {

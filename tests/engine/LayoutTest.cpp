@@ -214,6 +214,7 @@ TEST_F(Layouts, EachFaultIsOneComplaintAndTheRestIsBuilt) {
     <call t="0.1" handler="onGone"/>
   </timeline>
 </layout>)");
+    test::writeFile("Shared.ccbi", kShared);
     const Ref<Panel> panel = layouts().build<Panel>("Faulty.ccbi");
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->mTitle);
@@ -234,6 +235,10 @@ TEST_F(Layouts, EachFaultIsOneComplaintAndTheRestIsBuilt) {
     test::writeFile("Plain.ccbi", "<layout><Node/></layout>");
     EXPECT_FALSE(layouts().build<Panel>("Plain.ccbi"));
     EXPECT_TRUE(test::complained("Plain.ccbi: the root is not of the class"));
+    test::writeFile("Importing.ccbi", R"(<layout><import file="Shared.ccbi"/><Node/></layout>)");
+    EXPECT_TRUE(layouts().build("Importing.ccbi"));
+    EXPECT_FALSE(layouts().build("Shared.ccbi"));  // read for the import
+    EXPECT_TRUE(test::complained("Shared.ccbi has no root node"));
 }
 
 TEST_F(Layouts, ALayoutThatIncludesItselfIsRefused) {

@@ -430,6 +430,7 @@ void FrameAnimation::begin(Node& target) {
 void FrameAnimation::update(Node& target, float progress) {
     auto* sprite = dynamic_cast<FrameShowing*>(&target);
     const auto& frames = mAnimation->frames;
+    if (!sprite && progress >= 1) complain("a frame animation ran on a node that shows no frames");
     if (!sprite || frames.empty()) return;
     if (progress >= 1 && mAnimation->restoresFrame) return sprite->showFrame(mOriginal);
 

@@ -375,6 +375,10 @@ Ref<Node> LayoutReader::buildFile(Build& build, const std::string& file, Size pa
     std::vector<std::string> importing;
     const auto parsed = parse(file, importing);
     if (!parsed) return nullptr;
+    if (parsed->root.className.empty()) {
+        complain("{} has no root node: it can only be imported", file);
+        return nullptr;
+    }
 
     auto done = std::make_unique<FileBuild>();
     done->file = file;
