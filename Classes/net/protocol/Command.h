@@ -84,7 +84,7 @@ struct Message {
 
     std::tuple<> wireFields() const { return {}; }
     /// The name it is announced under. A message that chooses by its contents declares its own.
-    std::string announcement() const { return std::string(kNotification); }
+    std::string notificationName() const { return std::string(kNotification); }
 
     /// Element 0 of the last body, as the server wrote it (the negative number), unchecked.
     int16_t commandId{};

@@ -1,6 +1,15 @@
 #include "net/protocol/Registry.h"
 
+#include "net/protocol/messages/Escort.h"
+#include "net/protocol/messages/Items.h"
+#include "net/protocol/messages/Missions.h"
+#include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/System.h"
+#include "net/protocol/requests/Account.h"
+#include "net/protocol/requests/Activities.h"
+#include "net/protocol/requests/Alliance.h"
+#include "net/protocol/requests/Missions.h"
+#include "net/protocol/requests/War.h"
 
 namespace wire {
 
@@ -8,11 +17,20 @@ Decoders Decoders::messages() {
     Decoders decoders;
     decoders.mNegative = true;
     decoders.add<MessageDecoder>(SystemMessages{});
+    decoders.add<MessageDecoder>(RoleMessages{});
+    decoders.add<MessageDecoder>(ItemMessages{});
+    decoders.add<MessageDecoder>(MissionMessages{});
+    decoders.add<MessageDecoder>(EscortMessages{});
     return decoders;
 }
 
 Decoders Decoders::requests() {
     Decoders decoders;
+    decoders.add<RequestDecoder>(AccountRequests{});
+    decoders.add<RequestDecoder>(MissionRequests{});
+    decoders.add<RequestDecoder>(ActivityRequests{});
+    decoders.add<RequestDecoder>(AllianceRequests{});
+    decoders.add<RequestDecoder>(WarRequests{});
     return decoders;
 }
 

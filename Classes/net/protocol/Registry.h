@@ -63,7 +63,7 @@ public:
         std::lock_guard lock(mMutex);
         unpack(body, mWorking);
         auto published = std::make_shared<const T>(mWorking);
-        return {T::kNumber, published->announcement(), std::move(published), &typeid(T)};
+        return {T::kNumber, published->notificationName(), std::move(published), &typeid(T)};
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/protocol/Command.h"
+#include "net/protocol/messages/Result.h"
 #include "net/protocol/records/System.h"
 
 /// An error or notice. Code 30 is a failed account login, announced to the login screen; every other code goes to
@@ -19,7 +20,7 @@ struct SCmd1 : Message<1> {
     uint32_t id{};
     WIRE_FIELDS(code, content, id)
 
-    std::string announcement() const {
+    std::string notificationName() const {
         return std::string(code == kAccountFailedCode ? kAccountFailed : kNotification);
     }
 };
@@ -40,12 +41,7 @@ struct SCmd20 : Message<20> {
     WIRE_FIELDS(jsonRow)
 };
 
-/// The result of creating a role.
-struct SCmd102 : Message<102> {
-    int8_t code{};
-    std::string msg;
-    WIRE_FIELDS(code, msg)
-};
+struct SCmd102 : Result<102> {};  // creating a role
 
 /// A random role name for the gender asked for.
 struct SCmd103 : Message<103> {
@@ -53,11 +49,19 @@ struct SCmd103 : Message<103> {
     WIRE_FIELDS(roleName)
 };
 
-/// The result of registering or binding an account.
-struct SCmd105 : Message<105> {
-    int8_t code{};
-    std::string msg;
-    WIRE_FIELDS(code, msg)
+struct SCmd105 : Result<105> {};  // registering or binding an account
+
+/// The result of logging in. On success `msg` is the session's cookie key: a secret, never to be logged or shown.
+struct SCmd100 : Result<100> {};
+
+/// The role of the account entering the game; never decoded by number.
+struct SCmd101 : Message<101> {
+    std::string roleName;
+    int8_t professionId{};
+    int8_t roleGender{};
+    int32_t unionId{};
+    int32_t countryId{};
+    WIRE_FIELDS(roleName, professionId, roleGender, unionId, countryId)
 };
 
 /// The game-server list: the servers the account is active on, and every server.
@@ -67,11 +71,6 @@ struct SCmd106 : Message<106> {
     WIRE_FIELDS(serverIdActive, gameServerRow)
 };
 
-/// The result of logging in with account and password.
-struct SCmd107 : Message<107> {
-    int8_t code{};
-    std::string msg;
-    WIRE_FIELDS(code, msg)
-};
+struct SCmd107 : Result<107> {};  // logging in with account and password
 
-using SystemMessages = wire::Types<SCmd1, SCmd10, SCmd20, SCmd102, SCmd103, SCmd105, SCmd106, SCmd107>;
+using SystemMessages = wire::Types<SCmd1, SCmd10, SCmd20, SCmd100, SCmd102, SCmd103, SCmd105, SCmd106, SCmd107>;
