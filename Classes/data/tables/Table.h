@@ -162,6 +162,12 @@ protected:
         return mMissed[key];
     }
 
+    /// The record of a key asked for before, or null; costs no allocation.
+    const Record* cached(const Key& key) const {
+        std::lock_guard hold(tableLock());
+        return find(key);
+    }
+
     const Record* find(const Key& key) const {
         if (auto found = mMap.find(key); found != mMap.end()) return &found->second;
         if (auto missed = mMissed.find(key); missed != mMissed.end()) return &missed->second;
@@ -194,6 +200,7 @@ protected:
 /// `get<Class>ById`, whose miss text is the class's `kMissText` followed by the id.
 #define YAV_TABLE_LOOKUP(Class, KeyType, miss)                                                           \
     const Record& get##Class##ById(KeyType id) {                                                         \
+        if (const Record* found = cached(Key(id))) return *found;                                        \
         return lookup(Key(id), whereKey(kColumns<Record>.keyColumn, id), missText(kMissText, id), miss); \
     }
 
