@@ -15,21 +15,13 @@
 #include "net/protocol/requests/Alliance.h"
 #include "net/protocol/requests/Missions.h"
 #include "net/protocol/requests/War.h"
+#include "tests/net/protocol/Bytes.h"
 
 namespace wire {
 namespace {
 
-std::string bytes(std::initializer_list<int> values) {
-    std::string text;
-    for (const int value : values) text.push_back(static_cast<char>(value));
-    return text;
-}
-
-std::string hex(std::string_view text) {
-    std::string out;
-    for (const unsigned char byte : text) out += fmt::format("{:02x} ", byte);
-    return out;
-}
+using test::bytes;
+using test::hex;
 
 /// Decodes `body` as the registry does, checks that it packs back to the same bytes, and returns the value.
 template <class T>
