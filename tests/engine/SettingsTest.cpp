@@ -1,21 +1,15 @@
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "engine/settings/AtomicFile.h"
 #include "engine/settings/Settings.h"
+#include "tests/engine/FileText.h"
 #include "tests/support/Support.h"
 
 namespace fs = std::filesystem;
 
 namespace engine {
 namespace {
-
-std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return (std::stringstream() << in.rdbuf()).str();
-}
 
 struct Crash : std::exception {};
 
@@ -51,12 +45,13 @@ TEST_F(SettingsTest, KeepsEachTypeAcrossRuns) {
 TEST_F(SettingsTest, ACrashBeforeTheRenameLeavesTheOldFile) {
     Settings settings(file);
     ASSERT_TRUE(settings.setInt("server", 1));
-    const std::string old = read(file);
+    const std::string old = test::fileText(file);
 
     setBeforeReplaceHook([](const fs::path&) { throw Crash(); });
     EXPECT_THROW(settings.setInt("server", 2), Crash);
-    EXPECT_EQ(read(file), old);
-    EXPECT_NE(read(temporaryFileFor(file)).find("i server=2"), std::string::npos);  // the new one was complete
+    EXPECT_EQ(test::fileText(file), old);
+    EXPECT_NE(test::fileText(temporaryFileFor(file)).find("i server=2"),
+              std::string::npos);  // the new one was complete
 
     setBeforeReplaceHook(nullptr);
     EXPECT_EQ(Settings(file).getInt("server"), 1);
