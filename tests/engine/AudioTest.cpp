@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/files/FileUtils.h"
 #include "tests/support/Support.h"
 
 namespace fs = std::filesystem;
@@ -30,11 +31,17 @@ std::string toneWav() {
     return wav;
 }
 
-TEST(Audio, MusicLoopsPausesAndResumesAtItsVolume) {
+class AudioTest : public testing::Test {
+protected:
+    void SetUp() override { fileUtils().setResourceRoot(test::scratchDir()); }
+};
+
+TEST_F(AudioTest, MusicLoopsPausesAndResumesAtItsVolume) {
     Audio audio;
     ASSERT_TRUE(audio.hasDevice());
     audio.setMusicVolume(0.5f);
-    audio.playMusic(test::writeFile("music.wav", toneWav()));
+    test::writeFile("sound/music.wav", toneWav());
+    audio.playMusic("sound/music.wav");
     EXPECT_TRUE(audio.isMusicPlaying());
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     audio.pauseMusic();
@@ -48,11 +55,12 @@ TEST(Audio, MusicLoopsPausesAndResumesAtItsVolume) {
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 
-TEST(Audio, EffectsPlayFromTheirPreloadAtTheEffectsVolume) {
+TEST_F(AudioTest, EffectsPlayFromTheirPreloadAtTheEffectsVolume) {
     Audio audio;
-    const fs::path click = test::writeFile("click.wav", toneWav());
+    test::writeFile("sound/click.wav", toneWav());
+    const std::string click = "sound/click.wav";
     audio.preloadEffect(click);
-    fs::remove(click);  // played from memory from now on
+    fs::remove(test::scratchDir() / click);  // played from memory from now on
     audio.setEffectsVolume(0.25f);
     const int id = audio.playEffect(click, true);
     ASSERT_GE(id, 0);
@@ -68,7 +76,7 @@ TEST(Audio, EffectsPlayFromTheirPreloadAtTheEffectsVolume) {
     EXPECT_TRUE(test::complained("click.wav"));
 }
 
-TEST(Audio, VolumesStayBetweenZeroAndOne) {
+TEST_F(AudioTest, VolumesStayBetweenZeroAndOne) {
     Audio audio;
     for (const auto& [given, kept] :
          {std::pair{-1.0f, 0.0f}, {2.0f, 1.0f}, {0.3f, 0.3f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}}) {
@@ -79,15 +87,15 @@ TEST(Audio, VolumesStayBetweenZeroAndOne) {
     }
 }
 
-TEST(Audio, AMissingOrBrokenSoundIsOneComplaintWithItsName) {
+TEST_F(AudioTest, AMissingOrBrokenSoundIsOneComplaintWithItsName) {
     Audio audio;
-    const fs::path broken = test::writeFile("broken.wav", toneWav().substr(0, 20));
-    const fs::path brokenMusic = test::writeFile("broken.ogg", "OggS but not really");
+    test::writeFile("broken.wav", toneWav().substr(0, 20));
+    test::writeFile("broken.ogg", "OggS but not really");
     for (int time = 0; time < 2; ++time) {
-        EXPECT_EQ(audio.playEffect(test::scratchDir() / "absent.wav"), -1);
-        EXPECT_EQ(audio.playEffect(broken), -1);
-        audio.playMusic(test::scratchDir() / "absent.mp3");
-        audio.playMusic(brokenMusic);
+        EXPECT_EQ(audio.playEffect("absent.wav"), -1);
+        EXPECT_EQ(audio.playEffect("broken.wav"), -1);
+        audio.playMusic("absent.mp3");
+        audio.playMusic("broken.ogg");
         EXPECT_FALSE(audio.isMusicPlaying());
     }
     for (const char* name : {"missing sound", "cannot play sound", "missing music", "cannot play music"}) {
@@ -96,23 +104,23 @@ TEST(Audio, AMissingOrBrokenSoundIsOneComplaintWithItsName) {
     }
 }
 
-TEST(Audio, WithNoDeviceAtAllEverythingGoesOnQuietly) {
+TEST_F(AudioTest, WithNoDeviceAtAllEverythingGoesOnQuietly) {
     const std::string driver = std::getenv("SDL_AUDIODRIVER");
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Audio audio;
     setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
     EXPECT_FALSE(audio.hasDevice());
 
-    const fs::path tone = test::writeFile("tone.wav", toneWav());
-    audio.preloadEffect(tone);
-    EXPECT_EQ(audio.playEffect(tone), -1);
+    test::writeFile("tone.wav", toneWav());
+    audio.preloadEffect("tone.wav");
+    EXPECT_EQ(audio.playEffect("tone.wav"), -1);
     audio.stopAllEffects();
     audio.setMusicVolume(0.5f);
-    audio.playMusic(tone);
+    audio.playMusic("tone.wav");
     EXPECT_TRUE(audio.isMusicPlaying());
     audio.pauseMusic();
     EXPECT_FALSE(audio.isMusicPlaying());
-    audio.playMusic(test::scratchDir() / "absent.wav");
+    audio.playMusic("absent.wav");
     EXPECT_TRUE(test::complained("absent.wav"));  // a missing file is still a fault of the content
 }
 

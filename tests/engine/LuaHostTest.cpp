@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "engine/files/FileUtils.h"
 #include "engine/script/LuaHost.h"
 #include "tests/support/Support.h"
 
@@ -12,8 +13,8 @@ namespace {
 class LuaHostTest : public testing::Test {
 protected:
     void SetUp() override {
-        host.setWritablePath(test::scratchDir() / "writable");
-        host.setModuleRoots({test::scratchDir() / "pack/script"});
+        fileUtils().setResourceRoot(test::scratchDir() / "pack");
+        fileUtils().setWritablePath(test::scratchDir() / "writable");
         fs::create_directories(test::scratchDir() / "writable");
     }
 
@@ -23,12 +24,13 @@ protected:
 };
 
 TEST_F(LuaHostTest, CallsGlobalsOfAScriptFileWithNumbersAndStrings) {
-    ASSERT_TRUE(host.runFile(test::writeFile("pack/script/main.lua", R"(
+    test::writeFile("pack/script/main.lua", R"(
         function add(a, b) return a + b end
         function name(family, rank) return family .. rank end
         function nothing() end
         function yes() return true end
-    )")));
+    )");
+    ASSERT_TRUE(host.runFile("script/main.lua"));
     EXPECT_EQ(host.callNumber("add", {2, 3.5}), 5.5);
     EXPECT_EQ(host.callString("name", {"李", 3}), "李3");
     EXPECT_EQ(host.call("nothing"), ScriptValue());
@@ -63,11 +65,13 @@ TEST_F(LuaHostTest, AFailedCallIsOneComplaintAndNoResult) {
 }
 
 TEST_F(LuaHostTest, AMissingOrBrokenScriptIsNamedInOneComplaint) {
-    EXPECT_FALSE(host.runFile(test::scratchDir() / "pack/script/absent.lua"));
-    EXPECT_TRUE(test::complained("missing script"));
-    EXPECT_FALSE(host.runFile(test::writeFile("pack/script/broken.lua", "function broken(\n")));
+    EXPECT_FALSE(host.runFile("script/absent.lua"));
+    EXPECT_TRUE(test::complained("missing script script/absent.lua"));
+    test::writeFile("pack/script/broken.lua", "function broken(\n");
+    EXPECT_FALSE(host.runFile("script/broken.lua"));
     EXPECT_TRUE(test::complained("broken.lua"));
-    EXPECT_FALSE(host.runFile(test::writeFile("pack/script/throws.lua", "error({})")));
+    test::writeFile("pack/script/throws.lua", "error({})");
+    EXPECT_FALSE(host.runFile("script/throws.lua"));
     EXPECT_TRUE(test::complained("error object is a table"));
 }
 
@@ -78,20 +82,21 @@ TEST_F(LuaHostTest, ScriptsFromTheWritableFolderAreRefusedHoweverTheyAreReached)
     fs::create_symlink(download, test::scratchDir() / "pack/script/linked/evil.lua");
     fs::create_symlink(test::scratchDir() / "writable/script", test::scratchDir() / "pack/script/folder");
 
-    EXPECT_FALSE(host.runFile(download));
-    EXPECT_TRUE(test::complained("refused to run"));
-    EXPECT_FALSE(host.runFile(test::scratchDir() / "pack/script/linked/evil.lua"));
-    EXPECT_TRUE(test::complained("refused to run"));
-    EXPECT_FALSE(host.runFile(test::scratchDir() / "pack/script/../../writable/script/evil.lua"));
-    EXPECT_TRUE(test::complained("refused to run"));
+    fileUtils().setSearchPaths({(test::scratchDir() / "writable").string(), "."});
+    for (const std::string& name :
+         {download.string(), std::string("script/evil.lua"), std::string("script/linked/evil.lua"),
+          std::string("script/../../writable/script/evil.lua")}) {
+        EXPECT_FALSE(host.runFile(name)) << name;
+        EXPECT_TRUE(test::complained("refused to run")) << name;
+    }
 
     const std::string downloadPath = download.string();
     EXPECT_FALSE(host.runString("dofile('" + downloadPath + "')", "dofile"));
-    EXPECT_TRUE(test::complained("refused to load"));
+    EXPECT_TRUE(test::complained("cannot load"));
     EXPECT_TRUE(host.runString("assert(loadfile('" + downloadPath + "') == nil)", "loadfile"));
-    EXPECT_FALSE(host.runString("require 'folder.evil'", "require"));
-    EXPECT_TRUE(test::complained("refused"));
-    EXPECT_TRUE(host.runString("assert(require 'good' == 1 and good)", "require"));
+    EXPECT_FALSE(host.runString("require 'script.folder.evil'", "require"));
+    EXPECT_TRUE(test::complained("not found"));
+    EXPECT_TRUE(host.runString("assert(require 'script.good' == 1 and good)", "require"));
     EXPECT_FALSE(host.runString("assert(evil == nil) require 'absent'", "require"));
     EXPECT_TRUE(test::complained("module 'absent' not found"));
     EXPECT_EQ(host.call("evil"), std::nullopt);

@@ -1,6 +1,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/files/FileUtils.h"
 #include "engine/settings/AtomicFile.h"
 #include "engine/settings/Settings.h"
 #include "tests/engine/FileText.h"
@@ -90,6 +91,12 @@ TEST_F(SettingsTest, AKeyThatWouldBreakTheFileIsRefused) {
         EXPECT_TRUE(test::complained("a setting cannot be called"));
     }
     EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(SettingsTest, TheGameSettingsLiveInTheWritableFolder) {
+    fileUtils().setWritablePath(test::scratchDir());
+    EXPECT_TRUE(settings().setBool("soundOn", true));
+    EXPECT_TRUE(Settings(file).getBool("soundOn"));
 }
 
 TEST_F(SettingsTest, AFolderThatCannotBeWrittenKeepsTheValueForThisRun) {

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
-
-namespace fs = std::filesystem;
+#include "engine/files/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -53,26 +51,24 @@ Audio::~Audio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool Audio::isReadable(const fs::path& path, const char* what) {
-    std::error_code error;
-    if (fs::is_regular_file(path, error)) return true;
-    if (mFailed.insert(path.string()).second) complain("missing {} {}", what, path.string());
-    return false;
+std::string Audio::find(std::string_view name, const char* what) {
+    std::string path = fileUtils().fullPathForFilename(name);
+    if (path.empty() && mFailed.emplace(name).second) complain("missing {} {}", what, name);
+    return path;
 }
 
-void Audio::playMusic(const fs::path& path, bool loop) {
+void Audio::playMusic(std::string_view name, bool loop) {
     stopMusic();
-    if (!isReadable(path, "music")) return;
+    const std::string path = find(name, "music");
+    if (path.empty()) return;
     if (mDevice) {
         mMusic = Mix_LoadMUS(path.c_str());
         if (!mMusic) {
-            if (mFailed.insert(path.string()).second)
-                complain("cannot play music {}: {}", path.string(), Mix_GetError());
+            if (mFailed.emplace(name).second) complain("cannot play music {}: {}", name, Mix_GetError());
             return;
         }
         Mix_VolumeMusic(mixerVolume(mMusicVolume));
-        if (Mix_PlayMusic(mMusic, loop ? -1 : 1) != 0)
-            logWarning("cannot play music {}: {}", path.string(), Mix_GetError());
+        if (Mix_PlayMusic(mMusic, loop ? -1 : 1) != 0) logWarning("cannot play music {}: {}", name, Mix_GetError());
     }
     mMusicOn = true;
 }
@@ -102,24 +98,25 @@ bool Audio::isMusicPlaying() const {
     return !mDevice || Mix_PlayingMusic() != 0;
 }
 
-Mix_Chunk* Audio::effect(const fs::path& path) {
-    if (const auto found = mEffects.find(path.string()); found != mEffects.end()) return found->second;
-    if (!isReadable(path, "sound") || !mDevice) return nullptr;
+Mix_Chunk* Audio::effect(std::string_view name) {
+    if (const auto found = mEffects.find(name); found != mEffects.end()) return found->second;
+    const std::string path = find(name, "sound");
+    if (path.empty() || !mDevice) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        if (mFailed.insert(path.string()).second) complain("cannot play sound {}: {}", path.string(), Mix_GetError());
+        if (mFailed.emplace(name).second) complain("cannot play sound {}: {}", name, Mix_GetError());
         return nullptr;
     }
-    mEffects.emplace(path.string(), chunk);
+    mEffects.emplace(name, chunk);
     return chunk;
 }
 
-void Audio::preloadEffect(const fs::path& path) {
-    effect(path);
+void Audio::preloadEffect(std::string_view name) {
+    effect(name);
 }
 
-int Audio::playEffect(const fs::path& path, bool loop) {
-    Mix_Chunk* chunk = effect(path);
+int Audio::playEffect(std::string_view name, bool loop) {
+    Mix_Chunk* chunk = effect(name);
     if (!chunk) return -1;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel >= 0) Mix_Volume(channel, mixerVolume(mEffectsVolume));
@@ -138,8 +135,8 @@ void Audio::stopAllEffects() {
     if (mDevice) Mix_HaltChannel(-1);
 }
 
-void Audio::unloadEffect(const fs::path& path) {
-    const auto found = mEffects.find(path.string());
+void Audio::unloadEffect(std::string_view name) {
+    const auto found = mEffects.find(name);
     if (found == mEffects.end()) return;
     for (int channel = 0; channel < kChannels; ++channel) {
         if (Mix_GetChunk(channel) == found->second) Mix_HaltChannel(channel);

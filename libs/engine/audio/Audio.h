@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -10,7 +9,7 @@ struct Mix_Chunk;
 
 namespace engine {
 
-/// Background music and sound effects. Main thread only.
+/// Background music and sound effects, by names found through the search paths. Main thread only.
 ///
 /// A machine without a sound device is not an error: everything goes on quietly, and the music keeps its state as if
 /// it played. A missing or unreadable sound file is one complaint with its name, however often it is asked for.
@@ -24,7 +23,7 @@ public:
     bool hasDevice() const { return mDevice; }
 
     /// Replaces the music that plays.
-    void playMusic(const std::filesystem::path& path, bool loop = true);
+    void playMusic(std::string_view name, bool loop = true);
     void stopMusic();
     void pauseMusic();
     void resumeMusic();
@@ -32,14 +31,14 @@ public:
     bool isMusicPlaying() const;
 
     /// Loads an effect ahead of its first use.
-    void preloadEffect(const std::filesystem::path& path);
+    void preloadEffect(std::string_view name);
     /// Returns the effect's id for `stopEffect`, or -1 when nothing plays.
-    int playEffect(const std::filesystem::path& path, bool loop = false);
+    int playEffect(std::string_view name, bool loop = false);
     bool isEffectPlaying(int id) const;
     void stopEffect(int id);
     void stopAllEffects();
     /// Stops the effect where it plays and forgets it.
-    void unloadEffect(const std::filesystem::path& path);
+    void unloadEffect(std::string_view name);
 
     /// From 0 to 1; other values are clamped.
     float musicVolume() const { return mMusicVolume; }
@@ -48,8 +47,9 @@ public:
     void setEffectsVolume(float volume);
 
 private:
-    Mix_Chunk* effect(const std::filesystem::path& path);
-    bool isReadable(const std::filesystem::path& path, const char* what);
+    Mix_Chunk* effect(std::string_view name);
+    /// The full path of a sound, or "" after a complaint.
+    std::string find(std::string_view name, const char* what);
 
     bool mDevice = false;
     _Mix_Music* mMusic = nullptr;
@@ -57,8 +57,8 @@ private:
     bool mMusicPaused = false;
     float mMusicVolume = 1;
     float mEffectsVolume = 1;
-    std::map<std::string, Mix_Chunk*> mEffects;
-    std::set<std::string> mFailed;
+    std::map<std::string, Mix_Chunk*, std::less<>> mEffects;
+    std::set<std::string, std::less<>> mFailed;
 };
 
 /// The game's audio, created on first use.

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
+#include "engine/files/FileUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -15,11 +16,7 @@ namespace engine {
 struct LuaHostAccess {
     static LuaHost* host(lua_State* state) { return static_cast<LuaHost*>(lua_touserdata(state, lua_upvalueindex(1))); }
 
-    static std::optional<fs::path> checkedPath(lua_State* state, const char* path) {
-        return host(state)->checkedPath(path, true);
-    }
-
-    static const std::vector<fs::path>& moduleRoots(lua_State* state) { return host(state)->mModuleRoots; }
+    static std::optional<fs::path> checkedPath(std::string_view name) { return LuaHost::checkedPath(name, true); }
 
     static const LuaHost::Function& function(lua_State* state) {
         return host(state)->mFunctions.at(static_cast<size_t>(lua_tointeger(state, lua_upvalueindex(2))));
@@ -78,9 +75,9 @@ std::string errorText(lua_State* state) {
 // Leaves a loaded chunk, or a message and returns false.
 bool loadChecked(lua_State* state) {
     const char* name = luaL_checkstring(state, 1);
-    const auto path = LuaHostAccess::checkedPath(state, name);
+    const auto path = LuaHostAccess::checkedPath(name);
     if (!path) {
-        lua_pushfstring(state, "refused to load %s: scripts never come from the writable folder", name);
+        lua_pushfstring(state, "cannot load %s: it is missing or in the writable folder", name);
         return false;
     }
     return luaL_loadfile(state, path->c_str()) == 0;
@@ -105,18 +102,11 @@ enum class Search { kFound, kNotFound, kFailed };
 Search findModule(lua_State* state) {
     std::string name = luaL_checkstring(state, 1);
     std::replace(name.begin(), name.end(), '.', '/');
-    std::string tried;
-    for (const fs::path& root : LuaHostAccess::moduleRoots(state)) {
-        const fs::path candidate = root / (name + ".lua");
-        std::error_code error;
-        if (!fs::is_regular_file(candidate, error)) {
-            tried += "\n\tno file '" + candidate.string() + "'";
-        } else if (const auto path = LuaHostAccess::checkedPath(state, candidate.c_str())) {
-            return luaL_loadfile(state, path->c_str()) == 0 ? Search::kFound : Search::kFailed;
-        } else {
-            tried += "\n\trefused '" + candidate.string() + "' in the writable folder";
-        }
+    name += ".lua";
+    if (const auto path = LuaHostAccess::checkedPath(name)) {
+        return luaL_loadfile(state, path->c_str()) == 0 ? Search::kFound : Search::kFailed;
     }
+    const std::string tried = "\n\tno file '" + name + "' in the package";
     lua_pushlstring(state, tried.data(), tried.size());
     return Search::kNotFound;
 }
@@ -183,38 +173,31 @@ LuaHost::~LuaHost() {
     lua_close(mState);
 }
 
-void LuaHost::setWritablePath(const fs::path& path) {
+std::optional<fs::path> LuaHost::checkedPath(std::string_view name, bool quiet) {
+    const std::string found = fileUtils().fullPathForFilename(name);
+    if (found.empty()) {
+        if (!quiet) complain("missing script {}", name);
+        return std::nullopt;
+    }
+    // Resolved, so that neither a link nor a ".." leads into the writable folder unseen.
     std::error_code error;
-    mWritablePath = path.empty() ? path : fs::weakly_canonical(fs::absolute(path), error);
-}
-
-void LuaHost::setModuleRoots(std::vector<fs::path> roots) {
-    mModuleRoots = std::move(roots);
-}
-
-std::optional<fs::path> LuaHost::checkedPath(const fs::path& path, bool quiet) const {
-    std::error_code error;
-    const fs::path resolved = fs::weakly_canonical(fs::absolute(path), error);
-    if (error) return path;
-    if (!mWritablePath.empty() && isInside(resolved, mWritablePath)) {
-        if (!quiet) complain("refused to run {}: scripts never come from the writable folder", path.string());
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(found), error);
+    const std::string writablePath = fileUtils().writablePath();
+    const fs::path writable = writablePath.empty() ? fs::path() : fs::weakly_canonical(writablePath, error);
+    if (error || (!writable.empty() && isInside(resolved, writable))) {
+        if (!quiet) complain("refused to run {}: scripts never come from the writable folder", name);
         return std::nullopt;
     }
     return resolved;
 }
 
-bool LuaHost::runFile(const fs::path& path) {
-    const auto checked = checkedPath(path);
+bool LuaHost::runFile(std::string_view name) {
+    const auto checked = checkedPath(name);
     if (!checked) return false;
-    std::error_code error;
-    if (!fs::is_regular_file(*checked, error)) {
-        complain("missing script {}", path.string());
-        return false;
-    }
     lua_pushcfunction(mState, describeError);
     const int handler = lua_gettop(mState);
     bool done = luaL_loadfile(mState, checked->c_str()) == 0 && lua_pcall(mState, 0, 0, handler) == 0;
-    if (!done) complain("script error in {}: {}", path.string(), errorText(mState));
+    if (!done) complain("script error in {}: {}", name, errorText(mState));
     lua_settop(mState, handler - 1);
     return done;
 }

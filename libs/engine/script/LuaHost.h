@@ -39,9 +39,10 @@ private:
 
 /// The one script state of the game. Main thread only.
 ///
-/// Scripts come from the package and never from the writable folder, where downloads land: a script, `dofile`,
-/// `loadfile` or `require` that resolves there is refused. Every failure is one complaint; the caller gets no result
-/// and the game goes on.
+/// Script names are found through the search paths, and `require "a.b"` looks for "a/b.lua" the same way. Scripts
+/// come from the package and never from the writable folder, where downloads land: a script, `dofile`, `loadfile` or
+/// `require` that resolves there is refused. Every failure is one complaint; the caller gets no result and the game
+/// goes on.
 class LuaHost {
 public:
     using Function = std::function<ScriptValue(const std::vector<ScriptValue>&)>;
@@ -51,13 +52,8 @@ public:
     LuaHost& operator=(const LuaHost&) = delete;
     ~LuaHost();
 
-    /// The folder that scripts may never be read from.
-    void setWritablePath(const std::filesystem::path& path);
-    /// Where `require "a.b"` looks for "a/b.lua", in order.
-    void setModuleRoots(std::vector<std::filesystem::path> roots);
-
     /// Runs a script file. False, with a complaint, when it is missing, refused or fails.
-    bool runFile(const std::filesystem::path& path);
+    bool runFile(std::string_view name);
     /// Runs a piece of script; `chunkName` names it in messages.
     bool runString(std::string_view code, std::string_view chunkName);
 
@@ -84,12 +80,11 @@ public:
 private:
     friend struct LuaHostAccess;
 
-    std::optional<std::filesystem::path> checkedPath(const std::filesystem::path& path, bool quiet = false) const;
+    /// The full path of a script that may run, else nothing and, unless `quiet`, a complaint.
+    static std::optional<std::filesystem::path> checkedPath(std::string_view name, bool quiet = false);
     std::optional<ScriptValue> protectedCall(std::string_view name, const ScriptValue* args, size_t count);
 
     lua_State* mState = nullptr;
-    std::filesystem::path mWritablePath;
-    std::vector<std::filesystem::path> mModuleRoots;
     std::vector<Function> mFunctions;
 };
 

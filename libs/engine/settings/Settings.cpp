@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Shared.h"
+#include "engine/files/FileUtils.h"
 #include "engine/settings/AtomicFile.h"
 
 namespace fs = std::filesystem;
@@ -200,6 +202,18 @@ bool Settings::remove(std::string_view key) {
     if (found == mValues.end()) return true;
     mValues.erase(found);
     return writeFileAtomically(mFile, text());
+}
+
+namespace {
+
+struct GameSettings {
+    Settings store{fs::path(fileUtils().writablePath()) / "settings.txt"};
+};
+
+}  // namespace
+
+Settings& settings() {
+    return shared<GameSettings>().store;
 }
 
 }  // namespace engine

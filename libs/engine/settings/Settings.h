@@ -49,4 +49,7 @@ private:
     std::map<std::string, Value, std::less<>> mValues;
 };
 
+/// The game's settings, kept as "settings.txt" in the writable folder; created on first use.
+Settings& settings();
+
 }  // namespace engine
