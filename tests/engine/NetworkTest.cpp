@@ -150,9 +150,11 @@ std::string zipOf(const std::vector<Entry>& entries) {
     int error = 0;
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     for (const auto& entry : entries) {
-        zip_source_t* source = zip_source_buffer(zip, entry.contents.data(), entry.contents.size(), 0);
-        const zip_int64_t index = entry.name.ends_with('/') ? zip_dir_add(zip, entry.name.c_str(), 0)
-                                                            : zip_file_add(zip, entry.name.c_str(), source, 0);
+        const zip_int64_t index =
+            entry.name.ends_with('/')
+                ? zip_dir_add(zip, entry.name.c_str(), 0)
+                : zip_file_add(zip, entry.name.c_str(),
+                               zip_source_buffer(zip, entry.contents.data(), entry.contents.size(), 0), 0);
         EXPECT_GE(index, 0) << entry.name;
         if (entry.link) {
             zip_file_set_external_attributes(zip, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
