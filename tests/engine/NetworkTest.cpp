@@ -1,9 +1,13 @@
 #include <future>
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -137,6 +141,57 @@ TEST(Http, NoCompleteAnswerIsStatusMinusOne) {
         EXPECT_EQ(answer.body, "") << name;
         EXPECT_NE(answer.error, "") << name;
     }
+}
+
+/// Writes a key and a certificate for 127.0.0.1 that no authority signed, and returns their paths.
+std::pair<std::string, std::string> selfSignedCertificate() {
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+
+    const std::string keyPath = test::scratchDir() / "key.pem", certificatePath = test::scratchDir() / "cert.pem";
+    FILE* file = fopen(keyPath.c_str(), "w");
+    PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr);
+    fclose(file);
+    file = fopen(certificatePath.c_str(), "w");
+    PEM_write_X509(file, certificate);
+    fclose(file);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    return {certificatePath, keyPath};
+}
+
+TEST(Http, AServerWhoseCertificateIsNotTrustedGetsNoRequest) {
+    const auto [certificate, key] = selfSignedCertificate();
+    httplib::SSLServer server(certificate.c_str(), key.c_str());
+    ASSERT_TRUE(server.is_valid());
+    bool asked = false;
+    server.Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        asked = true;
+        response.set_content("secret", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    ASSERT_TRUE(test::eventually([&] { return server.is_running(); }));
+
+    std::optional<HttpResponse> answer;
+    http().get(fmt::format("https://127.0.0.1:{}/", port), "tls",
+               [&](const HttpResponse& response) { answer = response; });
+    EXPECT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+    server.stop();
+    thread.join();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, -1);
+    EXPECT_THAT(answer->error, testing::HasSubstr("certificate"));
+    EXPECT_FALSE(asked);
 }
 
 struct Entry {
