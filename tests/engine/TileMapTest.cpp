@@ -2,7 +2,11 @@
 #include <zlib.h>
 
 #include "engine/files/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 #include "engine/tilemap/TileMap.h"
+#include "tests/engine/Drawing.h"
 #include "tests/support/Support.h"
 
 namespace engine {
@@ -90,7 +94,11 @@ lines</property></properties>
 
 class TileMapTest : public testing::Test {
 protected:
-    void SetUp() override { fileUtils().setResourceRoot(test::scratchDir()); }
+    void SetUp() override {
+        fileUtils().setResourceRoot(test::scratchDir());
+        test::writePicture("scene/town.png", 128, 48, [](int, int) { return test::kRed; });
+        test::writePicture("tmx/meta.png", 128, 16, [](int, int) { return test::kGreen; });
+    }
 
     Ref<TileMap> load(const std::string& text) {
         test::writeFile("tmx/town.tmx", text);
@@ -175,6 +183,55 @@ TEST_F(TileMapTest, ObjectsComeInOrderWithYUp) {
     EXPECT_EQ(build.y, 0);  // a tile object stands on its bottom edge
     EXPECT_EQ(objects->object("npc"), &npc);
     EXPECT_EQ(map->objectGroup("Absent"), nullptr);
+}
+
+TEST_F(TileMapTest, AMissingTilesetPictureIsItsComplaintAndTheMapGoesOn) {
+    std::filesystem::remove(test::scratchDir() / "tmx/meta.png");
+    const auto map = load(mapWith(kTileset + layer("Meta", "encoding=\"csv\"", csv(kTiles))));
+    EXPECT_TRUE(test::complained("tmx/meta.png"));
+    ASSERT_TRUE(map);
+    EXPECT_FALSE(map->tilesets()[1].texture);
+    EXPECT_TRUE(map->tilesets()[0].texture);
+}
+
+// A picture of three tiles of 16 points: red, green, and one whose left half is blue and right half red.
+class TileMapDrawing : public test::Drawing {
+protected:
+    TileMapDrawing() {
+        test::writePicture("tmx/tiles.png", 48, 16, [](int x, int) {
+            return x < 16 ? test::kRed : x < 32 ? test::kGreen : x < 40 ? test::kBlue : test::kRed;
+        });
+        test::writeFile("tmx/small.tmx",
+                        R"(<map orientation="orthogonal" width="3" height="2" tilewidth="16" tileheight="16">
+<tileset firstgid="1" name="tiles" tilewidth="16" tileheight="16" tilecount="3" columns="3">
+  <image source="tiles.png" width="48" height="16"/>
+</tileset>
+<layer name="Ground" width="3" height="2"><data encoding="csv">1,2,0,2147483651,3,0</data></layer>
+<layer name="Meta" width="3" height="2" visible="0"><data encoding="csv">2,2,2,2,2,2</data></layer>
+<layer name="Foreground" width="3" height="2"><data encoding="csv">0,0,0,0,0,2</data></layer>
+</map>)");
+        map = TileMap::create("tmx/small.tmx");
+        map->setPosition(100, 100);
+        mScene->addChild(map);
+    }
+
+    Ref<TileMap> map;
+};
+
+TEST_F(TileMapDrawing, DrawsEachShownLayerFromTheTopRowDownInOneBatch) {
+    Picture shot = picture();
+    const std::pair<Vec2, Color> expected[] = {
+        {{108, 124}, test::kRed},     {{124, 124}, test::kGreen}, {{140, 124}, test::kBackdrop},  // the top row
+        {{104, 108}, test::kRed},     {{112, 108}, test::kBlue},                                  // mirrored
+        {{120, 108}, test::kBlue},    {{128, 108}, test::kRed},   {{140, 108}, test::kGreen},
+        {{90, 108}, test::kBackdrop},
+    };
+    for (const auto& [where, color] : expected)
+        EXPECT_TRUE(test::near(shot.atWorld(where), color)) << where.x << ", " << where.y;
+    EXPECT_EQ(mApp->view().renderer().drawCalls(), 2);  // the backdrop, then every tile of the map
+
+    map->layer("Ground")->setTileAt(1, {2, 0});
+    EXPECT_TRUE(test::near(picture().atWorld({140, 124}), test::kRed));
 }
 
 TEST_F(TileMapTest, AMalformedMapIsOneComplaintWithItsFileAndLine) {

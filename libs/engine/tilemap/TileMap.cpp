@@ -9,6 +9,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -150,7 +153,25 @@ std::vector<TileNumber> readData(const pugi::xml_node& data, size_t count) {
     return tiles;
 }
 
+// The set with the highest first number that is not above the tile's.
+const Tileset* tilesetOf(const std::vector<Tileset>& tilesets, uint32_t tile) {
+    const Tileset* owner = nullptr;
+    for (const Tileset& tileset : tilesets) {
+        if (tileset.firstNumber <= tile && (!owner || tileset.firstNumber > owner->firstNumber)) owner = &tileset;
+    }
+    return tile == 0 ? nullptr : owner;
+}
+
 }  // namespace
+
+Rect Tileset::tileRect(uint32_t index) const {
+    const uint32_t perRow = columns > 0
+                                ? static_cast<uint32_t>(columns)
+                                : static_cast<uint32_t>(std::max<float>(
+                                      1, (imageSize.width - 2 * margin + spacing) / (tileSize.width + spacing)));
+    const float column = static_cast<float>(index % perRow), row = static_cast<float>(index / perRow);
+    return {{margin + column * (tileSize.width + spacing), margin + row * (tileSize.height + spacing)}, tileSize};
+}
 
 std::string MapObject::property(std::string_view key) const {
     const auto found = properties.find(key);
@@ -198,6 +219,40 @@ Vec2 TileLayer::positionAt(Vec2 tile) const {
             (static_cast<float>(mRows) - std::floor(tile.y) - 1) * mTileSize.height};
 }
 
+void TileLayer::draw(Renderer& renderer, const DrawState& state) {
+    if (!mTilesets || mTilesets->empty()) return;
+    const Color tint{color().r, color().g, color().b, static_cast<uint8_t>(std::lround(color().a * state.opacity))};
+    for (size_t at = 0; at < mTiles.size(); ++at) {
+        const TileNumber number = mTiles[at];
+        const uint32_t tile = number & ~kTileFlags;
+        if (tile == 0) continue;
+        const Tileset* tileset = tilesetOf(*mTilesets, tile);
+        if (!tileset || !tileset->texture) continue;
+        Texture* texture = tileset->texture;
+        const Rect source = tileset->tileRect(tile - tileset->firstNumber);
+        const float width = static_cast<float>(texture->width()), height = static_cast<float>(texture->height());
+        const float u0 = source.minX() / width, u1 = source.maxX() / width;
+        const float v0 = source.minY() / height, v1 = source.maxY() / height;
+        // Bottom left, bottom right, top right, top left, as the renderer takes them.
+        std::array<Vec2, 4> uv{Vec2(u0, v1), Vec2(u1, v1), Vec2(u1, v0), Vec2(u0, v0)};
+        // The editor turns a tile about its diagonal first, then mirrors it.
+        if (number & kFlippedDiagonally) std::swap(uv[0], uv[2]);
+        if (number & kFlippedHorizontally) std::swap(uv[0], uv[1]), std::swap(uv[2], uv[3]);
+        if (number & kFlippedVertically) std::swap(uv[0], uv[3]), std::swap(uv[1], uv[2]);
+
+        const Vec2 origin = positionAt({static_cast<double>(at % static_cast<size_t>(mColumns)),
+                                        static_cast<double>(at / static_cast<size_t>(mColumns))});
+        const Size size = tileset->tileSize;
+        const std::array<Vec2, 4> corners{origin, origin + Vec2(size.width, 0), origin + Vec2(size.width, size.height),
+                                          origin + Vec2(0, size.height)};
+        std::array<Vertex, 4> quad;
+        for (size_t corner = 0; corner < 4; ++corner) {
+            quad[corner] = {state.toWorld.apply(corners[corner]), tint, uv[corner]};
+        }
+        renderer.drawQuad(texture, quad);
+    }
+}
+
 struct TileMap::Reader {
     TileMap& map;
     std::filesystem::path folder;
@@ -236,13 +291,15 @@ struct TileMap::Reader {
         if (!image || !*image.attribute("source").value()) fail(node, "the tileset has no image");
         tileset.image = (folder / image.attribute("source").value()).lexically_normal().string();
         tileset.imageSize = Size(number<int>(image, "width", 0), number<int>(image, "height", 0));
+        tileset.texture = textureCache().addImage(tileset.image);
+        if (tileset.texture && tileset.imageSize == Size()) tileset.imageSize = tileset.texture->pixelSize();
         for (const auto& tile : node.children("tile")) {
             MapProperties properties = propertiesOf(tile);
             if (!properties.empty()) {
                 map.mTileProperties[tileset.firstNumber + number<uint32_t>(tile, "id")] = std::move(properties);
             }
         }
-        map.mTilesets.push_back(std::move(tileset));
+        map.mTilesets->push_back(std::move(tileset));
     }
 
     void readLayer(const pugi::xml_node& node) {
@@ -253,6 +310,7 @@ struct TileMap::Reader {
         auto layer = make<TileLayer>(node.attribute("name").value(), columns, rows, map.mTileSize);
         layer->mTiles = readData(data, static_cast<size_t>(columns) * static_cast<size_t>(rows));
         layer->mProperties = propertiesOf(node);
+        layer->mTilesets = map.mTilesets;
         layer->setVisible(number<int>(node, "visible", 1) != 0);
         layer->setOpacity(static_cast<uint8_t>(std::clamp(number<float>(node, "opacity", 1.0f), 0.0f, 1.0f) * 255));
         layer->setPosition(number<float>(node, "offsetx", 0.0f), -number<float>(node, "offsety", 0.0f));
@@ -328,12 +386,7 @@ const MapProperties* TileMap::tileProperties(TileNumber number) const {
 }
 
 const Tileset* TileMap::tilesetFor(TileNumber number) const {
-    number &= ~kTileFlags;
-    const Tileset* owner = nullptr;
-    for (const Tileset& tileset : mTilesets) {
-        if (number >= tileset.firstNumber && (!owner || tileset.firstNumber > owner->firstNumber)) owner = &tileset;
-    }
-    return number == 0 ? nullptr : owner;
+    return tilesetOf(*mTilesets, number & ~kTileFlags);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class Texture;
 
 /// Named texts of a map, a layer, a tile or an object, as the map's editor wrote them.
 using MapProperties = std::map<std::string, std::string, std::less<>>;
@@ -32,6 +35,11 @@ struct Tileset {
     /// The picture's name, from the folder that the map is found in.
     std::string image;
     Size imageSize;
+    /// Null when the picture is missing; its tiles are then not drawn.
+    Ref<Texture> texture;
+
+    /// Where tile `index` of the set lies in the picture, in pixels from the top left.
+    Rect tileRect(uint32_t index) const;
 };
 
 /// A shape placed on the map, in map points with y up: `x`, `y` is its bottom left corner.
@@ -58,8 +66,8 @@ struct ObjectGroup {
     const MapObject* object(std::string_view name) const;
 };
 
-/// One grid of tile numbers. Tile coordinates count columns from the left and rows from the top, as the map's editor
-/// does; the layer's own points have y up.
+/// One grid of tile numbers, drawn in one batch per picture. Tile coordinates count columns from the left and rows from
+/// the top, as the map's editor does; the layer's own points have y up.
 class TileLayer : public Node {
 public:
     TileLayer(std::string name, int columns, int rows, Size tileSize);
@@ -84,6 +92,9 @@ public:
     /// Every tile number, row by row from the top.
     const std::vector<TileNumber>& tiles() const { return mTiles; }
 
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
 private:
     friend class TileMap;
 
@@ -95,10 +106,12 @@ private:
     Size mTileSize;
     MapProperties mProperties;
     std::vector<TileNumber> mTiles;
+    std::shared_ptr<const std::vector<Tileset>> mTilesets;
 };
 
 /// An orthogonal map from a TMX file: its tilesets, its tile layers as children in the file's order, and its object
-/// groups. A missing or malformed file is one complaint with its name and line, and no map.
+/// groups. A missing or malformed file is one complaint with its name and line, and no map; a missing tileset picture
+/// is the picture's complaint, and the map goes on without those tiles.
 class TileMap : public Node {
 public:
     static Ref<TileMap> create(std::string_view file);
@@ -109,7 +122,7 @@ public:
     int rows() const { return mRows; }
     Size tileSize() const { return mTileSize; }
     const MapProperties& properties() const { return mProperties; }
-    const std::vector<Tileset>& tilesets() const { return mTilesets; }
+    const std::vector<Tileset>& tilesets() const { return *mTilesets; }
 
     /// Null when the map has no such layer.
     TileLayer* layer(std::string_view name) const;
@@ -131,7 +144,7 @@ private:
     int mRows = 0;
     Size mTileSize;
     MapProperties mProperties;
-    std::vector<Tileset> mTilesets;
+    std::shared_ptr<std::vector<Tileset>> mTilesets = std::make_shared<std::vector<Tileset>>();
     std::vector<Ref<TileLayer>> mLayers;
     std::vector<ObjectGroup> mGroups;
     std::map<uint32_t, MapProperties> mTileProperties;
