@@ -40,6 +40,7 @@ class Loopback {
 public:
     Loopback() {
         server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            slowAsked = true;
             mRelease.wait();
             response.set_content("late", "text/plain");
         });
@@ -64,6 +65,7 @@ public:
 
     httplib::Server server;
     int port = 0;
+    std::atomic<bool> slowAsked = false;
 
 private:
     std::promise<void> mReleaser;
@@ -329,6 +331,20 @@ TEST_F(UpdaterTest, AFailedDownloadOrUnpackLeavesTheOldFilesAndVersion) {
         EXPECT_EQ(update(path), expected) << name;
         expectUnchanged(name);
     }
+}
+
+TEST_F(UpdaterTest, DestroyingTheUpdaterGivesUpTheDownloadAndTellsNothing) {
+    serve("2", "");
+    bool told = false;
+    {
+        Updater updater(
+            settings, {.versionUrl = loopback.url("/version"), .packageUrl = loopback.url("/slow"), .target = target});
+        updater.start([&](float) { told = true; }, [&](UpdateResult) { told = true; });
+        ASSERT_TRUE(test::eventually([&] { return loopback.slowAsked.load(); }));
+    }
+    runMainThreadTasks();
+    EXPECT_FALSE(told);
+    expectUnchanged("given up");
 }
 
 TEST_F(UpdaterTest, ThePackageVersionCountsWhenNothingWasDownloaded) {
