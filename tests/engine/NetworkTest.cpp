@@ -238,7 +238,7 @@ protected:
         });
         test::writeFile("writable/update/a.txt", "old a");
         test::writeFile("writable/update/keep.txt", "kept");
-        EXPECT_TRUE(settings.setString("downloadedVersion", "1"));
+        EXPECT_TRUE(settings.setString("current-version-code", "1"));
     }
 
     void TearDown() override { setBeforeReplaceHook(nullptr); }
@@ -255,7 +255,7 @@ protected:
                                    .target = target,
                                    .connectTimeout = 5});
         std::optional<UpdateResult> result;
-        updater.start([this](float share) { progress.push_back(share); }, [&](UpdateResult end) { result = end; });
+        updater.start([this](int percent) { progress.push_back(percent); }, [&](UpdateResult end) { result = end; });
         EXPECT_TRUE(pumpUntil([&] { return result.has_value(); }));
         return result.value_or(UpdateResult::kNetworkFailed);
     }
@@ -263,7 +263,7 @@ protected:
     /// The old files and version are all there, and nothing was left beside them.
     void expectUnchanged(const std::string& what) {
         EXPECT_EQ(test::fileText(target / "a.txt"), "old a") << what;
-        EXPECT_EQ(settings.getString("downloadedVersion"), "1") << what;
+        EXPECT_EQ(settings.getString("current-version-code"), "1") << what;
         std::vector<std::string> beside;
         for (const auto& item : fs::directory_iterator(target.parent_path())) beside.push_back(item.path().filename());
         EXPECT_EQ(beside, std::vector<std::string>{"update"}) << what;
@@ -274,7 +274,7 @@ protected:
     Loopback loopback;
     const fs::path target = test::scratchDir() / "writable/update";
     Settings settings{test::scratchDir() / "settings.txt"};
-    std::vector<float> progress;
+    std::vector<int> progress;
     int mPackageRequests = 0;
 
 private:
@@ -295,10 +295,10 @@ TEST_F(UpdaterTest, MovesTheFilesIntoPlaceAndRecordsTheVersionLast) {
     EXPECT_EQ(test::fileText(target / "a.txt"), "new a");
     EXPECT_EQ(test::fileText(target / "keep.txt"), "kept");
     EXPECT_EQ(test::fileText(target / "big.bin"), big);
-    EXPECT_EQ(settings.getString("downloadedVersion"), "2");
+    EXPECT_EQ(settings.getString("current-version-code"), "2");
     ASSERT_FALSE(progress.empty());
-    EXPECT_TRUE(std::ranges::is_sorted(progress));
-    EXPECT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(std::ranges::adjacent_find(progress, std::greater_equal<>()) == progress.end());  // each once, upward
+    EXPECT_EQ(progress.back(), 100);
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
 
     // The same version again downloads nothing.
@@ -339,7 +339,7 @@ TEST_F(UpdaterTest, DestroyingTheUpdaterGivesUpTheDownloadAndTellsNothing) {
     {
         Updater updater(
             settings, {.versionUrl = loopback.url("/version"), .packageUrl = loopback.url("/slow"), .target = target});
-        updater.start([&](float) { told = true; }, [&](UpdateResult) { told = true; });
+        updater.start([&](int) { told = true; }, [&](UpdateResult) { told = true; });
         ASSERT_TRUE(test::eventually([&] { return loopback.slowAsked.load(); }));
     }
     runMainThreadTasks();
@@ -348,7 +348,7 @@ TEST_F(UpdaterTest, DestroyingTheUpdaterGivesUpTheDownloadAndTellsNothing) {
 }
 
 TEST_F(UpdaterTest, ThePackageVersionCountsWhenNothingWasDownloaded) {
-    ASSERT_TRUE(settings.remove("downloadedVersion"));
+    ASSERT_TRUE(settings.remove("current-version-code"));
     serve("1.0", "");
     Updater updater(settings, {.versionUrl = loopback.url("/version"), .target = target, .packageVersion = "1.0"});
     EXPECT_EQ(updater.currentVersion(), "1.0");
