@@ -66,6 +66,10 @@ TEST_F(AudioTest, EffectsPlayFromTheirPreloadAtTheEffectsVolume) {
     ASSERT_GE(id, 0);
     EXPECT_TRUE(audio.isEffectPlaying(id));
     EXPECT_EQ(Mix_Volume(id, -1), MIX_MAX_VOLUME / 4);
+    audio.pauseAllEffects();
+    EXPECT_TRUE(Mix_Paused(id));
+    audio.resumeAllEffects();
+    EXPECT_FALSE(Mix_Paused(id));
     audio.stopEffect(id);
     EXPECT_FALSE(audio.isEffectPlaying(id));
 
