@@ -1,37 +1,32 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "engine/script/LuaHost.h"
 #include "services/script/FormulaUtils.h"
+#include "tests/services/Files.h"
 #include "tests/support/Support.h"
 
 namespace {
 
-/// A Lua state of our own, installed for the formulas, running `script`.
+/// The game's script host, running `script`.
 class Script {
 public:
-    explicit Script(const std::string& script = "") : mState(luaL_newstate()) {
-        luaL_openlibs(mState);
-        FormulaUtils::setState(mState);
-        run(script);
-    }
-    ~Script() {
-        FormulaUtils::setState(nullptr);
-        lua_close(mState);
-    }
-    void run(const std::string& script) {
-        if (luaL_dostring(mState, script.c_str()) != 0) ADD_FAILURE() << lua_tostring(mState, -1);
-    }
+    explicit Script(const std::string& script = "") { run(script); }
+    void run(const std::string& script) { EXPECT_TRUE(engine::luaHost().runString(script, "test")); }
     double number(const char* expression) {
         run(std::string("result = ") + expression);
-        lua_getglobal(mState, "result");
-        double value = lua_tonumber(mState, -1);
-        lua_pop(mState, 1);
-        return value;
+        return global("result");
     }
-    int top() const { return lua_gettop(mState); }
+    int top() const { return lua_gettop(engine::luaHost().state()); }
 
 private:
-    lua_State* mState;
+    static double global(const char* name) {
+        lua_State* state = engine::luaHost().state();
+        lua_getglobal(state, name);
+        double value = lua_tonumber(state, -1);
+        lua_pop(state, 1);
+        return value;
+    }
 };
 
 TEST(FormulaUtils, TruncatesClampsAndReadsNonNumbersAsZero) {
@@ -73,8 +68,12 @@ TEST(FormulaUtils, ReportsAMissingFunctionOrAnErrorAndGivesZero) {
     EXPECT_EQ(script.top(), 0);
 }
 
-TEST(FormulaUtils, WithoutAScriptEngineGivesZero) {
-    EXPECT_EQ(FormulaUtils::maxEnergy(1), 0);
+TEST(FormulaUtils, RunsInAnyScriptState) {
+    lua_State* own = luaL_newstate();
+    luaL_dostring(own, "function maxEnergy(vip) return 100 + vip end");
+    EXPECT_EQ(FormulaUtils::callIn(own, "maxEnergy", {5}), 105);
+    lua_close(own);
+    EXPECT_EQ(FormulaUtils::callIn(nullptr, "maxEnergy", {5}), 0);
     EXPECT_TRUE(test::complained("no script engine"));
 }
 
@@ -104,9 +103,9 @@ TEST(LuaFunc, HandsEventsToTheScript) {
 }
 
 TEST(PackagedScript, DefinesEveryFormulaWithAFiniteRule) {
+    test::useSamplePack();
+    ASSERT_TRUE(engine::luaHost().runFile("script/src/main.lua"));
     Script script;
-    script.run("package.path = '" + (test::packDir() / "resources-iphonehd/script/src/?.lua").string() + "'");
-    script.run("require 'main'");
     EXPECT_EQ(FormulaUtils::all().size(), 141u);
     for (const auto& formula : FormulaUtils::all()) {
         std::string args;

@@ -7,6 +7,7 @@
 #include "services/utils/TextUtils.h"
 #include "services/utils/TimeUtils.h"
 #include "services/utils/YavFileUtils.h"
+#include "tests/services/Files.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -172,16 +173,13 @@ TEST(YavFileUtils, MakesDirectoriesAndCopiesWhole) {
     EXPECT_EQ(YavFileUtils::mkDir((test::scratchDir() / "file/sub").string()), -1);
 
     YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
-    files.setEngineWriteablePath((test::scratchDir() / "w").string() + "/");
-    fs::create_directories(test::scratchDir() / "w");
-    const auto packaged = test::writeFile("pack/yav.data", std::string(100000, 'd'));
-    files.setPackagedFinder(
-        [&](const std::string& name) { return name == "yav.data" ? packaged.string() : std::string(); });
+    test::usePackage(test::scratchDir() / "pack");
+    test::writeFile("pack/yav.data", std::string(100000, 'd'));
     EXPECT_FALSE(files.isExisted("yav.data"));
     EXPECT_FALSE(files.copyData("missing.data"));
     EXPECT_TRUE(files.copyData("yav.data"));
     EXPECT_TRUE(files.isExisted("yav.data"));
-    EXPECT_EQ(fs::file_size(test::scratchDir() / "w/yav.data"), 100000u);
+    EXPECT_EQ(fs::file_size(test::scratchDir() / "engine-writable/yav.data"), 100000u);
     EXPECT_FALSE(fs::exists(test::scratchDir() / "w/yav.data.part"));
 }
 

@@ -6,17 +6,12 @@
 #include <lua.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/base/Shared.h"
+#include "engine/script/LuaHost.h"
 
 namespace {
 
-/// Process-wide, so that a state is forgotten with the other shared objects.
-struct ScriptState {
-    lua_State* state = nullptr;
-};
-
 lua_State* currentState() {
-    return engine::shared<ScriptState>().state;
+    return engine::luaHost().state();
 }
 
 /// Pushes the global `name` when it is a function; reports and pushes nothing otherwise.
@@ -79,16 +74,11 @@ constexpr FormulaUtils::Formula kFormulas[] = {
 
 }  // namespace
 
-void FormulaUtils::setState(lua_State* state) {
-    engine::shared<ScriptState>().state = state;
-}
-
-lua_State* FormulaUtils::state() {
-    return currentState();
-}
-
 int32_t FormulaUtils::call(const char* luaName, std::initializer_list<uint32_t> arguments) {
-    lua_State* state = currentState();
+    return callIn(currentState(), luaName, arguments);
+}
+
+int32_t FormulaUtils::callIn(lua_State* state, const char* luaName, std::initializer_list<uint32_t> arguments) {
     if (!pushFunction(state, luaName)) return 0;
     for (uint32_t argument : arguments) lua_pushnumber(state, static_cast<lua_Number>(argument));
     return truncated(luaName, callPushed(state, luaName, static_cast<int>(arguments.size())));

@@ -174,12 +174,10 @@ public:
         int arguments;
     };
 
-    /// The Lua state that the formulas run in: the engine's script host installs it at start-up.
-    static void setState(lua_State* state);
-    static lua_State* state();
-
-    /// Calls the Lua global `luaName` with `arguments`; the one road of every formula.
+    /// Calls the Lua global `luaName` with `arguments` in the game's script host; the one road of every formula.
     static int32_t call(const char* luaName, std::initializer_list<uint32_t> arguments);
+    /// The same in another script state, such as the stand-in server's own.
+    static int32_t callIn(lua_State* state, const char* luaName, std::initializer_list<uint32_t> arguments);
 
     /// Every formula, in the order of the lists above.
     static std::span<const Formula> all();
