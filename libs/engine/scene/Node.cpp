@@ -34,6 +34,7 @@ struct Node::Activity {
     Timers actionClock;  // apart from `timers`, which the node's class may clear
     std::vector<Running> actions;
     std::vector<std::function<void()>> undo;
+    Ref<Object> userObject;
 
     void setPaused(bool paused) {
         timers.setPaused(paused);
@@ -194,6 +195,14 @@ size_t Node::actionCount() const {
     if (!mActivity) return 0;
     const auto& actions = mActivity->actions;
     return std::count_if(actions.begin(), actions.end(), [](const auto& running) { return running.action.get(); });
+}
+
+Object* Node::userObject() const {
+    return mActivity ? mActivity->userObject.get() : nullptr;
+}
+
+void Node::setUserObject(Ref<Object> object) {
+    activity().userObject = std::move(object);
 }
 
 void Node::atExit(std::function<void()> undo) {

@@ -80,6 +80,9 @@ public:
     void setTag(int tag) { mTag = tag; }
     int64_t userValue() const { return mUserValue; }
     void setUserValue(int64_t value) { mUserValue = value; }
+    /// An object that the node keeps for whoever gave it: a layout's root keeps its timelines here.
+    Object* userObject() const;
+    void setUserObject(Ref<Object> object);
 
     // Place and looks
 

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "net/ODSocket.h"
+#include "net/protocol/Frame.h"
+
+namespace net {
+
+/// Names queued for the game manager, all without payload.
+inline constexpr std::string_view kSocketConnected = "SOCKET_CONNECTED_EVENT";
+inline constexpr std::string_view kSocketClosed = "SOCKET_CLOSED_EVENT";
+inline constexpr std::string_view kAddLoading = "ADDLOADINGEVENT";
+inline constexpr std::string_view kRemoveLoading = "REMOVELOADINGEVENT";
+
+/// The one connection to the game server. The socket thread connects, authenticates with the stored cookie key,
+/// reads frames and dispatches them; any thread sends. Until the socket is authenticated, requests go by HTTP.
+///
+/// Only the socket thread creates, connects and closes descriptors. Other threads only shut the connection down,
+/// which wakes the socket thread; so a descriptor is never closed under a reader or a writer.
+class ClientSocket {
+public:
+    static ClientSocket& sharedClientSocket();
+    ~ClientSocket();
+    void init();
+
+    /// Starts the socket thread, once. False when it is already running or cannot be created.
+    bool start();
+    /// Ends the socket thread and waits for it. The object can be started again.
+    void stop();
+    void shutDown() { stop(); }
+
+    /// The wait after a failed connect or read. Tests shorten it.
+    void setRetryPause(std::chrono::milliseconds pause) { mRetryPause = pause; }
+
+    bool getConnected() const { return mConnected; }
+    bool getSocketLogined() const { return mSocketLogined; }
+    std::string getIp() const;
+    uint16_t getPort() const;
+
+    /// Sends one packed request on the caller's thread: 1 when written to the socket, 0 when handed to the HTTP
+    /// fallback, -1 when a socket write failed (the connection is then shut down and later requests go by HTTP).
+    int sendMessagePack(std::string_view body, int16_t commandId);
+
+    /// Marks the socket authenticated and writes `cookieRequest` (request 104) under one hold of the send lock, so
+    /// that no other request can come before it. Does nothing unless connected and not yet authenticated.
+    bool authenticate(std::string_view cookieRequest);
+
+    /// Shuts the connection down from any thread; the socket thread then connects again to the server now set.
+    bool closeAndClean();
+
+    /// Dispatches one frame: to its decoder, or as an unknown number. On the thread that received it.
+    void notifyMsg(protocol::ProtoHead head, std::string body);
+
+    /// The HTTP fallback's reply, on the main thread: lowers the loading overlay, then reports a failure or
+    /// dispatches the reply's frames in order.
+    void onHttpRequestCompleted(const std::string& tag, long status, bool failed, const std::string& error,
+                                std::string_view data);
+    /// Walks an HTTP reply's frames and dispatches each (main thread).
+    void onHttpReply(std::string_view data);
+
+    /// The POST body: the array of the cookie key and the packed request, both raw.
+    static std::string formatSendData(std::string_view cookie, std::string_view body);
+
+    /// Hands the body of an unregistered message to the script, on the main thread.
+    static void protocalEvent(int16_t number, const std::string& body);
+
+private:
+    void run();
+    bool connectOnce(bool first, bool& giveUp);
+    enum class Lost { InHeader, InBody };
+    /// Reads and dispatches frames until the connection fails, and says where.
+    Lost receive();
+    bool readExactly(char* into, size_t length);
+    void dropConnection();
+    void pause();
+    int writeFrameLocked(int16_t commandId, std::string_view body);
+    void raiseLoading(int16_t commandId);
+    void lowerLoading();
+    void sendHttpMessagePack(std::string_view body, int16_t commandId);
+
+    ODSocket mSocket;
+    std::atomic<bool> mConnected = false;
+    std::atomic<bool> mSocketLogined = false;
+    std::atomic<unsigned> mCloses = 0;  // counts closes, so that one during a connect is noticed
+    mutable std::mutex mEndpointLock;
+    std::string mIp;
+    uint16_t mPort = 0;
+
+    std::mutex mSendLock;    // one frame at a time; taken after the decode lock, never before it
+    std::mutex mDecodeLock;  // one decode at a time
+
+    std::thread mThread;
+    std::atomic<bool> mStopping = false;
+    std::mutex mPauseLock;
+    std::condition_variable mPauseWake;
+    std::atomic<std::chrono::milliseconds> mRetryPause{std::chrono::seconds(5)};
+};
+
+}  // namespace net

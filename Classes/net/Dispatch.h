@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Payload.h"
+
+namespace net {
+
+/// Names the dispatcher queues.
+inline constexpr std::string_view kAlert = "alert_msg";
+inline constexpr std::string_view kNetworkError = "network_error";
+
+/// Runs after a message was decoded, instead of announcing it under its name: for the few messages that do more.
+/// `announce` queues a name with the message as payload.
+using Announce = std::function<void(std::string_view name)>;
+using AfterDecode = std::function<void(const engine::Payload& message, const Announce& announce)>;
+
+/// Sets, before the socket thread starts, what follows the decoding of `number` (the negative server number).
+void registerAfterDecode(int16_t number, AfterDecode after);
+
+/// The script's handler of unregistered numbers, called on the main thread with the number and the body.
+using ScriptHandler = std::function<void(int16_t number, const std::string& body)>;
+void setScriptHandler(ScriptHandler handler);
+
+}  // namespace net

@@ -1,0 +1,100 @@
+// Role, player detail and resource messages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/protocol/Command.h"
+#include "net/protocol/messages/Result.h"
+#include "net/protocol/records/Role.h"
+
+/// The player's own role data (the fields of playerRole).
+struct SCmd110 : Message<110> {
+    uint32_t playerId{};
+    uint16_t npcId{};
+    std::string roleName;
+    uint8_t skillGroupId{};
+    uint8_t honorId{};
+    uint8_t fameId{};
+    uint32_t allianceId{};
+    uint8_t countryId{};
+    uint8_t vipLevel{};
+    uint16_t roleLevel{};
+    uint8_t roleState{};
+    WIRE_FIELDS(playerId, npcId, roleName, skillGroupId, honorId, fameId, allianceId, countryId, vipLevel, roleLevel,
+                roleState)
+};
+
+struct SCmd111 : Result<111> {};  // official-rank promotion
+
+/// The role reached a new level: the level, and each attribute before and after.
+struct SCmd112 : Message<112> {
+    int16_t roleLevel{};  ///< signed here, unlike playerRole's
+    uint32_t hpFrom{};
+    uint32_t hpTo{};
+    uint32_t attackFrom{};
+    uint32_t attackTo{};
+    uint32_t defenceFrom{};
+    uint32_t defenceTo{};
+    uint32_t speedFrom{};
+    uint32_t speedTo{};
+    WIRE_FIELDS(roleLevel, hpFrom, hpTo, attackFrom, attackTo, defenceFrom, defenceTo, speedFrom, speedTo)
+};
+
+struct SCmd113 : Result<113> {};  // choosing the first weapon
+
+/// The whole detail of one player.
+struct SCmd114 : Message<114> {
+    uint32_t playerId{};
+    playerRole playerDetailRole;
+    playerAddition playerDetailAddition;
+    ::playerDetailAlliance playerDetailAlliance;
+    ::playerDetailSkill playerDetailSkill;
+    ::playerDetailBeauty playerDetailBeauty;
+    ::playerDetailTech playerDetailTech;
+    std::vector<playerDynamic> playerDynamicRow;
+    uint32_t arenaRankId{};  ///< 0 when not ranked
+    WIRE_FIELDS(playerId, playerDetailRole, playerDetailAddition, playerDetailAlliance, playerDetailSkill,
+                playerDetailBeauty, playerDetailTech, playerDynamicRow, arenaRankId)
+};
+
+/// Role names for player ids.
+struct SCmd115 : Message<115> {
+    std::vector<playerRoleName> playerRoleNameRow;
+    WIRE_FIELDS(playerRoleNameRow)
+};
+
+/// The meditation timer.
+struct SCmd116 : Message<116> {
+    uint32_t expTime{};  ///< meditated so far
+    uint32_t exp{};
+    uint32_t expTimeRest{};
+    WIRE_FIELDS(expTime, exp, expTimeRest)
+};
+
+struct SCmd117 : Result<117> {};  // a practice step
+
+/// The player's resources.
+struct SCmd120 : Message<120> {
+    uint32_t playerGold{};
+    uint64_t playerSilver{};  ///< the only 64-bit amount
+    uint32_t playerExp{};
+    uint32_t playerEnergy{};
+    uint32_t playerYueli{};  ///< travel experience
+    uint32_t playerPrestige{};
+    uint32_t playerEnergyRecoverTime{};
+    uint32_t playerVipExp{};
+    uint32_t playerAllianceMoney{};
+    uint32_t playerMapStar{};
+    uint32_t playerCountryMoney{};
+    uint32_t playerCountryMoneyDonate{};
+    WIRE_FIELDS(playerGold, playerSilver, playerExp, playerEnergy, playerYueli, playerPrestige, playerEnergyRecoverTime,
+                playerVipExp, playerAllianceMoney, playerMapStar, playerCountryMoney, playerCountryMoneyDonate)
+};
+
+struct SCmd121 : Result<121> {};  // shaking the money tree
+struct SCmd122 : Result<122> {};  // buying energy
+
+using RoleMessages =
+    wire::Types<SCmd110, SCmd111, SCmd112, SCmd113, SCmd114, SCmd115, SCmd116, SCmd117, SCmd120, SCmd121, SCmd122>;

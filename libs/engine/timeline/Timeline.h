@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/actions/Easing.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+/// What a key of a timeline sets.
+enum class Property { Position, Scale, Rotation, Opacity, Color, Visible, Frame };
+
+/// Position and scale are points, rotation and opacity numbers, a frame one of `findFrame`'s.
+using KeyValue = std::variant<float, Vec2, Color, bool, Ref<Object>>;
+
+struct Key {
+    float time = 0;
+    KeyValue value;
+    /// How the value goes on to the next key. Visibility and frames change at the next key, whatever it says.
+    Easing easing = easing::linear;
+};
+
+/// One property of one node.
+struct Track {
+    Weak<Node> node;
+    Property property = Property::Position;
+    std::vector<Key> keys;  // in order of time
+};
+
+/// A handler called when a timeline comes to its time.
+struct Cue {
+    float time = 0;
+    std::function<void()> call;
+};
+
+/// A named animation of a layout: the values of some properties of some of its nodes over time, and calls.
+class Timeline : public Object {
+public:
+    Timeline(std::string name, float length) : mName(std::move(name)), mLength(length) {}
+
+    const std::string& name() const { return mName; }
+    float length() const { return mLength; }
+    void addTrack(Track track);
+    /// Kept in order of time; equal times in order of adding.
+    void addCue(Cue cue);
+    const std::vector<Cue>& cues() const { return mCues; }
+
+    /// Sets every track to its value at `time`: exactly its last key's value from that key's time on.
+    void apply(float time) const;
+
+private:
+    std::string mName;
+    float mLength;
+    std::vector<Track> mTracks;
+    std::vector<Cue> mCues;
+};
+
+/// The timelines of one layout's root, which it plays on that root's clock: one at a time, paused while the root is
+/// off the stage.
+class TimelineManager : public Object {
+public:
+    /// `source` names the layout in complaints.
+    TimelineManager(Node* root, std::string source);
+
+    Node* root() const;
+    void add(Ref<Timeline> timeline);
+    bool has(std::string_view name) const;
+    Timeline* find(std::string_view name) const;
+
+    /// The timeline that a layout plays as soon as it is loaded; empty for none.
+    const std::string& autoPlay() const { return mAutoPlay; }
+    void setAutoPlay(std::string name) { mAutoPlay = std::move(name); }
+
+    /// Starts the named timeline from its beginning, in place of any that runs. Its values at time 0 are set at once.
+    /// An unknown name changes nothing but complains.
+    void play(std::string_view name);
+    void stop();
+    /// Empty while none runs.
+    const std::string& running() const { return mRunning; }
+
+    /// Hears the name of every timeline that comes to its end (not of one stopped or replaced), and may play the next.
+    void setCompletionHandler(std::function<void(const std::string& name)> handler) {
+        mCompletion = std::move(handler);
+    }
+
+private:
+    class Playing;
+    void finished(const std::string& name);
+
+    Weak<Node> mRoot;
+    std::string mSource;
+    std::vector<Ref<Timeline>> mTimelines;
+    std::string mAutoPlay;
+    std::string mRunning;
+    std::function<void(const std::string&)> mCompletion;
+};
+
+/// The timelines that a layout gave `root`, or null.
+TimelineManager* timelinesOf(const Node* root);
+
+}  // namespace engine
