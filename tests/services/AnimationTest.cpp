@@ -10,22 +10,7 @@ namespace {
 
 /// A sheet "anim/light.plist" of three 8 x 8 frames "light_1.png" to "light_3.png".
 void writeSheet() {
-    const auto picture = test::scratchDir() / "pack/anim/light.png";
-    std::filesystem::create_directories(picture.parent_path());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 24, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 160, 40, 255));
-    IMG_SavePNG(surface, picture.c_str());
-    SDL_FreeSurface(surface);
-    std::string frames;
-    for (int i = 0; i < 3; ++i)
-        frames += "<key>light_" + std::to_string(i + 1) + ".png</key><dict><key>frame</key><string>{{" +
-                  std::to_string(8 * i) + ",0},{8,8}}</string><key>offset</key><string>{0,0}</string>" +
-                  "<key>rotated</key><false/><key>sourceSize</key><string>{8,8}</string></dict>";
-    test::writeFile("pack/anim/light.plist",
-                    R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)" +
-                        frames +
-                        "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
-                        "<key>textureFileName</key><string>light.png</string></dict></dict></plist>");
+    test::writeSheet("pack/anim/light.plist", {{"light_1.png", 8}, {"light_2.png", 8}, {"light_3.png", 8}}, 8);
 }
 
 class Animations : public testing::Test {
