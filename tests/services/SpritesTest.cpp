@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/MainThread.h"
+#include "services/config/Layout.h"
 #include "services/download/HttpDownloader.h"
 #include "services/download/ImageNotificationCenter.h"
 #include "services/utils/BaseDataUtils.h"
@@ -56,6 +57,18 @@ TEST_F(Pictures, AnImageObserverPlacesItsPictureOnce) {
     EXPECT_EQ(picture->position(), (engine::Vec2{25, 40}));
     EXPECT_FLOAT_EQ(picture->scaleY(), 2.0f);
     EXPECT_FALSE(center.observerExisted(&center, "0"));
+}
+
+TEST(Layout, AppliesTheContentScaleFactors) {
+    setContentScaleFactors({1.125f, 1.25f});
+    auto node = engine::make<engine::Node>();
+    fixContentScale(*node, 2);
+    EXPECT_FLOAT_EQ(node->scaleX(), 2.25f);
+    EXPECT_FLOAT_EQ(node->scaleY(), 2.5f);
+    fixContentWidthScale(*node, 1);
+    EXPECT_FLOAT_EQ(node->scaleX(), 1.125f);
+    EXPECT_FLOAT_EQ(node->scaleY(), 2.5f);
+    EXPECT_EQ(fixContentPosition({45, 50}), (engine::Size{40, 40}));
 }
 
 }  // namespace
