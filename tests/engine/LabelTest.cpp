@@ -27,6 +27,7 @@ protected:
 };
 
 TEST_F(LabelDrawing, ChineseTextHasItsSizeAtOnceAndDrawsInIt) {
+    EXPECT_EQ(Label::create("", "Helvetica", 20)->contentSize(), Size());
     auto label = Label::create("铜钱不足", "Helvetica", 20);
     const Size size = label->contentSize();
     EXPECT_NEAR(size.width, 80, 4);  // four full-width characters of 20

@@ -3,6 +3,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "tests/engine/Drawing.h"
 #include "tests/support/Support.h"
 
@@ -250,6 +251,26 @@ TEST_F(SpriteDrawing, BackgroundLoadingAlwaysAnswersOnTheMainThread) {
     mApp->step();
     EXPECT_EQ(answers, (std::vector<std::string>{"first:true", "absent:false", "cached:true"}));
     EXPECT_TRUE(test::complained("absent.png"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(SpriteDrawing, PicturesForALargerScreenShowAtTheDesignSize) {
+    director().setContentScaleFactor(2);
+    writeMarked();
+    auto sprite = Sprite::create("marked.png");
+    EXPECT_EQ(sprite->contentSize(), Size(20, 10));
+    sprite->setPosition(100, 100);
+    mScene->addChild(sprite);
+    const Picture shot = picture();
+    EXPECT_TRUE(near(shot.atWorld({93, 97}), kRed));
+    EXPECT_TRUE(near(shot.atWorld({107, 97}), kGreen));
+    EXPECT_TRUE(near(shot.atWorld({100, 104}), kBlue));
+    EXPECT_TRUE(near(shot.atWorld({112, 97}), kBackdrop));
 }
 
 }  // namespace
