@@ -209,12 +209,16 @@ TEST(TextureCache, ReadsOnceAndComplainsOfBadFilesByName) {
     EXPECT_EQ(texture->pixelSize(), Size(40, 20));
     EXPECT_EQ(cache.addImage("marked.png"), texture);
     EXPECT_TRUE(near(texture->pixel(30, 10), kGreen));
+    test::writePicture("photo.jpg", 16, 16, [](int, int) { return kBlue; });
+    Texture* photo = cache.addImage("photo.jpg");
+    ASSERT_TRUE(photo);
+    EXPECT_TRUE(near(photo->pixel(8, 8), kBlue));
 
     for (const char* bad : {"cut.png", "notes.jpg", "absent.png"}) {
         EXPECT_FALSE(cache.addImage(bad));
         EXPECT_TRUE(test::complained(bad)) << bad;
     }
-    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_EQ(cache.count(), 2u);
 }
 
 TEST(TextureCache, DropsOnlyWhatNobodyUses) {
