@@ -1,9 +1,9 @@
 // What a frame costs: sprites against bare SDL, growth with their number, and what a quiet frame allocates.
 //
-// ratio: 2,000 moving sprites from one sheet against the same quads handed straight to SDL = SpritesFrame/2000 /
-// RawQuads/2000 <= 1.3 ratio: 10,000 moving sprites against 2,000 = SpritesFrame/10000 / SpritesFrame/2000 <= 6 ratio:
-// heap allocations in a frame in which nothing is created = QuietFrame:allocations / QuietFrame:frames <= 0 ratio:
-// labels made again in frames where their text is unchanged = QuietFrame:rasterised / QuietFrame:frames <= 0
+// ratio: 2,000 sheet sprites against their quads straight to SDL = SpritesFrame/2000 / RawQuads/2000 <= 1.3
+// ratio: 10,000 moving sprites against 2,000 = SpritesFrame/10000 / SpritesFrame/2000 <= 6
+// ratio: heap allocations in a frame that creates nothing = QuietFrame:allocations / QuietFrame:frames <= 0
+// ratio: labels made again while their text is unchanged = QuietFrame:rasterised / QuietFrame:frames <= 0
 #include <atomic>
 #include <cstdlib>
 #include <new>
