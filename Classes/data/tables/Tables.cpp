@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <SQLiteCpp/Statement.h>
-#include <fmt/printf.h>
 
 namespace tables {
 namespace {
@@ -495,77 +494,10 @@ const baseNoticeTpl& BaseNoticeTpl::getBaseNoticeTplById(uint32_t id, bool& foun
     return lookup(id, whereKey("notice_tpl_id", id), missText(kMissText, id), Miss::Report);
 }
 
-std::string fillTemplate(std::string_view tpl, const std::vector<TemplateArg>& args) {
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < tpl.size(); ++i) {
-        if (tpl[i] != '%') {
-            out += tpl[i];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < tpl.size() && std::string_view("-+ #0123456789.").find(tpl[end]) != std::string_view::npos) ++end;
-        while (end < tpl.size() && std::string_view("hlLqjzt").find(tpl[end]) != std::string_view::npos) ++end;
-        if (end >= tpl.size()) break;  // a cut conversion is dropped
-        const char conversion = tpl[end];
-        std::string flags(tpl.substr(i + 1, end - i - 1));
-        std::erase_if(flags, [](char c) { return std::string_view("hlLqjzt").find(c) != std::string_view::npos; });
-        i = end;
-        if (conversion == '%') {
-            out += '%';
-            continue;
-        }
-        if (next >= args.size()) continue;  // a conversion without its value is empty
-        const TemplateArg& arg = args[next++];
-        const std::string spec = "%" + flags;
-        auto asInt = [&]() -> long long {
-            if (auto* n = std::get_if<int64_t>(&arg)) return *n;
-            if (auto* d = std::get_if<double>(&arg)) return std::isfinite(*d) ? (long long)(*d) : 0;
-            return std::strtoll(std::get<std::string>(arg).c_str(), nullptr, 10);
-        };
-        auto asReal = [&]() -> double {
-            if (auto* n = std::get_if<int64_t>(&arg)) return double(*n);
-            if (auto* d = std::get_if<double>(&arg)) return *d;
-            return std::strtod(std::get<std::string>(arg).c_str(), nullptr);
-        };
-        switch (conversion) {
-            case 'd':
-            case 'i':
-            case 'u':
-            case 'x':
-            case 'X':
-            case 'o':
-            case 'c':
-                out += fmt::sprintf(spec + (conversion == 'i' ? 'd' : conversion), asInt());
-                break;
-            case 'f':
-            case 'F':
-            case 'e':
-            case 'E':
-            case 'g':
-            case 'G':
-                out += fmt::sprintf(spec + conversion, asReal());
-                break;
-            case 's':
-                if (auto* text = std::get_if<std::string>(&arg))
-                    out += fmt::sprintf(spec + 's', *text);
-                else if (auto* n = std::get_if<int64_t>(&arg))
-                    out += fmt::sprintf(spec + 's', std::to_string(*n));
-                else
-                    out += fmt::sprintf(spec + 's', fmt::format("{}", std::get<double>(arg)));
-                break;
-            default:
-                out += tpl.substr(i - flags.size() - 1, flags.size() + 2);
-                --next;
-        }
-    }
-    return out;
-}
-
-baseTip BaseTip::buildBaseTipById(uint32_t tipId, const std::vector<TemplateArg>& args) {
+baseTip BaseTip::buildBaseTipWith(uint32_t tipId, std::span<const FormatArg> args) {
     constexpr std::size_t kLongest = 16384;
     baseTip tip = getBaseTipById(tipId);
-    tip.tipText = fillTemplate(tip.tipText, args);
+    tip.tipText = formatTextArgs(tip.tipText, args);
     if (tip.tipText.size() > kLongest) tip.tipText.resize(kLongest);
     return tip;
 }
@@ -677,7 +609,7 @@ void BaseVipFun::buildVipMap() {
     for (const baseVipFun* row : rows)
         for (uint32_t level = 1; level <= kTopVipLevel; ++level)
             if (const int32_t value = row->vipValue[level])
-                mVipMap[level].push_back({row->vipFunId, row->name, fillTemplate(row->infoTpl, {int64_t(value)})});
+                mVipMap[level].push_back({row->vipFunId, row->name, formatText(row->infoTpl, value)});
     mVipMapWhole = loadedWhole();
 }
 

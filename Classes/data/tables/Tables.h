@@ -4,13 +4,14 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "data/tables/CommonTables.h"
 #include "data/tables/Records.h"
 #include "data/tables/Table.h"
+#include "services/text/Format.h"
 
 namespace tables {
 
@@ -341,20 +342,18 @@ public:
     const baseNoticeTpl& getBaseNoticeTplById(uint32_t id, bool& found);
 };
 
-/// A value that fills a template from the data.
-using TemplateArg = std::variant<int64_t, double, std::string>;
-
-/// Fills a printf-style template that comes from the data. A conversion without its value is empty, extra values are
-/// ignored, and a conversion takes whatever value it meets, so no template can crash or overrun.
-std::string fillTemplate(std::string_view tpl, const std::vector<TemplateArg>& args);
-
 class BaseTip : public Table<BaseTip, baseTip> {
 public:
     static constexpr std::string_view kMissText = "getBaseTipById(uint32_t tip_id)  Error.  tip_id: ";
     YAV_TABLE_ACCESS(BaseTip)
     YAV_TABLE_LOOKUP(BaseTip, uint32_t, Miss::Report)
-    /// A copy of the tip with its text filled from `args`, cut at 16384 bytes.
-    baseTip buildBaseTipById(uint32_t tipId, const std::vector<TemplateArg>& args);
+    /// A copy of the tip with its text filled from `args` by the checked formatter, cut at 16384 bytes.
+    template <class... Args>
+    baseTip buildBaseTipById(uint32_t tipId, const Args&... args) {
+        const FormatArg list[] = {FormatArg(args)..., FormatArg(int64_t{})};  // the last one keeps the array non-empty
+        return buildBaseTipWith(tipId, std::span(list, sizeof...(Args)));
+    }
+    baseTip buildBaseTipWith(uint32_t tipId, std::span<const FormatArg> args);
 };
 
 // ---- props ----

@@ -4,6 +4,8 @@
 
 #include "data/tables/Schema.h"
 #include "data/tables/Tables.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 #include "tests/support/Support.h"
 
 extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
@@ -186,26 +188,8 @@ TEST(Tables, BlankItemsAreNotCachedUnderTheirKey) {
     EXPECT_TRUE(items.getBaseMapItemByMapId(8).empty());
 }
 
-TEST(Tables, TemplatesFromDataCannotCrash) {
-    struct Case {
-        const char* tpl;
-        std::vector<TemplateArg> args;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"删除 %s (%d级)?", {std::string("阿青"), int64_t(12)}, "删除 阿青 (12级)?"},
-        {"少了 %d 和 %s", {int64_t(1)}, "少了 1 和 "},
-        {"多了 %d", {int64_t(1), int64_t(2)}, "多了 1"},
-        {"错配 %s %d", {int64_t(7), std::string("x")}, "错配 7 0"},
-        {"百分 %d%%", {int64_t(30)}, "百分 30%"},
-        {"截断 %", {int64_t(1)}, "截断 "},
-        {"%05.1f", {2.25}, "002.2"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(fillTemplate(c.tpl, c.args), c.expected) << c.tpl;
-}
-
 TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
-    const fs::path packaged = test::packDir() / databaseFileName();
+    const fs::path packaged = test::packDir() / GameConfig::sharedGameConfig().getDbName();
     ASSERT_TRUE(fs::exists(packaged));
     {
         SQLite::Database plain(packaged.string(), SQLite::OPEN_READONLY);
@@ -216,9 +200,9 @@ TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
         sqlite3_key(wrong.getHandle(), "0000", 4);
         EXPECT_THROW(wrong.exec("SELECT count(*) FROM sqlite_master"), SQLite::Exception);
     }
-    const fs::path installed = test::scratchDir() / databaseFileName();
+    const fs::path installed = test::scratchDir() / GameConfig::sharedGameConfig().getDbName();
     ASSERT_TRUE(installDatabase(packaged, installed));
-    SDb::configure(installed, kDefaultDatabaseKey);
+    SDb::configure(installed, buildSettings().databaseKey);
     EXPECT_EQ(schema().size(), 84u);
     for (const TableSchema& table : schema())
         EXPECT_TRUE(detail::selectRows(table.name, "", "", int(table.columns.size()), [](SQLite::Statement&) {}))
@@ -227,8 +211,7 @@ TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
     EXPECT_EQ(BaseNpc::sharedBaseNpc().getBaseNpcById(1).name, "沈清远");
     EXPECT_EQ(BaseRoleLevel::sharedBaseRoleLevel().getBaseRoleLevelById(2).levelExp, 400);
     EXPECT_FLOAT_EQ(BaseRoleLevel::sharedBaseRoleLevel().getBaseRoleLevelById(2).value14, 0.1f);
-    EXPECT_EQ(BaseTip::sharedBaseTip().buildBaseTipById(1, {std::string("阿青"), int64_t(12)}).tipText,
-              "确定要删除好友 阿青 (12级) 吗?");
+    EXPECT_EQ(BaseTip::sharedBaseTip().buildBaseTipById(1, "阿青", 12).tipText, "确定要删除好友 阿青 (12级) 吗?");
     EXPECT_EQ(BaseProp::sharedBaseProp().getBasePropIdByTypeId(80), (std::vector<uint16_t>{2001, 2002}));
     EXPECT_EQ(BaseVipFun::sharedBaseVipFun().getBaseVipById(4).size(), 3u);
     EXPECT_EQ(BaseMission::sharedBaseMission().getMissionSectionIdRow(), (std::vector<uint16_t>{1101, 1102}));
