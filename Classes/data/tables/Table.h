@@ -2,6 +2,7 @@
 // the table's key column, and hands out references to records that never move.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <set>
@@ -125,27 +126,29 @@ public:
     using Key = K;
     using Map = std::map<Key, Record>;
 
+    /// The process-wide table. Made under the table lock, so that no thread sees it before its preload is done; a table
+    /// read whole is handed out without the lock.
     static Self& instance() {
+        if (Self* ready = engine::sharedIfCreated<Self>(); ready && ready->loadedWhole()) return *ready;
         std::lock_guard hold(tableLock());
         return engine::shared<Self>();
     }
 
     /// The cache, without a query.
     const Map& cache() const { return mMap; }
-    /// Whether the whole table has been read without a fault since the object was made.
-    bool loadedWhole() const {
-        std::lock_guard hold(tableLock());
-        return mLoadedWhole;
-    }
+    /// Whether the whole table has been read without a fault since the object was made. From then on the cache never
+    /// changes: a query could only bring rows it holds, so none runs, and a cached row can be read without the lock.
+    bool loadedWhole() const { return mLoadedWhole.load(std::memory_order_acquire); }
 
 protected:
     /// Adds every row of the query that isn't cached yet (the first row of a key wins) and returns the cache.
     const Map& select(std::string_view where) {
         std::lock_guard hold(tableLock());
+        if (loadedWhole()) return mMap;
         Self& self = static_cast<Self&>(*this);
         bool whole = loadRows<Record, Key>(
             where, self.order(), [&](Key key, Record&& record) { self.store(std::move(key), std::move(record)); });
-        if (where.empty() && whole) mLoadedWhole = true;
+        if (where.empty() && whole) mLoadedWhole.store(true, std::memory_order_release);
         return mMap;
     }
 
@@ -162,8 +165,10 @@ protected:
         return mMissed[key];
     }
 
-    /// The record of a key asked for before, or null; costs no allocation.
+    /// The record of a key asked for before, or null; costs no allocation, and no lock once the table is whole.
     const Record* cached(const Key& key) const {
+        if (loadedWhole())
+            if (auto found = mMap.find(key); found != mMap.end()) return &found->second;
         std::lock_guard hold(tableLock());
         return find(key);
     }
@@ -181,7 +186,7 @@ protected:
     Map mMap;
     /// Keys asked for and absent from the database, with the record they read as.
     Map mMissed;
-    bool mLoadedWhole = false;
+    std::atomic<bool> mLoadedWhole = false;
 };
 
 /// The usual operations of a table, under the names the game uses: `sharedBaseFame`, `getBaseFame` (loads the whole
