@@ -189,6 +189,60 @@ protected:
     std::atomic<bool> mLoadedWhole = false;
 };
 
+/// Runs a select over `Row`'s table and hands each record to `onRow`, for the tables with grouped caches. Returns false
+/// after a fault.
+template <class Row, class OnRow>
+bool loadEach(std::string_view where, OnRow&& onRow) {
+    return detail::selectRows(kColumns<Row>.table, where, "", kColumns<Row>.kCount,
+                              [&](SQLite::Statement& row) { onRow(readRecord<Row>(row)); });
+}
+
+/// The grouped table: rows grouped by one field and keyed within their group by another, a later row replacing what
+/// its group and key held. `Self` names the table's class, which is the process-wide object.
+template <class Self, class Row, class GroupKey, auto GroupField, class RowKey, auto RowField>
+class GroupedTable {
+public:
+    using Record = Row;
+    using Inner = std::map<RowKey, Row>;
+    using Map = std::map<GroupKey, Inner>;
+
+    static Self& instance() {
+        std::lock_guard hold(tableLock());
+        return engine::shared<Self>();
+    }
+
+    /// The cache, without a query.
+    const Map& cache() const { return mMap; }
+
+protected:
+    const Map& select(std::string_view where) {
+        std::lock_guard hold(tableLock());
+        loadEach<Row>(where, [&](Row&& row) {
+            const auto group = GroupKey(row.*GroupField);
+            const auto key = RowKey(row.*RowField);
+            mMap[group].insert_or_assign(key, std::move(row));
+        });
+        return mMap;
+    }
+
+    const Map& selectAll() { return select(""); }
+
+    /// The group of `key`, loading the rows whose `column` holds it on a miss. A group that stays missing is reported
+    /// once (`missText` followed by the key) and reads as empty from then on, kept apart from the cache.
+    const Inner& lookupGroup(GroupKey key, std::string_view column, std::string_view missPrefix, Miss miss) {
+        std::lock_guard hold(tableLock());
+        if (auto found = mMap.find(key); found != mMap.end()) return found->second;
+        if (auto missed = mMissed.find(key); missed != mMissed.end()) return missed->second;
+        select(whereKey(column, key));
+        if (auto found = mMap.find(key); found != mMap.end()) return found->second;
+        if (miss == Miss::Report) reportMissingRow(missText(missPrefix, key));
+        return mMissed[key];
+    }
+
+    Map mMap;
+    Map mMissed;
+};
+
 /// The usual operations of a table, under the names the game uses: `sharedBaseFame`, `getBaseFame` (loads the whole
 /// table), `getBaseFameMap` (the cache) and `getBaseFameById`.
 #define YAV_TABLE_ACCESS(Class)          \

@@ -7,13 +7,6 @@
 namespace tables {
 namespace {
 
-/// Runs a select over `Row`'s table and hands each row to `onRow`, for the tables with grouped caches.
-template <class Row, class OnRow>
-bool loadGrouped(std::string_view where, OnRow&& onRow) {
-    return detail::selectRows(kColumns<Row>.table, where, "", kColumns<Row>.kCount,
-                              [&](SQLite::Statement& row) { onRow(readRecord<Row>(row)); });
-}
-
 /// The first member of a JSON object, or null.
 const Json::Value* firstMember(const Json::Value& object) {
     if (!object.isObject() || object.empty()) return nullptr;
@@ -73,7 +66,7 @@ const BaseAnimationCfg::Map& BaseAnimationCfg::select(const std::string& where, 
         mMap[row.spriteName].insert_or_assign(row.animationName, std::move(row));
     };
     if (bound.empty())
-        loadGrouped<baseAnimationCfg>(where, store);
+        loadEach<baseAnimationCfg>(where, store);
     else
         selectByText<baseAnimationCfg>(bound, store);
     return mMap;
@@ -207,7 +200,7 @@ BaseDiamondUse& BaseDiamondUse::sharedBaseDiamondUse() {
 
 const BaseDiamondUse::Map& BaseDiamondUse::select(const std::string& where) {
     std::lock_guard hold(tableLock());
-    loadGrouped<baseDiamondUseRow>(where, [&](baseDiamondUseRow&& row) { mMap[row.propId].push_back(row.itemPart); });
+    loadEach<baseDiamondUseRow>(where, [&](baseDiamondUseRow&& row) { mMap[row.propId].push_back(row.itemPart); });
     return mMap;
 }
 
@@ -315,8 +308,7 @@ BaseMapItem& BaseMapItem::sharedBaseMapItem() {
 
 bool BaseMapItem::select(const std::string& where) {
     std::lock_guard hold(tableLock());
-    return loadGrouped<baseMapItemRow>(where,
-                                       [&](baseMapItemRow&& row) { mMap[row.mapId][row.position] = row.itemId; });
+    return loadEach<baseMapItemRow>(where, [&](baseMapItemRow&& row) { mMap[row.mapId][row.position] = row.itemId; });
 }
 
 const BaseMapItem::Map& BaseMapItem::getBaseMapItem() {
@@ -398,7 +390,7 @@ BaseMissionStory& BaseMissionStory::sharedBaseMissionStory() {
 
 void BaseMissionStory::select(const std::string& where) {
     std::lock_guard hold(tableLock());
-    loadGrouped<baseMissionStory>(where, [&](baseMissionStory&& row) {
+    loadEach<baseMissionStory>(where, [&](baseMissionStory&& row) {
         mMap[row.mapId][uint32_t(row.missionId)][uint16_t(row.triggerPlace)].insert_or_assign(row.triggerType,
                                                                                               std::move(row));
     });
@@ -428,58 +420,6 @@ const baseMissionStory& BaseMissionStory::getBaseMissionStoryById(uint16_t mapId
     if (!mMap.contains(mapId)) select(whereKey("map_id", mapId));
     if (const baseMissionStory* found = lookup()) return *found;
     return mMissed[key];
-}
-
-BaseMissionStoryStep& BaseMissionStoryStep::sharedBaseMissionStoryStep() {
-    std::lock_guard hold(tableLock());
-    return engine::shared<BaseMissionStoryStep>();
-}
-
-void BaseMissionStoryStep::select(const std::string& where) {
-    std::lock_guard hold(tableLock());
-    loadGrouped<baseMissionStoryStep>(where, [&](baseMissionStoryStep&& row) {
-        mMap[row.missionStoryId].insert_or_assign(row.stepNo, std::move(row));
-    });
-}
-
-const BaseMissionStoryStep::Map& BaseMissionStoryStep::getBaseMissionStoryStep() {
-    select("");
-    return mMap;
-}
-
-const BaseMissionStoryStep::Inner& BaseMissionStoryStep::getBaseMissionStoryStepById(uint16_t storyId) {
-    std::lock_guard hold(tableLock());
-    if (auto found = mMap.find(storyId); found != mMap.end()) return found->second;
-    if (auto missed = mMissed.find(storyId); missed != mMissed.end()) return missed->second;
-    select(whereKey("mission_story_id", storyId));
-    if (auto found = mMap.find(storyId); found != mMap.end()) return found->second;
-    reportMissingRow(
-        missText("getBaseMissionStoryStepById(uint16_t mission_story_id)  Error.  mission_story_id: ", storyId));
-    return mMissed[storyId];
-}
-
-BaseMissionTalk& BaseMissionTalk::sharedBaseMissionTalk() {
-    std::lock_guard hold(tableLock());
-    return engine::shared<BaseMissionTalk>();
-}
-
-void BaseMissionTalk::select(const std::string& where) {
-    std::lock_guard hold(tableLock());
-    loadGrouped<baseMissionTalk>(
-        where, [&](baseMissionTalk&& row) { mMap[row.missionId].insert_or_assign(row.missionState, std::move(row)); });
-}
-
-const BaseMissionTalk::Map& BaseMissionTalk::getBaseMissionTalk() {
-    select("");
-    return mMap;
-}
-
-const BaseMissionTalk::Inner& BaseMissionTalk::getBaseMissionTalkById(uint32_t missionId) {
-    std::lock_guard hold(tableLock());
-    if (auto found = mMap.find(missionId); found != mMap.end()) return found->second;
-    if (auto missed = mMissed.find(missionId); missed != mMissed.end()) return missed->second;
-    select(whereKey("mission_id", missionId));
-    return orMissed(mMap, mMissed, missionId);
 }
 
 // ---- texts ----
@@ -573,30 +513,6 @@ std::vector<uint8_t> BaseTech::getTechIdOpenRowById(uint8_t techId) const {
     for (const auto& [id, row] : cache())
         if (id <= techId) open.push_back(uint8_t(id));
     return open;
-}
-
-BaseTechLevel& BaseTechLevel::sharedBaseTechLevel() {
-    std::lock_guard hold(tableLock());
-    return engine::shared<BaseTechLevel>();
-}
-
-void BaseTechLevel::select(const std::string& where) {
-    std::lock_guard hold(tableLock());
-    loadGrouped<baseTechLevel>(
-        where, [&](baseTechLevel&& row) { mMap[row.techId].insert_or_assign(row.level, std::move(row)); });
-}
-
-const BaseTechLevel::Map& BaseTechLevel::getBaseTechLevel() {
-    select("");
-    return mMap;
-}
-
-const BaseTechLevel::Inner& BaseTechLevel::getBaseTechLevelByTechId(uint8_t techId) {
-    std::lock_guard hold(tableLock());
-    if (auto found = mMap.find(techId); found != mMap.end()) return found->second;
-    if (auto missed = mMissed.find(techId); missed != mMissed.end()) return missed->second;
-    select(whereKey("tech_id", techId));
-    return orMissed(mMap, mMissed, techId);
 }
 
 void BaseVipFun::buildVipMap() {

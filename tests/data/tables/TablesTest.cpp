@@ -239,3 +239,27 @@ TEST(TablesDatabase, InstallingReplacesAnEmptyOrAbsentCopyOnly) {
     EXPECT_FALSE(fs::exists(other));
     EXPECT_FALSE(fs::exists(other.string() + ".part")) << "no half copy is left";
 }
+
+TEST(Tables, GroupedCachesKeepTheLastRowAndReportAMissingGroupOnce) {
+    useDatabase(
+        "CREATE TABLE base_mission_story_step (mission_story_step_id, mission_story_id, step_no, text3, value4, npc_id,"
+        " speaker_type, talk_text);"
+        "INSERT INTO base_mission_story_step VALUES (1, 7, 1, '', 0, 3, 2, '来者何人?'), (2, 7, 2, '', 0, 0, 0, "
+        "'在下路过。'),"
+        " (3, 7, 1, '', 0, 3, 2, '站住!'), (4, 8, 1, '', 0, 0, 4, '夜色渐深。');"
+        "CREATE TABLE base_tech_level (tech_level_id, tech_id, level, text3, text4, need_level, text6, cost, addition,"
+        " pos_x, pos_y);");
+    BaseMissionStoryStep& steps = BaseMissionStoryStep::sharedBaseMissionStoryStep();
+    const auto& story = steps.getBaseMissionStoryStepById(7);
+    ASSERT_EQ(story.size(), 2u);
+    EXPECT_EQ(story.at(1).talkText, "站住!") << "a later row replaces";
+    EXPECT_FALSE(steps.getBaseMissionStoryStepMap().contains(8)) << "a lookup loads only its group";
+
+    EXPECT_TRUE(steps.getBaseMissionStoryStepById(9).empty());
+    EXPECT_TRUE(
+        test::complained("getBaseMissionStoryStepById(uint16_t mission_story_id)  Error.  mission_story_id: 9"));
+    EXPECT_TRUE(steps.getBaseMissionStoryStepById(9).empty()) << "and silent the second time";
+    EXPECT_EQ(steps.getBaseMissionStoryStep().size(), 2u) << "the missing group is no group";
+
+    EXPECT_TRUE(BaseTechLevel::sharedBaseTechLevel().getBaseTechLevelByTechId(3).empty()) << "silently";
+}
