@@ -219,6 +219,48 @@ TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
     EXPECT_EQ(BaseItem::sharedBaseItem().getBaseItemById(101).itemName, "青锋剑");
 }
 
+TEST(TablesDatabase, TheSamplePackHoldsWhatEntryHomeAndTheFirstChapterRead) {
+    const fs::path installed = test::scratchDir() / GameConfig::sharedGameConfig().getDbName();
+    ASSERT_TRUE(installDatabase(test::packDir() / GameConfig::sharedGameConfig().getDbName(), installed));
+    SDb::configure(installed, buildSettings().databaseKey);
+
+    for (uint32_t profession = 1; profession <= 3; ++profession) {
+        EXPECT_NE(BaseRoleProfession::sharedBaseRoleProfession().getBaseRoleProfessionById(profession).name, "");
+        EXPECT_EQ(BaseNpc::sharedBaseNpc().getBaseNpcById(profession).professionId, profession);
+    }
+    for (uint32_t level = 0; level <= 4; ++level)
+        EXPECT_EQ(BaseVipLevel::sharedBaseVipLevel().getBaseVipLevelById(level).vipLevel, level);
+    EXPECT_EQ(BaseTip::sharedBaseTip().buildBaseTipById(18, "夜探黑风寨", 5).tipText,
+              "需先完成任务「夜探黑风寨」,并且人物达到 5 级");
+
+    const Json::Value& buffs = BaseConfig::sharedBaseConfig().getBaseConfigByKey("buff_prop").configValue;
+    ASSERT_TRUE(buffs["1"].isArray());
+    const baseProp& buffProp = BaseProp::sharedBaseProp().getBasePropById(buffs["1"][0].asUInt());
+    EXPECT_EQ(BaseBuff::sharedBaseBuff().getBaseBuffById(buffProp.propConfig["buff_id"].asUInt()).buffId, 1);
+
+    const Json::Value& days = BaseActivity::sharedBaseActivity().getBaseActivityById(126).params;
+    ASSERT_EQ(days.size(), 7u);
+    EXPECT_EQ(days["7"][0]["g"].asInt(), 100);
+    EXPECT_TRUE(days["7"][1].isString());
+    EXPECT_FALSE(BaseOnlinePrize::sharedBaseOnlinePrize().getBaseOnlinePrizeById(1).prize.empty());
+
+    BaseMap& maps = BaseMap::sharedBaseMap();
+    EXPECT_EQ(maps.getSectionIdRowByChapterId(1), (std::vector<uint16_t>{1101, 1102}));
+    EXPECT_EQ(maps.getEliteIdRow(10, 4), (std::vector<uint16_t>{4001}));
+    EXPECT_EQ(maps.getBaseMapById(4001).bossNpcId, 1004);
+    EXPECT_EQ(BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(1102).at(5), 1004);
+    const baseMission opener = BaseMission::sharedBaseMission().getBaseMissionByMapIdOpenOther(4001);
+    EXPECT_EQ(opener.missionId, 3u);
+    EXPECT_EQ(opener.eliteTipNumber, 5);
+    EXPECT_EQ(BaseMissionStep::sharedBaseMissionStep().getBaseMissionStepById(2).mapId, 1101);
+    EXPECT_EQ(BaseMissionTalk::sharedBaseMissionTalk().getBaseMissionTalkById(2).size(), 2u);
+    const baseMissionStory& story =
+        BaseMissionStory::sharedBaseMissionStory().getBaseMissionStoryById(1101, 2, 1001, 1);
+    EXPECT_EQ(
+        BaseMissionStoryStep::sharedBaseMissionStoryStep().getBaseMissionStoryStepById(story.missionStoryId).size(),
+        2u);
+}
+
 TEST(TablesDatabase, InstallingReplacesAnEmptyOrAbsentCopyOnly) {
     const fs::path packaged = test::writeFile("pack/yav.data", "whole");
     const fs::path target = test::scratchDir() / "home" / "yav.data";
