@@ -1,5 +1,6 @@
 // Counts the allocations of the calling thread while a `CountAllocations` lives, so that a test can show that a path
-// allocates nothing.
+// allocates nothing. Every plain and nothrow form is replaced, so that each block is freed the way it was taken; the
+// aligned forms stay the library's own, whole.
 #include <cstdlib>
 #include <new>
 #include <thread>
@@ -40,6 +41,22 @@ void* operator new(std::size_t size) {
 }
 void* operator new[](std::size_t size) {
     return allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
 }
 void operator delete(void* block) noexcept {
     std::free(block);
