@@ -311,6 +311,81 @@ def resource(size="64", kind="m"):
     return d
 
 
+def tag(text="新", tone="red", width="30", height="18"):
+    """A small plaque with one character, the mark of a list entry (new, busy, full, closed)."""
+    w, h = float(width), float(height)
+    light, main, dark = _tone(tone)
+    d = Drawing(w, h)
+    fill = d.linear("fill", [light, main, (1, dark)])
+    d.add(
+        path(chamfer(0.75, 0.75, w - 1.5, h - 1.5, 4), fill=fill, stroke=P.INK, stroke_width=1.2),
+        path(chamfer(2.5, 2.5, w - 5, h - 5, 3), fill="none", stroke=P.GOLD_LIGHT, stroke_width=0.7),
+        label(w / 2, h * 0.74, text, h * 0.66, fill=P.INK if tone == "gold" else P.PARCHMENT_LIGHT, weight="bold"),
+    )
+    return d
+
+
+def arrow(size="20", tone="jade"):
+    """An arrow pointing up, for a value that rose; the screens flip it for one that fell."""
+    s = float(size)
+    light, main, dark = _tone(tone)
+    d = Drawing(s, s, (0, 0, 20, 20))
+    fill = d.linear("fill", [light, main, (1, dark)])
+    d.add(path("M10,1.5 L18.5,10.5 H13 V18.5 H7 V10.5 H1.5 Z", fill=fill, stroke=P.INK, stroke_width=1.2,
+               stroke_linejoin="round"))
+    return d
+
+
+def glow(size="64"):
+    """A ring of golden light laid over what the player should tap."""
+    s = float(size)
+    d = Drawing(s, s, (0, 0, 64, 64))
+    halo = d.radial("halo", [(0.55, P.GOLD_LIGHT, 0), (0.8, P.GOLD_LIGHT, 0.9), (1, P.GOLD, 0)])
+    d.add(
+        shape("circle", cx=32, cy=32, r=31, fill=halo),
+        shape("circle", cx=32, cy=32, r=24, fill="none", stroke=P.PARCHMENT_LIGHT, stroke_width=1.5,
+              stroke_dasharray="6 4", stroke_opacity=0.9),
+    )
+    return d
+
+
+def alert(size="24"):
+    """A red seal with an exclamation mark: something waits for the player."""
+    s = float(size)
+    d = Drawing(s, s, (0, 0, 24, 24))
+    fill = d.radial("fill", ["#f06a50", P.RED, (1, P.RED_DARK)], cy=0.35, r=0.7)
+    d.add(
+        shape("circle", cx=12, cy=12, r=10.5, fill=fill, stroke=P.GOLD_LIGHT, stroke_width=1.5),
+        path("M12,5.5 V13.5", stroke=P.PARCHMENT_LIGHT, stroke_width=3, stroke_linecap="round"),
+        shape("circle", cx=12, cy=17.5, r=1.8, fill=P.PARCHMENT_LIGHT),
+    )
+    return d
+
+
+def slot(size="56"):
+    """An empty place for a prop: a sunken square with a faint cross."""
+    s = float(size)
+    d = Drawing(s, s, (0, 0, 56, 56))
+    well = d.linear("well", [(0, P.INK, 0.55), (1, P.INK_SOFT, 0.35)])
+    d.add(
+        shape("rect", x=2, y=2, width=52, height=52, rx=5, fill=well, stroke=P.GOLD_DARK, stroke_width=1.5,
+              stroke_dasharray="5 3"),
+        path("M28,20 V36 M20,28 H36", stroke=P.PARCHMENT_DARK, stroke_width=2.5, stroke_linecap="round",
+             stroke_opacity=0.6),
+    )
+    return d
+
+
+def strip(width="64", height="24"):
+    """A dim rounded strip under floating text, cut in nine by the screens."""
+    w, h = float(width), float(height)
+    d = Drawing(w, h)
+    fill = d.linear("fill", [(0, P.INK, 0.8), (1, P.INK_SOFT, 0.7)])
+    d.add(shape("rect", x=0.75, y=0.75, width=w - 1.5, height=h - 1.5, rx=h / 2 - 1, fill=fill, stroke=P.GOLD_DARK,
+                stroke_width=1))
+    return d
+
+
 # Digit pictures: each character of the bitmap digits with the width it advances by.
 GLYPHS = {"dot": (".", 7), "percentage": ("%", 17), "half": ("/", 10), "plus": ("+", 13), "minus": ("-", 11)}
 
@@ -343,4 +418,10 @@ GENERATORS = {
     "star": star,
     "resource": resource,
     "glyph": glyph,
+    "tag": tag,
+    "arrow": arrow,
+    "glow": glow,
+    "alert": alert,
+    "slot": slot,
+    "strip": strip,
 }
