@@ -138,6 +138,23 @@ class Sounds(unittest.TestCase):
 
 
 class Incremental(unittest.TestCase):
+    def test_a_picture_no_longer_described_leaves_the_pack_and_its_sheet(self):
+        extra = scratch / "content" / "art" / "extra.pictures"
+        extra.write_text("icon/extra_badge.png badge\n", encoding="utf-8")
+        try:
+            self.assertEqual(build().returncode, 0)
+            for directory in (LOW, HIGH):
+                frames = plistlib.loads((tier(directory) / "icon.plist").read_bytes())["frames"]
+                self.assertIn("icon/extra_badge.png", frames)
+        finally:
+            extra.unlink()
+        self.assertEqual(build().returncode, 0)
+        for directory in (LOW, HIGH):
+            self.assertFalse((tier(directory) / "icon" / "extra_badge.png").exists())
+            frames = plistlib.loads((tier(directory) / "icon.plist").read_bytes())["frames"]
+            self.assertNotIn("icon/extra_badge.png", frames)
+            self.assertIn("icon/bubble.png", frames)
+
     def test_a_second_build_writes_nothing(self):
         before = {p: p.stat().st_mtime_ns for p in (scratch / "pack").rglob("*") if p.is_file()}
         self.assertEqual(build().returncode, 0)

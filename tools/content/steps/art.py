@@ -22,7 +22,9 @@ from steps import resources
 ORDER = 20
 TIERS = dict(zip(resources.DIRECTORIES, (1, 2)))
 GENERATORS = {**theme.GENERATORS, **families.GENERATORS}
-TOOLS = Path(__file__).resolve().parent.parent / "art"
+STEP = Path(__file__).resolve()
+GENERATOR_SOURCES = sorted((STEP.parent.parent / "art").glob("*.py")) + [STEP]
+MANIFEST = ".pictures-drawn"  # what the last build drew, so that pictures no longer described are removed
 
 
 def output_name(relative: Path) -> str:
@@ -57,8 +59,8 @@ def jobs_of_drawings(pack, folder):
             continue
         for directory, scale in TIERS.items():
             target = pack.output(f"{directory}/{output_name(source.relative_to(folder))}")
-            if pack.outdated(target, [source]):
-                yield relative, 0, source, target, scale
+            stale = pack.outdated(target, [source, STEP])
+            yield target, (relative, 0, source, target, scale) if stale else None
 
 
 def jobs_of_descriptions(pack, folder):
@@ -71,8 +73,9 @@ def jobs_of_descriptions(pack, folder):
             continue
         for picture in listed:
             targets = [(pack.output(f"{d}/{picture.output}"), scale) for d, scale in TIERS.items()]
-            targets = [(t, s) for t, s in targets if pack.outdated(t, [description, TOOLS])]
-            if not targets:
+            stale = [(t, s) for t, s in targets if pack.outdated(t, [description, *GENERATOR_SOURCES])]
+            yield from ((target, None) for target, _ in targets if not any(target == t for t, _ in stale))
+            if not stale:
                 continue
             generator = GENERATORS[picture.generator]
             try:
@@ -83,15 +86,33 @@ def jobs_of_descriptions(pack, folder):
             except (TypeError, ValueError, KeyError) as error:
                 pack.fail(relative, picture.line, f"{picture.output}: {error}")
                 continue
-            for target, scale in targets:
-                yield relative, picture.line, document, target, scale
+            for target, scale in stale:
+                yield target, (relative, picture.line, document, target, scale)
+
+
+def remove_undescribed(pack, drawn):
+    """Removes the pictures that an earlier build drew and no source describes now, so that no sheet packs them.
+
+    A build that failed in a description keeps the earlier list whole: its pictures were not listed this time.
+    """
+    manifest = pack.out / MANIFEST
+    before = set(manifest.read_text(encoding="utf-8").split("\n")) - {""} if manifest.exists() else set()
+    if pack.faults:
+        drawn = drawn | before
+    else:
+        for stale in before - drawn:
+            (pack.out / stale).unlink(missing_ok=True)
+    if drawn != before:
+        pack.write_atomically(manifest, "\n".join(sorted(drawn)).encode("utf-8"))
 
 
 def build(pack):
     folder = pack.source / "art"
     if not folder.is_dir():
         return
-    jobs = list(jobs_of_drawings(pack, folder)) + list(jobs_of_descriptions(pack, folder))
+    produced = [*jobs_of_drawings(pack, folder), *jobs_of_descriptions(pack, folder)]
+    jobs = [job for _, job in produced if job]
+    remove_undescribed(pack, {target.relative_to(pack.out).as_posix() for target, _ in produced})
 
     def run(job):
         relative, line, source, target, scale = job

@@ -8,7 +8,8 @@ content/art/*.sheets holds lines of two kinds:
 - `font FNT FOLDER`: the digits and signs under FOLDER become a bitmap font: FNT in the text form (`info`, `common`,
   `page`, `chars`, `char` lines) and its page picture beside it.
 
-A sheet is packed again only when one of its pictures, its line's file or this step changed.
+A sheet is packed again only when one of its pictures, its line's file or this step changed, or when a picture came or
+went.
 """
 import io
 from pathlib import Path
@@ -112,10 +113,18 @@ def font_text(rects, page, size, name):
     return "\n".join(lines) + "\n"
 
 
+def outdated(pack, target: Path, folder: Path, inputs):
+    """Whether `target` is older than its inputs, or than a picture's arrival in or removal from `folder`."""
+    if pack.outdated(target, inputs):
+        return True
+    built = target.stat().st_mtime
+    return any(d.stat().st_mtime > built for d in [folder, *(p for p in folder.rglob("*") if p.is_dir())])
+
+
 def build_sheet(pack, tier: Path, plist: str, folder: str, inputs):
     target = tier / plist
     files = pictures_of(tier / folder, folder)
-    if not pack.outdated(target, [*inputs, *files.values()]):
+    if not outdated(pack, target, tier / folder, [*inputs, *files.values()]):
         return
     sheet, rects = atlas(files)
     texture = Path(plist).with_suffix(".png")
@@ -125,8 +134,8 @@ def build_sheet(pack, tier: Path, plist: str, folder: str, inputs):
 
 def build_font(pack, tier: Path, fnt: str, folder: str, inputs):
     target = tier / fnt
-    files = {p: p for p in (tier / folder).glob("*.png") if character_of(p.stem)}
-    if not pack.outdated(target, [*inputs, *files]):
+    files = [p for p in (tier / folder).glob("*.png") if character_of(p.stem)]
+    if not outdated(pack, target, tier / folder, [*inputs, *files]):
         return
     sheet, rects = atlas({character_of(p.stem): p for p in files})
     page = Path(fnt).with_suffix(".png")
