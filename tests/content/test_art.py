@@ -128,11 +128,14 @@ class Sounds(unittest.TestCase):
         sources = sorted((ROOT / "content" / "sounds").rglob("*.sound"))
         self.assertTrue(sources)
         for source in sources:
-            name = source.relative_to(ROOT / "content" / "sounds").with_suffix(".mp3")
+            name = source.relative_to(ROOT / "content" / "sounds").with_suffix("")
+            name = name if name.suffix == ".wav" else name.with_name(name.name + ".mp3")
             with self.subTest(sound=str(name)):
                 self.assertEqual((tier(LOW) / name).read_bytes(), (tier(HIGH) / name).read_bytes())
-                decoded = scratch / "decoded.wav"
-                subprocess.run(["lame", "--quiet", "--decode", str(tier(LOW) / name), str(decoded)], check=True)
+                decoded = tier(LOW) / name
+                if name.suffix == ".mp3":
+                    decoded = scratch / "decoded.wav"
+                    subprocess.run(["lame", "--quiet", "--decode", str(tier(LOW) / name), str(decoded)], check=True)
                 stat = subprocess.run(["sox", str(decoded), "-n", "stat"], capture_output=True, text=True).stderr
                 self.assertGreater(float(re.search(r"Maximum amplitude:\s+([\d.]+)", stat)[1]), 0.1)
 

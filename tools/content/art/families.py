@@ -219,7 +219,7 @@ def _icon_canvas(size):
 PROPS = ("gourd", "scroll", "chest", "sword", "pendant", "pouch", "herb", "seal")
 
 
-def prop(ident, size="56"):
+def prop(ident, size="48"):
     """A prop's icon: its kind from the id, its colour from the id's round through the kinds."""
     ident = _id(ident)
     kind = PROPS[(ident - 1) % len(PROPS)]
