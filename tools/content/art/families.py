@@ -31,15 +31,17 @@ def features(ident):
     """The parts of portrait `ident`: distinct in (headdress, robe), and in (headdress, face, skin) that the head shows,
     for ids 1 to 40."""
     rng = random.Random(ident * 7919)
-    headdress = HEADDRESSES[ident % len(HEADDRESSES)]
-    round_ = ident // len(HEADDRESSES)  # ids that share a headdress differ in skin, and every fourth also in face
+    # Ids 1 and 2 are the man and the woman that a player's gender picks; every eighth id shares a headdress, and those
+    # differ in skin and, past four of them, in the shape of the face.
+    headdress = HEADDRESSES[(ident + 2) % len(HEADDRESSES)]
+    round_ = (ident - 1) // len(HEADDRESSES)
     female = headdress in FEMALE
     return {
         "headdress": headdress,
         "female": female,
         "robe": P.ROBES[(ident + ident // len(HEADDRESSES)) % len(P.ROBES)],
         "trim": (P.GOLD, P.PARCHMENT_LIGHT, P.JADE_LIGHT, P.RED_LIGHT)[ident % 4],
-        "face": FACES[(ident + round_ // len(P.SKINS)) % len(FACES)],
+        "face": FACES[(ident + 2 * (round_ // len(P.SKINS))) % len(FACES)],
         "skin": P.SKINS[round_ % len(P.SKINS)],
         "old": not female and ident % 5 == 0,
         "beard": None if female else ("none", "goatee", "long", "moustache")[(ident // 2) % 4],
@@ -298,6 +300,62 @@ def prop(ident, size="48"):
     return d
 
 
+ITEMS = ("sword", "armour", "boots", "helmet", "ring", "amulet")
+
+
+def item(ident, size="48"):
+    """An equipment's icon: the last two digits of the id choose the part worn, the hundreds its colour."""
+    ident = _id(ident)
+    kind = ITEMS[(ident % 100 - 1) % len(ITEMS)]
+    main, light = P.ROBES[(ident // 100 + (ident % 100 - 1) // len(ITEMS)) % len(P.ROBES)]
+    d = _icon_canvas(size)
+    fill = d.linear("fill", [light, main, (1, P.INK)])
+    metal = d.linear("metal", [P.GOLD_LIGHT, P.GOLD, (1, P.GOLD_DARK)])
+    steel = d.linear("steel", [P.SILVER_LIGHT, P.SILVER, (1, P.SILVER_DARK)], x2=1, y2=0)
+    line = dict(stroke=P.INK, stroke_width=1.8, stroke_linejoin="round")
+    if kind == "sword":  # a broad sabre with a coloured hilt
+        d.add(group(
+            path("M28,6 Q40,18 36,44 L28,44 Q32,24 28,6 Z", fill=steel, **line),
+            shape("rect", x=22, y=43, width=20, height=5, rx=2, fill=metal, **line),
+            shape("rect", x=28, y=48, width=7, height=12, rx=2, fill=fill, **line),
+            transform="rotate(30 32 32)"))
+    elif kind == "armour":  # a coat of lacquered scales
+        d.add(
+            path("M18,10 L26,8 Q32,14 38,8 L46,10 L54,22 L48,28 L46,56 H18 L16,28 L10,22 Z", fill=fill, **line),
+            *(path(f"M18,{y} Q25,{y + 5} 32,{y} Q39,{y + 5} 46,{y}", fill="none", stroke=P.GOLD, stroke_width=1.3)
+              for y in (26, 34, 42, 50)),
+            path("M26,8 Q32,20 38,8", fill="none", stroke=P.GOLD_LIGHT, stroke_width=2),
+        )
+    elif kind == "boots":
+        d.add(
+            path("M20,8 H36 V40 L52,46 Q56,56 48,56 H16 Q14,48 18,40 Z", fill=fill, **line),
+            path("M20,14 H36 M16,50 H52", stroke=metal, stroke_width=3),
+        )
+    elif kind == "helmet":
+        d.add(
+            path("M32,1 Q27,8 32,12 Q37,8 32,1 Z", fill=P.RED, stroke=P.INK, stroke_width=1.2),
+            path("M14,46 L12,62 L26,54 V46 Z M50,46 L52,62 L38,54 V46 Z", fill=fill, **line),
+            path("M12,44 C12,20 24,12 32,10 C40,12 52,20 52,44 Z", fill=steel, **line),
+            path("M8,44 H56 V49 H8 Z", fill=metal, **line),
+            path("M32,16 V44", stroke=metal, stroke_width=3),
+            path("M18,28 Q22,20 28,18", fill="none", stroke="#ffffff", stroke_opacity=0.6, stroke_width=2),
+        )
+    elif kind == "ring":
+        d.add(
+            shape("circle", cx=32, cy=38, r=16, fill="none", stroke=P.INK, stroke_width=8),
+            shape("circle", cx=32, cy=38, r=16, fill="none", stroke=metal, stroke_width=5),
+            path("M24,18 L32,8 L40,18 L32,26 Z", fill=fill, **line),
+            path("M28,16 L32,11", stroke="#ffffff", stroke_opacity=0.6, stroke_width=1.5),
+        )
+    else:  # amulet: a locket on a cord
+        d.add(
+            path("M18,6 Q32,30 46,6", fill="none", stroke=P.RED, stroke_width=2.5),
+            path("M32,24 L48,38 L32,58 L16,38 Z", fill=metal, **line),
+            path("M32,31 L41,38 L32,50 L23,38 Z", fill=fill, stroke=P.INK, stroke_width=1),
+        )
+    return d
+
+
 REWARDS = ("silver", "gold", "chest", "box")
 
 
@@ -400,4 +458,4 @@ def flag(ident, size="64"):
     return d
 
 
-GENERATORS = {"portrait": portrait, "prop": prop, "reward": reward, "skill": skill, "flag": flag}
+GENERATORS = {"portrait": portrait, "prop": prop, "item": item, "reward": reward, "skill": skill, "flag": flag}
