@@ -23,7 +23,9 @@ ORDER = 20
 TIERS = dict(zip(resources.DIRECTORIES, (1, 2)))
 GENERATORS = {**theme.GENERATORS, **families.GENERATORS}
 STEP = Path(__file__).resolve()
-GENERATOR_SOURCES = sorted((STEP.parent.parent / "art").glob("*.py")) + [STEP]
+# What a described picture is drawn by: a change in any of them draws the described pictures again.
+GENERATOR_SOURCES = [STEP.parent.parent / "art" / f"{name}.py" for name in ("palette", "svg", "theme", "families")]
+GENERATOR_SOURCES.append(STEP)
 MANIFEST = ".pictures-drawn"  # what the last build drew, so that pictures no longer described are removed
 
 
@@ -122,7 +124,7 @@ def build(pack):
             return relative, line, str(error)
         return None
 
-    with ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+    with ThreadPoolExecutor(max_workers=2) as pool:
         for fault in pool.map(run, jobs):
             if fault:
                 pack.fail(*fault)
