@@ -41,9 +41,9 @@ bool withStatic(std::string_view className, std::string_view method, const char*
     JNIEnv* env = environment();
     if (!env) return false;
     jclass type = env->FindClass(std::string(className).c_str());
-    if (!type || cleared(env)) return false;
+    if (cleared(env) || !type) return false;
     jmethodID id = env->GetStaticMethodID(type, std::string(method).c_str(), signature);
-    const bool found = id && !cleared(env);
+    const bool found = !cleared(env) && id;
     if (found) {
         call(env, type, id);
         cleared(env);
@@ -57,10 +57,10 @@ bool withActivity(std::string_view className, std::string_view method, const cha
     bool called = false;
     withStatic(className, "getJavaActivity", "()Ljava/lang/Object;", [&](JNIEnv* env, jclass type, jmethodID get) {
         jobject activity = env->CallStaticObjectMethod(type, get);
-        if (!activity || cleared(env)) return;
+        if (cleared(env) || !activity) return;
         jclass activityType = env->GetObjectClass(activity);
         jmethodID id = env->GetMethodID(activityType, std::string(method).c_str(), signature);
-        if (id && !cleared(env)) {
+        if (!cleared(env) && id) {
             call(env, activity, id);
             cleared(env);
             called = true;
