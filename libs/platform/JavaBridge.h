@@ -11,7 +11,8 @@
 /// implementation of the same operation.
 namespace javabridge {
 
-/// Any thread; null forgets the machine.
+/// Any thread; null forgets the machine. A thread that calls the bridge is attached to the machine and stays so: the
+/// game calls it from the main thread only.
 void setJavaVM(JavaVM* vm);
 bool hasJavaVM();
 

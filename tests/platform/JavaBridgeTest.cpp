@@ -92,10 +92,15 @@ class JavaBridgeTest : public test::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the leak checker cannot walk the machine's memory at exit";
+#endif
         if (!machine()) GTEST_SKIP() << "no JDK";
         javabridge::setJavaVM(machine());
     }
-    void TearDown() override { javabridge::setJavaVM(nullptr); }
+    void TearDown() override {
+        javabridge::setJavaVM(nullptr);
+    }
 };
 
 TEST_F(JavaBridgeTest, TheDeviceAsksTheJavaSide) {
