@@ -121,6 +121,45 @@ TEST_F(StandInTest, ThePlatformsActionCodes) {
     EXPECT_TRUE(engine::director().hasEnded());
 }
 
+/// A user plug-in whose account the test sets, and which counts what it was asked.
+class RecordedUser : public plugin::ProtocolUser {
+public:
+    void configDeveloperInfo(const plugin::StringMap&) override {}
+    bool isLogined() override { return logined; }
+    void login() override { asked.push_back("login"); }
+    void logout() override { asked.push_back("logout"); }
+    void switchAccount() override { asked.push_back("switchAccount"); }
+    std::string getSessionID() override { return "s-2"; }
+    std::string getUID() override { return "u-2"; }
+    std::string getNickname() override { return ""; }
+    void gameExitPage() override { asked.push_back("gameExitPage"); }
+    void gamePausePage() override {}
+    void uploadUserInfo(const plugin::StringMap&) override {}
+
+    bool logined = false;
+    std::vector<std::string> asked;
+};
+
+TEST_F(StandInTest, LoginSwitchesAccountWhenSignedInAndAnAnswerOverwritesWhatWasKept) {
+    plugin::PluginManager::getInstance()->registerPlugin("UserUC", [] { return std::make_unique<RecordedUser>(); });
+    PlatformIntergration& platform = *PlatformIntergration::getInstance();
+    EXPECT_EQ(platform.getPlatformType(), 9);
+    auto& user = dynamic_cast<RecordedUser&>(*plugin::PluginManager::getInstance()->loadPlugin("UserUC"));
+    platform.login(0);
+    user.logined = true;
+    EXPECT_TRUE(platform.isPlayerLogined());
+    platform.login(0);
+    platform.gameExitPage();
+    EXPECT_EQ(user.asked, (std::vector<std::string>{"login", "switchAccount", "gameExitPage"}));
+
+    engine::settings().setString("platform_nickname", "old");
+    credentialStore().set("platform_session", "s-1");
+    user.actionListener()->onActionResult(&user, plugin::kLoginSucceed, "");
+    EXPECT_EQ(engine::settings().getString("platform_accout"), "u-2");
+    EXPECT_EQ(engine::settings().getString("platform_nickname", "unset"), "");
+    EXPECT_EQ(credentialStore().get("platform_session"), "s-2");
+}
+
 /// A payment plug-in that keeps what it was asked to pay, so that the test answers for it.
 class RecordedPayment : public plugin::ProtocolIAP {
 public:
