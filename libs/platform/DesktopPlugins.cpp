@@ -1,8 +1,6 @@
 // The desktop's stand-ins for the platform's account and payment SDKs. Like the real ones they never answer inside
 // the call that asks: the answer comes on the main thread at the start of a later frame.
-#include <fmt/format.h>
 
-#include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Notifications.h"
 #include "engine/base/Random.h"
