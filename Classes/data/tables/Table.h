@@ -1,0 +1,207 @@
+// The mechanism that every static table follows: a process-wide cache per table that loads rows on demand, keyed by
+// the table's key column, and hands out references to records that never move.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "data/tables/Columns.h"
+#include "data/tables/Database.h"
+#include "engine/base/Shared.h"
+
+namespace SQLite {
+class Statement;
+}
+
+namespace tables {
+
+/// Shows a row that the game asked for and the database lacks. The UI hooks the message box (title "base config")
+/// here; until then, and in tests, the text is logged as a complaint.
+using MissingRowHandler = std::function<void(const std::string& title, const std::string& text)>;
+void setMissingRowHandler(MissingRowHandler handler);
+void reportMissingRow(const std::string& text);
+
+namespace detail {
+
+/// Runs "SELECT * FROM <table><where><order>" and hands each row to `onRow`. A database fault ends the load: the
+/// rows handed over so far stay, and the fault is one complaint per table and kind. Returns false after a fault.
+/// `bound`, when given, is bound to the one parameter of the where text.
+bool selectRows(std::string_view table, std::string_view where, std::string_view order, int columnCount,
+                const std::function<void(SQLite::Statement&)>& onRow, const std::string* bound = nullptr);
+
+int64_t readInteger(SQLite::Statement& row, int position);
+double readReal(SQLite::Statement& row, int position);
+std::string readText(SQLite::Statement& row, int position);
+/// Parses a JSON column. An empty text is null; a text that isn't JSON keeps what parsed and is one complaint.
+Json::Value readJson(SQLite::Statement& row, int position, std::string_view table);
+
+template <class T>
+void readField(SQLite::Statement& row, int& position, T& field, std::string_view table) {
+    if constexpr (std::is_integral_v<T>)
+        field = static_cast<T>(static_cast<int32_t>(readInteger(row, position++)));
+    else if constexpr (std::is_floating_point_v<T>)
+        field = static_cast<T>(readReal(row, position++));
+    else if constexpr (std::is_same_v<T, std::string>)
+        field = readText(row, position++);
+    else if constexpr (std::is_same_v<T, Json::Value>)
+        field = readJson(row, position++, table);
+    else
+        for (auto& element : field) readField(row, position, element, table);
+}
+
+}  // namespace detail
+
+template <class Record>
+constexpr auto kColumns = columnsOf(static_cast<const Record*>(nullptr));
+
+/// Reads one row into a fresh record, in column order.
+template <class Record>
+Record readRecord(SQLite::Statement& row) {
+    Record record;
+    int position = 0;
+    std::apply(
+        [&](const auto&... column) {
+            (detail::readField(row, position, record.*column.member, kColumns<Record>.table), ...);
+        },
+        kColumns<Record>.columns);
+    return record;
+}
+
+/// The schema of a record's table, for the build that makes the database.
+template <class Record>
+std::vector<ColumnInfo> schemaOf() {
+    std::vector<ColumnInfo> list;
+    int position = 0;
+    auto add = [&]<class R, class T>(const Column<R, T>& column) {
+        for (int n = 0; n < FieldSpan<T>::value; ++n) {
+            std::string name = position == kColumns<Record>.keyPosition ? std::string(kColumns<Record>.keyColumn)
+                                                                        : snakeCase(column.field);
+            if (FieldSpan<T>::value > 1) name += "_" + std::to_string(n);
+            list.push_back({name, position++, kindOf<T>(), widthOf<T>()});
+        }
+    };
+    std::apply([&](const auto&... column) { (add(column), ...); }, kColumns<Record>.columns);
+    return list;
+}
+
+/// The key of a row as the cache holds it: the key column read again, narrowed to the cache's key type.
+template <class Key>
+Key readKey(SQLite::Statement& row, int position) {
+    if constexpr (std::is_same_v<Key, std::string>)
+        return detail::readText(row, position);
+    else
+        return static_cast<Key>(detail::readInteger(row, position));
+}
+
+/// Runs a select over the record's table and hands each record, with its key, to `store`. Returns false after a fault.
+template <class Record, class Key, class Store>
+bool loadRows(std::string_view where, std::string_view order, Store&& store) {
+    return detail::selectRows(kColumns<Record>.table, where, order, kColumns<Record>.kCount,
+                              [&](SQLite::Statement& row) {
+                                  Record record = readRecord<Record>(row);
+                                  store(readKey<Key>(row, kColumns<Record>.keyPosition), std::move(record));
+                              });
+}
+
+/// " WHERE <key column>=<key>", the key printed as the database's signed 32-bit integer.
+std::string whereKey(std::string_view column, int64_t key);
+
+/// A miss text and the key as the database prints it.
+std::string missText(std::string_view text, int64_t key);
+
+/// How a lookup meets a key that the table lacks.
+enum class Miss { Report, Silent };
+
+/// The common table: an ordered cache from key to record. `Self` names the table's class, which is the process-wide
+/// object; a derived class may widen `store` (derived indexes) or `order` (a fixed ordering of every query).
+template <class Self, class R, class K = uint32_t>
+class Table {
+public:
+    using Record = R;
+    using Key = K;
+    using Map = std::map<Key, Record>;
+
+    static Self& instance() {
+        std::lock_guard hold(tableLock());
+        return engine::shared<Self>();
+    }
+
+    /// The cache, without a query.
+    const Map& cache() const { return mMap; }
+    /// Whether the whole table has been read without a fault since the object was made.
+    bool loadedWhole() const {
+        std::lock_guard hold(tableLock());
+        return mLoadedWhole;
+    }
+
+protected:
+    /// Adds every row of the query that isn't cached yet (the first row of a key wins) and returns the cache.
+    const Map& select(std::string_view where) {
+        std::lock_guard hold(tableLock());
+        Self& self = static_cast<Self&>(*this);
+        bool whole = loadRows<Record, Key>(
+            where, self.order(), [&](Key key, Record&& record) { self.store(std::move(key), std::move(record)); });
+        if (where.empty() && whole) mLoadedWhole = true;
+        return mMap;
+    }
+
+    const Map& selectAll() { return select(""); }
+
+    /// The cached record of `key`, loading its row on a miss. A key that stays missing is reported once and reads as
+    /// the default record from then on, kept apart from the cache so that it never passes for a row.
+    const Record& lookup(const Key& key, std::string_view where, std::string_view missText, Miss miss) {
+        std::lock_guard hold(tableLock());
+        if (const Record* found = find(key)) return *found;
+        select(where);
+        if (auto found = mMap.find(key); found != mMap.end()) return found->second;
+        if (miss == Miss::Report) reportMissingRow(std::string(missText));
+        return mMissed[key];
+    }
+
+    /// The record of a key asked for before, or null; costs no allocation.
+    const Record* cached(const Key& key) const {
+        std::lock_guard hold(tableLock());
+        return find(key);
+    }
+
+    const Record* find(const Key& key) const {
+        if (auto found = mMap.find(key); found != mMap.end()) return &found->second;
+        if (auto missed = mMissed.find(key); missed != mMissed.end()) return &missed->second;
+        return nullptr;
+    }
+
+    // The defaults that a table may widen.
+    std::string_view order() const { return ""; }
+    void store(Key key, Record&& record) { mMap.try_emplace(std::move(key), std::move(record)); }
+
+    Map mMap;
+    /// Keys asked for and absent from the database, with the record they read as.
+    Map mMissed;
+    bool mLoadedWhole = false;
+};
+
+/// The usual operations of a table, under the names the game uses: `sharedBaseFame`, `getBaseFame` (loads the whole
+/// table), `getBaseFameMap` (the cache) and `getBaseFameById`.
+#define YAV_TABLE_ACCESS(Class)          \
+    static Class& shared##Class() {      \
+        return instance();               \
+    }                                    \
+    const Map& get##Class() {            \
+        return selectAll();              \
+    }                                    \
+    const Map& get##Class##Map() const { \
+        return cache();                  \
+    }
+
+/// `get<Class>ById`, whose miss text is the class's `kMissText` followed by the id.
+#define YAV_TABLE_LOOKUP(Class, KeyType, miss)                                                           \
+    const Record& get##Class##ById(KeyType id) {                                                         \
+        if (const Record* found = cached(Key(id))) return *found;                                        \
+        return lookup(Key(id), whereKey(kColumns<Record>.keyColumn, id), missText(kMissText, id), miss); \
+    }
+
+}  // namespace tables

@@ -1,0 +1,714 @@
+#include "data/tables/Tables.h"
+
+#include <cmath>
+
+#include <SQLiteCpp/Statement.h>
+#include <fmt/printf.h>
+
+namespace tables {
+namespace {
+
+/// Runs a select over `Row`'s table and hands each row to `onRow`, for the tables with grouped caches.
+template <class Row, class OnRow>
+bool loadGrouped(std::string_view where, OnRow&& onRow) {
+    return detail::selectRows(kColumns<Row>.table, where, "", kColumns<Row>.kCount,
+                              [&](SQLite::Statement& row) { onRow(readRecord<Row>(row)); });
+}
+
+/// The first member of a JSON object, or null.
+const Json::Value* firstMember(const Json::Value& object) {
+    if (!object.isObject() || object.empty()) return nullptr;
+    return &object[object.getMemberNames().front()];
+}
+
+template <class Map, class Key>
+const typename Map::mapped_type& orMissed(Map& map, Map& missed, const Key& key) {
+    if (auto found = map.find(key); found != map.end()) return found->second;
+    return missed[key];
+}
+
+}  // namespace
+
+// ---- keyed by text ----
+
+namespace {
+
+/// Rows whose key column equals `key`, which is bound, never spliced into the statement.
+template <class Record, class Store>
+void selectByText(const std::string& key, Store&& store) {
+    std::lock_guard hold(tableLock());
+    const std::string where = fmt::format(" WHERE {}=?", kColumns<Record>.keyColumn);
+    detail::selectRows(
+        kColumns<Record>.table, where, "", kColumns<Record>.kCount,
+        [&](SQLite::Statement& row) { store(readRecord<Record>(row)); }, &key);
+}
+
+}  // namespace
+
+const baseAttribute& BaseAttribute::getBaseAttributeByKey(const std::string& key) {
+    std::lock_guard hold(tableLock());
+    if (const baseAttribute* found = find(key)) return *found;
+    selectByText<baseAttribute>(key, [&](baseAttribute&& row) { store(row.attributeKey, std::move(row)); });
+    if (const baseAttribute* found = find(key)) return *found;
+    reportMissingRow("getBaseAttributeByKey(string attribute_key)  Error.  attribute_key: " + key);
+    return mMissed[key];
+}
+
+const baseConfig& BaseConfig::getBaseConfigByKey(const std::string& key) {
+    std::lock_guard hold(tableLock());
+    if (const baseConfig* found = find(key)) return *found;
+    selectByText<baseConfig>(key, [&](baseConfig&& row) { store(row.configKey, std::move(row)); });
+    if (const baseConfig* found = find(key)) return *found;
+    reportMissingRow("getBaseConfigByKey(uint32_t config_key)  Error.  config_key: " + key);
+    return mMissed[key];
+}
+
+BaseAnimationCfg& BaseAnimationCfg::sharedBaseAnimationCfg() {
+    std::lock_guard hold(tableLock());
+    return engine::shared<BaseAnimationCfg>();
+}
+
+const BaseAnimationCfg::Map& BaseAnimationCfg::select(const std::string& where, const std::string& bound) {
+    std::lock_guard hold(tableLock());
+    auto store = [&](baseAnimationCfg&& row) {
+        mMap[row.spriteName].insert_or_assign(row.animationName, std::move(row));
+    };
+    if (bound.empty())
+        loadGrouped<baseAnimationCfg>(where, store);
+    else
+        selectByText<baseAnimationCfg>(bound, store);
+    return mMap;
+}
+
+const BaseAnimationCfg::Map& BaseAnimationCfg::getBaseAnimationCfg() {
+    return select("", "");
+}
+
+const BaseAnimationCfg::Inner& BaseAnimationCfg::getBaseAnimationCfgBySpriteName(const std::string& spriteName) {
+    std::lock_guard hold(tableLock());
+    if (auto found = mMap.find(spriteName); found != mMap.end()) return found->second;
+    if (auto missed = mMissed.find(spriteName); missed != mMissed.end()) return missed->second;
+    select("", spriteName);
+    return orMissed(mMap, mMissed, spriteName);
+}
+
+// ---- alliance ----
+
+bool BaseAllianceGrant::hasGrant(uint32_t grantId, uint8_t positionId) {
+    const baseAllianceGrant& grant = getBaseAllianceGrantById(grantId);
+    switch (positionId) {
+        case 1:
+            return grant.position1Grant == 1;
+        case 2:
+            return grant.position2Grant == 1;
+        case 3:
+            return grant.position3Grant == 1;
+        case 4:
+            return grant.position4Grant == 1;
+        default:
+            return false;
+    }
+}
+
+void BaseAllianceScorePrize::loadWhenEmpty() {
+    if (cache().empty()) selectAll();
+}
+
+std::string BaseAllianceScorePrize::getPropWithRankId(uint32_t rank) {
+    std::lock_guard hold(tableLock());
+    loadWhenEmpty();
+    for (const auto& [id, row] : cache()) {
+        if (!(int64_t(row.rankFrom) <= rank && rank <= int64_t(row.rankTo))) continue;
+        const Json::Value* first = firstMember(row.prize["p"]);
+        if (!first) return "";
+        const std::string propId = row.prize["p"].getMemberNames().front();
+        const baseProp& prop =
+            BaseProp::sharedBaseProp().getBasePropById(uint32_t(std::strtoul(propId.c_str(), nullptr, 10)));
+        return fmt::format("{} * {}", prop.name, first->asInt());
+    }
+    return "";
+}
+
+std::string BaseAllianceScorePrize::getNumStringWithRankId(uint32_t rank) {
+    std::lock_guard hold(tableLock());
+    loadWhenEmpty();
+    std::string result;
+    for (const auto& [id, row] : cache()) {
+        if (!(int64_t(row.rankFrom) <= rank && rank <= int64_t(row.rankTo))) continue;
+        if (const Json::Value* first = firstMember(row.prize["p"]))
+            result = fmt::format("{}", first->asUInt());
+        else
+            result.clear();
+    }
+    return result;
+}
+
+// ---- beauty ----
+
+namespace {
+
+constexpr std::array<const char*, 10> kAttributes = {"hp",     "attack", "defence", "speed", "crit",
+                                                     "uncrit", "hit",    "unhit",   "block", "unblock"};
+
+}  // namespace
+
+std::map<std::string, uint32_t> BaseBeauty::getBaseBeautyAddition(uint8_t beautyId, uint16_t level) {
+    std::lock_guard hold(tableLock());
+    if (!find(beautyId)) select(fmt::format(" WHERE beauty_id={} ", beautyId));
+    const baseBeauty& beauty = orMissed(mMap, mMissed, beautyId);
+    std::map<std::string, uint32_t> bonuses;
+    if (beauty.maxLevel == 0) return bonuses;
+    const float ratio = float(level) / float(beauty.maxLevel);
+    const Json::Value& full = beauty.addition["1"];
+    if (!full.isObject()) return bonuses;
+    for (const char* key : kAttributes) {
+        const Json::Value& value = full[key];
+        const float product = ratio * float(value.isNumeric() ? value.asUInt() : 0u);
+        if (const auto bonus = uint32_t(std::ceil(double(product)))) bonuses[key] = bonus;
+    }
+    return bonuses;
+}
+
+// ---- escort and counters ----
+
+const baseBiaoRob& BaseBiaoRob::getBaseBiaoRobByLevel(int32_t levelDiff) {
+    std::lock_guard hold(tableLock());
+    for (const auto& [id, row] : getBaseBiaoRob())
+        if (row.levelDiffFrom <= levelDiff && levelDiff <= row.levelDiffTo) return row;
+    reportMissingRow("Error.");
+    return orMissed(mMap, mMissed, 1u);
+}
+
+BaseCdNum& BaseCdNum::sharedBaseCdNum() {
+    std::lock_guard hold(tableLock());
+    const bool fresh = !engine::sharedIfCreated<BaseCdNum>();
+    BaseCdNum& table = instance();
+    if (fresh) table.getBaseCdNum();
+    return table;
+}
+
+// ---- gems ----
+
+std::map<std::string, uint32_t> BaseDiamond::getBaseDiamondPropertyById(uint32_t propId) {
+    const baseDiamond& gem = getBaseDiamondById(propId);
+    const std::pair<const char*, int32_t> values[] = {
+        {"attack", gem.attack}, {"defence", gem.defence}, {"hp", gem.hp},       {"block", gem.block},
+        {"crit", gem.crit},     {"hit", gem.hit},         {"speed", gem.speed}, {"unblock", gem.unblock},
+        {"uncrit", gem.uncrit}, {"unhit", gem.unhit}};
+    std::map<std::string, uint32_t> bonuses;
+    for (const auto& [key, value] : values)
+        if (value != 0) bonuses[key] = uint32_t(value);
+    return bonuses;
+}
+
+BaseDiamondUse& BaseDiamondUse::sharedBaseDiamondUse() {
+    std::lock_guard hold(tableLock());
+    return engine::shared<BaseDiamondUse>();
+}
+
+const BaseDiamondUse::Map& BaseDiamondUse::select(const std::string& where) {
+    std::lock_guard hold(tableLock());
+    loadGrouped<baseDiamondUseRow>(where, [&](baseDiamondUseRow&& row) { mMap[row.propId].push_back(row.itemPart); });
+    return mMap;
+}
+
+const BaseDiamondUse::Map& BaseDiamondUse::getBaseDiamondUse() {
+    return select("");
+}
+
+std::vector<uint8_t> BaseDiamondUse::getBaseDiamondUseMapById(uint32_t propId) {
+    std::lock_guard hold(tableLock());
+    const auto key = uint16_t(propId);
+    if (auto found = mMap.find(key); found != mMap.end()) return found->second;
+    select(whereKey("prop_id", propId));
+    return mMap[key];
+}
+
+// ---- goods, honors, items ----
+
+const BaseGoods::Map& BaseGoods::getBaseGoods(uint8_t goodsType) {
+    return select(fmt::format(" WHERE goods_type={}", goodsType));
+}
+
+const baseHonor& BaseHonor::getBaseHonorById(uint32_t honorId) {
+    std::lock_guard hold(tableLock());
+    if (const baseHonor* found = find(honorId)) return *found;
+    select(whereKey("honor_id", honorId));
+    if (auto found = mMap.find(honorId); found != mMap.end()) return found->second;
+    baseHonor& missed = mMissed[honorId];
+    if (honorId != kTopHonor) missed = getBaseHonorById(kTopHonor);
+    return missed;
+}
+
+const baseItem& BaseItem::getBaseItemById(uint16_t itemId) {
+    std::lock_guard hold(tableLock());
+    if (auto found = mMap.find(itemId); found != mMap.end()) return found->second;
+    select(whereKey("item_id", itemId));
+    if (auto found = mMap.find(itemId); found != mMap.end()) return found->second;
+    reportMissingRow(missText(kMissText, itemId));
+    return mMissed[0] = baseItem{};
+}
+
+const baseItemMake& BaseItemMake::getBaseItemMakeById(uint16_t itemId) {
+    std::lock_guard hold(tableLock());
+    if (auto found = mMap.find(itemId); found != mMap.end()) return found->second;
+    select(whereKey("item_id_need", itemId));
+    if (auto found = mMap.find(itemId); found != mMap.end()) return found->second;
+    reportMissingRow(missText(kMissText, itemId));
+    return mMissed[0] = baseItemMake{};
+}
+
+// ---- maps ----
+
+uint16_t BaseMap::getChapterOpenId(uint16_t mapId) {
+    return getBaseMapById(mapId).chapterId;
+}
+
+std::vector<uint16_t> BaseMap::getSectionIdRowByChapterId(uint16_t chapterId) {
+    std::lock_guard hold(tableLock());
+    if (auto found = mChapterMap.find(chapterId); found != mChapterMap.end()) return found->second;
+    std::vector<uint16_t>& sections = mChapterMap[chapterId];
+    for (const auto& [id, row] : cache())
+        if (row.chapterId == chapterId && row.mapId != 0) sections.push_back(row.mapId);
+    return sections;
+}
+
+std::vector<uint16_t> BaseMap::getChapterIdRowBySectionId(uint16_t) {
+    return getSectionIdRowByChapterId(0);
+}
+
+std::vector<uint16_t> BaseMap::getChapterIdOpenRowBySectionId(uint16_t sectionId) {
+    const uint16_t chapter = getChapterOpenId(sectionId);
+    std::vector<uint16_t> open;
+    for (uint16_t id : getSectionIdRowByChapterId(0))
+        if (id <= chapter) open.push_back(id);
+    return open;
+}
+
+std::vector<uint16_t> BaseMap::getSectionIdOpenRowByChapterId(uint16_t chapterId, uint16_t sectionId) {
+    std::vector<uint16_t> open;
+    for (uint16_t id : getSectionIdRowByChapterId(chapterId))
+        if (id <= sectionId) open.push_back(id);
+    return open;
+}
+
+std::vector<uint16_t> BaseMap::getSectionIdOpenRowBySectionId(uint16_t sectionId) {
+    return getSectionIdOpenRowByChapterId(getChapterOpenId(sectionId), sectionId);
+}
+
+std::vector<uint16_t> BaseMap::getSectionIdRowBySectionId(uint16_t sectionId) {
+    return getSectionIdRowByChapterId(getChapterOpenId(sectionId));
+}
+
+std::vector<uint16_t> BaseMap::getEliteIdRow(uint32_t value, uint32_t chapterId) {
+    std::vector<uint16_t> result;
+    for (uint16_t id : getSectionIdRowByChapterId(uint16_t(chapterId))) {
+        result.push_back(id);
+        if (getBaseMapById(id).needLevel > value) break;
+    }
+    return result;
+}
+
+BaseMapItem& BaseMapItem::sharedBaseMapItem() {
+    std::lock_guard hold(tableLock());
+    return engine::shared<BaseMapItem>();
+}
+
+bool BaseMapItem::select(const std::string& where) {
+    std::lock_guard hold(tableLock());
+    return loadGrouped<baseMapItemRow>(where,
+                                       [&](baseMapItemRow&& row) { mMap[row.mapId][row.position] = row.itemId; });
+}
+
+const BaseMapItem::Map& BaseMapItem::getBaseMapItem() {
+    std::lock_guard hold(tableLock());
+    if (select("")) mLoadedWhole = true;
+    return mMap;
+}
+
+bool BaseMapItem::loadedWhole() const {
+    std::lock_guard hold(tableLock());
+    return mLoadedWhole;
+}
+
+const BaseMapItem::Inner& BaseMapItem::getBaseMapItemByMapId(uint16_t mapId) {
+    std::lock_guard hold(tableLock());
+    if (auto found = mMap.find(mapId); found != mMap.end()) return found->second;
+    select(whereKey("map_id", mapId));
+    // An empty map stays stored, so a map without items is asked for once.
+    return mMap[mapId];
+}
+
+const BaseMapType::Map& BaseMapType::getBaseMapTypeById(uint32_t id) {
+    std::lock_guard hold(tableLock());
+    if (!find(id)) {
+        select(whereKey("map_type_id", id));
+        if (!find(id)) mMissed[id];
+    }
+    return cache();
+}
+
+// ---- menus and missions ----
+
+std::map<uint32_t, baseMenu> BaseMenu::getBaseMenuByPreId(uint32_t menuId) {
+    std::lock_guard hold(tableLock());
+    const int32_t group = getBaseMenuById(menuId).preId;
+    std::map<uint32_t, baseMenu> menus;
+    for (const auto& [id, row] : cache())
+        if (row.preId == group) menus.try_emplace(uint32_t(row.menuOrder), row);
+    return menus;
+}
+
+void BaseMission::store(uint32_t key, baseMission&& record) {
+    if (record.mapIdOpenOther != 0) mEliteMap.try_emplace(record.mapIdOpenOther, record);
+    mMap.try_emplace(key, std::move(record));
+}
+
+void BaseMission::init() {
+    const Json::Value& sections = BaseConfig::sharedBaseConfig().getBaseConfigByKey("mission_set_row").configValue;
+    mMissionSetRow.clear();
+    mMissionOfSectionMap.clear();
+    mMissionSectionIdRow.clear();
+    if (!sections.isArray()) return;
+    for (Json::ArrayIndex i = 0; i < sections.size(); ++i) {
+        const Json::Value& element = sections[i];
+        if (!element.isObject() || element.empty()) return;
+        const std::string section = element.getMemberNames().front();
+        std::set<uint32_t> missions;
+        for (const Json::Value& mission : element[section]) {
+            if (!mission.isNumeric()) continue;
+            missions.insert(mission.asUInt());
+            mMissionOfSectionMap[mission.asUInt()] = i + 1;
+        }
+        mMissionSectionIdRow.push_back(uint16_t(std::strtoul(section.c_str(), nullptr, 10)));
+        mMissionSetRow.push_back(std::move(missions));
+    }
+}
+
+baseMission BaseMission::getBaseMissionByMapIdOpenOther(uint16_t mapId) {
+    std::lock_guard hold(tableLock());
+    if (!mEliteMap.contains(mapId)) select(fmt::format(" WHERE map_id_open_other={}", mapId));
+    if (auto found = mEliteMap.find(mapId); found != mEliteMap.end()) return found->second;
+    return {};
+}
+
+BaseMissionStory& BaseMissionStory::sharedBaseMissionStory() {
+    std::lock_guard hold(tableLock());
+    return engine::shared<BaseMissionStory>();
+}
+
+void BaseMissionStory::select(const std::string& where) {
+    std::lock_guard hold(tableLock());
+    loadGrouped<baseMissionStory>(where, [&](baseMissionStory&& row) {
+        mMap[row.mapId][uint32_t(row.missionId)][uint16_t(row.triggerPlace)].insert_or_assign(row.triggerType,
+                                                                                              std::move(row));
+    });
+}
+
+const BaseMissionStory::Map& BaseMissionStory::getBaseMissionStory() {
+    select("");
+    return mMap;
+}
+
+const baseMissionStory& BaseMissionStory::getBaseMissionStoryById(uint16_t mapId, uint32_t missionId,
+                                                                  uint16_t triggerPlace, uint8_t triggerType) {
+    std::lock_guard hold(tableLock());
+    auto lookup = [&]() -> const baseMissionStory* {
+        auto map = mMap.find(mapId);
+        if (map == mMap.end()) return nullptr;
+        auto mission = map->second.find(missionId);
+        if (mission == map->second.end()) return nullptr;
+        auto place = mission->second.find(triggerPlace);
+        if (place == mission->second.end()) return nullptr;
+        auto kind = place->second.find(triggerType);
+        return kind == place->second.end() ? nullptr : &kind->second;
+    };
+    if (const baseMissionStory* found = lookup()) return *found;
+    const auto key = std::tuple(mapId, missionId, triggerPlace, triggerType);
+    if (auto missed = mMissed.find(key); missed != mMissed.end()) return missed->second;
+    if (!mMap.contains(mapId)) select(whereKey("map_id", mapId));
+    if (const baseMissionStory* found = lookup()) return *found;
+    return mMissed[key];
+}
+
+BaseMissionStoryStep& BaseMissionStoryStep::sharedBaseMissionStoryStep() {
+    std::lock_guard hold(tableLock());
+    return engine::shared<BaseMissionStoryStep>();
+}
+
+void BaseMissionStoryStep::select(const std::string& where) {
+    std::lock_guard hold(tableLock());
+    loadGrouped<baseMissionStoryStep>(where, [&](baseMissionStoryStep&& row) {
+        mMap[row.missionStoryId].insert_or_assign(row.stepNo, std::move(row));
+    });
+}
+
+const BaseMissionStoryStep::Map& BaseMissionStoryStep::getBaseMissionStoryStep() {
+    select("");
+    return mMap;
+}
+
+const BaseMissionStoryStep::Inner& BaseMissionStoryStep::getBaseMissionStoryStepById(uint16_t storyId) {
+    std::lock_guard hold(tableLock());
+    if (auto found = mMap.find(storyId); found != mMap.end()) return found->second;
+    if (auto missed = mMissed.find(storyId); missed != mMissed.end()) return missed->second;
+    select(whereKey("mission_story_id", storyId));
+    if (auto found = mMap.find(storyId); found != mMap.end()) return found->second;
+    reportMissingRow(
+        missText("getBaseMissionStoryStepById(uint16_t mission_story_id)  Error.  mission_story_id: ", storyId));
+    return mMissed[storyId];
+}
+
+BaseMissionTalk& BaseMissionTalk::sharedBaseMissionTalk() {
+    std::lock_guard hold(tableLock());
+    return engine::shared<BaseMissionTalk>();
+}
+
+void BaseMissionTalk::select(const std::string& where) {
+    std::lock_guard hold(tableLock());
+    loadGrouped<baseMissionTalk>(
+        where, [&](baseMissionTalk&& row) { mMap[row.missionId].insert_or_assign(row.missionState, std::move(row)); });
+}
+
+const BaseMissionTalk::Map& BaseMissionTalk::getBaseMissionTalk() {
+    select("");
+    return mMap;
+}
+
+const BaseMissionTalk::Inner& BaseMissionTalk::getBaseMissionTalkById(uint32_t missionId) {
+    std::lock_guard hold(tableLock());
+    if (auto found = mMap.find(missionId); found != mMap.end()) return found->second;
+    if (auto missed = mMissed.find(missionId); missed != mMissed.end()) return missed->second;
+    select(whereKey("mission_id", missionId));
+    return orMissed(mMap, mMissed, missionId);
+}
+
+// ---- texts ----
+
+const baseMsgTpl& BaseMsgTpl::getBaseMsgTplById(uint32_t id, bool& found) {
+    found = true;
+    return lookup(id, whereKey("msg_tpl_id", id), missText(kMissText, id), Miss::Report);
+}
+
+const baseNoticeTpl& BaseNoticeTpl::getBaseNoticeTplById(uint32_t id, bool& found) {
+    found = true;
+    return lookup(id, whereKey("notice_tpl_id", id), missText(kMissText, id), Miss::Report);
+}
+
+std::string fillTemplate(std::string_view tpl, const std::vector<TemplateArg>& args) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < tpl.size(); ++i) {
+        if (tpl[i] != '%') {
+            out += tpl[i];
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < tpl.size() && std::string_view("-+ #0123456789.").find(tpl[end]) != std::string_view::npos) ++end;
+        while (end < tpl.size() && std::string_view("hlLqjzt").find(tpl[end]) != std::string_view::npos) ++end;
+        if (end >= tpl.size()) break;  // a cut conversion is dropped
+        const char conversion = tpl[end];
+        std::string flags(tpl.substr(i + 1, end - i - 1));
+        std::erase_if(flags, [](char c) { return std::string_view("hlLqjzt").find(c) != std::string_view::npos; });
+        i = end;
+        if (conversion == '%') {
+            out += '%';
+            continue;
+        }
+        if (next >= args.size()) continue;  // a conversion without its value is empty
+        const TemplateArg& arg = args[next++];
+        const std::string spec = "%" + flags;
+        auto asInt = [&]() -> long long {
+            if (auto* n = std::get_if<int64_t>(&arg)) return *n;
+            if (auto* d = std::get_if<double>(&arg)) return std::isfinite(*d) ? (long long)(*d) : 0;
+            return std::strtoll(std::get<std::string>(arg).c_str(), nullptr, 10);
+        };
+        auto asReal = [&]() -> double {
+            if (auto* n = std::get_if<int64_t>(&arg)) return double(*n);
+            if (auto* d = std::get_if<double>(&arg)) return *d;
+            return std::strtod(std::get<std::string>(arg).c_str(), nullptr);
+        };
+        switch (conversion) {
+            case 'd':
+            case 'i':
+            case 'u':
+            case 'x':
+            case 'X':
+            case 'o':
+            case 'c':
+                out += fmt::sprintf(spec + (conversion == 'i' ? 'd' : conversion), asInt());
+                break;
+            case 'f':
+            case 'F':
+            case 'e':
+            case 'E':
+            case 'g':
+            case 'G':
+                out += fmt::sprintf(spec + conversion, asReal());
+                break;
+            case 's':
+                if (auto* text = std::get_if<std::string>(&arg))
+                    out += fmt::sprintf(spec + 's', *text);
+                else if (auto* n = std::get_if<int64_t>(&arg))
+                    out += fmt::sprintf(spec + 's', std::to_string(*n));
+                else
+                    out += fmt::sprintf(spec + 's', fmt::format("{}", std::get<double>(arg)));
+                break;
+            default:
+                out += tpl.substr(i - flags.size() - 1, flags.size() + 2);
+                --next;
+        }
+    }
+    return out;
+}
+
+baseTip BaseTip::buildBaseTipById(uint32_t tipId, const std::vector<TemplateArg>& args) {
+    constexpr std::size_t kLongest = 16384;
+    baseTip tip = getBaseTipById(tipId);
+    tip.tipText = fillTemplate(tip.tipText, args);
+    if (tip.tipText.size() > kLongest) tip.tipText.resize(kLongest);
+    return tip;
+}
+
+// ---- props ----
+
+void BaseProp::store(uint32_t key, baseProp&& record) {
+    const uint8_t type = record.propTypeId;
+    const auto id = uint16_t(record.propId);
+    if (mMap.try_emplace(key, std::move(record)).second) mTypeMap[type].push_back(id);
+}
+
+std::vector<uint16_t> BaseProp::getBasePropIdByTypeId(uint8_t typeId) {
+    std::lock_guard hold(tableLock());
+    if (!mTypeMap.contains(typeId)) select(fmt::format(" WHERE prop_type_id={}", typeId));
+    return mTypeMap[typeId];
+}
+
+void BasePropExchange::store(uint16_t key, basePropExchange&& record) {
+    mRowMap[record.propId].insert(record.propExchangeId);
+    mMap.try_emplace(key, std::move(record));
+}
+
+bool BasePropExchange::getBasePropExchangeRowByPropId(std::set<uint16_t>& exchanges, uint16_t propId) {
+    std::lock_guard hold(tableLock());
+    if (auto found = mRowMap.find(propId); found == mRowMap.end() || found->second.empty())
+        select(whereKey("prop_id", propId));
+    auto found = mRowMap.find(propId);
+    if (found == mRowMap.end()) return false;
+    exchanges = found->second;
+    return !exchanges.empty();
+}
+
+void BasePropRob::store(uint32_t key, basePropRob&& record) {
+    record.needLevel = BaseProp::sharedBaseProp().getBasePropById(uint32_t(record.propId)).needLevel;
+    mMap.try_emplace(key, std::move(record));
+}
+
+// ---- skills ----
+
+void BaseSkill::store(uint32_t key, baseSkill&& record) {
+    mProfessionMap[record.professionId].try_emplace(key, record);
+    mMap.try_emplace(key, std::move(record));
+}
+
+const baseSkill& BaseSkill::getBaseSkillById(uint32_t skillId) {
+    std::lock_guard hold(tableLock());
+    if (auto found = mMap.find(skillId); found != mMap.end()) return found->second;
+    select(whereKey("skill_id", skillId));
+    if (auto found = mMap.find(skillId); found != mMap.end()) return found->second;
+    reportMissingRow(missText(kMissText, skillId));
+    mBlank = baseSkill{};
+    return mBlank;
+}
+
+const std::map<uint32_t, baseSkill>& BaseSkill::getSkillProfessionMapById(uint8_t professionId) {
+    std::lock_guard hold(tableLock());
+    selectAll();
+    return mProfessionMap[professionId];
+}
+
+const std::map<uint8_t, std::map<uint32_t, baseSkill>>& BaseSkill::getBaseSkillProfession() {
+    std::lock_guard hold(tableLock());
+    selectAll();
+    return mProfessionMap;
+}
+
+// ---- tech and VIP ----
+
+std::vector<uint8_t> BaseTech::getTechIdOpenRowById(uint8_t techId) const {
+    std::lock_guard hold(tableLock());
+    std::vector<uint8_t> open;
+    for (const auto& [id, row] : cache())
+        if (id <= techId) open.push_back(uint8_t(id));
+    return open;
+}
+
+BaseTechLevel& BaseTechLevel::sharedBaseTechLevel() {
+    std::lock_guard hold(tableLock());
+    return engine::shared<BaseTechLevel>();
+}
+
+void BaseTechLevel::select(const std::string& where) {
+    std::lock_guard hold(tableLock());
+    loadGrouped<baseTechLevel>(
+        where, [&](baseTechLevel&& row) { mMap[row.techId].insert_or_assign(row.level, std::move(row)); });
+}
+
+const BaseTechLevel::Map& BaseTechLevel::getBaseTechLevel() {
+    select("");
+    return mMap;
+}
+
+const BaseTechLevel::Inner& BaseTechLevel::getBaseTechLevelByTechId(uint8_t techId) {
+    std::lock_guard hold(tableLock());
+    if (auto found = mMap.find(techId); found != mMap.end()) return found->second;
+    if (auto missed = mMissed.find(techId); missed != mMissed.end()) return missed->second;
+    select(whereKey("tech_id", techId));
+    return orMissed(mMap, mMissed, techId);
+}
+
+void BaseVipFun::buildVipMap() {
+    getBaseVipFun();
+    std::vector<const baseVipFun*> rows;
+    for (const auto& [id, row] : cache()) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->vipOrder < b->vipOrder; });
+    mVipMap.clear();
+    for (uint32_t level = 1; level <= kTopVipLevel; ++level) mVipMap[level];
+    for (const baseVipFun* row : rows)
+        for (uint32_t level = 1; level <= kTopVipLevel; ++level)
+            if (const int32_t value = row->vipValue[level])
+                mVipMap[level].push_back({row->vipFunId, row->name, fillTemplate(row->infoTpl, {int64_t(value)})});
+    mVipMapWhole = loadedWhole();
+}
+
+const std::map<uint32_t, std::vector<baseVipInfo>>& BaseVipFun::getBaseVipMap() {
+    std::lock_guard hold(tableLock());
+    if (!mVipMapWhole) buildVipMap();
+    return mVipMap;
+}
+
+const std::vector<baseVipInfo>& BaseVipFun::getBaseVipById(uint32_t vipLevel) {
+    std::lock_guard hold(tableLock());
+    if (!mVipMapWhole) buildVipMap();
+    return mVipMap[vipLevel];
+}
+
+int32_t BaseVipFun::getValueByVipLevel(uint32_t vipFunId, uint32_t vipLevel) {
+    return getBaseVipFunById(vipFunId).vipValue[std::min(vipLevel, kTopVipLevel)];
+}
+
+// ---- travel ----
+
+const BaseYouliCountry::Map& BaseYouliCountry::getBaseYouliCountry() {
+    std::lock_guard hold(tableLock());
+    selectAll();
+    mCountryMap.clear();
+    for (const auto& [id, stop] : cache()) {
+        auto& stops = mCountryMap[stop.countryId];
+        const auto position = uint16_t(stops.size() + 1);
+        stops[stop.youliCountryId] = position;
+    }
+    return cache();
+}
+
+}  // namespace tables

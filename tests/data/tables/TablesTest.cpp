@@ -1,0 +1,258 @@
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+
+#include "data/tables/Schema.h"
+#include "data/tables/Tables.h"
+#include "tests/support/Support.h"
+
+extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
+
+namespace fs = std::filesystem;
+using namespace tables;
+
+namespace {
+
+constexpr const char* kKey = "9586";
+
+/// A keyed database in the scratch folder, made from `sql`, which the tables then read.
+fs::path useDatabase(const std::string& sql) {
+    const fs::path path = test::scratchDir() / "fixture.data";
+    {
+        SQLite::Database db(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        sqlite3_key(db.getHandle(), kKey, 4);
+        db.exec(sql);
+    }
+    SDb::configure(path, kKey);
+    return path;
+}
+
+}  // namespace
+
+TEST(Tables, AMissIsReportedOnceAndNeverPassesForARow) {
+    useDatabase(
+        "CREATE TABLE base_fame (fame_id INTEGER, text1 TEXT);"
+        "INSERT INTO base_fame VALUES (1, '初出茅庐'), (2, '小有名气'), (1, '重复的行');");
+    BaseFame& fame = BaseFame::sharedBaseFame();
+    EXPECT_EQ(fame.getBaseFameById(1).text1, "初出茅庐");
+    EXPECT_EQ(fame.getBaseFameMap().size(), 1u) << "a lookup loads only its row";
+
+    const baseFame& missing = fame.getBaseFameById(9);
+    EXPECT_TRUE(test::complained("base config: getBaseFameById(uint32_t fame_id)  Error.  fame_id: 9"));
+    EXPECT_EQ(missing.fameId, 0);
+    EXPECT_EQ(missing.text1, "");
+    EXPECT_EQ(&fame.getBaseFameById(9), &missing) << "a second lookup is silent and the same record";
+
+    EXPECT_FALSE(fame.loadedWhole());
+    const auto& all = fame.getBaseFame();
+    EXPECT_TRUE(fame.loadedWhole());
+    EXPECT_EQ(all.size(), 2u) << "the missed key is no row";
+    EXPECT_EQ(all.at(1).text1, "初出茅庐") << "the first row of a key wins";
+}
+
+TEST(Tables, TheMissingRowHandlerSeesTitleAndText) {
+    useDatabase("CREATE TABLE base_cd (cd_id INTEGER, text1 TEXT, value2 INTEGER, value3 INTEGER);");
+    std::vector<std::string> shown;
+    setMissingRowHandler(
+        [&](const std::string& title, const std::string& text) { shown.push_back(title + "|" + text); });
+    BaseCd::sharedBaseCd().getBaseCdById(3000000000u);
+    setMissingRowHandler(nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{"base config|getBaseCdById(uint32_t cd_id)  Error.  cd_id: -1294967296"});
+}
+
+TEST(Tables, AMissingTableOrAShortRowIsOneComplaint) {
+    useDatabase("CREATE TABLE base_buff (buff_id INTEGER, text1 TEXT);");
+    BaseFame::sharedBaseFame().getBaseFameById(1);
+    BaseFame::sharedBaseFame().getBaseFameById(2);
+    EXPECT_TRUE(test::complained("table base_fame: no such table"));
+    EXPECT_TRUE(test::complained("fame_id: 1"));
+    EXPECT_TRUE(test::complained("fame_id: 2"));
+    EXPECT_TRUE(BaseFame::sharedBaseFame().getBaseFame().empty());
+    EXPECT_FALSE(test::complained("no such table")) << "told once";
+
+    BaseBuff::sharedBaseBuff().getBaseBuff();
+    EXPECT_TRUE(test::complained("table base_buff: has 2 columns, its record 5"));
+}
+
+TEST(Tables, ColumnsKeepTheirWidthsAndJsonReadsNullWhenEmpty) {
+    useDatabase("CREATE TABLE base_npc (" +
+                [] {
+                    std::string columns;
+                    for (const auto& table : schema())
+                        if (table.name == "base_npc")
+                            for (const auto& column : table.columns)
+                                columns += (columns.empty() ? "" : ", ") + column.name;
+                    return columns;
+                }() +
+                ");"
+                "INSERT INTO base_npc (npc_id, profession_id, figure_no, name, prize) VALUES (65537, 258, 7, NULL, '');"
+                "INSERT INTO base_npc (npc_id, name, prize) VALUES (2, '老者', '{\"p\": {\"1200\": 2}}');");
+    const baseNpc& big = BaseNpc::sharedBaseNpc().getBaseNpcById(65537);
+    EXPECT_EQ(big.npcId, 1) << "the field keeps the low 16 bits, the cache the whole id";
+    EXPECT_EQ(big.professionId, 2);
+    EXPECT_EQ(big.name, "");
+    EXPECT_TRUE(big.prize.isNull());
+    EXPECT_EQ(BaseNpc::sharedBaseNpc().getBaseNpcById(2).prize["p"]["1200"].asInt(), 2);
+}
+
+TEST(Tables, VipListsComeFromTheWholeTableAndHighLevelsReadTheTopOne) {
+    useDatabase(
+        "CREATE TABLE base_vip_fun (vip_fun_id INTEGER, name TEXT, info_tpl TEXT, vip_order INTEGER, vip_value_0 "
+        "INTEGER, vip_value_1 INTEGER, vip_value_2 INTEGER, vip_value_3 INTEGER, vip_value_4 INTEGER);"
+        "INSERT INTO base_vip_fun VALUES (17, '翻牌', '可翻 %d 张', 2, 1, 1, 0, 5, 6),"
+        " (15, '奖励', '提高 %d%%', 1, 0, 10, 20, 30, 50);");
+    BaseVipFun& vip = BaseVipFun::sharedBaseVipFun();
+    vip.getBaseVipFunById(99);
+    EXPECT_TRUE(test::complained("vip_fun_id: 99"));
+    const auto& level2 = vip.getBaseVipById(2);
+    ASSERT_EQ(level2.size(), 1u);
+    EXPECT_EQ(level2[0].info, "提高 20%");
+    const auto& level3 = vip.getBaseVipById(3);
+    ASSERT_EQ(level3.size(), 2u) << "in privilege order";
+    EXPECT_EQ(level3[0].vipFunId, 15);
+    EXPECT_EQ(level3[1].info, "可翻 5 张");
+    vip.getBaseVipFunById(98);
+    EXPECT_TRUE(test::complained("vip_fun_id: 98"));
+    EXPECT_EQ(vip.getBaseVipById(3).size(), 2u) << "a later by-id query leaves the lists whole";
+    EXPECT_TRUE(vip.getBaseVipById(0).empty());
+    EXPECT_EQ(vip.getValueByVipLevel(17, 4), 6);
+    EXPECT_EQ(vip.getValueByVipLevel(17, 9), 6);
+}
+
+TEST(Tables, AMissingSkillShowsTheBoxEachTimeAndReadsAsDefault) {
+    useDatabase(
+        "CREATE TABLE base_skill (skill_id INTEGER, icon_no INTEGER, name TEXT, text3 TEXT, value4 INTEGER,"
+        " profession_id INTEGER, value6, text7, value8, need_level, max_level, value11, description, effect_text,"
+        " value14, value15, upgrade_base, effects, trigger_rate_base);"
+        "INSERT INTO base_skill (skill_id, name, profession_id, effects) VALUES (5, '横扫', 1, '{\"3\": {\"value\": "
+        "8}}'),"
+        " (5, '重复', 2, ''), (6, '连刺', 1, '');");
+    BaseSkill& skills = BaseSkill::sharedBaseSkill();
+    EXPECT_EQ(skills.getBaseSkillById(404).skillId, 0);
+    EXPECT_EQ(skills.getBaseSkillById(404).name, "");
+    EXPECT_TRUE(test::complained("getBaseSkillById(uint32_t skill_id)  Error.  skill_id: 404"));
+    EXPECT_EQ(skills.getSkillProfessionMapById(1).size(), 2u);
+    EXPECT_EQ(skills.getSkillProfessionMapById(2).at(5).name, "重复") << "each profession keeps its own row";
+    EXPECT_EQ(skills.getBaseSkillById(5).name, "横扫");
+    EXPECT_TRUE(skills.getSkillProfessionMapById(3).empty());
+}
+
+TEST(Tables, VariantsOfTheCache) {
+    useDatabase(
+        "CREATE TABLE base_item_strengthen (item_level INTEGER, strengthen_cost TEXT);"
+        "INSERT INTO base_item_strengthen VALUES (1, '[1]'), (1, '[2]');"
+        "CREATE TABLE base_honor (honor_id, honor_name, need_level, need_prestige, addition, salary);"
+        "INSERT INTO base_honor VALUES (36, '丞相', 80, 9000, '', '{\"m\": 5}');"
+        "CREATE TABLE base_youli_country (youli_country_id, country_id, event_id);"
+        "INSERT INTO base_youli_country VALUES (20, 2, 0), (11, 2, 0), (15, 3, 0), (12, 2, 0);"
+        "CREATE TABLE base_menu (menu_id, name, pre_id, menu_order, text4, icon, text6, text7, text8, value9);"
+        "INSERT INTO base_menu VALUES (3, '丙', 1, 1, '', '', '', '', '', 0), (1, '甲', 1, 2, '', '', '', '', '', 0),"
+        " (2, '乙', 1, 1, '', '', '', '', '', 0), (4, '丁', 2, 1, '', '', '', '', '', 0);");
+    EXPECT_EQ(BaseItemStrengthen::sharedBaseItemStrengthen().getBaseItemStrengthenById(1).strengthenCost[0].asInt(), 2)
+        << "a later row replaces";
+
+    const baseHonor& beyond = BaseHonor::sharedBaseHonor().getBaseHonorById(40);
+    EXPECT_EQ(beyond.honorId, 36);
+    EXPECT_EQ(beyond.honorName, "丞相");
+    EXPECT_FALSE(BaseHonor::sharedBaseHonor().getBaseHonorMap().contains(40));
+
+    BaseYouliCountry& stops = BaseYouliCountry::sharedBaseYouliCountry();
+    stops.getBaseYouliCountry();
+    using Positions = std::map<uint16_t, uint16_t>;
+    EXPECT_EQ(stops.getBaseYouliCountryMapMap().at(2), (Positions{{11, 1}, {12, 2}, {20, 3}}));
+    EXPECT_EQ(stops.getBaseYouliCountryMapMap().at(3), (Positions{{15, 1}}));
+
+    BaseMenu& menus = BaseMenu::sharedBaseMenu();
+    menus.getBaseMenu();
+    const auto group = menus.getBaseMenuByPreId(1);
+    ASSERT_EQ(group.size(), 2u);
+    EXPECT_EQ(group.at(1).menuId, 2u) << "the smaller menu id wins a shared order";
+    EXPECT_EQ(group.at(2).menuId, 1u);
+}
+
+TEST(Tables, BlankItemsAreNotCachedUnderTheirKey) {
+    useDatabase(
+        "CREATE TABLE base_item (item_id);"
+        "CREATE TABLE base_map_item (map_item_id, map_id, item_id, position, text4);"
+        "INSERT INTO base_map_item VALUES (1, 7, 300, 2, ''), (2, 7, 301, 2, '');");
+    BaseItem::sharedBaseItem().getBaseItemById(5);
+    BaseItem::sharedBaseItem().getBaseItemById(5);
+    EXPECT_TRUE(test::complained("table base_item: has 1 columns, its record 29"));
+    EXPECT_TRUE(test::complained("item_id: 5"));
+    EXPECT_FALSE(BaseItem::sharedBaseItem().getBaseItemMap().contains(5));
+
+    BaseMapItem& items = BaseMapItem::sharedBaseMapItem();
+    EXPECT_EQ(items.getBaseMapItemByMapId(7).at(2), 301);
+    EXPECT_TRUE(items.getBaseMapItemByMapId(8).empty());
+}
+
+TEST(Tables, TemplatesFromDataCannotCrash) {
+    struct Case {
+        const char* tpl;
+        std::vector<TemplateArg> args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"删除 %s (%d级)?", {std::string("阿青"), int64_t(12)}, "删除 阿青 (12级)?"},
+        {"少了 %d 和 %s", {int64_t(1)}, "少了 1 和 "},
+        {"多了 %d", {int64_t(1), int64_t(2)}, "多了 1"},
+        {"错配 %s %d", {int64_t(7), std::string("x")}, "错配 7 0"},
+        {"百分 %d%%", {int64_t(30)}, "百分 30%"},
+        {"截断 %", {int64_t(1)}, "截断 "},
+        {"%05.1f", {2.25}, "002.2"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fillTemplate(c.tpl, c.args), c.expected) << c.tpl;
+}
+
+TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
+    const fs::path packaged = test::packDir() / databaseFileName();
+    ASSERT_TRUE(fs::exists(packaged));
+    {
+        SQLite::Database plain(packaged.string(), SQLite::OPEN_READONLY);
+        EXPECT_THROW(plain.exec("SELECT count(*) FROM sqlite_master"), SQLite::Exception);
+    }
+    {
+        SQLite::Database wrong(packaged.string(), SQLite::OPEN_READONLY);
+        sqlite3_key(wrong.getHandle(), "0000", 4);
+        EXPECT_THROW(wrong.exec("SELECT count(*) FROM sqlite_master"), SQLite::Exception);
+    }
+    const fs::path installed = test::scratchDir() / databaseFileName();
+    ASSERT_TRUE(installDatabase(packaged, installed));
+    SDb::configure(installed, kDefaultDatabaseKey);
+    EXPECT_EQ(schema().size(), 84u);
+    for (const TableSchema& table : schema())
+        EXPECT_TRUE(detail::selectRows(table.name, "", "", int(table.columns.size()), [](SQLite::Statement&) {}))
+            << table.name;
+
+    EXPECT_EQ(BaseNpc::sharedBaseNpc().getBaseNpcById(1).name, "沈清远");
+    EXPECT_EQ(BaseRoleLevel::sharedBaseRoleLevel().getBaseRoleLevelById(2).levelExp, 400);
+    EXPECT_FLOAT_EQ(BaseRoleLevel::sharedBaseRoleLevel().getBaseRoleLevelById(2).value14, 0.1f);
+    EXPECT_EQ(BaseTip::sharedBaseTip().buildBaseTipById(1, {std::string("阿青"), int64_t(12)}).tipText,
+              "确定要删除好友 阿青 (12级) 吗?");
+    EXPECT_EQ(BaseProp::sharedBaseProp().getBasePropIdByTypeId(80), (std::vector<uint16_t>{2001, 2002}));
+    EXPECT_EQ(BaseVipFun::sharedBaseVipFun().getBaseVipById(4).size(), 3u);
+    EXPECT_EQ(BaseMission::sharedBaseMission().getMissionSectionIdRow(), (std::vector<uint16_t>{1101, 1102}));
+    EXPECT_EQ(BaseMission::sharedBaseMission().getMissionOfSectionMap().at(3), 2u);
+    EXPECT_EQ(BaseItem::sharedBaseItem().getBaseItemById(101).itemName, "青锋剑");
+}
+
+TEST(TablesDatabase, InstallingReplacesAnEmptyOrAbsentCopyOnly) {
+    const fs::path packaged = test::writeFile("pack/yav.data", "whole");
+    const fs::path target = test::scratchDir() / "home" / "yav.data";
+    EXPECT_TRUE(installDatabase(packaged, target));
+    EXPECT_EQ(fs::file_size(target), 5u);
+
+    test::writeFile("home/yav.data", "");
+    EXPECT_TRUE(installDatabase(packaged, target)) << "an empty copy counts as absent";
+    EXPECT_EQ(fs::file_size(target), 5u);
+
+    test::writeFile("home/yav.data", "kept");
+    EXPECT_TRUE(installDatabase(packaged, target));
+    EXPECT_EQ(fs::file_size(target), 4u);
+
+    const fs::path other = test::scratchDir() / "other" / "yav.data";
+    EXPECT_FALSE(installDatabase(test::scratchDir() / "absent.data", other));
+    EXPECT_TRUE(test::complained("cannot install the static-data database"));
+    EXPECT_FALSE(fs::exists(other));
+    EXPECT_FALSE(fs::exists(other.string() + ".part")) << "no half copy is left";
+}
