@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,12 @@ TEST_F(AudioTest, EffectsPlayFromTheirPreloadAtTheEffectsVolume) {
     ASSERT_GE(id, 0);
     EXPECT_TRUE(audio.isEffectPlaying(id));
     EXPECT_EQ(Mix_Volume(id, -1), MIX_MAX_VOLUME / 4);
+    // The mixer marks a pause with the milliseconds since start, so one in the first millisecond would not show.
+    ASSERT_TRUE(test::eventually([] { return SDL_GetTicks64() > 0; }));
+    audio.pauseAllEffects();
+    EXPECT_TRUE(Mix_Paused(id));
+    audio.resumeAllEffects();
+    EXPECT_FALSE(Mix_Paused(id));
     audio.stopEffect(id);
     EXPECT_FALSE(audio.isEffectPlaying(id));
 

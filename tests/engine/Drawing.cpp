@@ -22,7 +22,10 @@ std::filesystem::path writePicture(const std::filesystem::path& name, int width,
     }
     const std::filesystem::path path = scratchDir() / name;
     std::filesystem::create_directories(path.parent_path());
-    IMG_SavePNG(surface, path.c_str());
+    if (name.extension() == ".jpg")
+        IMG_SaveJPG(surface, path.c_str(), 95);
+    else
+        IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
     return path;
 }

@@ -14,7 +14,8 @@
 
 namespace test {
 
-/// Writes a PNG of `width` by `height` under the scratch folder whose pixel (x, y from the top left) is `paint`.
+/// Writes a PNG (or a JPEG, by the name) of `width` by `height` under the scratch folder whose pixel (x, y from the top
+/// left) is `paint`.
 std::filesystem::path writePicture(const std::filesystem::path& name, int width, int height,
                                    const std::function<engine::Color(int x, int y)>& paint);
 

@@ -107,3 +107,23 @@ TEST(PropertyList, AMissingOrMalformedFileIsOneComplaintAndAnEmptyDictionary) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Value, ConvertsBetweenKindsAndComparesDeeply) {
+    EXPECT_EQ(Value(size_t{7}).asInt(), 7);
+    EXPECT_EQ(Value(uint8_t{200}).asInt(), 200);
+    EXPECT_TRUE(Value(true).isBool());
+    EXPECT_EQ(Value(2.75).asInt(), 2);
+    EXPECT_EQ(Value("12").asInt(), 12);
+    EXPECT_DOUBLE_EQ(Value(3).asReal(), 3);
+    EXPECT_EQ(Value(int64_t{-5}).asString(), "-5");
+    EXPECT_TRUE(Value("YES").asBool());
+    EXPECT_EQ(Value(Value::Array{1, "a"}), Value(Value::Array{1, "a"}));
+    EXPECT_NE(Value(Value::Dictionary{{"k", 1}}), Value(Value::Dictionary{{"k", 2}}));
+    EXPECT_NE(Value(1), Value(1.0));
+}
+
+}  // namespace
+}  // namespace engine

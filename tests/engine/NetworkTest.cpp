@@ -1,9 +1,13 @@
 #include <future>
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +40,7 @@ class Loopback {
 public:
     Loopback() {
         server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            slowAsked = true;
             mRelease.wait();
             response.set_content("late", "text/plain");
         });
@@ -60,6 +65,7 @@ public:
 
     httplib::Server server;
     int port = 0;
+    std::atomic<bool> slowAsked = false;
 
 private:
     std::promise<void> mReleaser;
@@ -139,6 +145,57 @@ TEST(Http, NoCompleteAnswerIsStatusMinusOne) {
     }
 }
 
+/// Writes a key and a certificate for 127.0.0.1 that no authority signed, and returns their paths.
+std::pair<std::string, std::string> selfSignedCertificate() {
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+
+    const std::string keyPath = test::scratchDir() / "key.pem", certificatePath = test::scratchDir() / "cert.pem";
+    FILE* file = fopen(keyPath.c_str(), "w");
+    PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr);
+    fclose(file);
+    file = fopen(certificatePath.c_str(), "w");
+    PEM_write_X509(file, certificate);
+    fclose(file);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    return {certificatePath, keyPath};
+}
+
+TEST(Http, AServerWhoseCertificateIsNotTrustedGetsNoRequest) {
+    const auto [certificate, key] = selfSignedCertificate();
+    httplib::SSLServer server(certificate.c_str(), key.c_str());
+    ASSERT_TRUE(server.is_valid());
+    bool asked = false;
+    server.Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        asked = true;
+        response.set_content("secret", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    ASSERT_TRUE(test::eventually([&] { return server.is_running(); }));
+
+    std::optional<HttpResponse> answer;
+    http().get(fmt::format("https://127.0.0.1:{}/", port), "tls",
+               [&](const HttpResponse& response) { answer = response; });
+    EXPECT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+    server.stop();
+    thread.join();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, -1);
+    EXPECT_THAT(answer->error, testing::HasSubstr("certificate"));
+    EXPECT_FALSE(asked);
+}
+
 struct Entry {
     std::string name;
     std::string contents;
@@ -150,9 +207,11 @@ std::string zipOf(const std::vector<Entry>& entries) {
     int error = 0;
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     for (const auto& entry : entries) {
-        zip_source_t* source = zip_source_buffer(zip, entry.contents.data(), entry.contents.size(), 0);
-        const zip_int64_t index = entry.name.ends_with('/') ? zip_dir_add(zip, entry.name.c_str(), 0)
-                                                            : zip_file_add(zip, entry.name.c_str(), source, 0);
+        const zip_int64_t index =
+            entry.name.ends_with('/')
+                ? zip_dir_add(zip, entry.name.c_str(), 0)
+                : zip_file_add(zip, entry.name.c_str(),
+                               zip_source_buffer(zip, entry.contents.data(), entry.contents.size(), 0), 0);
         EXPECT_GE(index, 0) << entry.name;
         if (entry.link) {
             zip_file_set_external_attributes(zip, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
@@ -179,7 +238,7 @@ protected:
         });
         test::writeFile("writable/update/a.txt", "old a");
         test::writeFile("writable/update/keep.txt", "kept");
-        EXPECT_TRUE(settings.setString("downloadedVersion", "1"));
+        EXPECT_TRUE(settings.setString("current-version-code", "1"));
     }
 
     void TearDown() override { setBeforeReplaceHook(nullptr); }
@@ -196,7 +255,7 @@ protected:
                                    .target = target,
                                    .connectTimeout = 5});
         std::optional<UpdateResult> result;
-        updater.start([this](float share) { progress.push_back(share); }, [&](UpdateResult end) { result = end; });
+        updater.start([this](int percent) { progress.push_back(percent); }, [&](UpdateResult end) { result = end; });
         EXPECT_TRUE(pumpUntil([&] { return result.has_value(); }));
         return result.value_or(UpdateResult::kNetworkFailed);
     }
@@ -204,7 +263,7 @@ protected:
     /// The old files and version are all there, and nothing was left beside them.
     void expectUnchanged(const std::string& what) {
         EXPECT_EQ(test::fileText(target / "a.txt"), "old a") << what;
-        EXPECT_EQ(settings.getString("downloadedVersion"), "1") << what;
+        EXPECT_EQ(settings.getString("current-version-code"), "1") << what;
         std::vector<std::string> beside;
         for (const auto& item : fs::directory_iterator(target.parent_path())) beside.push_back(item.path().filename());
         EXPECT_EQ(beside, std::vector<std::string>{"update"}) << what;
@@ -215,7 +274,7 @@ protected:
     Loopback loopback;
     const fs::path target = test::scratchDir() / "writable/update";
     Settings settings{test::scratchDir() / "settings.txt"};
-    std::vector<float> progress;
+    std::vector<int> progress;
     int mPackageRequests = 0;
 
 private:
@@ -236,10 +295,10 @@ TEST_F(UpdaterTest, MovesTheFilesIntoPlaceAndRecordsTheVersionLast) {
     EXPECT_EQ(test::fileText(target / "a.txt"), "new a");
     EXPECT_EQ(test::fileText(target / "keep.txt"), "kept");
     EXPECT_EQ(test::fileText(target / "big.bin"), big);
-    EXPECT_EQ(settings.getString("downloadedVersion"), "2");
+    EXPECT_EQ(settings.getString("current-version-code"), "2");
     ASSERT_FALSE(progress.empty());
-    EXPECT_TRUE(std::ranges::is_sorted(progress));
-    EXPECT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(std::ranges::adjacent_find(progress, std::greater_equal<>()) == progress.end());  // each once, upward
+    EXPECT_EQ(progress.back(), 100);
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
 
     // The same version again downloads nothing.
@@ -274,8 +333,22 @@ TEST_F(UpdaterTest, AFailedDownloadOrUnpackLeavesTheOldFilesAndVersion) {
     }
 }
 
+TEST_F(UpdaterTest, DestroyingTheUpdaterGivesUpTheDownloadAndTellsNothing) {
+    serve("2", "");
+    bool told = false;
+    {
+        Updater updater(
+            settings, {.versionUrl = loopback.url("/version"), .packageUrl = loopback.url("/slow"), .target = target});
+        updater.start([&](int) { told = true; }, [&](UpdateResult) { told = true; });
+        ASSERT_TRUE(test::eventually([&] { return loopback.slowAsked.load(); }));
+    }
+    runMainThreadTasks();
+    EXPECT_FALSE(told);
+    expectUnchanged("given up");
+}
+
 TEST_F(UpdaterTest, ThePackageVersionCountsWhenNothingWasDownloaded) {
-    ASSERT_TRUE(settings.remove("downloadedVersion"));
+    ASSERT_TRUE(settings.remove("current-version-code"));
     serve("1.0", "");
     Updater updater(settings, {.versionUrl = loopback.url("/version"), .target = target, .packageVersion = "1.0"});
     EXPECT_EQ(updater.currentVersion(), "1.0");

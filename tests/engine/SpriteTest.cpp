@@ -3,6 +3,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "tests/engine/Drawing.h"
 #include "tests/support/Support.h"
 
@@ -208,12 +209,16 @@ TEST(TextureCache, ReadsOnceAndComplainsOfBadFilesByName) {
     EXPECT_EQ(texture->pixelSize(), Size(40, 20));
     EXPECT_EQ(cache.addImage("marked.png"), texture);
     EXPECT_TRUE(near(texture->pixel(30, 10), kGreen));
+    test::writePicture("photo.jpg", 16, 16, [](int, int) { return kBlue; });
+    Texture* photo = cache.addImage("photo.jpg");
+    ASSERT_TRUE(photo);
+    EXPECT_TRUE(near(photo->pixel(8, 8), kBlue));
 
     for (const char* bad : {"cut.png", "notes.jpg", "absent.png"}) {
         EXPECT_FALSE(cache.addImage(bad));
         EXPECT_TRUE(test::complained(bad)) << bad;
     }
-    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_EQ(cache.count(), 2u);
 }
 
 TEST(TextureCache, DropsOnlyWhatNobodyUses) {
@@ -250,6 +255,26 @@ TEST_F(SpriteDrawing, BackgroundLoadingAlwaysAnswersOnTheMainThread) {
     mApp->step();
     EXPECT_EQ(answers, (std::vector<std::string>{"first:true", "absent:false", "cached:true"}));
     EXPECT_TRUE(test::complained("absent.png"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(SpriteDrawing, PicturesForALargerScreenShowAtTheDesignSize) {
+    director().setContentScaleFactor(2);
+    writeMarked();
+    auto sprite = Sprite::create("marked.png");
+    EXPECT_EQ(sprite->contentSize(), Size(20, 10));
+    sprite->setPosition(100, 100);
+    mScene->addChild(sprite);
+    const Picture shot = picture();
+    EXPECT_TRUE(near(shot.atWorld({93, 97}), kRed));
+    EXPECT_TRUE(near(shot.atWorld({107, 97}), kGreen));
+    EXPECT_TRUE(near(shot.atWorld({100, 104}), kBlue));
+    EXPECT_TRUE(near(shot.atWorld({112, 97}), kBackdrop));
 }
 
 }  // namespace

@@ -13,12 +13,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Pictures on a free loopback port: "/pic/<n>.png" answers "picture <n>", anything else 404.
+/// Pictures on a free loopback port: "/pic/<n>.png" answers "picture <n>", "/served/<name>" the file of the scratch
+/// directory's "served" folder, anything else 404.
 class PictureServer {
 public:
     PictureServer() {
         mServer.Get(R"(/pic/(\d+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content("picture " + request.matches[1].str(), "image/png");
+        });
+        mServer.Get(R"(/served/(\w+\.png))", [](const httplib::Request& request, httplib::Response& response) {
+            auto body = readWholeFile(test::scratchDir() / "served" / request.matches[1].str());
+            if (body)
+                response.set_content(*body, "image/png");
+            else
+                response.status = 404;
         });
         mPort = mServer.bind_to_any_port("127.0.0.1");
         mThread = std::thread([this] { mServer.listen_after_bind(); });
@@ -58,8 +66,8 @@ protected:
 TEST_F(Downloads, StoresTheFileAndTellsOfIt) {
     std::vector<int> heard;
     observers.add("avatar", [&](int result) { heard.push_back(result); });
-    HttpDownloader::request("avatar", {server.base(), "/pic/7.png", "head/7.png"});
-    HttpDownloader::request("avatar", {server.base(), "/missing", "head/8.png"});
+    HttpDownloader::request("avatar", nullptr, {server.base(), "/pic/7.png", "head/7.png"});
+    HttpDownloader::request("avatar", nullptr, {server.base(), "/missing", "head/8.png"});
     ASSERT_TRUE(pumpUntil([&] { return heard.size() == 2; }));
     std::sort(heard.begin(), heard.end());
     EXPECT_EQ(heard, (std::vector{0, 1}));
@@ -70,15 +78,30 @@ TEST_F(Downloads, StoresTheFileAndTellsOfIt) {
 TEST_F(Downloads, AFileNameThatLeavesTheDirectoryOrCannotBeWrittenReportsZero) {
     std::vector<int> heard;
     observers.add("avatar", [&](int result) { heard.push_back(result); });
-    HttpDownloader::request("avatar", {server.base(), "/pic/1.png", "../outside.png"});
+    HttpDownloader::request("avatar", nullptr, {server.base(), "/pic/1.png", "../outside.png"});
     ASSERT_TRUE(pumpUntil([&] { return heard.size() == 1; }));
     EXPECT_TRUE(test::complained("leaves the writable directory"));
     EXPECT_FALSE(fs::exists(test::scratchDir() / "outside.png"));
 
     test::writeFile("game/taken", "a file where a folder should be");
-    HttpDownloader::request("avatar", {server.base(), "/pic/2.png", "taken/2.png"});
+    HttpDownloader::request("avatar", nullptr, {server.base(), "/pic/2.png", "taken/2.png"});
     ASSERT_TRUE(pumpUntil([&] { return heard.size() == 2; }));
     EXPECT_EQ(heard, (std::vector{0, 0}));
+}
+
+TEST_F(Downloads, ShowsThePictureInItsNodeWhenItIsStillThere) {
+    test::writePng("served/big.png", 10, 20);
+    auto frame = engine::make<engine::Node>();
+    frame->setContentSize({30, 60});
+    auto gone = engine::make<engine::Node>();
+    int heard = 0;
+    observers.add("face", [&](int result) { heard += result; });
+    HttpDownloader::request("face", frame.get(), {server.base(), "/served/big.png", "big.png"});
+    HttpDownloader::request("face", gone.get(), {server.base(), "/served/big.png", "other.png"});
+    gone = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return heard == 2; }));
+    ASSERT_EQ(frame->children().size(), 1u);
+    EXPECT_FLOAT_EQ(frame->children().front()->scaleY(), 3.0f);
 }
 
 TEST_F(Downloads, ABatchReportsProgressAndItsEnd) {

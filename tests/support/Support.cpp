@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/Log.h"
@@ -72,7 +73,27 @@ bool eventually(const std::function<bool()>& done) {
 
 }  // namespace test
 
+// The GL driver keeps a few allocations for the life of the process, and is unloaded before the leak check runs,
+// which would then blame an unknown module. Keeping the driver loaded lets the check name it and pass it by.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libGL.so\nleak:libEGL.so\n"
+           "leak:libLLVM\nleak:libdrm\nleak:libgallium\n";
+}
+
+namespace {
+
+void keepGlDriverLoaded() {
+    for (const char* name : {"libEGL_mesa.so.0", "libGLX_mesa.so.0"}) dlopen(name, RTLD_LAZY | RTLD_NODELETE);
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/dri/", "/usr/lib/aarch64-linux-gnu/dri/",
+                               "/usr/lib/arm-linux-gnueabihf/dri/", "/usr/lib/dri/"}) {
+        if (dlopen((std::string(folder) + "swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE)) break;
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    keepGlDriverLoaded();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("no_proxy", "127.0.0.1,localhost", 1);

@@ -1,6 +1,7 @@
 #include "net/protocol/Registry.h"
 
 #include "net/protocol/messages/Escort.h"
+#include "net/protocol/messages/Game.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/Role.h"
@@ -21,6 +22,7 @@ Decoders Decoders::messages() {
     decoders.add<MessageDecoder>(ItemMessages{});
     decoders.add<MessageDecoder>(MissionMessages{});
     decoders.add<MessageDecoder>(EscortMessages{});
+    decoders.add<MessageDecoder>(GameMessages{});
     return decoders;
 }
 

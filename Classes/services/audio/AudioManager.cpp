@@ -28,7 +28,11 @@ void AudioManager::playEffect(const std::string& path) {
 }
 
 void AudioManager::pauseAllEffects() {
-    engine::audio().stopAllEffects();
+    engine::audio().pauseAllEffects();
+}
+
+void AudioManager::resumeAllEffects() {
+    engine::audio().resumeAllEffects();
 }
 
 float AudioManager::getMusicVol() const {

@@ -33,9 +33,8 @@ public:
     void resumeBackgroundMusic();
 
     void playEffect(const std::string& path);
-    /// The engine can only stop effects; they are short, so a pause ends them and a resume has nothing to go on with.
     void pauseAllEffects();
-    void resumeAllEffects() {}
+    void resumeAllEffects();
 
     /// The engine's volumes, 0 to 1. Setting one stores nothing: the settings screen keeps the stored values.
     float getMusicVol() const;

@@ -34,6 +34,10 @@ public:
 
     void setStaticRows(StaticRows rows) { mStaticRows = std::move(rows); }
 
+    void resetGameConfig() {}
+    bool initMenuArray() { return true; }
+    bool initMainTask() { return false; }
+
     /// The value of a constant of "config/constants.json", or "" when absent.
     std::string constantForKey(const std::string& key) const;
 

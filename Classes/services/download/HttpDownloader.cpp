@@ -2,28 +2,37 @@
 
 #include "engine/base/Log.h"
 #include "engine/network/Http.h"
+#include "services/utils/SpriteUtils.h"
 #include "services/utils/YavFileUtils.h"
 
-void HttpDownloader::request(const std::string& eventName, const urlInfo& info) {
-    engine::http().get(info.base + info.path, "GET PIC", [eventName, info](const engine::HttpResponse& response) {
-        if (!response.succeeded()) {
-            engine::logWarning("download of {}{} failed: {} {}", info.base, info.path, response.status, response.error);
-            return engine::post(eventName, 0);
-        }
-        const auto path = YavFileUtils::childPath(YavFileUtils::sharedYavFileUtils().getWriteablePath(), info.fileName);
-        if (!path) {
-            engine::complain("download {}{}: the file name \"{}\" leaves the writable directory", info.base, info.path,
-                             info.fileName);
-            return engine::post(eventName, 0);
-        }
-        std::error_code ignored;
-        std::filesystem::create_directories(path->parent_path(), ignored);
-        if (!writeFileAtomically(*path, response.body)) {
-            engine::logWarning("download of {}{}: cannot write {}", info.base, info.path, path->string());
-            return engine::post(eventName, 0);
-        }
-        engine::post(eventName, 1);
-    });
+void HttpDownloader::request(const std::string& eventName, engine::Node* parent, const urlInfo& info) {
+    engine::Weak<engine::Node> shownIn = parent;
+    engine::http().get(
+        info.base + info.path, "GET PIC", [eventName, info, shownIn](const engine::HttpResponse& response) {
+            if (!response.succeeded()) {
+                engine::logWarning("download of {}{} failed: {} {}", info.base, info.path, response.status,
+                                   response.error);
+                return engine::post(eventName, 0);
+            }
+            const auto path =
+                YavFileUtils::childPath(YavFileUtils::sharedYavFileUtils().getWriteablePath(), info.fileName);
+            if (!path) {
+                engine::complain("download {}{}: the file name \"{}\" leaves the writable directory", info.base,
+                                 info.path, info.fileName);
+                return engine::post(eventName, 0);
+            }
+            std::error_code ignored;
+            std::filesystem::create_directories(path->parent_path(), ignored);
+            if (!writeFileAtomically(*path, response.body)) {
+                engine::logWarning("download of {}{}: cannot write {}", info.base, info.path, path->string());
+                return engine::post(eventName, 0);
+            }
+            engine::post(eventName, 1);
+            if (engine::Node* node = shownIn.get()) {
+                engine::Ref<engine::Sprite> picture = SpriteUtils::getSpriteFromWriteablePath(info.fileName);
+                SpriteUtils::fitInto(*node, *picture);
+            }
+        });
 }
 
 DownloadManager::DownloadManager(const std::string& prefix)
@@ -38,7 +47,7 @@ void DownloadManager::run(const std::vector<urlInfo>& list) {
     mList = list;
     mTotal = list.size();
     mDone = mFailed = 0;
-    for (const auto& info : mList) HttpDownloader::request(mEventOne, info);
+    for (const auto& info : mList) HttpDownloader::request(mEventOne, nullptr, info);
 }
 
 void DownloadManager::oneDone(int succeeded) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/base/Notifications.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 /// Where a picture is fetched from and the name it is kept under: the request goes to base + path, the file is
 /// stored as `fileName` in the game's writable directory.
@@ -16,10 +18,11 @@ struct urlInfo {
 
 /// Fetches one file over HTTP into the game's writable directory, then posts its event with the integer 1, or 0
 /// when there was no answer, the answer failed, the file name would leave the writable directory or the file could
-/// not be written. The download keeps itself alive until its answer.
+/// not be written. With a parent node that is still there when the file has come, the picture is then shown in it,
+/// centred and scaled to its height. The download keeps itself alive until its answer.
 class HttpDownloader {
 public:
-    static void request(const std::string& eventName, const urlInfo& info);
+    static void request(const std::string& eventName, engine::Node* parent, const urlInfo& info);
 };
 
 /// Runs a batch of downloads and tells of each, of the progress and of the end:

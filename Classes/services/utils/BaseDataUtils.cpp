@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/render/SpriteFrame.h"
 #include "services/text/Format.h"
 
 namespace {
@@ -87,4 +88,32 @@ std::vector<std::string> BaseDataUtils::percentageFrames(double value) {
     appendDigits(static_cast<uint64_t>(percent), frames);
     frames.push_back("number/percentage.png");
     return frames;
+}
+
+engine::Ref<engine::Sprite> BaseDataUtils::numberSprite(const std::vector<std::string>& frames) {
+    engine::spriteFrameCache().addSpriteFramesWithFile("number.plist");
+    engine::Ref<engine::Sprite> container = engine::Sprite::create();
+    double width = 0, height = 0;
+    for (const auto& name : frames) {
+        engine::Ref<engine::Sprite> digit = engine::Sprite::createWithSpriteFrameName(name);
+        digit->setAnchor({0, 0});
+        digit->setPosition(width, 0);
+        width += digit->contentSize().width;
+        height = digit->contentSize().height;
+        container->addChild(digit);
+    }
+    container->setContentSize({width, height});
+    return container;
+}
+
+engine::Ref<engine::Sprite> BaseDataUtils::getNumSpriteByNum(uint32_t value) {
+    return numberSprite(numberFrames(value));
+}
+
+engine::Ref<engine::Sprite> BaseDataUtils::getNumSpriteByNum(double value, int decimals) {
+    return numberSprite(numberFrames(value, decimals));
+}
+
+engine::Ref<engine::Sprite> BaseDataUtils::getNumPencentageSpriteByNum(double value) {
+    return numberSprite(percentageFrames(value));
 }

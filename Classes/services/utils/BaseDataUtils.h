@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Ref.h"
+#include "engine/nodes/Sprite.h"
+
 // The picture of an id: X(name, argument type, file pattern). Several names share a scheme because the pictures of
 // genders, numbers and maps were once kept apart and are no longer.
 #define YAV_PICTURE_NAMES(X)                                                 \
@@ -69,4 +72,11 @@ public:
     static std::vector<std::string> numberFrames(double value, int decimals);
     /// The frames that show `value` as a percentage: 0.29 shows 29 and the percent sign.
     static std::vector<std::string> percentageFrames(double value);
+
+    /// Number sprites from the "number.plist" sheet: an empty sprite holding the frames side by side from its
+    /// lower left corner, as wide as they are together.
+    static engine::Ref<engine::Sprite> getNumSpriteByNum(uint32_t value);
+    static engine::Ref<engine::Sprite> getNumSpriteByNum(double value, int decimals);
+    static engine::Ref<engine::Sprite> getNumPencentageSpriteByNum(double value);
+    static engine::Ref<engine::Sprite> numberSprite(const std::vector<std::string>& frames);
 };

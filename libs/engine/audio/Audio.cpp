@@ -135,6 +135,14 @@ void Audio::stopAllEffects() {
     if (mDevice) Mix_HaltChannel(-1);
 }
 
+void Audio::pauseAllEffects() {
+    if (mDevice) Mix_Pause(-1);
+}
+
+void Audio::resumeAllEffects() {
+    if (mDevice) Mix_Resume(-1);
+}
+
 void Audio::unloadEffect(std::string_view name) {
     const auto found = mEffects.find(name);
     if (found == mEffects.end()) return;

@@ -37,6 +37,8 @@ public:
     bool isEffectPlaying(int id) const;
     void stopEffect(int id);
     void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
     /// Stops the effect where it plays and forgets it.
     void unloadEffect(std::string_view name);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,8 +20,9 @@ public:
 
     Value() = default;
     Value(bool value) : mData(value) {}
-    Value(int value) : mData(int64_t{value}) {}
-    Value(int64_t value) : mData(value) {}
+    /// Any integer, whatever its width on the platform.
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) Value(T value) : mData(static_cast<int64_t>(value)) {}
     Value(double value) : mData(value) {}
     Value(const char* value) : mData(std::string(value)) {}
     Value(std::string value) : mData(std::move(value)) {}

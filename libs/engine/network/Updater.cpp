@@ -131,16 +131,16 @@ std::string Updater::currentVersion() const {
     return mSettings.getString(mSource.versionKey, mSource.packageVersion);
 }
 
-void Updater::start(std::function<void(float)> progress, std::function<void(UpdateResult)> done) {
+void Updater::start(std::function<void(int)> progress, std::function<void(UpdateResult)> done) {
     if (mThread.joinable()) {
         complain("the update of {} was started twice", mSource.target.string());
         return;
     }
     mThread = std::thread([this, alive = mAlive, progress = std::move(progress), done = std::move(done)] {
         BackgroundWork work;
-        const auto told = [alive, progress](float share) {
-            runOnMainThread([alive, progress, share] {
-                if (*alive && progress) progress(share);
+        const auto told = [alive, progress](int percent) {
+            runOnMainThread([alive, progress, percent] {
+                if (*alive && progress) progress(percent);
             });
         };
         const UpdateResult result = run(told);
@@ -150,7 +150,7 @@ void Updater::start(std::function<void(float)> progress, std::function<void(Upda
     });
 }
 
-UpdateResult Updater::run(const std::function<void(float)>& progress) {
+UpdateResult Updater::run(const std::function<void(int)>& progress) {
     std::string version;
     const auto asked = detail::perform({
         .url = mSource.versionUrl,
@@ -197,7 +197,7 @@ UpdateResult Updater::run(const std::function<void(float)>& progress) {
     return UpdateResult::kUpdated;
 }
 
-bool Updater::download(const fs::path& file, const std::function<void(float)>& progress) {
+bool Updater::download(const fs::path& file, const std::function<void(int)>& progress) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     int told = -1;
     const auto got = detail::perform({
@@ -210,7 +210,7 @@ bool Updater::download(const fs::path& file, const std::function<void(float)>& p
             [&](int64_t received, int64_t total) {
                 if (total > 0 && received * 100 / total > told) {
                     told = static_cast<int>(received * 100 / total);
-                    progress(static_cast<float>(received) / static_cast<float>(total));
+                    progress(told);
                 }
                 return !mStopping;
             },

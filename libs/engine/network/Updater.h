@@ -19,7 +19,7 @@ struct UpdateSource {
     /// The folder of downloaded files, in the writable folder.
     std::filesystem::path target;
     /// The setting that holds the version that `target` has.
-    std::string versionKey = "downloadedVersion";
+    std::string versionKey = "current-version-code";
     /// The version of the package itself, for when nothing was downloaded yet.
     std::string packageVersion;
     float timeout = 600;
@@ -49,15 +49,15 @@ public:
     Updater& operator=(const Updater&) = delete;
     ~Updater();
 
-    /// `progress` hears the share of the package that came, from 0 to 1, at most once a percent.
-    void start(std::function<void(float)> progress, std::function<void(UpdateResult)> done);
+    /// `progress` hears the percentage of the package that came, each once, as it grows.
+    void start(std::function<void(int)> progress, std::function<void(UpdateResult)> done);
 
     /// The version that the target has now.
     std::string currentVersion() const;
 
 private:
-    UpdateResult run(const std::function<void(float)>& progress);
-    bool download(const std::filesystem::path& file, const std::function<void(float)>& progress);
+    UpdateResult run(const std::function<void(int)>& progress);
+    bool download(const std::filesystem::path& file, const std::function<void(int)>& progress);
 
     Settings& mSettings;
     UpdateSource mSource;

@@ -23,6 +23,12 @@ SDL_Surface* load(std::string_view name, const std::string& path) {
     return surface;
 }
 
+/// Pixels owned by a task until a texture takes them, so that a task dropped at shut-down frees them.
+struct Decoded {
+    SDL_Surface* pixels;
+    ~Decoded() { SDL_FreeSurface(pixels); }
+};
+
 }  // namespace
 
 TextureCache& textureCache() {
@@ -46,7 +52,7 @@ Texture* TextureCache::addImage(std::string_view name) {
 void TextureCache::addImageAsync(std::string_view name, std::function<void(Texture*)> done) {
     const std::string path = fileUtils().fullPathForFilename(name);
     if (mTextures.contains(path)) {
-        runOnMainThread([this, path, done = std::move(done)] { done(textureForKey(path)); });
+        runOnMainThread([path, done = std::move(done)] { done(textureCache().textureForKey(path)); });
         return;
     }
     std::lock_guard hold(mLock);
@@ -63,15 +69,12 @@ void TextureCache::work() {
         Job job = std::move(mJobs.front());
         mJobs.pop_front();
         hold.unlock();
-        SDL_Surface* surface = load(job.name, job.path);
-        runOnMainThread([this, surface, path = job.path, done = std::move(job.done)] {
+        const auto decoded = std::make_shared<Decoded>(load(job.name, job.path));
+        runOnMainThread([decoded, path = job.path, done = std::move(job.done)] {
             Texture* texture = nullptr;
-            if (surface) {
-                auto& slot = mTextures[path];
-                if (!slot)
-                    slot = make<Texture>(surface, path);
-                else
-                    SDL_FreeSurface(surface);  // read meanwhile on the main thread
+            if (decoded->pixels) {
+                auto& slot = textureCache().mTextures[path];
+                if (!slot) slot = make<Texture>(std::exchange(decoded->pixels, nullptr), path);
                 texture = slot;
             }
             done(texture);

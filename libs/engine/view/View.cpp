@@ -40,7 +40,11 @@ bool Picture::save(const std::string& path) const {
 }
 
 View::View(const std::string& title, int width, int height, bool visible) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // Video stays up for the whole process once started: closing it unloads the graphics driver, which does not
+    // clean up after itself, and each new window would load it again.
+    static const bool kVideo = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    static const bool kDriverKept [[maybe_unused]] = kVideo && SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!kVideo) {
         logWarning("no video: {}", SDL_GetError());
         return;
     }
@@ -67,7 +71,6 @@ View::~View() {
     mRenderer.reset();
     if (mSdlRenderer) SDL_DestroyRenderer(mSdlRenderer);
     if (mWindow) SDL_DestroyWindow(mWindow);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void View::setDesignResolution(Size design) {
@@ -85,6 +88,7 @@ Size View::frameSize() const {
 void View::setFrameSize(int width, int height) {
     if (!mWindow) return;
     SDL_SetWindowSize(mWindow, width, height);
+    SDL_PumpEvents();  // the renderer hears of the new size through the event queue
     frameSizeChanged();
 }
 
