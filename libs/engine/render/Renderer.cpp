@@ -49,7 +49,7 @@ Rect intersection(const Rect& a, const Rect& b) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : mSdl(renderer) {
-    mTargets.push_back({nullptr, {}, {}});
+    mTargets.push_back({nullptr, {}, 0, 0, {}});
 }
 
 Renderer::~Renderer() = default;
@@ -58,6 +58,7 @@ void Renderer::beginFrame(Color clear) {
     mDrawCalls = 0;
     mTargets.resize(1);
     mTargets.front().clips.clear();
+    SDL_GetRendererOutputSize(mSdl, &mTargets.front().width, &mTargets.front().height);
     SDL_SetRenderTarget(mSdl, nullptr);
     SDL_RenderSetClipRect(mSdl, nullptr);
     SDL_SetRenderDrawColor(mSdl, clear.r, clear.g, clear.b, clear.a);
@@ -155,7 +156,9 @@ void Renderer::applyClip() {
 void Renderer::pushTarget(Texture* target, const Affine& view, bool clear) {
     flush();
     SDL_Texture* handle = target ? target->handle(mSdl) : nullptr;
-    mTargets.push_back({handle, view, {}});
+    const int width = target ? target->width() : mTargets.front().width;
+    const int height = target ? target->height() : mTargets.front().height;
+    mTargets.push_back({handle, view, width, height, {}});
     SDL_SetRenderTarget(mSdl, handle);
     SDL_RenderSetClipRect(mSdl, nullptr);
     if (clear) {
@@ -169,6 +172,15 @@ void Renderer::popTarget() {
     if (mTargets.size() > 1) mTargets.pop_back();
     SDL_SetRenderTarget(mSdl, mTargets.back().texture);
     applyClip();
+}
+
+void Renderer::blit(Texture* texture, Blend blend) {
+    flush();
+    SDL_Texture* handle = texture ? texture->handle(mSdl) : nullptr;
+    if (!handle) return;
+    SDL_SetTextureBlendMode(handle, sdlBlend(blend));
+    SDL_RenderCopy(mSdl, handle, nullptr, nullptr);
+    ++mDrawCalls;
 }
 
 Affine Renderer::viewOnto(const Rect& area, int width, int height) {

@@ -69,6 +69,12 @@ public:
     void pushTarget(Texture* target, const Affine& view, bool clear = true);
     void popTarget();
 
+    /// The size in pixels of what is being drawn into: the window or a target.
+    int targetWidth() const { return mTargets.back().width; }
+    int targetHeight() const { return mTargets.back().height; }
+    /// Lays `texture` over the whole of the current target, within its clip.
+    void blit(Texture* texture, Blend blend);
+
     /// The view that draws the world box `area` onto a target of `width` by `height` pixels, upright.
     static Affine viewOnto(const Rect& area, int width, int height);
 
@@ -79,6 +85,8 @@ private:
     struct Target {
         SDL_Texture* texture;
         Affine view;
+        int width;
+        int height;
         std::vector<Rect> clips;  // in pixels
     };
 

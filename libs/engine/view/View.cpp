@@ -85,6 +85,7 @@ Size View::frameSize() const {
 void View::setFrameSize(int width, int height) {
     if (!mWindow) return;
     SDL_SetWindowSize(mWindow, width, height);
+    SDL_PumpEvents();  // the renderer hears of the new size through the event queue
     frameSizeChanged();
 }
 

@@ -1,0 +1,386 @@
+#include "engine/nodes/Label.h"
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Shared.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+constexpr char kFontFolder[] = "/usr/share/fonts";
+constexpr char kRegularFace[] = "LXGWWenKai-Regular.ttf";
+constexpr char kBoldFace[] = "LXGWWenKai-Bold.ttf";
+/// Pictures are made at scales in steps of a quarter: fine enough to look sharp, coarse enough that a scaling
+/// action does not make one every frame.
+constexpr float kScaleStep = 0.25f;
+
+std::atomic<size_t> gRasterCount = 0;
+
+/// The open faces, one per file and pixel size.
+class Fonts {
+public:
+    TTF_Font* open(const std::string& file, int pixels) {
+        if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+        auto& font = mOpen[{file, pixels}];
+        if (!font) {
+            font = TTF_OpenFont(file.c_str(), std::max(pixels, 1));
+            if (!font) complain("font {}: {}", file, TTF_GetError());
+        }
+        return font;
+    }
+
+    void shutDown() {
+        for (auto& [key, font] : mOpen) {
+            if (font) TTF_CloseFont(font);
+        }
+        mOpen.clear();
+        if (TTF_WasInit()) TTF_Quit();
+    }
+
+    ~Fonts() { shutDown(); }
+
+private:
+    std::map<std::pair<std::string, int>, TTF_Font*> mOpen;
+};
+
+std::string findFace(const char* name) {
+    std::error_code fault;
+    for (fs::recursive_directory_iterator entry(kFontFolder, fault), end; !fault && entry != end;
+         entry.increment(fault)) {
+        if (entry->path().filename() == name) return entry->path().string();
+    }
+    return {};
+}
+
+size_t characterLength(unsigned char first) {
+    return first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+}
+
+int widthOf(TTF_Font* font, const std::string& text) {
+    int width = 0, height = 0;
+    if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &width, &height);
+    return width;
+}
+
+/// Breaks a paragraph into lines no wider than `limit` pixels: after the last space if the line has one, else
+/// between any two characters, which is how Chinese wraps.
+void wrap(TTF_Font* font, std::string_view paragraph, int limit, std::vector<std::string>& lines) {
+    std::string line;
+    for (size_t at = 0; at < paragraph.size();) {
+        const size_t length = std::min(characterLength(paragraph[at]), paragraph.size() - at);
+        std::string longer = line + std::string(paragraph.substr(at, length));
+        if (limit > 0 && !line.empty() && widthOf(font, longer) > limit) {
+            const size_t space = line.rfind(' ');
+            if (space != std::string::npos && space > 0 && paragraph[at] != ' ') {
+                lines.push_back(line.substr(0, space));
+                line = line.substr(space + 1);
+            } else {
+                lines.push_back(line);
+                line.clear();
+            }
+            if (paragraph[at] == ' ') {
+                at += 1;
+                continue;
+            }
+            longer = line + std::string(paragraph.substr(at, length));
+        }
+        line = std::move(longer);
+        at += length;
+    }
+    lines.push_back(line);
+}
+
+}  // namespace
+
+std::string fontFileFor(std::string_view font) {
+    if (font.ends_with(".ttf") || font.ends_with(".otf")) {
+        std::string path = fileUtils().fullPathForFilename(font);
+        if (!path.empty()) return path;
+    }
+    std::string lower(font);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool bold = lower.find("bold") != std::string::npos;
+    static const std::string regular = findFace(kRegularFace), heavy = findFace(kBoldFace);
+    const std::string& face = bold && !heavy.empty() ? heavy : regular;
+    if (face.empty()) complain("font {}: the face {} is not installed under {}", font, kRegularFace, kFontFolder);
+    return face;
+}
+
+size_t Label::rasterCount() {
+    return gRasterCount;
+}
+
+Label::Label(std::string_view text, std::string_view font, float size, Size box, HAlign h, VAlign v)
+    : mText(text), mFontName(font), mFontFile(fontFileFor(font)), mFontSize(size), mBox(box), mHAlign(h), mVAlign(v) {
+    setAnchor({0.5, 0.5});
+    relayout();
+}
+
+void Label::setString(std::string_view text) {
+    if (text == mText) return;
+    mText = text;
+    relayout();
+}
+
+void Label::setFontName(std::string_view font) {
+    if (font == mFontName) return;
+    mFontName = font;
+    mFontFile = fontFileFor(font);
+    relayout();
+}
+
+void Label::setFontSize(float size) {
+    if (size == mFontSize) return;
+    mFontSize = size;
+    relayout();
+}
+
+void Label::setDimensions(Size box) {
+    if (box == mBox) return;
+    mBox = box;
+    relayout();
+}
+
+void Label::setHorizontalAlignment(HAlign align) {
+    mHAlign = align;
+    mRasterScale = 0;
+}
+
+void Label::setVerticalAlignment(VAlign align) {
+    mVAlign = align;
+}
+
+void Label::relayout() {
+    mRasterScale = 0;
+    mLines.clear();
+    TTF_Font* font =
+        mFontFile.empty() ? nullptr : shared<Fonts>().open(mFontFile, static_cast<int>(std::lround(mFontSize)));
+    if (!font || mText.empty()) {
+        mBlock = {};
+        setContentSize(mBox.width > 0 && mBox.height > 0 ? mBox : Size{mBox.width, 0});
+        return;
+    }
+    std::istringstream paragraphs(mText);
+    for (std::string paragraph; std::getline(paragraphs, paragraph);)
+        wrap(font, paragraph, static_cast<int>(std::floor(mBox.width)), mLines);
+    if (mText.back() == '\n') mLines.emplace_back();
+    int widest = 0;
+    for (const auto& line : mLines) widest = std::max(widest, widthOf(font, line));
+    mBlock = Size(widest, static_cast<int>(mLines.size()) * TTF_FontLineSkip(font));
+    setContentSize({mBox.width > 0 ? mBox.width : mBlock.width, mBox.height > 0 ? mBox.height : mBlock.height});
+}
+
+void Label::rasterise(float scale) {
+    mRasterScale = scale;
+    mTexture = nullptr;
+    if (mLines.empty()) return;
+    TTF_Font* font = shared<Fonts>().open(mFontFile, static_cast<int>(std::lround(mFontSize * scale)));
+    if (!font) return;
+    ++gRasterCount;
+    const int skip = TTF_FontLineSkip(font);
+    int widest = 0;
+    for (const auto& line : mLines) widest = std::max(widest, widthOf(font, line));
+    const int width = std::max({widest, static_cast<int>(std::ceil(mBox.width * scale)), 1});
+    const int height = std::max(skip * static_cast<int>(mLines.size()), 1);
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+    for (size_t i = 0; i < mLines.size(); ++i) {
+        if (mLines[i].empty()) continue;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, mLines[i].c_str(), {255, 255, 255, 255});
+        if (!line) continue;
+        const int room = width - line->w;
+        SDL_Rect at{mHAlign == HAlign::Left     ? 0
+                    : mHAlign == HAlign::Center ? room / 2
+                                                : room,
+                    static_cast<int>(i) * skip, line->w, line->h};
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);  // lines never overlap: copy them as they are
+        SDL_BlitSurface(line, nullptr, block, &at);
+        SDL_FreeSurface(line);
+    }
+    mTexture = make<Texture>(block);
+}
+
+void Label::draw(Renderer& renderer, const DrawState& state) {
+    if (mLines.empty()) return;
+    const Affine& world = state.toWorld;
+    const Affine& view = renderer.viewTransform();
+    const float shown = std::max(std::hypot(world.a, world.b), std::hypot(world.c, world.d)) *
+                        std::max(std::hypot(view.a, view.b), std::hypot(view.c, view.d));
+    const float scale = std::clamp(std::ceil(shown / kScaleStep) * kScaleStep, kScaleStep, 16.f);
+    if (scale != mRasterScale) rasterise(scale);
+    if (!mTexture) return;
+
+    const Size content = contentSize();
+    const Size picture = mTexture->pixelSize() * (1 / scale);
+    const float x = mBox.width > 0 ? 0 : (content.width - picture.width) / 2;
+    const float room = content.height - picture.height;
+    const float y = mVAlign == VAlign::Top ? room : mVAlign == VAlign::Center ? room / 2 : 0;
+    const Color tint{color().r, color().g, color().b, static_cast<uint8_t>(std::lround(255 * state.opacity))};
+    const std::array<Vertex, 4> quad{Vertex{world.apply({x, y}), tint, {0, 1}},
+                                     Vertex{world.apply({x + picture.width, y}), tint, {1, 1}},
+                                     Vertex{world.apply({x + picture.width, y + picture.height}), tint, {1, 0}},
+                                     Vertex{world.apply({x, y + picture.height}), tint, {0, 0}}};
+    renderer.drawQuad(mTexture, quad);
+}
+
+// BitmapLabel
+
+namespace {
+
+struct BitmapFont {
+    struct Glyph {
+        Rect rect;  // on the page, pixels from the top left
+        Vec2 offset;
+        float advance;
+    };
+    float lineHeight = 0;
+    std::string page;
+    std::unordered_map<uint32_t, Glyph> glyphs;
+};
+
+/// The value of `key=` on a line of the font file; quotes removed.
+std::string field(const std::string& line, std::string_view key) {
+    const std::string wanted = " " + std::string(key) + "=";
+    const size_t at = (" " + line).find(wanted);
+    if (at == std::string::npos) return {};
+    size_t start = at + wanted.size() - 1;
+    if (start < line.size() && line[start] == '"') {
+        const size_t end = line.find('"', start + 1);
+        return line.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+    }
+    return line.substr(start, line.find(' ', start) - start);
+}
+
+uint32_t decode(std::string_view text, size_t& at) {
+    const auto first = static_cast<unsigned char>(text[at]);
+    const size_t length = std::min(characterLength(first), text.size() - at);
+    uint32_t code = length == 1 ? first : first & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    at += length;
+    return code;
+}
+
+class BitmapFonts {
+public:
+    const BitmapFont* get(const std::string& file) {
+        const auto found = mFonts.find(file);
+        if (found != mFonts.end()) return found->second ? &*found->second : nullptr;
+        auto& slot = mFonts[file];
+        const auto text = fileUtils().readFile(file);
+        if (!text) {
+            complain("bitmap font {}: not found", file);
+            return nullptr;
+        }
+        BitmapFont font;
+        std::istringstream lines(*text);
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const std::string kind = line.substr(0, line.find(' '));
+            if (kind == "common") {
+                font.lineHeight = std::strtof(field(line, "lineHeight").c_str(), nullptr);
+            } else if (kind == "page") {
+                font.page = (fs::path(file).parent_path() / field(line, "file")).string();
+            } else if (kind == "char") {
+                const std::string id = field(line, "id"), width = field(line, "width"), height = field(line, "height");
+                if (id.empty() || width.empty() || height.empty()) {
+                    complain("bitmap font {}:{}: a glyph without id, width or height", file, number);
+                    return nullptr;
+                }
+                const auto number_of = [&](std::string_view key) {
+                    return std::strtof(field(line, key).c_str(), nullptr);
+                };
+                font.glyphs[static_cast<uint32_t>(std::strtoul(id.c_str(), nullptr, 10))] = {
+                    {{number_of("x"), number_of("y")}, {number_of("width"), number_of("height")}},
+                    {number_of("xoffset"), number_of("yoffset")},
+                    number_of("xadvance")};
+            }
+        }
+        if (font.page.empty() || font.lineHeight <= 0) {
+            complain("bitmap font {}: it names no page or line height", file);
+            return nullptr;
+        }
+        slot = std::move(font);
+        return &*slot;
+    }
+
+private:
+    std::unordered_map<std::string, std::optional<BitmapFont>> mFonts;
+};
+
+}  // namespace
+
+BitmapLabel::BitmapLabel(std::string_view text, std::string_view fontFile) : mFontFile(fontFile) {
+    setAnchor({0.5, 0.5});
+    setString(text);
+}
+
+void BitmapLabel::setString(std::string_view text) {
+    mText = text;
+    mGlyphs.clear();
+    const BitmapFont* font = shared<BitmapFonts>().get(mFontFile);
+    mTexture = font ? textureCache().addImage(font->page) : nullptr;
+    if (!font || !mTexture) return setContentSize({});
+
+    const float scale = 1 / director().contentScaleFactor();
+    const float width = static_cast<float>(mTexture->width()), height = static_cast<float>(mTexture->height());
+    float x = 0, widest = 0;
+    int lines = 1;
+    std::vector<std::pair<Glyph, int>> placed;  // with the line they sit on, counted from the top
+    for (size_t at = 0; at < text.size();) {
+        const uint32_t code = decode(text, at);
+        if (code == '\n') {
+            widest = std::max(widest, x);
+            x = 0;
+            ++lines;
+            continue;
+        }
+        const auto found = font->glyphs.find(code);
+        if (found == font->glyphs.end()) {
+            complain("bitmap font {}: no glyph for U+{:04X} in \"{}\"", mFontFile, code, text);
+            continue;
+        }
+        const auto& glyph = found->second;
+        const Rect& r = glyph.rect;
+        Glyph shown{{{x + glyph.offset.x, glyph.offset.y}, r.size},
+                    {Vec2{r.minX() / width, r.maxY() / height}, Vec2{r.maxX() / width, r.maxY() / height},
+                     Vec2{r.maxX() / width, r.minY() / height}, Vec2{r.minX() / width, r.minY() / height}}};
+        placed.emplace_back(shown, lines - 1);
+        x += glyph.advance;
+    }
+    widest = std::max(widest, x);
+    const float total = lines * font->lineHeight;
+    for (auto& [glyph, line] : placed) {
+        // The font measures down from the top of each line; the label's space goes up.
+        const float top = total - line * font->lineHeight - glyph.place.origin.y;
+        glyph.place = {Vec2{glyph.place.minX(), top - glyph.place.size.height} * scale, glyph.place.size * scale};
+        mGlyphs.push_back(glyph);
+    }
+    setContentSize(Size{widest, total} * scale);
+}
+
+void BitmapLabel::draw(Renderer& renderer, const DrawState& state) {
+    const Color tint{color().r, color().g, color().b, static_cast<uint8_t>(std::lround(color().a * state.opacity))};
+    for (const auto& glyph : mGlyphs) {
+        const Rect& r = glyph.place;
+        renderer.drawQuad(mTexture, {Vertex{state.toWorld.apply({r.minX(), r.minY()}), tint, glyph.uv[0]},
+                                     Vertex{state.toWorld.apply({r.maxX(), r.minY()}), tint, glyph.uv[1]},
+                                     Vertex{state.toWorld.apply({r.maxX(), r.maxY()}), tint, glyph.uv[2]},
+                                     Vertex{state.toWorld.apply({r.minX(), r.maxY()}), tint, glyph.uv[3]}});
+    }
+}
+
+}  // namespace engine

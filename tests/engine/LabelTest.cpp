@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "tests/engine/Drawing.h"
+#include "tests/support/Support.h"
+
+namespace engine {
+namespace {
+
+using namespace test;  // the colours and `near`
+
+class LabelDrawing : public test::Drawing {
+protected:
+    /// The box around the pixels of `shot` that differ from the backdrop, in world units.
+    static Rect inkBox(const Picture& shot, Rect area) {
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (float y = area.minY(); y < area.maxY(); y += 0.5f) {
+            for (float x = area.minX(); x < area.maxX(); x += 0.5f) {
+                if (near(shot.atWorld({x, y}), kBackdrop, 30)) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                bottom = std::min(bottom, y), top = std::max(top, y);
+            }
+        }
+        return left > right ? Rect{} : Rect{{left, bottom}, {right - left, top - bottom}};
+    }
+};
+
+TEST_F(LabelDrawing, ChineseTextHasItsSizeAtOnceAndDrawsInIt) {
+    auto label = Label::create("铜钱不足", "Helvetica", 20);
+    const Size size = label->contentSize();
+    EXPECT_NEAR(size.width, 80, 4);  // four full-width characters of 20
+    EXPECT_GE(size.height, 20);
+    EXPECT_LE(size.height, 32);
+    label->setPosition(160, 240);
+    mScene->addChild(label);
+
+    const Rect ink = inkBox(picture(), {{40, 200}, {240, 80}});
+    EXPECT_GT(ink.size.width, 70);
+    EXPECT_LE(ink.size.width, size.width + 1);
+    EXPECT_GT(ink.size.height, 12);
+    EXPECT_LE(ink.size.height, size.height);
+    EXPECT_TRUE(label->boundingBox().contains(ink.center()));
+}
+
+TEST_F(LabelDrawing, WrapsInItsBoxAndAligns) {
+    auto label = Label::create("一二三四五六七八九十", "Helvetica", 20, {65, 0});
+    EXPECT_EQ(label->lines(), (std::vector<std::string>{"一二三", "四五六", "七八九", "十"}));
+    EXPECT_EQ(label->contentSize().width, 65);
+    auto words = Label::create("give me ten coins", "Helvetica", 20, {100, 0});
+    EXPECT_EQ(words->lines().front().back(), 'e');  // broken between words
+    EXPECT_EQ(Label::create("上\n下", "Helvetica", 20)->lines().size(), 2u);
+
+    struct Case {
+        HAlign h;
+        VAlign v;
+        float inkLeft, inkTop;  // in the box, from its bottom left
+    };
+    const Case cases[] = {{HAlign::Left, VAlign::Top, 0, 100},
+                          {HAlign::Right, VAlign::Top, 180, 100},
+                          {HAlign::Center, VAlign::Bottom, 90, 20},
+                          {HAlign::Left, VAlign::Center, 0, 60}};
+    auto boxed = Label::create("字", "Helvetica", 20, {200, 100});
+    boxed->setAnchor({0, 0});
+    boxed->setPosition(50, 100);
+    mScene->addChild(boxed);
+    for (const auto& [h, v, inkLeft, inkTop] : cases) {
+        boxed->setHorizontalAlignment(h);
+        boxed->setVerticalAlignment(v);
+        const Rect ink = inkBox(picture(), {{50, 100}, {200, 100}});
+        EXPECT_NEAR(ink.minX() - 50, inkLeft, 5) << static_cast<int>(h) << static_cast<int>(v);
+        EXPECT_NEAR(ink.maxY() - 100, inkTop, 7) << static_cast<int>(h) << static_cast<int>(v);
+    }
+}
+
+TEST_F(LabelDrawing, IsMadeOnceAndAgainOnlyForAChangeOrANewScale) {
+    auto label = Label::create("等级", "Helvetica", 16);
+    label->setPosition(100, 100);
+    mScene->addChild(label);
+    mApp->step();
+    const size_t made = Label::rasterCount();
+    label->setColor({255, 0, 0});
+    label->setPosition(120, 100);
+    label->setString("等级");
+    mApp->step(5);
+    EXPECT_EQ(Label::rasterCount(), made);
+
+    label->setString("等级 2");
+    mApp->step();
+    EXPECT_EQ(Label::rasterCount(), made + 1);
+    label->setScale(3);
+    mApp->step(3);
+    EXPECT_EQ(Label::rasterCount(), made + 2);
+}
+
+TEST_F(LabelDrawing, StaysSharpWhenScaledUp) {
+    auto label = Label::create("一", "Helvetica", 10);
+    label->setScale(8);
+    label->setPosition(160, 240);
+    mScene->addChild(label);
+    // The stroke of 一 is made at 80 pixels: across its middle, ink is either full or none, with few blurred steps.
+    const Picture shot = picture();
+    const Rect ink = inkBox(shot, {{60, 140}, {200, 200}});
+    ASSERT_GT(ink.size.width, 40);
+    int between = 0;
+    for (float y = ink.minY() - 2; y <= ink.maxY() + 2; y += 1) {
+        const Color c = shot.atWorld({ink.center().x, y});
+        between += !near(c, kBackdrop, 20) && !near(c, kWhite, 20);
+    }
+    EXPECT_LE(between, 3);
+}
+
+TEST_F(LabelDrawing, BoldIsAFaceOfItsOwn) {
+    EXPECT_NE(fontFileFor("Helvetica-Bold"), fontFileFor("Helvetica"));
+    EXPECT_NE(fontFileFor("Helvetica-Bold").find("Bold"), std::string::npos);
+    auto regular = Label::create("体", "Arial", 40);
+    auto bold = Label::create("体", "Arial-BoldMT", 40);
+    regular->setPosition(80, 240);
+    bold->setPosition(240, 240);
+    mScene->addChild(regular);
+    mScene->addChild(bold);
+    const Picture shot = picture();
+    const auto inkOf = [&shot](Vec2 center) {
+        int count = 0;
+        for (int y = -25; y < 25; ++y)
+            for (int x = -25; x < 25; ++x) count += !near(shot.atWorld(center + Vec2(x, y)), kBackdrop, 60);
+        return count;
+    };
+    EXPECT_GT(inkOf({240, 240}), inkOf({80, 240}) * 11 / 10);
+}
+
+TEST_F(LabelDrawing, ABitmapFontSpellsDigitsFromItsSheet) {
+    // Glyphs 8 x 10 with an advance of 9: "1" red, "2" green.
+    test::writePicture("fonts/digits.png", 16, 10, [](int x, int) { return x < 8 ? kRed : kGreen; });
+    test::writeFile("fonts/digits.fnt",
+                    "info face=\"digits\" size=10\n"
+                    "common lineHeight=12 base=10 scaleW=16 scaleH=10 pages=1\n"
+                    "page id=0 file=\"digits.png\"\n"
+                    "chars count=2\n"
+                    "char id=49 x=0 y=0 width=8 height=10 xoffset=0 yoffset=1 xadvance=9 page=0\n"
+                    "char id=50 x=8 y=0 width=8 height=10 xoffset=0 yoffset=1 xadvance=9 page=0\n");
+    auto label = BitmapLabel::create("212", "fonts/digits.fnt");
+    EXPECT_EQ(label->contentSize(), Size(27, 12));
+    label->setAnchor({0, 0});
+    label->setPosition(100, 100);
+    mScene->addChild(label);
+    const Picture shot = picture();
+    EXPECT_TRUE(near(shot.atWorld({104, 105}), kGreen));
+    EXPECT_TRUE(near(shot.atWorld({113, 105}), kRed));
+    EXPECT_TRUE(near(shot.atWorld({122, 105}), kGreen));
+    EXPECT_TRUE(near(shot.atWorld({104, 111.5}), kBackdrop));  // the top line of each is empty
+
+    label->setString("1x");
+    EXPECT_TRUE(test::complained("U+0078"));
+    BitmapLabel::create("1", "fonts/absent.fnt");
+    EXPECT_TRUE(test::complained("fonts/absent.fnt"));
+    test::writeFile("fonts/bad.fnt", "common lineHeight=12\npage id=0 file=\"digits.png\"\nchar x=0 y=0\n");
+    BitmapLabel::create("1", "fonts/bad.fnt");
+    EXPECT_TRUE(test::complained("fonts/bad.fnt:3"));
+}
+
+}  // namespace
+}  // namespace engine
