@@ -124,7 +124,13 @@ TEST_F(EditBoxTest, ReturnCallsTheHandlerAndEndsEditingAndATapElsewhereEndsItToo
     EXPECT_FALSE(mBox->isEditing());
     EXPECT_EQ(mBox->textLabel()->string(), "玩家");
 
-    // Leaving the stage gives the focus up.
+    // Disabling the box, or its leaving the stage, gives the focus up.
+    focus();
+    mBox->setEnabled(false);
+    EXPECT_EQ(textInputFocus(), nullptr);
+    mApp->tap({160, 240});
+    EXPECT_FALSE(mBox->isEditing());
+    mBox->setEnabled(true);
     focus();
     mBox->removeFromParent();
     EXPECT_EQ(textInputFocus(), nullptr);

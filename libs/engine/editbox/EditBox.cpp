@@ -140,6 +140,11 @@ void EditBox::endEditing() {
     show();
 }
 
+void EditBox::setEnabled(bool enabled) {
+    Control::setEnabled(enabled);
+    if (!enabled) endEditing();
+}
+
 void EditBox::onStageChanged() {
     if (!isOnStage()) endEditing();
     Control::onStageChanged();

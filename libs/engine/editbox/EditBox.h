@@ -57,6 +57,8 @@ public:
     Label* placeholderLabel() const { return mPlaceholderLabel; }
     const std::string& composition() const { return mComposing; }
 
+    /// A disabled box ends its editing.
+    void setEnabled(bool enabled) override;
     void setContentSize(Size size) override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
