@@ -228,6 +228,13 @@ TEST_F(ControlsTest, APressOnAButtonInAListThatTurnsIntoADragIsCancelled) {
     EXPECT_EQ(mHeard, (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(list->contentOffset(), (Vec2{0, -200}));
 
+    // Given the same priority, the list last, the button is still asked before the list.
+    button->setTouchPriority(-50);
+    list->setTouchPriority(-50);
+    mHeard.clear();
+    mApp->tap({160, 240});
+    EXPECT_EQ(mHeard, (std::vector<std::string>{"0", "1"}));
+
     mHeard.clear();
     mApp->drag({160, 240}, {160, 300});
     EXPECT_EQ(mHeard, (std::vector<std::string>{"0", "3"}));
