@@ -2,21 +2,13 @@
 
 #include "net/protocol/Registry.h"
 #include "net/protocol/messages/System.h"
+#include "tests/net/protocol/Bytes.h"
 
 namespace wire {
 namespace {
 
-std::string bytes(std::initializer_list<int> values) {
-    std::string text;
-    for (const int value : values) text.push_back(static_cast<char>(value));
-    return text;
-}
-
-std::string hex(std::string_view text) {
-    std::string out;
-    for (const unsigned char byte : text) out += fmt::format("{:02x} ", byte);
-    return out;
-}
+using test::bytes;
+using test::hex;
 
 // Every width of every field type, written and read back.
 struct AllWidths {

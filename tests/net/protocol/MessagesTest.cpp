@@ -1,0 +1,218 @@
+// Messages and requests against bytes written by hand, so that a field list read the same wrong way by both ends
+// still shows.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "net/protocol/Registry.h"
+#include "net/protocol/messages/Escort.h"
+#include "net/protocol/messages/Items.h"
+#include "net/protocol/messages/Missions.h"
+#include "net/protocol/messages/Role.h"
+#include "net/protocol/messages/System.h"
+#include "net/protocol/requests/Account.h"
+#include "net/protocol/requests/Activities.h"
+#include "net/protocol/requests/Alliance.h"
+#include "net/protocol/requests/Missions.h"
+#include "net/protocol/requests/War.h"
+#include "tests/net/protocol/Bytes.h"
+
+namespace wire {
+namespace {
+
+using test::bytes;
+using test::hex;
+
+/// Decodes `body` as the registry does, checks that it packs back to the same bytes, and returns the value.
+template <class T>
+T decoded(const std::string& body) {
+    MessageDecoder<T> decoder;
+    const Decoded result = decoder.decode(body);
+    EXPECT_EQ(*result.type, typeid(T));
+    const T value = *static_cast<const T*>(result.value.get());
+    EXPECT_EQ(hex(pack(value)), hex(body));
+    return value;
+}
+
+TEST(Messages, Login) {
+    const auto login = decoded<SCmd100>(bytes({0x93, 0xd0, 0x9c, 0x01, 0xa3, 'k', 'e', 'y'}));
+    EXPECT_EQ(login.commandId, -100);
+    EXPECT_EQ(login.code, 1);
+    EXPECT_EQ(login.msg, "key");
+}
+
+TEST(Messages, PlayerDetail) {
+    const auto detail = decoded<SCmd114>(bytes({
+        0x9a, 0xd0, 0x8e, 0x07,                                                        // -114, playerId
+        0x9b, 0x07, 0xcd, 0x01, 0x2c, 0xa2, 'L',  'i',  0x01, 0x02, 0x03,              // role ...
+        0xce, 0x00, 0x01, 0x11, 0x70, 0x04, 0x05, 0x50, 0x00,                          // ... alliance 70000
+        0x9a, 0xcd, 0x03, 0xe8, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a,  // addition
+        0x92, 0xa1, 'A',  0x02,                                                        // alliance
+        0x92, 0x00, 0x03,                                                              // skill
+        0x92, 0x05, 0x06,                                                              // beauty
+        0x92, 0xcd, 0x01, 0x2c, 0x01,                                                  // tech
+        0x91, 0x93, 0x0c, 0x92, 0xa1, 'x',  0xa1, 'y',  0x3c,                          // one activity line
+        0x00,                                                                          // not ranked
+    }));
+    EXPECT_EQ(detail.playerId, 7u);
+    const playerRole& role = detail.playerDetailRole;
+    EXPECT_EQ(role.npcId, 300);
+    EXPECT_EQ(role.roleName, "Li");
+    EXPECT_EQ(role.fameId, 3);
+    EXPECT_EQ(role.allianceId, 70000u);
+    EXPECT_EQ(role.countryId, 4);
+    EXPECT_EQ(role.vipLevel, 5);
+    EXPECT_EQ(role.roleLevel, 80);
+    EXPECT_EQ(detail.playerDetailAddition.hp, 1000u);
+    EXPECT_EQ(detail.playerDetailAddition.unblock, 10u);
+    EXPECT_EQ(detail.playerDetailAlliance.allianceName, "A");
+    EXPECT_EQ(detail.playerDetailAlliance.alliancePositionId, 2);
+    EXPECT_EQ(detail.playerDetailSkill.skillId, 0);
+    EXPECT_EQ(detail.playerDetailSkill.skillNum, 3);
+    EXPECT_EQ(detail.playerDetailBeauty.beautyNum, 6);
+    EXPECT_EQ(detail.playerDetailTech.techId, 300);
+    ASSERT_EQ(detail.playerDynamicRow.size(), 1u);
+    EXPECT_EQ(detail.playerDynamicRow[0].noticeTplId, 12);
+    EXPECT_EQ(detail.playerDynamicRow[0].params, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(detail.playerDynamicRow[0].timeLost, 60u);
+    EXPECT_EQ(detail.arenaRankId, 0u);
+}
+
+TEST(Messages, Items) {
+    const auto items = decoded<SCmd170>(bytes({
+        0x92, 0xd1, 0xff, 0x56, 0x91, 0xdc, 0x00, 0x12,                    // -170, one item of 18 fields
+        0x05, 0x00, 0xcd, 0x03, 0xe9,                                      // ids
+        0x64, 0xcc, 0xc8, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,  // hp to unblock
+        0x02,                                                              // punched
+        0x92, 0xcd, 0x07, 0xd1, 0x00,                                      // gems
+        0x03, 0x01,                                                        // strengthen, star
+        0x92, 0x01, 0x02,                                                  // holes
+    }));
+    ASSERT_EQ(items.playerItemRow.size(), 1u);
+    const playerItem& item = items.playerItemRow[0];
+    EXPECT_EQ(item.playerItemId, 5u);
+    EXPECT_EQ(item.itemId, 1001);
+    EXPECT_EQ(item.hp, 100u);
+    EXPECT_EQ(item.attack, 200u);
+    EXPECT_EQ(item.unblock, 7u);
+    EXPECT_EQ(item.punchCount, 2);
+    EXPECT_EQ(item.diamondIds, (std::vector<uint16_t>{2001, 0}));
+    EXPECT_EQ(item.strengthenLevel, 3);
+    EXPECT_EQ(item.starLevel, 1);
+    EXPECT_EQ(item.boreTypes, (std::vector<uint8_t>{1, 2}));
+}
+
+TEST(Messages, EscortRoad) {
+    const auto road = decoded<SCmd330>(bytes({
+        0x92, 0xd1, 0xfe, 0xb6, 0x91, 0xdc, 0x00, 0x12,                    // -330, one escort of 18 fields
+        0x09, 0x01, 0xa1, 'B',  0x28, 0xce, 0x00, 0x01, 0x11, 0x70, 0x03,  // owner, kind
+        0x00, 0xce, 0x65, 0x53, 0xf1, 0x00,                                // start, arrival
+        0x92, 0xcd, 0x01, 0xf4, 0x14, 0x01,                                // carried, shown
+        0x00, 0x00, 0xa0, 0x00, 0x00,                                      // no guard
+        0x00, 0x0a, 0x92, 0x64, 0x05,                                      // encourage, base prizes
+    }));
+    ASSERT_EQ(road.playerBiaoQueueRow.size(), 1u);
+    const playerBiaoQueue& escort = road.playerBiaoQueueRow[0];
+    EXPECT_EQ(escort.playerId, 9u);
+    EXPECT_EQ(escort.roleLevel, 40);
+    EXPECT_EQ(escort.power, 70000u);
+    EXPECT_EQ(escort.biaoId, 3);
+    EXPECT_EQ(escort.arriveTime, 1700000000u);
+    EXPECT_EQ(escort.resourceNums, (std::vector<uint32_t>{500, 20}));
+    EXPECT_EQ(escort.showFlag, 1);
+    EXPECT_EQ(escort.guardPlayerId, 0u);
+    EXPECT_EQ(escort.encourage, 10);
+    EXPECT_EQ(escort.basicPrizes, (std::vector<uint32_t>{100, 5}));
+}
+
+TEST(Messages, ANestedElementOfTheWrongKindFailsTheMessage) {
+    MessageDecoder<SCmd200> decoder;
+    // [-200, [[1, 0, 2, 1, [5]]]]: a condition that is a number, not an array.
+    EXPECT_THROW(decoder.decode(bytes({0x92, 0xd1, 0xff, 0x38, 0x91, 0x95, 0x01, 0x00, 0x02, 0x01, 0x91, 0x05})),
+                 TypeError);
+    // A text where message 1's code goes.
+    MessageDecoder<SCmd1> notice;
+    EXPECT_THROW(notice.decode(bytes({0x92, 0xff, 0xa1, 'x'})), TypeError);
+}
+
+TEST(Requests, PackAsHandWritten) {
+    CCmd31 share;
+    share.shareId = 5;
+    CCmd132 skill;
+    skill.playerSkillId = uint64_t{1} << 40;
+    CCmd171 strengthen;
+    strengthen.typeId = -1;
+    CCmd250 cooldowns;
+    CCmd250 oneCooldown;
+    oneCooldown.playerCdRow = {{1, 300}};
+    CCmd381 country;
+    country.countryId = -1;
+    CCmd482 draw;
+    draw.positionId = 200;
+    CCmd620 feast;
+    feast.propId = 9008;
+    CCmd701 door;
+    door.allianceDoorId = 100;
+    CCmd921 chat;
+    chat.msg = "天下英雄谁敌手曹刘生子当如孙";
+    chat.msg.resize(36);
+    CCmd432 card;
+    card.cardCode = std::string(40, 'c');
+
+    const struct {
+        std::string packed, expected;
+    } cases[] = {
+        {CCmd110().pack(), bytes({0x91, 0x6e})},
+        {CCmd530().pack(), bytes({0x91, 0xcd, 0x02, 0x12})},
+        {share.pack(), bytes({0x94, 0x1f, 0x05, 0x00, 0x00})},
+        {skill.pack(), bytes({0x92, 0xcc, 0x84, 0xcf, 0, 0, 1, 0, 0, 0, 0, 0})},
+        {strengthen.pack(), bytes({0x93, 0xcc, 0xab, 0x00, 0xff})},
+        {cooldowns.pack(), bytes({0x92, 0xcc, 0xfa, 0x90})},
+        {oneCooldown.pack(), bytes({0x92, 0xcc, 0xfa, 0x91, 0x92, 0x01, 0xcd, 0x01, 0x2c})},
+        {country.pack(), bytes({0x92, 0xcd, 0x01, 0x7d, 0xff})},
+        {draw.pack(), bytes({0x93, 0xcd, 0x01, 0xe2, 0x00, 0xcc, 0xc8})},
+        {feast.pack(), bytes({0x92, 0xcd, 0x02, 0x6c, 0xcd, 0x23, 0x30})},
+        {door.pack(), bytes({0x93, 0xcd, 0x02, 0xbd, 0x64, 0x00})},
+        {chat.pack().substr(0, 6), bytes({0x92, 0xcd, 0x03, 0x99, 0xda, 0x00})},
+        {chat.pack().substr(6, 1), bytes({0x24})},
+        {card.pack().substr(0, 6), bytes({0x92, 0xcd, 0x01, 0xb0, 0xda, 0x00})},
+        {CCmd100().pack(), bytes({0x9a, 0x64, 0xa0, 0xa0, 0x00, 0xa0, 0x00, 0x00, 0x00, 0xa0, 0xa0})},
+    };
+    for (const auto& [packed, expected] : cases) EXPECT_EQ(hex(packed), hex(expected));
+}
+
+TEST(Requests, DecodeByNumberForTheServerSide) {
+    const Decoders requests = Decoders::requests();
+    EXPECT_EQ(requests.numbers().size(), 215u);
+    CCmd262 use;
+    use.playerPropId = 1ull << 50;
+    use.propNum = 3;
+    Decoder* decoder = requests.find(262);
+    ASSERT_NE(decoder, nullptr);
+    const Decoded first = decoder->decode(use.pack());
+    ASSERT_EQ(*first.type, typeid(CCmd262));
+    EXPECT_EQ(first.name, "262");
+    EXPECT_EQ(static_cast<const CCmd262*>(first.value.get())->playerPropId, 1ull << 50);
+    // Each request stands alone: a short one doesn't inherit the last one's fields.
+    const Decoded second = decoder->decode(bytes({0x91, 0xcd, 0x01, 0x06}));
+    EXPECT_EQ(static_cast<const CCmd262*>(second.value.get())->propNum, 0u);
+    EXPECT_EQ(requests.find(-262), nullptr);
+}
+
+// Numbers declared with the later families of messages; this list empties as they are declared.
+bool declaredLater(int16_t number) {
+    return number == 30 || number == 40 || number == 371 || number == 380 || number == 381 || number >= 390;
+}
+
+TEST(Decoders, HoldExactlyTheRegisteredNumbers) {
+    std::vector<int16_t> expected;
+    std::copy_if(kRegisteredNumbers.begin(), kRegisteredNumbers.end(), std::back_inserter(expected),
+                 [](int16_t number) { return !declaredLater(number); });
+    const Decoders messages = Decoders::messages();
+    EXPECT_EQ(messages.numbers(), expected);
+    for (const int16_t number : kUnregisteredNumbers) EXPECT_EQ(messages.find(-number), nullptr) << number;
+    EXPECT_EQ(std::set<int16_t>(kRegisteredNumbers.begin(), kRegisteredNumbers.end()).size(), 232u);
+}
+
+}  // namespace
+}  // namespace wire
