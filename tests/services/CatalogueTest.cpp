@@ -4,6 +4,7 @@
 
 #include "services/text/Catalogue.h"
 #include "services/utils/YavFileUtils.h"
+#include "tests/services/Files.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -103,10 +104,7 @@ TEST(VuoGettext, FindsTheCatalogueInTheLanguageFolderThenInThePackage) {
     catalogue.setCatalogueName("Yav");
     catalogue.setCatalogueLocation((test::scratchDir() / "written/locales").string());
     const auto packaged = test::writeFile("pack/locales/zh_CN/Yav.mo", moFile({{"fetch", "领取(包)"}}));
-    YavFileUtils::sharedYavFileUtils().setPackagedFinder([](const std::string& name) {
-        auto path = test::scratchDir() / "pack" / name;
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    });
+    test::usePackage(test::scratchDir() / "pack");
     EXPECT_EQ(catalogue.moFilePath(), packaged.string());  // a fresh install: only the package has it
     EXPECT_EQ(_("fetch"), "领取(包)");
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/settings/Settings.h"
+#include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
 #include "services/core/BuildSettings.h"
 #include "services/utils/YavFileUtils.h"
+#include "tests/services/Files.h"
 #include "tests/support/Support.h"
 
 namespace {
@@ -16,10 +19,7 @@ protected:
     void SetUp() override {
         YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
         files.setWriteablePath((test::scratchDir() / "written").string() + "/");
-        files.setPackagedFinder([](const std::string& name) {
-            auto path = test::scratchDir() / "pack" / name;
-            return std::filesystem::exists(path) ? path.string() : std::string();
-        });
+        test::usePackage(test::scratchDir() / "pack");
         for (const char* name : {"func_guilder_row", "item_weights_row", "elite_prize_row", "base_prop_type",
                                  "skill_position", "introwords", "fun_output", "relation"})
             test::writeFile(std::string("pack/config/") + name + ".json", "{}");
@@ -76,11 +76,23 @@ TEST_F(ConfigFiles, AMissingOrBrokenFileNamesItsLoader) {
 }
 
 TEST(GameConfig, StartsWithItsDefaults) {
+    test::usePackage(test::scratchDir());
     GameConfig& config = GameConfig::sharedGameConfig();
     EXPECT_EQ(config.getDbName(), "yav_1.0.4.data");
     EXPECT_FALSE(config.getLogined());
     EXPECT_EQ(config.getResourceFormulaMultiple()["strengthen_silver_multiple"], 10u);
     EXPECT_EQ(config.getResourceFormulaMultiple()["fight_exp_multiple"], 1u);
+    EXPECT_FLOAT_EQ(AudioManager::sharedAudioManager().getMusicVol(), 0.5f);  // a fresh install
+    EXPECT_FLOAT_EQ(AudioManager::sharedAudioManager().getEffectVol(), 0.5f);
+}
+
+TEST(GameConfig, AppliesTheStoredVolumes) {
+    test::usePackage(test::scratchDir());
+    engine::settings().setFloat("musicVol", 0.25f);
+    engine::settings().setFloat("effectVol", 1.0f);
+    GameConfig::sharedGameConfig();
+    EXPECT_FLOAT_EQ(AudioManager::sharedAudioManager().getMusicVol(), 0.25f);
+    EXPECT_FLOAT_EQ(AudioManager::sharedAudioManager().getEffectVol(), 1.0f);
 }
 
 TEST(ServerConfig, TakesAServerFromTheListKeepingSixteenBits) {
@@ -116,11 +128,7 @@ TEST(BuildSettings, KeepTheDatabaseKeyAndReadTheEnvironment) {
 }
 
 TEST(PackagedConfig, LoadsWhole) {
-    YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
-    files.setPackagedFinder([](const std::string& name) {
-        auto path = test::packDir() / "resources-iphonehd" / name;
-        return std::filesystem::exists(path) ? path.string() : std::string();
-    });
+    test::useSamplePack();
     GameConfig& config = GameConfig::sharedGameConfig();
     config.setStaticRows(
         {.configRow = [](const std::string&) { return Json::Value(Json::objectValue); }, .preloadRobProps = [] {}});

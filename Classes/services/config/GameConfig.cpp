@@ -9,6 +9,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
+#include "engine/settings/Settings.h"
+#include "services/audio/AudioManager.h"
 #include "services/config/ServerConfig.h"
 #include "services/text/Catalogue.h"
 #include "services/text/Format.h"
@@ -78,6 +80,9 @@ void GameConfig::resetProperty() {
     catalogue.setLocale("zh_CN");
     catalogue.setCatalogueName("Yav");
     catalogue.setCatalogueLocation(YavFileUtils::sharedYavFileUtils().getWriteablePath() + "/locales");
+    AudioManager& audio = AudioManager::sharedAudioManager();
+    audio.setMusicVol(engine::settings().getFloat("musicVol", 0.5f));
+    audio.setEffectVol(engine::settings().getFloat("effectVol", 0.5f));
 }
 
 void GameConfig::load() {

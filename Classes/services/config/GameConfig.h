@@ -24,7 +24,8 @@ public:
     static GameConfig& sharedGameConfig();
 
     void init();
-    /// Sets the text catalogue (locale "zh_CN", catalogue "Yav", under the writable path's "locales").
+    /// Sets the text catalogue (locale "zh_CN", catalogue "Yav", under the writable path's "locales") and applies the
+    /// stored volumes ("musicVol", "effectVol", 0.5 until the player moves a slider).
     void resetProperty();
     /// Reads the configuration files and the static rows. A file is read from the writable directory when an update
     /// put it there, else from the package. A file that is missing or does not parse throws std::invalid_argument

@@ -5,6 +5,8 @@
 
 #include <fmt/printf.h>
 
+#include "services/utils/TextUtils.h"
+
 namespace {
 
 /// Wider fields than this come only from broken data; they would cost memory and show nothing useful.
@@ -53,21 +55,7 @@ std::string specText(const Spec& spec, char conversion, bool withPrecision = tru
 
 std::string utf8(uint32_t code) {
     std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code <= 0x10FFFF) {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    StringUtils::appendUtf8(code, out);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "engine/base/Shared.h"
+#include "engine/files/FileUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -15,8 +16,8 @@ YavFileUtils& YavFileUtils::sharedYavFileUtils() {
     return engine::shared<YavFileUtils>();
 }
 
-std::string YavFileUtils::packagedPath(const std::string& name) const {
-    return mFindPackaged ? mFindPackaged(name) : std::string();
+std::string YavFileUtils::packagedPath(const std::string& name) {
+    return engine::fileUtils().fullPathForFilename(name);
 }
 
 std::optional<fs::path> YavFileUtils::readablePath(const std::string& name) const {
@@ -32,7 +33,7 @@ std::optional<fs::path> YavFileUtils::readablePath(const std::string& name) cons
 
 bool YavFileUtils::isExisted(const std::string& name) const {
     std::error_code error;
-    return fs::exists(mEngineWriteablePath + name, error);
+    return fs::exists(engine::fileUtils().writablePath() + name, error);
 }
 
 int YavFileUtils::mkDir(const std::string& path) {
@@ -55,7 +56,7 @@ bool YavFileUtils::copyData(const std::string& name) const {
     const std::string source = packagedPath(name);
     if (source.empty()) return false;
     std::optional<std::string> contents = readWholeFile(source);
-    return contents && writeFileAtomically(mEngineWriteablePath + name, *contents);
+    return contents && writeFileAtomically(engine::fileUtils().writablePath() + name, *contents);
 }
 
 std::optional<fs::path> YavFileUtils::childPath(const fs::path& base, std::string_view name) {

@@ -1,19 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-/// The game's files: its own writable directory (the engine's writable path followed by the resource directory), the
-/// engine's writable path, and the packaged files found through the engine's search paths. Start-up wires the last two
-/// to the engine (`setEngineWriteablePath`, `setPackagedFinder`); until then nothing is packaged.
+/// The game's files: its own writable directory (the engine's writable path followed by the resource directory), and
+/// beside it the engine's writable path and the packaged files that the engine's search paths find.
 class YavFileUtils {
 public:
-    /// Gives the full path of a packaged file found through the search paths, or "" when there is none.
-    using PackagedFinder = std::function<std::string(const std::string& name)>;
-
     static YavFileUtils& sharedYavFileUtils();
 
     bool init() { return true; }
@@ -22,12 +17,8 @@ public:
     std::string getWriteablePath() const { return mWriteablePath; }
     void setWriteablePath(std::string path) { mWriteablePath = std::move(path); }
 
-    std::string getEngineWriteablePath() const { return mEngineWriteablePath; }
-    void setEngineWriteablePath(std::string path) { mEngineWriteablePath = std::move(path); }
-
-    void setPackagedFinder(PackagedFinder finder) { mFindPackaged = std::move(finder); }
-    /// The full path of the packaged file `name`, or "".
-    std::string packagedPath(const std::string& name) const;
+    /// The full path of the packaged file `name` through the search paths, or "".
+    static std::string packagedPath(const std::string& name);
 
     /// The file `name` (a relative name such as "config/constants.json") as the game reads it: from its writable
     /// directory when it is there (an update put it there), else from the package. None when neither has it.
@@ -51,8 +42,6 @@ public:
 
 private:
     std::string mWriteablePath;
-    std::string mEngineWriteablePath;
-    PackagedFinder mFindPackaged;
 };
 
 /// Reads a whole file; none when it cannot be read.

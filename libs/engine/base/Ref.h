@@ -20,6 +20,9 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
+    /// How many handles hold the object: a cache lets go of what only it holds.
+    int referenceCount() const { return mCount; }
+
 private:
     template <class T>
     friend class Ref;

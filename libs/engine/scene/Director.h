@@ -13,6 +13,10 @@ public:
     Size winSize() const { return mWinSize; }
     void setWinSize(Size size) { mWinSize = size; }
 
+    /// Pixels of a picture to one unit of the design world: pictures made for a larger screen show at the design size.
+    float contentScaleFactor() const { return mContentScaleFactor; }
+    void setContentScaleFactor(float factor) { mContentScaleFactor = factor > 0 ? factor : 1; }
+
     /// The length of a frame that the frame loop aims for, in seconds.
     float frameInterval() const { return mFrameInterval; }
     void setFrameInterval(float seconds) { mFrameInterval = seconds; }
@@ -55,6 +59,7 @@ private:
 
     Size mWinSize{320, 480};
     float mFrameInterval = 0.05f;
+    float mContentScaleFactor = 1;
     std::vector<Ref<Scene>> mStack;
     Ref<Scene> mRunning;
     std::vector<Ref<Scene>> mDropped;

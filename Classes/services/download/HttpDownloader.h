@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Notifications.h"
+
+/// Where a picture is fetched from and the name it is kept under: the request goes to base + path, the file is
+/// stored as `fileName` in the game's writable directory.
+struct urlInfo {
+    std::string base;
+    std::string path;
+    std::string fileName;
+};
+
+/// Fetches one file over HTTP into the game's writable directory, then posts its event with the integer 1, or 0
+/// when there was no answer, the answer failed, the file name would leave the writable directory or the file could
+/// not be written. The download keeps itself alive until its answer.
+class HttpDownloader {
+public:
+    static void request(const std::string& eventName, const urlInfo& info);
+};
+
+/// Runs a batch of downloads and tells of each, of the progress and of the end:
+/// prefix + "download_one" (1 or 0 per file), prefix + "download_progress" (the share done, a float) and
+/// prefix + "download_all" (true when every file came, false once all answered and some failed).
+class DownloadManager {
+public:
+    explicit DownloadManager(const std::string& prefix);
+
+    void run(const std::vector<urlInfo>& list);
+
+    const std::string& getEventOneName() const { return mEventOne; }
+    const std::string& getEventAllName() const { return mEventAll; }
+    const std::string& getEventProgress() const { return mEventProgress; }
+
+private:
+    void oneDone(int succeeded);
+
+    std::vector<urlInfo> mList;
+    size_t mTotal = 0;
+    size_t mDone = 0;
+    size_t mFailed = 0;
+    float mProgress = 0;
+    std::string mEventOne;
+    std::string mEventAll;
+    std::string mEventProgress;
+    engine::Observers mObservers;
+};

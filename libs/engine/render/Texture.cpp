@@ -1,0 +1,143 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+namespace {
+
+/// Every picture is kept as bytes R, G, B, A, whatever its file held.
+SDL_Surface* toRgba(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+std::vector<Texture*> gTextures;  // main thread only, like the textures
+
+void track(Texture* texture) {
+    gTextures.push_back(texture);
+}
+
+}  // namespace
+
+SDL_Surface* decodePicture(const std::string& bytes, std::string& error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = toRgba(IMG_Load_RW(stream, 1));
+    if (!surface) error = IMG_GetError();
+    return surface;
+}
+
+Texture::Texture(SDL_Surface* pixels, std::string path)
+    : mPixels(toRgba(pixels)),
+      mPath(std::move(path)),
+      mWidth(mPixels ? mPixels->w : 0),
+      mHeight(mPixels ? mPixels->h : 0) {
+    track(this);
+}
+
+Texture::Texture(int width, int height) : mWidth(width), mHeight(height), mTarget(true) {
+    track(this);
+}
+
+Texture::~Texture() {
+    std::erase(gTextures, this);
+    if (mHandle) SDL_DestroyTexture(mHandle);
+    SDL_FreeSurface(mPixels);
+}
+
+SDL_Surface* Texture::pixels() const {
+    if (!mPixels && !mPath.empty()) {
+        std::string error;
+        const auto bytes = fileUtils().readFile(mPath);
+        mPixels = bytes ? decodePicture(*bytes, error) : nullptr;
+        if (!mPixels) complain("picture {} can no longer be read", mPath);
+    }
+    return mPixels;
+}
+
+SDL_Texture* Texture::handle(SDL_Renderer* renderer) {
+    if (mHandle && mOwner == renderer) return mHandle;
+    if (mHandle) SDL_DestroyTexture(mHandle);
+    mHandle = nullptr;
+    mOwner = renderer;
+    if (mTarget) {
+        mHandle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, mWidth, mHeight);
+        if (mHandle) {
+            SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+            SDL_SetRenderTarget(renderer, mHandle);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+            SDL_SetRenderTarget(renderer, previous);
+        }
+    } else if (SDL_Surface* surface = pixels()) {
+        mHandle = SDL_CreateTextureFromSurface(renderer, surface);
+        if (mHandle && !mPath.empty()) {
+            SDL_FreeSurface(std::exchange(mPixels, nullptr));
+        }
+    }
+    if (!mHandle) {
+        logWarning("a picture of {} x {} could not be uploaded: {}", mWidth, mHeight, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(mHandle, SDL_BLENDMODE_BLEND);
+    return mHandle;
+}
+
+void Texture::lose() {
+    if (mHandle) SDL_DestroyTexture(mHandle);
+    mHandle = nullptr;
+    mOwner = nullptr;
+}
+
+void Texture::loseAll() {
+    for (Texture* texture : gTextures) texture->lose();
+}
+
+size_t Texture::total() {
+    return gTextures.size();
+}
+
+Texture* Texture::grey() {
+    if (mGrey) return mGrey;
+    SDL_Surface* source = pixels();
+    if (!source) return this;
+    SDL_Surface* copy = SDL_DuplicateSurface(source);
+    SDL_LockSurface(copy);
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = static_cast<uint8_t*>(copy->pixels) + y * copy->pitch;
+        for (int x = 0; x < copy->w; ++x) {
+            uint8_t* p = row + 4 * x;
+            const auto level = static_cast<uint8_t>(std::lround(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]));
+            p[0] = p[1] = p[2] = level;
+        }
+    }
+    SDL_UnlockSurface(copy);
+    mGrey = make<Texture>(copy);
+    if (mHandle && !mPath.empty()) SDL_FreeSurface(std::exchange(mPixels, nullptr));
+    return mGrey;
+}
+
+Color Texture::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return {0, 0, 0, 0};
+    if (mTarget) {
+        if (!mHandle) return {0, 0, 0, 0};
+        SDL_Texture* previous = SDL_GetRenderTarget(mOwner);
+        SDL_SetRenderTarget(mOwner, mHandle);
+        uint8_t rgba[4] = {};
+        const SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(mOwner, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+        SDL_SetRenderTarget(mOwner, previous);
+        return {rgba[0], rgba[1], rgba[2], rgba[3]};
+    }
+    SDL_Surface* surface = pixels();
+    if (!surface) return {0, 0, 0, 0};
+    const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + 4 * x;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "services/core/Clock.h"
+#include "services/utils/BaseDataUtils.h"
+#include "services/utils/TextUtils.h"
+#include "services/utils/TimeUtils.h"
+#include "services/utils/YavFileUtils.h"
+#include "tests/services/Files.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StringUtils, ConvertsUtf8AndUtf16BothWays) {
+    const std::string text = "天下a\xF0\x9F\x90\x89";  // a character above U+FFFF
+    const std::wstring wide = StringUtils::UTF8to16(text);
+    EXPECT_EQ(wide, (std::wstring{0x5929, 0x4E0B, L'a', 0xD83D, 0xDC09}));
+    EXPECT_EQ(StringUtils::UTF16to8(wide), text);
+}
+
+TEST(StringUtils, NeverReadsPastCutOrBrokenUtf8) {
+    struct Case {
+        std::string text;
+        std::wstring wide;
+    };
+    const Case cases[] = {
+        {"\xE5\xA4", {0xFFFD, 0xFFFD}},  // cut short at the end
+        {"\xE5", {0xFFFD}},
+        {"a\x80"
+         "b",
+         {L'a', 0xFFFD, L'b'}},  // a stray continuation byte
+        {"\xE5"
+         "ab",
+         {0xFFFD, L'a', L'b'}},  // a lead byte without its continuation
+        {"\xFF", {0xFFFD}},
+    };
+    for (const auto& [text, wide] : cases) EXPECT_EQ(StringUtils::UTF8to16(text), wide);
+    EXPECT_EQ(StringUtils::UTF16to8(std::wstring{0xD800}), "\xEF\xBF\xBD");  // a lone surrogate
+    EXPECT_EQ(StringUtils::relineString("天\xE5"), "天\n\xE5");              // nothing dropped, nothing overrun
+}
+
+TEST(StringUtils, SplitsAndReplacesWithoutLoopingOnEmptyPatterns) {
+    std::vector<std::string> parts;
+    StringUtils::split("a,,b,", ",", parts);
+    EXPECT_EQ(parts, (std::vector<std::string>{"a", "b", ""}));
+    parts.clear();
+    StringUtils::split("a,b", "", parts);
+    EXPECT_EQ(parts, (std::vector<std::string>{"a,b"}));
+    parts.clear();
+    StringUtils::split("ab", "|", parts);
+    EXPECT_EQ(parts, (std::vector<std::string>{"ab"}));
+
+    EXPECT_EQ(StringUtils::replace(L"aXbXX", L"X", L"XY"), L"aXYbXYXY");
+    EXPECT_EQ(StringUtils::replace(L"ab", L"", L"c"), L"ab");
+
+    char buffer[] = ";;one;two,,three;";
+    char* tokens[2];
+    size_t count = 9;
+    StringUtils::split(buffer, ";,", tokens, 2, count);
+    ASSERT_EQ(count, 2u);  // no more than the room for tokens
+    EXPECT_STREQ(tokens[0], "one");
+    EXPECT_STREQ(tokens[1], "two");
+    StringUtils::split(buffer, "", tokens, 2, count);
+    EXPECT_EQ(count, 0u);
+    StringUtils::split(nullptr, ";", tokens, 2, count);
+    EXPECT_EQ(count, 0u);
+}
+
+TEST(StringUtils, CutsByCharacters) {
+    EXPECT_EQ(StringUtils::dropStringWithLength("天下第一人", 4, "..."), "天下第一...");
+    EXPECT_EQ(StringUtils::dropStringWithLength("天下第一", 4, "..."), "天下第一");
+    std::wstring wide = StringUtils::UTF8to16("天下a");
+    EXPECT_EQ(StringUtils::getcCharacterFromHead(wide, 2), "天下");
+    EXPECT_EQ(wide, L"a");
+    EXPECT_EQ(StringUtils::getcCharacterFromHead(wide, 5), "a");
+    EXPECT_EQ(StringUtils::getcCharacterFromHead(wide, 1), "");
+    const std::string longName(300, 'x');
+    EXPECT_EQ(StringUtils::relineString(longName).size(), 300u + 299u);
+}
+
+TEST(NumberAndUrlUtils, ConvertAsTheServerExpects) {
+    EXPECT_EQ(NumberUtils::str2int("  -42级"), -42);
+    EXPECT_EQ(NumberUtils::str2int("级42"), 0);
+    EXPECT_EQ(NumberUtils::str2int("99999999999"), INT32_MAX);
+    EXPECT_EQ(NumberUtils::int2str(-7), "-7");
+    EXPECT_EQ(UrlUtils::urlEncode("a b+"), "a%20b%2B");
+    EXPECT_EQ(UrlUtils::urlEncode("天"), "%E5%A4%A9");
+}
+
+TEST(TimeUtils, ShowsTimesAsTheScreensDo) {
+    struct Case {
+        int64_t seconds;
+        std::string offline, lost;
+    };
+    const Case cases[] = {
+        {0, "当前在线", "[电光火石间]"},    {-5, "当前在线", "[电光火石间]"},   {59, "离线0分钟", "[0分钟前]"},
+        {3599, "离线59分钟", "[59分钟前]"}, {3600, "离线1小时", "[1小时前]"},   {86400, "1天前在线", "[1天前]"},
+        {604799, "6天前在线", "[6天前]"},   {604800, "一周前在线", "[一周前]"},
+    };
+    for (const auto& [seconds, offline, lost] : cases) {
+        EXPECT_EQ(TimeUtils::getTimeOfOffline(seconds), offline);
+        EXPECT_EQ(TimeUtils::getTimeLost(seconds), lost);
+    }
+    const std::vector<std::string> units = {"天", "时", "分", "秒"};
+    EXPECT_EQ(TimeUtils::getTimeStringWithSecond(3661, units), " 1时 1分 1秒");
+    EXPECT_EQ(TimeUtils::getTimeStringWithSecond(90061, units), "1天 1时 1分 1秒");
+    EXPECT_EQ(TimeUtils::getTimeStringWithSecond(5, units), " 5秒");
+    EXPECT_EQ(TimeUtils::getTimeStringWithSecond(5, {"秒"}), "wrong");
+    EXPECT_EQ(TimeUtils::getRestCountTimeString(90061.7), "25:01:01");
+    EXPECT_EQ(TimeUtils::getRestCountTimeString(-3), "00:00:00");
+}
+
+TEST(TimeUtils, CountsDownOnTheServersClock) {
+    auto clock = std::make_shared<ManualClock>(1'000'000, 8 * 3600);
+    gameclock::setClockSource(clock);
+    gameclock::setServerTime(2'000'000);  // the server is ahead of the device
+    EXPECT_EQ(TimeUtils::getTimeString(2'000'000 + 90061), "25 : 01 : 01");
+    clock->advance(90061);
+    EXPECT_EQ(TimeUtils::getTimeString(2'000'000 + 90061), "00 : 00 : 00");
+    clock->advance(10);
+    EXPECT_EQ(TimeUtils::getTimeString(2'000'000 + 90061), "00 : 00 : 00");
+    // 2023-11-14 22:13:20 UTC is 06:13:20 the next day eight hours east
+    EXPECT_EQ(TimeUtils::makeLocalTimeStringByServerTime(1'700'000'000), "   [06:13:20 11/15]");
+}
+
+TEST(BaseDataUtils, NamesPicturesAndColours) {
+    EXPECT_EQ(BaseDataUtils::getPropIconNameByNo(12), "prop/icon/12.png");
+    EXPECT_EQ(BaseDataUtils::getResourceIconByLetter("m"), "prop/resourceIcon/m.png");
+    EXPECT_EQ(BaseDataUtils::getAllianceLogById(200), "alliance/alliancelog/icon/200.png");
+    EXPECT_EQ(BaseDataUtils::getFightEffectIconByEffectNo(3, 1), "fight/effect/3up.png");
+    EXPECT_EQ(BaseDataUtils::getFightEffectIconByEffectNo(3, 0), "fight/effect/3down.png");
+    EXPECT_EQ(BaseDataUtils::getFightEffectIconByEffectNo(3, 2), "");
+    EXPECT_EQ(BaseDataUtils::getIconNameByLetter("am"), "icon/alliance_money_icon.png");
+    EXPECT_EQ(BaseDataUtils::getIconNameByLetter("x"), "");
+    EXPECT_EQ(BaseDataUtils::getRoleColor(4), (RoleColor{128, 0, 128}));
+    EXPECT_EQ(BaseDataUtils::getRoleColor(0), (RoleColor{166, 166, 166}));
+    EXPECT_EQ(BaseDataUtils::getBeautyIdByPlayerBeautyId(567), 56u);
+    EXPECT_EQ(BaseDataUtils::getBeautyIdByPlayerBeautyId(100), 100u);
+    EXPECT_EQ(BaseDataUtils::getBeautyIdByPlayerBeautyId(101), 10u);
+}
+
+TEST(BaseDataUtils, NumberSpritesShowTheDecimalValue) {
+    auto digits = [](const std::vector<std::string>& frames) {
+        std::string shown;
+        for (const auto& frame : frames) {
+            std::string name = frame.substr(7, frame.size() - 11);  // "number/" ... ".png"
+            shown += name == "dot" ? "." : name == "percentage" ? "%" : name;
+        }
+        return shown;
+    };
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(0u)), "0");
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(1203u)), "1203");
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(2.5, 1)), "2.5");
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(2.3, 1)), "2.3");
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(3.0, 2)), "3");
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(1.05, 2)), "1.05");
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(2.59, 1)), "2.5");  // still truncated, not rounded
+    EXPECT_EQ(digits(BaseDataUtils::percentageFrames(0.29)), "29%");
+    EXPECT_EQ(digits(BaseDataUtils::percentageFrames(0.575)), "57%");
+    EXPECT_EQ(digits(BaseDataUtils::percentageFrames(1.0)), "100%");
+}
+
+TEST(YavFileUtils, MakesDirectoriesAndCopiesWhole) {
+    const std::string base = (test::scratchDir() / "a/b/c").string();
+    EXPECT_EQ(YavFileUtils::mkDir(base), 0);
+    EXPECT_TRUE(fs::is_directory(base));
+    EXPECT_EQ(YavFileUtils::mkDir(base + "/d/"), 0);
+    EXPECT_TRUE(fs::is_directory(base + "/d"));
+    test::writeFile("file", "x");
+    EXPECT_EQ(YavFileUtils::mkDir((test::scratchDir() / "file/sub").string()), -1);
+
+    YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
+    test::usePackage(test::scratchDir() / "pack");
+    test::writeFile("pack/yav.data", std::string(100000, 'd'));
+    EXPECT_FALSE(files.isExisted("yav.data"));
+    EXPECT_FALSE(files.copyData("missing.data"));
+    EXPECT_TRUE(files.copyData("yav.data"));
+    EXPECT_TRUE(files.isExisted("yav.data"));
+    EXPECT_EQ(fs::file_size(test::scratchDir() / "engine-writable/yav.data"), 100000u);
+    EXPECT_FALSE(fs::exists(test::scratchDir() / "w/yav.data.part"));
+}
+
+TEST(YavFileUtils, KeepsOutsideNamesInsideTheirFolder) {
+    const fs::path base = "/data/game/";
+    EXPECT_EQ(YavFileUtils::childPath(base, "head/1.png"), base / "head/1.png");
+    for (const char* bad : {"", "../x.png", "a/../../x.png", "/etc/passwd", "head/", ".."})
+        EXPECT_EQ(YavFileUtils::childPath(base, bad), std::nullopt) << bad;
+}
+
+}  // namespace
