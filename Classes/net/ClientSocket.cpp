@@ -29,6 +29,7 @@ ClientSocket& ClientSocket::sharedClientSocket() {
 }
 
 void ClientSocket::init() {
+    registerLoginResult();
     // Requests are packed by the protocol layer, which knows no socket.
     wire::setSendHook([](int16_t commandId, std::string_view body) {
         ClientSocket::sharedClientSocket().sendMessagePack(body, commandId);
