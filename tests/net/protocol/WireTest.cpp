@@ -237,6 +237,7 @@ TEST(Decoders, PublishCopiesThatLaterBodiesLeaveAlone) {
     EXPECT_EQ(b.content, "甲");
     EXPECT_EQ(b.id, 3u);
     EXPECT_EQ(SCmd106::kNotification, "-106");
+    for (const int16_t code : {29, 31, 0, -30}) EXPECT_EQ(decoder.decode(pack(SCmd1{{}, code, "", 0})).name, "-1");
 }
 
 TEST(Decoders, AreFoundByTheFramesNumber) {

@@ -41,16 +41,6 @@ struct SCmd20 : Message<20> {
     WIRE_FIELDS(jsonRow)
 };
 
-struct SCmd102 : Result<102> {};  // creating a role
-
-/// A random role name for the gender asked for.
-struct SCmd103 : Message<103> {
-    std::string roleName;
-    WIRE_FIELDS(roleName)
-};
-
-struct SCmd105 : Result<105> {};  // registering or binding an account
-
 /// The result of logging in. On success `msg` is the session's cookie key: a secret, never to be logged or shown.
 struct SCmd100 : Result<100> {};
 
@@ -63,6 +53,16 @@ struct SCmd101 : Message<101> {
     int32_t countryId{};
     WIRE_FIELDS(roleName, professionId, roleGender, unionId, countryId)
 };
+
+struct SCmd102 : Result<102> {};  // creating a role
+
+/// A random role name for the gender asked for.
+struct SCmd103 : Message<103> {
+    std::string roleName;
+    WIRE_FIELDS(roleName)
+};
+
+struct SCmd105 : Result<105> {};  // registering or binding an account
 
 /// The game-server list: the servers the account is active on, and every server.
 struct SCmd106 : Message<106> {
