@@ -95,7 +95,7 @@ Role veteranRole(uint32_t playerId, std::string name) {
     }
     role.functions.funIds.assign(std::begin(kAllFunctions), std::end(kAllFunctions));
     role.goals.playerGoalRow = {{id32(1, playerId), 1, 3, 1}};
-    role.activities.playerActivityRow = {{101, 1, 86400, 0, 0}};
+    role.activities.playerActivityRow = {{101, 1, 86400, "2026-01-01 00:00:00", "2027-01-01 00:00:00"}};
     role.activityPrizes.activityId = 101;
     role.activityPrizes.activityPrizeRow = {{1, 1}};
     role.meal = {.timeRest = 3600, .id = 1};
