@@ -72,6 +72,15 @@ bool readAll(int fd, char* into, size_t length) {
     return true;
 }
 
+/// Appends one frame; a body too long for its header is a fault of the handler that made it.
+void appendFrame(std::string& frames, int16_t number, std::string_view body) {
+    if (body.size() > ProtoHead::kMaxBody) {
+        engine::complain("message {} is {} bytes, more than a frame holds", number, body.size());
+        return;
+    }
+    frames += protocol::frame(number, body);
+}
+
 std::string jsonText(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
@@ -99,6 +108,11 @@ struct DevServer::Impl {
         std::thread thread;
         std::atomic<bool> finished = false;
 
+        ~Connection() {
+            if (fd >= 0) ::close(fd);
+        }
+
+        /// A push may still hold the connection after its thread ended; the descriptor stays its own until then.
         bool write(std::string_view bytes) {
             std::lock_guard hold(sendLock);
             return sendAll(fd, bytes);
@@ -178,7 +192,7 @@ void DevServer::start() {
         }
         Account* bound = nullptr;
         std::string frames;
-        const Exchange::Emit emit = [&](int16_t out, std::string body) { frames += protocol::frame(out, body); };
+        const Exchange::Emit emit = [&](int16_t out, std::string body) { appendFrame(frames, out, body); };
         const std::string key = httplib::detail::decode_url(post.cookie, false);
         {
             std::lock_guard hold(mImpl->worldLock);
@@ -230,10 +244,7 @@ void DevServer::stop() {
         connections.swap(impl.connections);
     }
     for (const auto& connection : connections) ::shutdown(connection->fd, SHUT_RDWR);
-    for (const auto& connection : connections) {
-        connection->thread.join();
-        ::close(connection->fd);
-    }
+    for (const auto& connection : connections) connection->thread.join();
 }
 
 uint16_t DevServer::httpPort() const {
@@ -306,10 +317,7 @@ void DevServer::Impl::reapFinished() {
             }
         }
     }
-    for (const auto& connection : finished) {
-        connection->thread.join();
-        ::close(connection->fd);
-    }
+    for (const auto& connection : finished) connection->thread.join();
 }
 
 void DevServer::Impl::serveConnection(DevServer& server, Connection& connection) {
@@ -320,13 +328,7 @@ void DevServer::Impl::serveConnection(DevServer& server, Connection& connection)
         body.resize(head.uBodyLen);
         if (!readAll(connection.fd, body.data(), body.size())) break;
         std::string frames;
-        const Exchange::Emit emit = [&](int16_t number, std::string out) {
-            if (out.size() > ProtoHead::kMaxBody) {
-                engine::complain("message {} is {} bytes, more than a frame holds", number, out.size());
-                return;
-            }
-            frames += protocol::frame(number, out);
-        };
+        const Exchange::Emit emit = [&](int16_t number, std::string out) { appendFrame(frames, number, out); };
         Account* bound;
         {
             std::lock_guard hold(worldLock);

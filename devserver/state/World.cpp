@@ -5,7 +5,7 @@
 namespace devserver {
 namespace {
 
-/// A role figure's row in the role table is its state's base: the client reads the figure back from `roleState`.
+/// A role just created has `roleState` 100 plus its figure.
 constexpr uint8_t kRoleStateBase = 100;
 
 constexpr std::string_view kVeteranPrefix = "veteran";
