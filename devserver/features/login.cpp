@@ -29,7 +29,7 @@ void login(Exchange& exchange, const CCmd100& request) {
         if (request.deviceUuid.empty()) return exchange.refuse(kRefusedRequest, "缺少账号");
         name = "guest-" + request.deviceUuid;
     }
-    sendLoginResult(exchange, exchange.world().account(name));
+    sendLoginResult(exchange, exchange.world().account(name, exchange.clock().now()));
 }
 
 /// Request 104 authenticates a connection; its key was checked before the handler runs.
