@@ -216,14 +216,21 @@ void DevServer::start() {
     };
     impl.http.Post("/index.php", passport);
     impl.http.Get("/index.php", passport);
-    impl.httpPort = impl.http.bind_to_port("127.0.0.1", impl.options.httpPort);
-    if (impl.options.httpPort == 0) impl.httpPort = impl.http.bind_to_any_port("127.0.0.1");
+    // Without the library's shared port, a port that another server holds is refused instead of split between both.
+    impl.http.set_socket_options([](int fd) {
+        const int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    if (impl.options.httpPort == 0) {
+        impl.httpPort = impl.http.bind_to_any_port("127.0.0.1");
+    } else {
+        impl.httpPort = impl.http.bind_to_port("127.0.0.1", impl.options.httpPort) ? impl.options.httpPort : -1;
+    }
     if (impl.httpPort <= 0) {
         ::close(impl.listener);
         impl.listener = -1;
         throw std::runtime_error(fmt::format("cannot listen on 127.0.0.1:{}", impl.options.httpPort));
     }
-    if (impl.options.httpPort != 0) impl.httpPort = impl.options.httpPort;
     impl.httpThread = std::thread([&impl] { impl.http.listen_after_bind(); });
     impl.acceptThread = std::thread([this] { mImpl->acceptLoop(*this); });
     // Bound already, so connections wait in the backlog until the thread takes them.
