@@ -232,9 +232,10 @@ int ClientSocket::sendMessagePack(std::string_view body, int16_t commandId) {
 }
 
 bool ClientSocket::authenticate(std::string_view cookieRequest) {
-    raiseLoading(kCookieRequest);
     std::lock_guard hold(mSendLock);
     if (!mConnected || mSocketLogined) return false;
+    // Only a request that goes out raises the overlay: one that is not sent would leave it up with nothing to answer.
+    raiseLoading(kCookieRequest);
     mSocketLogined = true;
     return writeFrameLocked(kCookieRequest, cookieRequest) == 1;
 }

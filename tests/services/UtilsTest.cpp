@@ -176,11 +176,13 @@ TEST(YavFileUtils, MakesDirectoriesAndCopiesWhole) {
     test::usePackage(test::scratchDir() / "pack");
     test::writeFile("pack/yav.data", std::string(100000, 'd'));
     EXPECT_FALSE(files.isExisted("yav.data"));
+    test::writeFile("engine-writable/yav.data", "");  // what a copy cut short at once leaves
+    EXPECT_FALSE(files.isExisted("yav.data"));
     EXPECT_FALSE(files.copyData("missing.data"));
     EXPECT_TRUE(files.copyData("yav.data"));
     EXPECT_TRUE(files.isExisted("yav.data"));
     EXPECT_EQ(fs::file_size(test::scratchDir() / "engine-writable/yav.data"), 100000u);
-    EXPECT_FALSE(fs::exists(test::scratchDir() / "w/yav.data.part"));
+    EXPECT_FALSE(fs::exists(test::scratchDir() / "engine-writable/yav.data.part"));
 }
 
 TEST(YavFileUtils, KeepsOutsideNamesInsideTheirFolder) {
