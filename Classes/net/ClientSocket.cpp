@@ -98,6 +98,9 @@ void ClientSocket::run() {
 }
 
 bool ClientSocket::connectOnce(bool first, bool& giveUp) {
+    // Counted before the server is read: a close that comes after this point, however early, sends the attempt to
+    // the server set with it; one that came before has set the server read below.
+    const unsigned closes = mCloses;
     const ServerConfig& server = ServerConfig::sharedServerConfig();
     const std::string host = server.getSocketServerHost();
     const uint16_t port = server.getSocketServerPort();
@@ -117,7 +120,6 @@ bool ClientSocket::connectOnce(bool first, bool& giveUp) {
         closeAndClean();
         return false;
     }
-    const unsigned closes = mCloses;
     const auto keepWaiting = [&] { return !mStopping && mCloses == closes; };
     if (!socket.Connect(host, port, keepWaiting)) {
         socket.Close();

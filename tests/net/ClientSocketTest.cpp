@@ -192,6 +192,34 @@ TEST_F(ClientSocketTest, ACloseFromAnotherThreadMovesTheClientToTheServerNowSet)
     EXPECT_EQ(socket().getPort(), next.port());
 }
 
+TEST_F(ClientSocketTest, ACloseDuringAConnectThatHangsMovesTheClientOn) {
+    // A server whose queue of connections is full drops the client's opening packets: its connect hangs.
+    const int stuck = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(stuck, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(stuck, 0), 0);
+    ASSERT_EQ(::getsockname(stuck, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr*>(&address), length), 0);
+    const uint16_t stuckPort = ntohs(address.sin_port);
+
+    socket().setRetryPause(1h);  // only the close can move the client on
+    ServerConfig::sharedServerConfig().setGameServer(0, "", "", "127.0.0.1", stuckPort);
+    ASSERT_TRUE(socket().start());
+    ASSERT_TRUE(test::eventually([&] { return socket().getPort() == stuckPort; }));  // the attempt has begun
+    ServerConfig::sharedServerConfig().setGameServer(0, "", "", "127.0.0.1", mPeer.port());
+    std::thread([] { socket().closeAndClean(); }).join();
+    ASSERT_TRUE(test::eventually([&] { return socket().getConnected() && socket().getPort() == mPeer.port(); }));
+    mPeer.accept();
+    ASSERT_TRUE(mHeard.until(std::string(kSocketConnected)));
+    socket().stop();
+    ::close(filler);
+    ::close(stuck);
+}
+
 TEST_F(ClientSocketTest, ClosingAnIdleSocketStillReportsTheClose) {
     EXPECT_TRUE(socket().closeAndClean());
     ASSERT_TRUE(mHeard.until(std::string(kSocketClosed)));
