@@ -206,7 +206,8 @@ TEST_F(ClientSocketTest, ACloseDuringAConnectThatHangsMovesTheClientOn) {
     ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr*>(&address), length), 0);
     const uint16_t stuckPort = ntohs(address.sin_port);
 
-    socket().setRetryPause(1h);  // only the close can move the client on
+    socket().setRetryPause(1h);                       // only the close can move the client on
+    GameConfig::sharedGameConfig().setCookieKey("");  // made on the main thread, as start-up makes it
     ServerConfig::sharedServerConfig().setGameServer(0, "", "", "127.0.0.1", stuckPort);
     ASSERT_TRUE(socket().start());
     ASSERT_TRUE(test::eventually([&] { return socket().getPort() == stuckPort; }));  // the attempt has begun
