@@ -156,6 +156,9 @@ TEST(BaseDataUtils, NumberSpritesShowTheDecimalValue) {
     EXPECT_EQ(digits(BaseDataUtils::numberFrames(2.5, 1)), "2.5");
     EXPECT_EQ(digits(BaseDataUtils::numberFrames(2.3, 1)), "2.3");
     EXPECT_EQ(digits(BaseDataUtils::numberFrames(3.0, 2)), "3");
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(2.04, 1)), "2.0");  // not whole, so its places are shown
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(3.001, 2)), "3.00");
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(0.1 * 3 * 10, 2)), "3");  // 3.0000000000000004 is still whole
     EXPECT_EQ(digits(BaseDataUtils::numberFrames(1.05, 2)), "1.05");
     EXPECT_EQ(digits(BaseDataUtils::numberFrames(2.59, 1)), "2.5");  // still truncated, not rounded
     EXPECT_EQ(digits(BaseDataUtils::percentageFrames(0.29)), "29%");
