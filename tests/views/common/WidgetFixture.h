@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tables/Database.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 #include "tests/support/Support.h"
+#include "views/common/SharedWidgets.h"
+#include "views/components/ScreenRegistry.h"
 
 namespace test {
 
@@ -23,11 +28,20 @@ protected:
         const auto writable = scratchDir() / "widgets-writable";
         std::filesystem::create_directories(writable);
         engine::fileUtils().setWritablePath(writable.string() + "/");
+        // Every test starts with fresh shared objects and scratch folder, so each installs the sample tables anew.
+        const auto installed = scratchDir() / GameConfig::sharedGameConfig().getDbName();
+        tables::installDatabase(packDir() / GameConfig::sharedGameConfig().getDbName(), installed);
+        tables::SDb::configure(installed, buildSettings().databaseKey);
+        screens().clear();
+        registerSharedWidgets(screens());
         scene = engine::make<engine::Scene>();
         engine::director().replaceScene(scene);
         engine::director().step(kFrame);
     }
-    ~WidgetFixture() override { engine::director().shutDown(); }
+    ~WidgetFixture() override {
+        engine::director().shutDown();
+        screens().clear();
+    }
 
     /// Runs the game for `seconds`, a frame at a time.
     void run(float seconds) {

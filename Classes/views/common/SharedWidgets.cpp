@@ -1,0 +1,18 @@
+#include "views/common/SharedWidgets.h"
+
+#include "views/common/PropInfoNode.h"
+#include "views/common/PropNode.h"
+#include "views/common/RubyNode.h"
+#include "views/components/ScreenRegistry.h"
+
+namespace {
+/// A stack that a player who has played a while holds: peach blossoms.
+constexpr uint32_t kSampleProp = 1200;
+}  // namespace
+
+void registerSharedWidgets(ScreenRegistry& registry) {
+    registry.layout<PropNode>("PropNode", {.sample = [](PropNode& node) { node.initData({1, kSampleProp, 12}); }});
+    registry.layout<RubyNode>("RubyNode", {.sample = [](RubyNode& node) { node.initData(kSampleProp, 3); }});
+    registry.layout<PropInfoNode>("PropInfoNode",
+                                  {.sample = [](PropInfoNode& node) { node.initWithPropId(kSampleProp); }});
+}
