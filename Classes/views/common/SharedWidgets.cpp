@@ -1,6 +1,7 @@
 #include "views/common/SharedWidgets.h"
 
 #include "views/common/PropInfoNode.h"
+#include "views/common/PropItemInfoNode.h"
 #include "views/common/PropNode.h"
 #include "views/common/RubyNode.h"
 #include "views/components/ScreenRegistry.h"
@@ -15,4 +16,8 @@ void registerSharedWidgets(ScreenRegistry& registry) {
     registry.layout<RubyNode>("RubyNode", {.sample = [](RubyNode& node) { node.initData(kSampleProp, 3); }});
     registry.layout<PropInfoNode>("PropInfoNode",
                                   {.sample = [](PropInfoNode& node) { node.initWithPropId(kSampleProp); }});
+    registry.layout<PropItemInfoNode>("PropItemInfoNode", {.sample = [](PropItemInfoNode& node) {
+                                          node.setPosition(40, 300);
+                                          node.initData({1, kSampleProp, 12}, 1);
+                                      }});
 }
