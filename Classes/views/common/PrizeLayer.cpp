@@ -31,6 +31,8 @@ constexpr char kPercentBonuses[] = "2";
 const engine::Color kGreen{0, 255, 0, 255};
 const engine::Color kOrange{255, 127, 0, 255};
 const engine::Color kMagenta{255, 0, 255, 255};
+/// The names under the icons, light on the lacquer of the reward panel.
+const engine::Color kNameOnLacquer{255, 246, 220, 255};
 
 engine::Ref<engine::Scale9Sprite> panel(engine::Size size) {
     engine::Ref<engine::Scale9Sprite> background = engine::make<engine::Scale9Sprite>();
@@ -139,6 +141,9 @@ void runPrizeSprite(const prizeInfo& prize) {
         icons.push_back(icon);
     }
     if (icons.empty()) return;
+    for (const auto& icon : icons) {
+        if (auto* name = icon->getRubyNameLabelTTF()) name->setColor(kNameOnLacquer);
+    }
 
     auto holder = engine::make<engine::Node>();
     holder->setPosition(windowPoint(0.5, 2.0 / 3));
