@@ -1,5 +1,6 @@
 #include "views/common/SharedWidgets.h"
 
+#include "views/common/GuilderNode.h"
 #include "views/common/PropInfoNode.h"
 #include "views/common/PropItemInfoNode.h"
 #include "views/common/PropNode.h"
@@ -9,6 +10,8 @@
 namespace {
 /// A stack that a player who has played a while holds: peach blossoms.
 constexpr uint32_t kSampleProp = 1200;
+/// A guide step of the sample configuration: the first chapter.
+constexpr char kSampleGuideStep[] = "64";
 }  // namespace
 
 void registerSharedWidgets(ScreenRegistry& registry) {
@@ -20,4 +23,10 @@ void registerSharedWidgets(ScreenRegistry& registry) {
                                           node.setPosition(40, 300);
                                           node.initData({1, kSampleProp, 12}, 1);
                                       }});
+    registry.layout<TipsNode>("TipsNode", {.sample = [](TipsNode& node) {
+                                  node.setPosition(160, 240);
+                                  node.getGuilderLabelTTF()->setString("点这里开始第一章。");
+                                  node.run("right");
+                              }});
+    registry.layout<GuilderNode>("GuilderNode", {.sample = [](GuilderNode& node) { node.setpos(kSampleGuideStep); }});
 }
