@@ -5,6 +5,7 @@
 #include "views/common/PropItemInfoNode.h"
 #include "views/common/PropNode.h"
 #include "views/common/RubyNode.h"
+#include "views/common/SoulNode.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -29,4 +30,7 @@ void registerSharedWidgets(ScreenRegistry& registry) {
                                   node.run("right");
                               }});
     registry.layout<GuilderNode>("GuilderNode", {.sample = [](GuilderNode& node) { node.setpos(kSampleGuideStep); }});
+    registry.layout<SoulNode>("SoulNode", {.sample = [](SoulNode& node) { node.setLevel(12); }});
+    registry.layout<NpcNode>("NpcNode");
+    registry.layout<WeaponNode>("WeaponNode");
 }
