@@ -1,6 +1,7 @@
 #include "views/common/SharedWidgets.h"
 
 #include "views/common/GuilderNode.h"
+#include "views/common/LevelUpEffectLayer.h"
 #include "views/common/PropInfoNode.h"
 #include "views/common/PropItemInfoNode.h"
 #include "views/common/PropNode.h"
@@ -33,4 +34,6 @@ void registerSharedWidgets(ScreenRegistry& registry) {
     registry.layout<SoulNode>("SoulNode", {.sample = [](SoulNode& node) { node.setLevel(12); }});
     registry.layout<NpcNode>("NpcNode");
     registry.layout<WeaponNode>("WeaponNode");
+    registry.layout<LevelUpEffectLayer>("LevelUpEffectLayer",
+                                        {.sample = [](LevelUpEffectLayer& layer) { layer.setLevel(12); }});
 }
