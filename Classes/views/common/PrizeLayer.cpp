@@ -256,4 +256,114 @@ void runBufferSprite(const std::vector<playerBuff>& buffs) {
     holder->runAction(engine::sequence({engine::delay(kPop * 1.5f + 0.5f), engine::removeSelf()}));
 }
 
+void runSkillUp(uint16_t skillId, uint8_t level) {
+    if (level == 0) return;
+    constexpr float kWidth = 240;
+    constexpr float cx = kWidth / 2;
+    const auto& skill = tables::BaseSkill::sharedBaseSkill().getBaseSkillById(skillId);
+    struct Row {
+        std::string name;
+        int32_t value;
+    };
+    std::vector<Row> rows;
+    if (skill.effects.isObject()) {
+        for (const auto& key : skill.effects.getMemberNames()) {
+            const auto& effect = tables::BaseEffect::sharedBaseEffect().getBaseEffectById(std::stoul(key));
+            const auto& attribute =
+                tables::BaseAttribute::sharedBaseAttribute().getBaseAttributeByKey(effect.attributeKey);
+            const auto value = static_cast<uint32_t>(skill.effects[key]["value"].asDouble());
+            rows.push_back({attribute.attributeName, FormulaUtils::skillEffectValue(value, level)});
+        }
+    }
+    auto node = engine::make<engine::Node>();
+    float y = 35;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        node->addChild(text(fmt::format("{}{}", _("skill"), row->name), 12, {1, 0.5}, {cx - 10, y}, "Helvetica-Bold"));
+        node->addChild(text(fmt::format("+ {}", row->value), 12, {0, 0.5}, {cx + 10, y}, "Helvetica-Bold"));
+        y += 23;
+    }
+    y -= 5;
+    auto levelText = text(fmt::format("Lv.{}", level), 10, {0.5, 0.5}, {cx, y}, "Helvetica-Bold");
+    levelText->setColor(kOrange);
+    node->addChild(levelText);
+    auto icon = engine::Sprite::create(BaseDataUtils::getSkillIconNameByNo(static_cast<uint16_t>(skill.iconNo)));
+    y += icon->contentSize().height / 2 + 5;
+    icon->setPosition(cx, y);
+    node->addChild(icon);
+    y += 30;
+    auto mark = engine::MenuItemImage::spriteFor("icon/skillup.png");
+    mark->setPosition(cx, y + 3);
+    node->addChild(mark);
+    y += 20;
+
+    auto background = panel({kWidth, y});
+    background->setAnchor({0, 0});
+    background->setPosition(0, 0);
+    background->setColor(kGreen);
+    node->addChild(background, -1);
+    node->setContentSize({kWidth, y});
+    node->setAnchor({0.5, 0.5});
+    node->setPosition(60, 280);
+    showChangePanel(node, 280, 2.0f);
+}
+
+void runUpGuanZhiSprite(uint8_t honorId) {
+    engine::Scene* scene = engine::director().runningScene();
+    if (!scene) return;
+    auto& honors = tables::BaseHonor::sharedBaseHonor();
+    const tables::baseHonor fresh = honors.getBaseHonorById(honorId);
+    const tables::baseHonor old = honors.getBaseHonorById(static_cast<uint8_t>(honorId - 1));
+    auto gain = [](const Json::Value& now, const Json::Value& before) {
+        return static_cast<int64_t>(now.asDouble()) - static_cast<int64_t>(before.asDouble());
+    };
+    const std::pair<const char*, int64_t> rows[] = {
+        {"text/guanzhi/meirifenglu.png", gain(fresh.salary["m"], old.salary["m"])},
+        {"text/guanzhi/fangyu.png", gain(fresh.addition["1"]["defence"], old.addition["1"]["defence"])},
+        {"text/guanzhi/shengming.png", gain(fresh.addition["1"]["hp"], old.addition["1"]["hp"])},
+        {"text/guanzhi/gongji.png", gain(fresh.addition["1"]["attack"], old.addition["1"]["attack"])},
+    };
+    constexpr float kSteps[] = {25, 25, 25, 30};
+
+    auto node = engine::make<engine::Node>();
+    engine::Vec2 s{160, 40};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        auto picture = engine::Sprite::create(rows[i].first);
+        picture->setAnchor({1, 0.5});
+        picture->setPosition(s + engine::Vec2{-5, 0});
+        node->addChild(picture);
+        auto amount = text(fmt::format("+ {}", rows[i].second), 12, {0, 0.5}, s + engine::Vec2{10, 0});
+        amount->setColor(kGreen);
+        node->addChild(amount);
+        s.y += kSteps[i];
+    }
+    auto arrow = engine::MenuItemImage::spriteFor(kArrowPicture);
+    arrow->setPosition(s);
+    node->addChild(arrow);
+    node->addChild(text(old.honorName, 14, {1, 0.5}, s + engine::Vec2{-20, 0}));
+    auto promoted = text(fresh.honorName, 14, {0, 0.5}, s + engine::Vec2{20, 0});
+    promoted->setColor(kGreen);
+    node->addChild(promoted);
+    s.y += 32.5f;
+    auto title = engine::Sprite::create("text/guanzhi/jinshengchenggong.png");
+    title->setPosition(s - engine::Vec2{100, 0});
+    title->runAction(engine::moveBy(0.1f, {100, 0}));
+    node->addChild(title);
+    s.y += 10;
+
+    auto background = panel({320, static_cast<float>(s.y)});
+    background->setAnchor({0, 0});
+    background->setPosition(0, 0);
+    node->addChild(background, -1);
+    node->setContentSize({320, static_cast<float>(s.y)});
+    node->setAnchor({0.5, 0.5});
+    node->setPosition(160, 240);
+
+    auto layer = PrizeLayer::create();
+    layer->setPosition(0, 0);
+    scene->addChild(layer, kChangePanelZOrder);
+    layer->setZOrder(kPrizeZOrder);
+    layer->addChild(node);
+    AudioManager::sharedAudioManager().guanzhiup();
+}
+
 }  // namespace dv

@@ -97,3 +97,20 @@ TEST_F(PrizeLayerTest, ABuffRisesAndLeavesNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrizeLayerTest, APromotionStaysUntilATap) {
+    dv::runUpGuanZhiSprite(2);
+    ASSERT_FALSE(scene->children().empty());
+    engine::Ref<dv::PrizeLayer> layer = dynamic_cast<dv::PrizeLayer*>(scene->children().back().get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->zOrder(), dv::kPrizeZOrder);
+    run(10);
+    EXPECT_EQ(layer->parent(), scene.get()) << "no timer takes it away";
+    tap({300, 10});
+    run(kFrame);
+    EXPECT_EQ(layer->parent(), nullptr);
+}
+
+}  // namespace
