@@ -183,6 +183,44 @@ void runPrizeSprite(const prizeInfo& prize) {
     AudioManager::sharedAudioManager().pickUpSilverEffect();
 }
 
+void runPrizeSprite1(const prizeInfo& prize) {
+    engine::Scene* scene = engine::director().runningScene();
+    if (!scene) return;
+    const auto& r = prize.resourceInfo;
+    // The floating texts name the resources by their own letters.
+    const PrizeResource resources[] = {{"g", r.gold},   {"m", r.silver},        {"e", r.exp},
+                                       {"j", r.energy}, {"y", r.yueli},         {"s", r.prestige},
+                                       {"v", r.vipExp}, {"b", r.allianceMoney}, {"x", r.mapStar}};
+    std::vector<std::string> lines;
+    for (const auto& resource : resources) {
+        if (resource.amount != 0) lines.push_back(fmt::sprintf(_("get%s%d!"), _(resource.key), resource.amount));
+    }
+    for (const auto& prop : prize.propInfoRow) {
+        const auto& row = tables::BaseProp::sharedBaseProp().getBasePropById(prop.propId);
+        lines.push_back(fmt::sprintf(_("get %s * %d!"), row.name, prop.propNum));
+    }
+    if (lines.empty()) return;
+    auto holder = engine::make<engine::Node>();
+    holder->setPosition(windowPoint(0.5, 2.0 / 3));
+    scene->addChild(holder, kPrizeZOrder);
+    const float h = engine::winSize().height;
+    constexpr float kPop = 0.9f;
+    constexpr float kGap = 0.3f;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto label = engine::Label::create(lines[i], "", 25);
+        label->setColor(kGreen);
+        label->setVisible(false);
+        holder->addChild(label);
+        const engine::Vec2 at = label->position();
+        label->runAction(engine::sequence(
+            {engine::delay(i * kGap),
+             AnimationManager::createPopSequence(at + engine::Vec2{0, h / 7}, at + engine::Vec2{0, 2 * h / 7}, kPop)}));
+    }
+    // As with the buff text, the holder leaves with its last line.
+    holder->runAction(
+        engine::sequence({engine::delay((lines.size() - 1) * kGap + kPop * 1.5f + 0.5f), engine::removeSelf()}));
+}
+
 void runPowerChanged(const playerAddition& now, const playerAddition& before, int32_t newPower, int32_t oldPower) {
     constexpr float kWidth = 240;
     constexpr float cx = kWidth / 2;

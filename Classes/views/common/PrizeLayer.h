@@ -48,6 +48,8 @@ std::vector<PrizeResource> resourcesOf(const resourceInfo& resources);
 
 /// The reward panel: one icon per non-zero resource and per prop, gone after half a second per icon and two more.
 void runPrizeSprite(const prizeInfo& prize);
+/// The floating texts of a prize: one rising line per non-zero resource and per prop, 0.3 s apart.
+void runPrizeSprite1(const prizeInfo& prize);
 /// The change of each attribute that changed and of the power, green going up and red going down.
 void runPowerChanged(const playerAddition& now, const playerAddition& before, int32_t newPower, int32_t oldPower);
 /// The promotion panel for the official rank `honorId`, against the rank below; it stays until a tap.

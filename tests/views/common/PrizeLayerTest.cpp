@@ -114,3 +114,28 @@ TEST_F(PrizeLayerTest, APromotionStaysUntilATap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrizeLayerTest, FloatingPrizeTextsRiseOneAfterAnotherAndLeaveNothing) {
+    const size_t before = onScene();
+    dv::runPrizeSprite1(prizeInfo{});
+    EXPECT_EQ(onScene(), before);
+    prizeInfo prize;
+    prize.resourceInfo.silver = 300;
+    prize.resourceInfo.mapStar = 2;
+    prize.propInfoRow = {{1200, 2}};
+    dv::runPrizeSprite1(prize);
+    ASSERT_EQ(onScene(), before + 1);
+    engine::Node* holder = scene->children().back();
+    std::vector<std::string> lines;
+    for (const auto& child : holder->children()) lines.push_back(dynamic_cast<engine::Label&>(*child).string());
+    EXPECT_EQ(lines, (std::vector<std::string>{"获得银两300!", "获得地图星2!", "获得 桃花 × 2!"}));
+    run(0.1f);
+    EXPECT_TRUE(holder->children()[0]->isVisible());
+    EXPECT_FALSE(holder->children()[2]->isVisible()) << "the third line waits 0.6 s";
+    run(0.6f + 0.9f * 1.5f + 0.5f);
+    EXPECT_EQ(onScene(), before);
+}
+
+}  // namespace
