@@ -10,6 +10,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "services/config/GameConfig.h"
+#include "views/components/BaseScene.h"
 
 namespace {
 constexpr uint8_t kSpotlightOpacity = 127;
@@ -66,6 +67,18 @@ void GuilderNode::setpos(std::string_view key) {
         return;
     }
     removeFromParent(true);
+}
+
+GuilderNode* GuilderNode::showOnScene(BaseScene& scene, uint16_t step) {
+    if (scene.getGuilderNode() || !guideBelongsToScene(step, scene.getSceneID())) return nullptr;
+    engine::Ref<GuilderNode> guide = createSelf(nullptr, false);
+    if (!guide) return nullptr;
+    guide->setPosition(0, 0);
+    scene.addChild(guide, kSceneZOrder, kSceneTag);
+    scene.setGuilderNode(guide);
+    guide->setpos(std::to_string(step));
+    // A step without a row has already taken the tip away again.
+    return guide->parent() ? guide.get() : nullptr;
 }
 
 engine::Ref<GuilderLayer> GuilderLayer::create() {

@@ -10,6 +10,8 @@
 #include "engine/scene/Layer.h"
 #include "views/components/Screen.h"
 
+class BaseScene;
+
 /// The bubble, with the timelines "right", "left" and "bottom_left" that point it at its button.
 class TipsNode : public Screen<engine::Node> {
 public:
@@ -45,6 +47,10 @@ public:
     /// Places the bubble and sets its text for the guide step `key` (decimal text); with no row for the step the
     /// holder removes itself.
     void setpos(std::string_view key);
+
+    /// What a scene does once its enter transition has finished: while it holds no guide tip and the player's guide
+    /// step `step` belongs to it, it gets one, placed for the step. Null when none was added.
+    static GuilderNode* showOnScene(BaseScene& scene, uint16_t step);
 
 protected:
     void parts(LayoutParts& parts) override;

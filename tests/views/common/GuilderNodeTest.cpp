@@ -3,6 +3,7 @@
 #include "services/config/GameConfig.h"
 #include "tests/views/common/WidgetFixture.h"
 #include "views/common/GuilderNode.h"
+#include "views/components/BaseScene.h"
 
 namespace {
 
@@ -77,6 +78,41 @@ TEST_F(GuilderNodeTest, TheVeilsFormsAndTheirSpots) {
     EXPECT_EQ(button->touched, 0);
     tap({15, 28});
     EXPECT_EQ(button->touched, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class GuideOnSceneTest : public test::WidgetFixture {
+protected:
+    GuideOnSceneTest() {
+        GameConfig::sharedGameConfig().initFuncGuilderRow();
+        base = engine::make<BaseScene>();
+        base->init();
+        engine::director().replaceScene(base);
+        run(kFrame);
+    }
+    engine::Ref<BaseScene> base;
+};
+
+TEST_F(GuideOnSceneTest, AScenesStepGetsOneTipAndAStepWithoutARowNone) {
+    base->setSceneID(61);
+    EXPECT_EQ(GuilderNode::showOnScene(*base, 31), nullptr) << "another scene's step";
+    GuilderNode* guide = GuilderNode::showOnScene(*base, 64);
+    ASSERT_NE(guide, nullptr) << "step 64 shows on scenes 60 and 61";
+    EXPECT_EQ(base->childByTag(GuilderNode::kSceneTag), guide);
+    EXPECT_EQ(guide->zOrder(), GuilderNode::kSceneZOrder);
+    EXPECT_EQ(base->getGuilderNode(), guide);
+    EXPECT_EQ(GuilderNode::showOnScene(*base, 64), nullptr) << "one tip while it holds one";
+
+    guide->setpos("5");
+    run(kFrame);
+    EXPECT_EQ(base->getGuilderNode(), nullptr) << "the scene's slot does not dangle once the tip is gone";
+    base->setSceneID(60);
+    base->addChild(engine::make<engine::Node>());
+    EXPECT_EQ(GuilderNode::showOnScene(*base, 60), nullptr) << "step 60 has no row";
+    EXPECT_EQ(base->childByTag(GuilderNode::kSceneTag), nullptr);
 }
 
 }  // namespace
