@@ -30,6 +30,7 @@ bool NotifyMenuItem::init(engine::Ref<NotifyHelper> rule) {
     mCountLabel->setPosition(mDot->contentSize().width / 2, mDot->contentSize().height / 2);
     mDot->addChild(mCountLabel);
     mCount = 1;
+    mDot->setVisible(false);  // the number shows from 2 on
     return true;
 }
 
