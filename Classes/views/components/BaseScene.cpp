@@ -4,10 +4,12 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Notifications.h"
+#include "engine/base/Shared.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "services/animation/AnimationManager.h"
+#include "views/components/Pictures.h"
 
 namespace {
 
@@ -61,14 +63,22 @@ bool BaseScene::init() {
     return true;
 }
 
+namespace {
+
+/// What outlives the scenes: the announcements waiting and whether one shows.
+struct Announcements {
+    std::deque<std::string> waiting;
+    bool playing = false;
+};
+
+}  // namespace
+
 std::deque<std::string>& BaseScene::scrollMessages() {
-    static std::deque<std::string> messages;
-    return messages;
+    return engine::shared<Announcements>().waiting;
 }
 
 bool& BaseScene::scrollMsgPlaying() {
-    static bool playing = false;
-    return playing;
+    return engine::shared<Announcements>().playing;
 }
 
 void BaseScene::onEnter() {
@@ -94,7 +104,7 @@ void BaseScene::runTopMsg() {
     const std::string text = scrollMessages().front();
     mTicker->removeAllChildren();
 
-    auto background = engine::Scale9Sprite::createWithSpriteFrameName(kTickerBackground, {});
+    auto background = panelSprite(kTickerBackground, {24, 24, 24, 24});
     background->setPosition(0, 0);
     background->setAnchor({0.5, 0.5});
     mTicker->addChild(background);

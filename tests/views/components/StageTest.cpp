@@ -127,8 +127,8 @@ TEST(RegistryTest, AScenesIdIsTheOneItWasRegisteredUnder) {
     EXPECT_EQ(registry.makeScene(152), nullptr);
 
     int opened = 0;
-    registry.opener("recharge", [&] { ++opened; });
-    EXPECT_TRUE(registry.open("recharge"));
+    registry.opener("recharge", [&](const OpenArgs& args) { opened += static_cast<int>(args.id); });
+    EXPECT_TRUE(registry.open("recharge", {.id = 1}));
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(registry.open("bagua")) << "a feature not built yet opens nothing";
 }
