@@ -537,6 +537,14 @@ engine::Ref<MessageBoxLayer> openBox() {
 
 }  // namespace
 
+engine::Ref<MessageBoxLayer> showErrorBox(uint32_t tipId, uint16_t code, uint32_t id) {
+    auto box = openBox();
+    if (!box) return nullptr;
+    box->initWithTipId(tipId);
+    box->setCodeAndId(code, id);
+    return box;
+}
+
 engine::Ref<MessageBoxLayer> confirm(engine::Node& owner, uint32_t tipId, std::initializer_list<FormatArg> args,
                                      std::function<void()> then) {
     auto box = openBox();

@@ -127,6 +127,9 @@ private:
     bool mActed = false;
 };
 
+/// The box of a server's error code: the tip, added to the running scene, carrying the code and its id.
+engine::Ref<MessageBoxLayer> showErrorBox(uint32_t tipId, uint16_t code, uint32_t id);
+
 /// Asks the player to confirm the tip, filled with `args`, and runs `then` on confirm: only while `owner` still exists,
 /// and only once. The box closes when `owner` leaves the stage.
 engine::Ref<MessageBoxLayer> confirm(engine::Node& owner, uint32_t tipId, std::initializer_list<FormatArg> args,

@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
+#include "tests/views/components/Catcher.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/ScreenRegistry.h"
@@ -65,12 +66,7 @@ TEST_F(MessageBoxTest, OnlyThePressedBoxActsAndOnlyOnce) {
 }
 
 TEST_F(MessageBoxTest, NothingBelowABoxHearsATouch) {
-    struct Below : engine::Layer {
-        bool onTouchBegan(const engine::Touch&) override { return ++touched, true; }
-        int touched = 0;
-    };
-    auto below = engine::make<Below>();
-    below->setTouchEnabled(true);
+    auto below = engine::make<test::Catcher>();
     scene->addChild(below);
     auto box = MessageBoxLayer::createSelf(scene, false);
     scene->addChild(box, 1000);
@@ -78,12 +74,12 @@ TEST_F(MessageBoxTest, NothingBelowABoxHearsATouch) {
     driver.step();
     EXPECT_EQ(box->zOrder(), MessageBoxLayer::kZOrder);
     driver.tapAt({10, 10});
-    EXPECT_EQ(below->touched, 0);
+    EXPECT_EQ(below->caught, 0);
     ASSERT_TRUE(driver.tap("确定"));
     driver.wait(0.3f);
     EXPECT_EQ(boxes(), 0);
     driver.tapAt({10, 10});
-    EXPECT_EQ(below->touched, 1) << "touches are given back with the box";
+    EXPECT_EQ(below->caught, 1) << "touches are given back with the box";
 }
 
 TEST_F(MessageBoxTest, RemovingByItemClosesOnlyTheBoxThatOwnsIt) {

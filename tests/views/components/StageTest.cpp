@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/Support.h"
+#include "tests/views/components/Catcher.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Stage.h"
@@ -19,22 +20,12 @@ struct Reply {
     int value = 0;
 };
 
-/// A touch node that claims every touch and counts them.
-class Catcher : public engine::TouchNode {
-public:
-    bool onTouchBegan(const engine::Touch&) override {
-        ++caught;
-        return true;
-    }
-    int caught = 0;
-};
-
 /// A popup as screens write it: everything it takes, it takes in `onEnter`.
 class Popup : public Staged<engine::Layer> {
 public:
     void onBack411(const Reply& reply) { heard.push_back(reply.value); }
 
-    Catcher* menu = addChild(engine::make<Catcher>().get());
+    test::Catcher* menu = addChild(engine::make<test::Catcher>().get());
     std::vector<int> heard;
 
 protected:
@@ -47,7 +38,7 @@ protected:
 struct StageTest : testing::Test {
     StageTest() {
         scene = engine::make<engine::Scene>();
-        below = scene->addChild(engine::make<Catcher>().get());
+        below = scene->addChild(engine::make<test::Catcher>().get());
         below->setTouchEnabled(true);
         below->setTouchPriority(0);
         engine::director().replaceScene(scene);
@@ -61,7 +52,7 @@ struct StageTest : testing::Test {
     }
 
     engine::Ref<engine::Scene> scene;
-    Catcher* below;
+    test::Catcher* below;
 };
 
 TEST_F(StageTest, APopupTakesTouchesAndRepliesOnlyWhileOnStage) {
@@ -197,7 +188,7 @@ TEST_F(SceneTest, EveryTouchIsToldBeforeAModalBoxTakesIt) {
     std::vector<std::string> heard;
     engine::Observers observers;
     observers.add(kTouchedBegan, [&] { heard.push_back("told"); });
-    auto box = engine::make<Catcher>();
+    auto box = engine::make<test::Catcher>();
     box->setTouchEnabled(true);
     box->setTouchPriority(-10000);
     scene->addChild(box);
