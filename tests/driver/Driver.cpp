@@ -4,12 +4,16 @@
 #include <filesystem>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "app/Features.h"
 #include "data/tables/Database.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/Command.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
@@ -65,9 +69,10 @@ Driver::Driver(DriverOptions options) {
     engine::fileUtils().setWritablePath((scratchDir() / "writable").string() + "/");
     engine::director().setContentScaleFactor(large ? 2 : 1);
 
-    const auto database = scratchDir() / tables::databaseFileName();
-    tables::installDatabase(packDir() / tables::databaseFileName(), database);
-    tables::SDb::configure(database, tables::kDefaultDatabaseKey);
+    const std::string name = GameConfig::sharedGameConfig().getDbName();
+    const auto database = scratchDir() / name;
+    if (!tables::installDatabase(packDir() / name, database)) ADD_FAILURE() << "no database in the pack";
+    tables::SDb::configure(database, buildSettings().databaseKey);
 
     gSent.clear();
     wire::setSendHook(&recordRequest);

@@ -8,6 +8,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
+#include "platform/PlatformIntergration.h"
 #include "services/animation/AnimationManager.h"
 #include "views/components/Pictures.h"
 
@@ -49,6 +50,7 @@ void LayerTouchHelperNode::onTouchEnded(const engine::Touch& touch) {
 
 void LayerTouchHelperNode::onEnter() {
     stage().touches(this, kTouchHelperPriority, false);
+    stage().observe(engine::kBackKeyPressed, [] { PlatformIntergration::getInstance()->gameExitPage(); });
 }
 
 BaseScene::BaseScene() = default;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Layer.h"
 #include "tests/driver/Driver.h"
@@ -36,14 +37,15 @@ struct MessageBoxTest : testing::Test {
 };
 
 TEST_F(MessageBoxTest, AToastFromATipGoesByItself) {
-    auto box = MessageBoxLayer::createSelf(Tip::kNoSilver);
+    const std::string text = tables::BaseTip::sharedBaseTip().getBaseTipById(Tip::kGemAtTop).tipText;
+    auto box = MessageBoxLayer::createSelf(Tip::kGemAtTop);
     scene->addChild(box);
     driver.step();
     EXPECT_EQ(box->shownForm(), MessageBoxLayer::kToast);
-    EXPECT_TRUE(driver.shows("银两不足"));
+    EXPECT_TRUE(driver.shows(text));
     driver.wait(2.1f);
     EXPECT_EQ(boxes(), 0);
-    EXPECT_FALSE(driver.shows("银两不足"));
+    EXPECT_FALSE(driver.shows(text));
 }
 
 TEST_F(MessageBoxTest, OnlyThePressedBoxActsAndOnlyOnce) {

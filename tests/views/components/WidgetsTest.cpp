@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tables/Tables.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -137,13 +138,22 @@ TEST_F(WidgetsTest, BackPopsElseGoesHome) {
     EXPECT_EQ(ran, std::vector<int>{kHomeSceneId});
 }
 
+TEST_F(WidgetsTest, TheBackKeyAsksWhetherToLeave) {
+    int asked = 0;
+    engine::Observers heard;
+    heard.add("GAME_EXIT_MAKESURE", [&] { ++asked; });
+    driver.app().key(engine::Headless::Key::Back);
+    driver.step(2);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(WidgetsTest, AnErrorBoxCarriesItsCode) {
-    auto box = showErrorBox(Tip::kNoSilver, 2, 0);
+    auto box = showErrorBox(Tip::kRobFailed, 2, 0);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->parent(), scene);
     EXPECT_EQ(box->getCode(), 2);
     driver.step();
-    EXPECT_TRUE(driver.shows("银两不足"));
+    EXPECT_TRUE(driver.shows(tables::BaseTip::sharedBaseTip().getBaseTipById(Tip::kRobFailed).tipText));
 }
 
 }  // namespace
