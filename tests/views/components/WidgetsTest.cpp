@@ -32,6 +32,7 @@ TEST_F(WidgetsTest, TheHelpShowsWhileItsButtonIsHeld) {
     help->setPosition(150, 300);
     help->setText("每日可领取一次俸禄");
     driver.step();
+    EXPECT_EQ(driver.findMember("mHelpLabelTTF"), help->label());
     EXPECT_FALSE(driver.shows("每日可领取一次俸禄"));
     driver.app().touch(1, 0, {164, 314});
     EXPECT_TRUE(driver.shows("每日可领取一次俸禄"));
