@@ -1,7 +1,8 @@
 #include "views/components/Components.h"
 
+#include "views/common/CommonWidgets.h"
 #include "views/components/ScreenRegistry.h"
 
 void registerComponents(ScreenRegistry& registry) {
-    (void)registry;
+    registerCommonWidgets(registry);
 }
