@@ -63,18 +63,19 @@ TEST_F(ModelTest, OpenedMapsMoveTheSelectionAndLightTheEliteBadge) {
 }
 
 TEST_F(ModelTest, AMissionIsDoneOnce) {
-    addRows("base_mission", {{{0, "1"}, {3, "main"}, {21, "2001"}}, {{0, "2"}, {3, "alliacne"}}});
+    // Ids apart from the sample pack's own missions.
+    addRows("base_mission", {{{0, "901"}, {3, "main"}, {21, "2001"}}, {{0, "902"}, {3, "alliacne"}}});
     Posted posted{playerevent::kMissionOk};
     player->setMissionAutoShow(false);
     SCmd200 missions;
-    missions.playerMissionRow = {missionRow(10, 1, 2), missionRow(20, 2, 1)};
+    missions.playerMissionRow = {missionRow(10, 901, 2), missionRow(20, 902, 1)};
     deliver(missions);
-    missions.playerMissionRow = {missionRow(10, 1, 3)};
+    missions.playerMissionRow = {missionRow(10, 901, 3)};
     deliver(missions);
     deliver(missions);
     EXPECT_EQ(posted.count("MISSION_OK"), 1u);
     EXPECT_TRUE(player->getMissionAutoShow());
-    EXPECT_EQ(player->getMissionIdMainSelected(), 1u);
+    EXPECT_EQ(player->getMissionIdMainSelected(), 901u);
     EXPECT_EQ(player->getMissionMainPlayerMissionIdSelected(), 10u);
     EXPECT_EQ(player->getMissionAllianceId(), 20u);
     EXPECT_TRUE(player->getNewMainMissionDone());
