@@ -2,12 +2,14 @@
 
 #include "data/tables/Tables.h"
 #include "engine/scene/Director.h"
+#include "views/common/CommonWidgets.h"
 #include "views/components/HelpLayer.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Tips.h"
 
 void registerComponents(ScreenRegistry& registry) {
+    registerCommonWidgets(registry);
     registry.layout<HelpLayer>("HelpLayer", {.sample = [](HelpLayer& help) {
                                    help.setPosition(280, engine::winSize().height - 40);
                                    help.setText("按住问号查看说明:每日可领取一次俸禄,官职越高,俸禄越多。");
