@@ -10,11 +10,13 @@
 #include "data/tables/Database.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Label.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/Command.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
 #include "tests/support/Support.h"
+#include "views/common/RichLabel.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
 #include "views/components/ScreenRegistry.h"
@@ -46,7 +48,18 @@ engine::AppOptions optionsFor(const DriverOptions& options) {
 void walkShown(engine::Node& node, const std::function<void(engine::Node&)>& visit) {
     if (!node.isVisible()) return;
     visit(node);
+    if (dynamic_cast<RichLabel*>(&node)) return;  // its pieces are one text
     for (const auto& child : std::vector(node.children())) walkShown(*child, visit);
+}
+
+/// The text that a label shows: a rich label's pieces together.
+std::string textOf(engine::Node& node) {
+    if (auto* label = dynamic_cast<engine::Label*>(&node)) return label->string();
+    std::string text;
+    if (auto* rich = dynamic_cast<RichLabel*>(&node)) {
+        for (const engine::Label* piece : rich->pieces()) text += piece->string();
+    }
+    return text;
 }
 
 engine::Vec2 middleOf(const engine::Node& node) {
@@ -68,6 +81,13 @@ Driver::Driver(DriverOptions options) {
     engine::fileUtils().setSearchPaths({large ? "resources-iphonehd" : "resources-iphone"});
     engine::fileUtils().setWritablePath((scratchDir() / "writable").string() + "/");
     engine::director().setContentScaleFactor(large ? 2 : 1);
+    // The shared sheets, as start-up loads them.
+    for (const auto& sheet :
+         std::filesystem::directory_iterator(packDir() / (large ? "resources-iphonehd" : "resources-iphone"))) {
+        if (sheet.path().extension() == ".plist") {
+            engine::spriteFrameCache().addSpriteFramesWithFile(sheet.path().filename().string());
+        }
+    }
 
     const std::string name = GameConfig::sharedGameConfig().getDbName();
     const auto database = scratchDir() / name;
@@ -132,9 +152,7 @@ std::vector<std::string> Driver::texts() const {
     std::vector<std::string> found;
     if (!engine::director().runningScene()) return found;
     walkShown(scene(), [&](engine::Node& node) {
-        if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->string().empty()) {
-            found.push_back(label->string());
-        }
+        if (std::string text = textOf(node); !text.empty()) found.push_back(std::move(text));
     });
     return found;
 }
@@ -147,7 +165,7 @@ engine::Node* Driver::findText(std::string_view text) const {
     engine::Node* found = nullptr;
     if (!engine::director().runningScene()) return nullptr;
     walkShown(scene(), [&](engine::Node& node) {
-        if (auto* label = dynamic_cast<engine::Label*>(&node); label && label->string() == text) found = label;
+        if (textOf(node) == text) found = &node;
     });
     return found;
 }

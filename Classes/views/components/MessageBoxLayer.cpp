@@ -29,9 +29,9 @@ constexpr int kSingleItem = 1;
 // The text of every form: 140 wide, centred on y 60 of its form whatever its height.
 constexpr float kTextWidth = 140;
 constexpr float kTextFontSize = 10;
+constexpr float kTextLineHeight = 14;
 constexpr float kTextMiddle = 60;
 constexpr float kTextTop = 90;
-constexpr char kTextFont[] = "Helvetica";
 
 // The kinds of a player's notice.
 enum NoticeKind : uint8_t {
@@ -169,13 +169,13 @@ void MessageBoxLayer::showText(int shown, std::string_view text) {
     engine::Node* node = form(shown);
     if (!node) return;
     if (mTextLabel) mTextLabel->removeFromParent();
-    mTextLabel = engine::Label::create(text, kTextFont, kTextFontSize, {kTextWidth, 0}, engine::HAlign::Center);
-    mTextLabel->setColor({255, 255, 255, 255});
-    mTextLabel->setAnchor({0.5, 1});  // placed by the top of its text
+    mTextLabel = RichLabel::createWithSize(kTextWidth, kTextFontSize, {255, 255, 255, 255}, kTextLineHeight);
+    mTextLabel->appendChild(text);
+    // The label hangs from its top left corner; the plain label marks the middle of the text's column.
     const engine::Node* plain = node->childByTag(kPlainLabel);
-    const float x = plain ? plain->position().x : node->contentSize().width * 0.5f;
-    const float height = mTextLabel->contentSize().height;
-    mTextLabel->setPosition(x, kTextTop - (kTextMiddle - height) * 0.5f);
+    const float middle = plain ? plain->position().x : node->contentSize().width * 0.5f;
+    const float height = mTextLabel->getRealHeight();
+    mTextLabel->setPosition(middle - kTextWidth * 0.5f, kTextTop - (kTextMiddle - height) * 0.5f);
     node->addChild(mTextLabel);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/nodes/Label.h"
 #include "net/protocol/records/Mail.h"
 #include "services/text/Format.h"
+#include "views/common/RichLabel.h"
 #include "views/components/Screen.h"
 
 /// Posted by a box's confirm and cancel buttons, with the `MessageBoxPressed` of that box.
@@ -123,7 +124,7 @@ private:
     uint32_t mCanbaiQueueId = 0;
     uint32_t mActivityId = 0;
     std::string mText;
-    engine::Ref<engine::Label> mTextLabel;
+    engine::Ref<RichLabel> mTextLabel;
     bool mActed = false;
 };
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -205,10 +206,17 @@ TEST_F(MessageBoxTest, TheTextIsCentredOnItsFormWhateverItsLength) {
                              "一段很长的文字,要折成好几行才能放得下,看看它是不是仍然在框的正中间,一点也没有被切掉。"
                              "再多写一些,让它至少有五六行那么长。"}) {
         auto box = open(MessageBoxLayer::kOneButton, text);
-        engine::Node* label = driver.findText(text);
+        auto* label = dynamic_cast<RichLabel*>(driver.findText(text));
         ASSERT_NE(label, nullptr);
-        const engine::Rect box3 = label->boundingBox();
-        EXPECT_NEAR(box3.origin.y + box3.size.height * 0.5f, 60, 0.5f) << text;
+        float top = -1e9f, bottom = 1e9f;
+        for (const engine::Label* piece : label->pieces()) {
+            const engine::Rect shown = piece->worldBox();
+            top = std::max(top, shown.origin.y + shown.size.height);
+            bottom = std::min(bottom, shown.origin.y);
+        }
+        engine::Node* form = box->childByTag(MessageBoxLayer::kOneButton);
+        EXPECT_NEAR((top + bottom) * 0.5f, form->convertToWorldSpace({0, 60}).y, 4) << text;
+        EXPECT_LT(top, form->convertToWorldSpace({0, 130}).y) << "nothing reaches the box's edge";
         box->removeFromParent();
     }
 }
