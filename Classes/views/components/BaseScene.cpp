@@ -1,5 +1,6 @@
 #include "views/components/BaseScene.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/actions/Actions.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "platform/PlatformIntergration.h"
 #include "services/animation/AnimationManager.h"
+#include "views/common/RichLabel.h"
 #include "views/components/Pictures.h"
 
 namespace {
@@ -27,6 +29,7 @@ constexpr float kTickerTop = 80;
 constexpr float kTickerTextWidth = 250;
 constexpr float kTickerWidth = 300;
 constexpr float kTickerFontSize = 10;
+constexpr float kTickerLineHeight = 14;
 constexpr float kTickerSeconds = 3;
 constexpr char kTickerBackground[] = "bg9/resultbg.png";
 
@@ -111,12 +114,21 @@ void BaseScene::runTopMsg() {
     background->setAnchor({0.5, 0.5});
     mTicker->addChild(background);
 
-    auto label = engine::Label::create(text, "Helvetica", kTickerFontSize, {kTickerTextWidth, 0});
-    label->setAnchor({0, 1});  // placed by the top of its text
-    const engine::Size size = label->contentSize();
-    const bool wrapped = label->lines().size() > 1;
-    label->setPosition(wrapped ? -kTickerTextWidth * 0.5 : -size.width * 0.5, size.height * 0.5);
-    background->setContentSize({kTickerWidth, size.height + 20});
+    auto label = RichLabel::createWithSize(kTickerTextWidth, kTickerFontSize, {255, 255, 255, 255}, kTickerLineHeight);
+    label->appendChild(text);
+    const float height = label->getRealHeight();
+    // A wrapped text starts at the left of the column; a single line is centred on the ticker.
+    float left = -kTickerTextWidth * 0.5f;
+    if (!label->isReline()) {
+        float right = 0;
+        for (const engine::Label* piece : label->pieces()) {
+            const engine::Rect box = piece->boundingBox();
+            right = std::max(right, (box.origin.x + box.size.width) * label->scaleX());
+        }
+        left = -right * 0.5f;
+    }
+    label->setPosition(left, height * 0.5f);
+    background->setContentSize({kTickerWidth, height + 20});
     mTicker->addChild(label);
 
     mTicker->setVisible(true);
