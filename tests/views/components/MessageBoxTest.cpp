@@ -135,6 +135,30 @@ TEST_F(MessageBoxTest, TheRechargeDialogOpensOnce) {
     EXPECT_EQ(scene->childByTag(123), nullptr) << "the dialog on the scene played its \"in\"";
 }
 
+TEST_F(MessageBoxTest, CatchingABeautyRemovesItsNodeOnlyWhileItLives) {
+    std::vector<std::string> fights;
+    screens().opener("fightHelper", [&](const OpenArgs& args) { fights.push_back(args.text); });
+    for (bool alive : {true, false}) {
+        auto card = engine::make<engine::Node>();
+        scene->addChild(card);
+        auto box = open(MessageBoxLayer::kTwoButtons, "救下她?", 1012, 5);
+        box->setPlayerBeautyId(31);
+        box->setRemoveNode(card);
+        if (!alive) {
+            card->removeFromParent();
+            card = nullptr;
+            driver.step();  // the removed node is gone at the end of the frame
+        }
+        EXPECT_EQ(box->getRemoveNode() != nullptr, alive);
+        ASSERT_TRUE(driver.tap("确定"));
+        if (card) {
+            EXPECT_EQ(card->parent(), nullptr);
+        }
+        driver.wait(0.3f);
+    }
+    EXPECT_EQ(fights, (std::vector<std::string>{"31", "31"}));
+}
+
 TEST_F(MessageBoxTest, Code199ShowsTheServersTextAsAToast) {
     auto plain = open(MessageBoxLayer::kTwoButtons, "服务器维护中");
     plain->setCodeAndId(199, 0);
