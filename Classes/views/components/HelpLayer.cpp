@@ -70,10 +70,11 @@ void GameExitTipLayer::no(engine::Node*) {
 }
 
 void GameExitTipLayer::onEnter() {
-    stage().modal(kTouchPriority, {mMenu});
+    // Given back last first: the menu ends at its priority for after the prompt.
     stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
         if (menu) menu->setTouchPriority(kMenuPriorityAfter);
     });
+    stage().modal(kTouchPriority, {mMenu});
 }
 
 void GameExitTipLayer::onExit() {

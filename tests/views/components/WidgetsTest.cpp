@@ -51,8 +51,12 @@ TEST_F(WidgetsTest, OneExitPromptAtATime) {
     EXPECT_EQ(prompt->zOrder(), GameExitTipLayer::kZOrder);
     EXPECT_EQ(GameExitTipLayer::createAndInsert(scene), nullptr);
     driver.step();
+    engine::Menu* menu = dynamic_cast<engine::Menu*>(driver.findMember("mMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), GameExitTipLayer::kTouchPriority);
     ASSERT_TRUE(driver.tap("取消"));
     EXPECT_EQ(prompt->parent(), nullptr);
+    EXPECT_EQ(menu->touchPriority(), GameExitTipLayer::kMenuPriorityAfter);
     EXPECT_NE(GameExitTipLayer::createAndInsert(scene), nullptr) << "the prompt can come again once it has gone";
     driver.step();
     ASSERT_TRUE(driver.tap("退出"));
