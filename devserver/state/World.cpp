@@ -59,6 +59,14 @@ playerFriend rivalRow(size_t index, uint32_t offlineSeconds) {
         kFirstRival + static_cast<uint32_t>(index), std::string(seed.name), seed.level, seed.npcId, "", offlineSeconds};
 }
 
+/// Gives a mail without a template the plain one, which shows its own title and body.
+void plainTemplate(playerMsg& mail) {
+    if (mail.msgTplId != 0) return;
+    mail.msgTplId = kPlainMailTemplate;
+    mail.msgTitleParamRow = {mail.msgTitle};
+    mail.msgContentParamRow = {mail.msgContent};
+}
+
 playerMsg mail(uint32_t id, uint8_t kind, std::string title, std::string body, int64_t sent) {
     playerMsg m;
     m.playerMsgId = id;
@@ -66,6 +74,7 @@ playerMsg mail(uint32_t id, uint8_t kind, std::string title, std::string body, i
     m.msgTitle = std::move(title);
     m.msgContent = std::move(body);
     m.sendTime = static_cast<uint32_t>(sent);
+    plainTemplate(m);
     return m;
 }
 
@@ -266,6 +275,7 @@ const roleShortInfo* World::rival(uint32_t playerId) const {
 
 const playerMsg& World::addMail(Account& account, playerMsg mail, const prizeInfo& attached) {
     mail.playerMsgId = mNextMailId++;
+    plainTemplate(mail);
     const auto& r = attached.resourceInfo;
     if (r.gold || r.silver || r.exp || r.energy || !attached.propInfoRow.empty()) {
         mail.msgAttach = attachmentText(attached);

@@ -38,6 +38,10 @@ inline constexpr uint32_t kVeteranAlliance = 1;
 /// None of them has an account or a connection.
 inline constexpr uint32_t kFirstRival = 90001;
 
+/// The message template whose title and content are "%s": its parameters are the mail's own texts. The client
+/// fills every mail's texts from its template.
+inline constexpr uint16_t kPlainMailTemplate = 1;
+
 struct Alliance {
     allianceInfo info;
     allianceResource resources;
@@ -68,7 +72,7 @@ public:
     std::mt19937& random() { return mRandom; }
 
     /// Files `mail` under a new id as the first of the account's mails, with `attached` as its attachment when it
-    /// holds anything; the stored mail.
+    /// holds anything; a mail without a template gets the plain one. The stored mail.
     const playerMsg& addMail(Account& account, playerMsg mail, const prizeInfo& attached = {});
 
     /// A new login key for `account`, which replaces the one before.

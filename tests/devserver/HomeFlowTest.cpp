@@ -154,6 +154,8 @@ TEST_F(HomeFlowTest, TheMailReadIsFirstAndTheAnswersCarryWhatChanged) {
     const SCmd610 after = only<SCmd610>(mClient->answer(CCmd610{}));
     EXPECT_EQ(after.playerMsgRow.at(0).playerMsgId, notice.id);
     EXPECT_EQ(after.playerMsgRow.at(0).msgAttach, R"({"m":100})");
+    EXPECT_EQ(after.playerMsgRow.at(0).msgTplId, kPlainMailTemplate);
+    EXPECT_EQ(after.playerMsgRow.at(0).msgContentParamRow, std::vector<std::string>{"维护补偿"});
 }
 
 TEST_F(HomeFlowTest, ARefusalIsMessageOneAlone) {
@@ -268,6 +270,12 @@ TEST_F(HomeFlowTest, ChatLinesReachTheirChannelsListenersAndComeBackToTheWriter)
     third.numbers(with<CCmd923>([](auto& r) { r.allianceId = kVeteranAlliance, r.msg = "集合"; }));
     EXPECT_EQ(decoded<SCmd923>(mClient->frame()).msg, "集合");
     EXPECT_EQ(decoded<SCmd923>(second.frame()).msg, "集合");
+
+    // A line sent by the HTTP fallback reaches the sockets alike.
+    const auto [status, bytes] = mClient->post(mClient->key(), with<CCmd921>([](auto& r) { r.msg = "回来了"; }).pack());
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(decoded<SCmd921>(second.frame()).msg, "回来了");
+    EXPECT_EQ(decoded<SCmd921>(third.frame()).msg, "回来了");
 
     // Friends see each other online.
     const auto friends = only<SCmd520>(mClient->answer(CCmd520{}));
