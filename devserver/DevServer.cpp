@@ -100,7 +100,7 @@ void Exchange::refuse(int16_t code, std::string content, uint32_t id) {
     send(refusal);
 }
 
-struct DevServer::Impl {
+struct DevServer::Impl : Peers {
     struct Connection {
         int fd = -1;
         std::mutex sendLock;
@@ -148,6 +148,25 @@ struct DevServer::Impl {
             if (account && !connection->finished && connection->account == account) found.push_back(connection);
         }
         return found;
+    }
+    // Called by handlers, under the world lock.
+    std::vector<Account*> online() override {
+        std::lock_guard holdList(connectionsLock);
+        std::vector<Account*> found;
+        for (const auto& connection : connections) {
+            if (!connection->finished && connection->account &&
+                std::ranges::find(found, connection->account) == found.end())
+                found.push_back(connection->account);
+        }
+        return found;
+    }
+    void deliver(const Account& to, int16_t number, const std::string& body) override {
+        std::string bytes;
+        appendFrame(bytes, number, body);
+        std::lock_guard holdList(connectionsLock);
+        for (const auto& connection : connections) {
+            if (!connection->finished && connection->account == &to) connection->write(bytes);
+        }
     }
     void acceptLoop(DevServer& server);
     void reapFinished();
@@ -277,7 +296,7 @@ void DevServer::inspect(const std::function<void(World&)>& look) {
 
 void DevServer::handle(Account*& bound, int16_t number, std::string_view body, const Exchange::Emit& emit) {
     std::lock_guard hold(mImpl->worldLock);
-    Exchange exchange(mImpl->world, mClock, bound, emit);
+    Exchange exchange(mImpl->world, mClock, bound, emit, mImpl.get());
     wire::Decoder* decoder = number > 0 ? mImpl->requests.find(number) : nullptr;
     if (!decoder) return exchange.refuse(kRefusedRequest, fmt::format("未知请求 {}", number));
     if (!bound && !keyless(number)) return exchange.refuse(kRefusedAccount, "登录已失效");

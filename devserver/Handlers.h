@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "devserver/Clock.h"
 #include "devserver/state/World.h"
@@ -19,12 +20,22 @@ enum Refusal : int16_t {
     kRefusedAccount = 30,  ///< no valid login key: the client logs in again
 };
 
+/// The other connected clients, as a handler reaches them: who is online, and frames pushed to an account.
+class Peers {
+public:
+    virtual ~Peers() = default;
+    /// The accounts with at least one authenticated socket connection, each once.
+    virtual std::vector<Account*> online() = 0;
+    /// Pushes a frame to every socket connection of `to`.
+    virtual void deliver(const Account& to, int16_t number, const std::string& body) = 0;
+};
+
 class Exchange {
 public:
     using Emit = std::function<void(int16_t number, std::string body)>;
 
-    Exchange(World& world, ServerClock& clock, Account* account, Emit emit)
-        : mWorld(world), mClock(clock), mAccount(account), mEmit(std::move(emit)) {}
+    Exchange(World& world, ServerClock& clock, Account* account, Emit emit, Peers* peers = nullptr)
+        : mWorld(world), mClock(clock), mAccount(account), mEmit(std::move(emit)), mPeers(peers) {}
 
     World& world() { return mWorld; }
     const ServerClock& clock() const { return mClock; }
@@ -42,11 +53,22 @@ public:
     /// Message 1 alone, which the client shows instead of a reply.
     void refuse(int16_t code, std::string content, uint32_t id = 0);
 
+    /// The accounts connected by socket; none where the request came without a server behind it.
+    std::vector<Account*> online() { return mPeers ? mPeers->online() : std::vector<Account*>{}; }
+    /// Pushes a message to another account's connections at once, ahead of the requester's own frames.
+    template <class T>
+    void tell(const Account& to, T message) {
+        if (!mPeers) return;
+        message.commandId = static_cast<int16_t>(-T::kNumber);
+        mPeers->deliver(to, message.commandId, wire::pack(message));
+    }
+
 private:
     World& mWorld;
     ServerClock& mClock;
     Account* mAccount;
     Emit mEmit;
+    Peers* mPeers;
 };
 
 /// Handles one decoded request; its payload is the request's own type.

@@ -2,13 +2,49 @@
 #pragma once
 
 #include "devserver/Handlers.h"
+#include "net/protocol/messages/Mail.h"
 
 namespace devserver {
 
 void addLogin(Handlers& handlers);
+void addHome(Handlers& handlers);
+void addPrizes(Handlers& handlers);
+void addProps(Handlers& handlers);
+void addMail(Handlers& handlers);
+void addFriends(Handlers& handlers);
+void addAlliance(Handlers& handlers);
+void addChat(Handlers& handlers);
+void addTown(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
+    addHome(handlers);
+    addPrizes(handlers);
+    addProps(handlers);
+    addMail(handlers);
+    addFriends(handlers);
+    addAlliance(handlers);
+    addChat(handlers);
+    addTown(handlers);
+}
+
+/// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.
+SCmd998 mailNotice(const playerMsg& mail);
+
+/// The reply of result shape that says the request was done.
+template <class Reply>
+void succeed(Exchange& exchange) {
+    Reply reply;
+    reply.code = 1;
+    exchange.send(reply);
+}
+
+/// The requester's account when it has a role in the game; otherwise the request is refused and the result is null.
+inline Account* playing(Exchange& exchange) {
+    Account* account = exchange.account();
+    if (account && account->role && account->role->hasWeapon) return account;
+    exchange.refuse(kRefusedRequest, "还没有角色");
+    return nullptr;
 }
 
 }  // namespace devserver

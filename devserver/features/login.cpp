@@ -1,5 +1,6 @@
 // Login, role creation and entering the game: the flows "login" and "new player".
 #include "devserver/features/Features.h"
+#include "devserver/state/Rules.h"
 #include "net/protocol/messages/Refresh.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
@@ -51,9 +52,9 @@ void createRole(Exchange& exchange, const CCmd102& request) {
         return exchange.refuse(kRefusedRequest, "名字长度不对");
     if (exchange.world().nameTaken(request.roleName)) return exchange.refuse(kRefusedRequest, "该名字已被使用");
     account.role = newRole(account.playerId, request.npcGender, request.roleName);
-    SCmd102 reply;
-    reply.code = 1;
-    exchange.send(reply);
+    account.role->onlinePrizeSince = exchange.clock().now();
+    account.role->teamWarSince = exchange.clock().now();
+    succeed<SCmd102>(exchange);
     exchange.send(account.role->role);
     sendLoginResult(exchange, account);
 }
@@ -70,16 +71,15 @@ void chooseWeapon(Exchange& exchange, const CCmd113& request) {
     weapon.itemId = request.itemId;
     weapon.attack = 10;
     role.items.playerItemRow.push_back(weapon);
-    SCmd113 reply;
-    reply.code = 1;
-    exchange.send(reply);
+    succeed<SCmd113>(exchange);
 }
 
 /// Request 101: the role's whole state, the role first and the maps last, which opens home.
 void enterGame(Exchange& exchange, const CCmd101&) {
     Account& account = *exchange.account();
     if (!account.role || !account.role->hasWeapon) return exchange.refuse(kRefusedRequest, "还没有角色");
-    const Role& r = *account.role;
+    Role& r = *account.role;
+    const int64_t now = exchange.clock().now();
     exchange.send(r.role);
     exchange.send(r.resources);
     exchange.send(r.attributes);
@@ -87,7 +87,7 @@ void enterGame(Exchange& exchange, const CCmd101&) {
     exchange.send(r.skillsInUse);
     exchange.send(r.beauties);
     exchange.send(r.beautiesOut);
-    exchange.send(r.buffs);
+    exchange.send(buffsAt(r, now));
     exchange.send(r.items);
     exchange.send(r.missions);
     exchange.send(r.tech);
@@ -101,12 +101,12 @@ void enterGame(Exchange& exchange, const CCmd101&) {
     exchange.send(r.meal);
     exchange.send(r.meditation);
     exchange.send(r.rewards);
-    exchange.send(r.onlinePrize);
+    exchange.send(onlinePrizeAt(r, now));
     exchange.send(r.travel);
     exchange.send(r.works);
     exchange.send(r.beautyRelations);
     exchange.send(r.dailyMissions);
-    exchange.send(r.teamWar);
+    exchange.send(teamWarAt(r, now));
     exchange.send(r.maps);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -9,13 +10,17 @@
 #include "net/protocol/messages/Activity.h"
 #include "net/protocol/messages/BeautyRelation.h"
 #include "net/protocol/messages/DailyMission.h"
+#include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Function.h"
 #include "net/protocol/messages/Goal.h"
 #include "net/protocol/messages/Items.h"
+#include "net/protocol/messages/Mail.h"
 #include "net/protocol/messages/Missions.h"
+#include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/TeamWar.h"
+#include "net/protocol/messages/Town.h"
 #include "net/protocol/messages/Travel.h"
 #include "net/protocol/messages/Work.h"
 
@@ -51,7 +56,19 @@ struct Role {
     SCmd590 dailyMissions;
     SCmd720 teamWar;
     SCmd190 maps;
+    SCmd610 mails;
+    SCmd520 friends;
+    SCmd524 enemies;
+    /// The prizes of the mails with an attachment, by mail id.
+    std::map<uint32_t, prizeInfo> mailPrizes;
     bool hasWeapon = false;
+    /// Server time at which the online prize's countdown, and the team war's, began.
+    int64_t onlinePrizeSince = 0;
+    int64_t teamWarSince = 0;
+    /// Server time at which each running buff (by its type) ends.
+    std::map<uint16_t, int64_t> buffEnds;
+    /// Where the role stands on the town map; `mapId` 0 while it is on none.
+    roleShortInfo town;
 };
 
 struct Account {

@@ -1,9 +1,12 @@
 #include "devserver/state/World.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
 #include <fmt/format.h>
+
+#include "devserver/state/Rules.h"
 
 namespace devserver {
 namespace {
@@ -36,6 +39,68 @@ uint32_t id32(uint64_t tableId, uint32_t playerId) {
     return static_cast<uint32_t>(composedId(tableId, playerId));
 }
 
+/// The made-up players: id, name, figure, level, and where each stands on town map 1.
+struct RivalSeed {
+    std::string_view name;
+    uint16_t npcId;
+    uint16_t level;
+    uint16_t x;
+    uint16_t y;
+};
+constexpr std::array<RivalSeed, 3> kRivals = {{
+    {"赵云", 2, 28, 12, 9},
+    {"貂蝉", 3, 31, 18, 11},
+    {"吕布", 4, 35, 25, 7},
+}};
+
+playerFriend rivalRow(size_t index, uint32_t offlineSeconds) {
+    const RivalSeed& seed = kRivals[index];
+    return {
+        kFirstRival + static_cast<uint32_t>(index), std::string(seed.name), seed.level, seed.npcId, "", offlineSeconds};
+}
+
+/// Gives a mail without a template the plain one, which shows its own title and body.
+void plainTemplate(playerMsg& mail) {
+    if (mail.msgTplId != 0) return;
+    mail.msgTplId = kPlainMailTemplate;
+    mail.msgTitleParamRow = {mail.msgTitle};
+    mail.msgContentParamRow = {mail.msgContent};
+}
+
+playerMsg mail(uint32_t id, uint8_t kind, std::string title, std::string body, int64_t sent) {
+    playerMsg m;
+    m.playerMsgId = id;
+    m.msgType = kind;
+    m.msgTitle = std::move(title);
+    m.msgContent = std::move(body);
+    m.sendTime = static_cast<uint32_t>(sent);
+    plainTemplate(m);
+    return m;
+}
+
+/// A veteran's mails, newest first: of several kinds, with an attachment waiting, one taken, one plain.
+std::vector<playerMsg> veteranMails(uint32_t playerId, int64_t now, std::map<uint32_t, prizeInfo>& attached) {
+    const auto attach = [&](playerMsg& to, prizeInfo prize) {
+        to.msgAttach = attachmentText(prize);
+        attached[to.playerMsgId] = std::move(prize);
+    };
+    constexpr int64_t kHour = 3600;
+    playerMsg gift = mail(id32(1, playerId), 9, "系统奖励", "感谢你一路相伴,这是给你的礼物。", now - kHour);
+    attach(gift, makePrize(0, 5000, 0, {{1300, 2}}));
+    playerMsg arena = mail(id32(2, playerId), 11, "竞技场排名奖励", "你在竞技场中排名第 12 位。", now - 2 * kHour);
+    attach(arena, makePrize(20, 0, 0, {{3001, 1}}));
+    playerMsg taken = mail(id32(3, playerId), 11, "竞技场排名奖励", "你在竞技场中排名第 15 位。", now - 26 * kHour);
+    attach(taken, makePrize(10, 0));
+    taken.attachTaken = 1;
+    taken.readFlag = 1;
+    playerMsg report =
+        mail(id32(4, playerId), 5, "战报", "吕布抢夺了你的 <font color='#ff0000'>300</font> 银两。", now - 3 * kHour);
+    report.extraValue = kFirstRival + 2;
+    playerMsg plain = mail(id32(5, playerId), 8, "公告", "服务器将于今晚维护一小时。", now - 48 * kHour);
+    plain.readFlag = 1;
+    return {gift, arena, report, taken, plain};
+}
+
 }  // namespace
 
 uint64_t composedId(uint64_t tableId, uint32_t playerId) {
@@ -55,6 +120,7 @@ Role newRole(uint32_t playerId, uint16_t figure, std::string name) {
     role.resources.playerSilver = 5000;
     role.resources.playerEnergy = 50;
     role.attributes = {.hp = 300, .attack = 30, .defence = 20, .speed = 10};
+    role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = 300};
     role.functions.funIds = {1, 2};  // a newcomer's list: several ids, so none reads as newly opened
     role.maps.playerMapRow.push_back({id32(1001, playerId), 0, 1001, 0, 0});
     return role;
@@ -91,7 +157,9 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.skillsInUse.playerSkillIdUseRow = {{1, id32(11, playerId)}, {2, id32(12, playerId)}};
     role.beauties.playerBeautyRow = {{composedId(11, playerId), 1, 11, 300, 2, 0}};
     role.beautiesOut.playerBeautyIds = {composedId(11, playerId)};
-    role.buffs.playerBuffRow = {{id32(1, playerId), 1, R"({"2":{"attack":0.1}})", 3600}};
+    role.buffs.playerBuffRow = {{id32(1, playerId), 1, R"({"2":{"attack":0.1}})", 3600},
+                                {id32(3, playerId), 3, R"({"2":{"hp":0.1}})", 90061}};
+    role.buffEnds = {{1, now + 3600}, {3, now + 90061}};
     for (const uint16_t item : {101, 102, 103}) {
         playerItem owned;
         owned.playerItemId = composedId(item, playerId);
@@ -105,7 +173,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.tech = {.techId = 1, .techLevel = 5};
     role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}};
     role.cooldowns.playerCdRow = {{1, 600}};
-    for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001}) {
+    for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 9008}) {
         role.props.playerPropRow.push_back({composedId(prop, playerId), prop, 5});
     }
     role.functions.funIds.assign(std::begin(kAllFunctions), std::end(kAllFunctions));
@@ -113,12 +181,14 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     constexpr int64_t kActivityDays = 7;
     role.activities.playerActivityRow = {
         {101, 1, kActivityDays * kDay, dateText(now), dateText(now + kActivityDays * kDay)}};
-    role.activityPrizes.activityId = 101;
-    role.activityPrizes.activityPrizeRow = {{1, 1}};
+    // Seven-day prizes: two days claimed, the third waiting.
+    role.activityPrizes.activityId = kSevenDayActivity;
+    role.activityPrizes.activityPrizeRow = {{1, 2}, {2, 2}, {3, 1}};
     role.meal = {.timeRest = 3600, .id = 1};
     role.meditation = {.expTime = 600, .exp = 120, .expTimeRest = 3000};
-    role.rewards.playerRewardRow = {{id32(1, playerId), 1}};
-    role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = 300};
+    role.rewards.playerRewardRow = {{id32(1, playerId), 1}, {id32(2, playerId), 2}};
+    role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = onlinePrizes().front().seconds};
+    role.onlinePrizeSince = now;
     role.travel = {.youliPositionId = 1, .youliCircleId = 1, .mapId = 1001, .youliState = 1};
     role.works.playerWorkRow = {{1, 2, 1800, 10, 0}};
     role.beautyRelations.playerBeautyRelationRow = {
@@ -126,20 +196,93 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.dailyMissions.playerMissionDayRow = {{id32(1, playerId), 1, 1, 1, {{1, 0, 1001, 5}}},
                                               {id32(2, playerId), 2, 1, 2, {{1, 0, 1001, 5}}},
                                               {id32(3, playerId), 3, 1, 3, {{1, 0, 1001, 5}}}};
-    role.teamWar = {.teamBattleId = 1, .startTimeRest = 3600, .endTimeRest = 7200};
+    role.teamWar = {.teamBattleId = 1, .startTimeRest = kTeamWarPause, .endTimeRest = kTeamWarPause + kTeamWarLength};
+    role.teamWarSince = now;
+    role.mails.playerMsgRow = veteranMails(playerId, now, role.mailPrizes);
+    role.friends.playerFriendRow = {rivalRow(0, 0), rivalRow(1, 7200)};
+    role.enemies.playerEnemyRow = {rivalRow(2, 0)};
+    r.allianceId = kVeteranAlliance;
     role.maps.playerMapRow = {{id32(1001, playerId), 0, 1001, 3, 0}, {id32(1002, playerId), 0, 1002, 2, 0}};
     return role;
+}
+
+World::World(uint32_t seed) : mRandom(seed) {
+    for (size_t i = 0; i < kRivals.size(); ++i) {
+        const RivalSeed& seed = kRivals[i];
+        mRivals.push_back({kFirstRival + static_cast<uint32_t>(i), std::string(seed.name), 1, seed.x, seed.y,
+                           seed.npcId, 0, seed.level});
+    }
+    Alliance& veterans = mAlliances[kVeteranAlliance];
+    veterans.info = {kVeteranAlliance, "桃园结义", 0, "", 3, 1, 0, "同生共死,患难与共。", 1, 0};
+    veterans.resources.allianceMoney = 12000;
+    mAnnouncements.announcementRow = {
+        {1, "新服开启", "<font color='#ffcc00'>桃园</font>新服今日开启,登录即送好礼。", 0, 0, 0},
+        {2, "维护公告", "每周二早上六点例行维护一小时。", 0, 0, 0}};
 }
 
 Account& World::account(const std::string& name, int64_t now) {
     auto& slot = mAccounts[name];
     if (slot) return *slot;
     slot = std::make_unique<Account>();
-    slot->name = name;
-    slot->playerId = mNextPlayerId++;
-    if (name.starts_with(kVeteranPrefix))
-        slot->role = veteranRole(slot->playerId, "老将" + name.substr(kVeteranPrefix.size()), now);
-    return *slot;
+    Account& made = *slot;
+    made.name = name;
+    made.playerId = mNextPlayerId++;
+    if (!name.starts_with(kVeteranPrefix)) return made;
+    made.role = veteranRole(made.playerId, "老将" + name.substr(kVeteranPrefix.size()), now);
+    // Veterans are each other's friends, so that two of them can find each other in the list.
+    for (Account* other : members(kVeteranAlliance)) {
+        if (other == &made) continue;
+        const auto row = [](const Account& of) {
+            const SCmd110& r = of.role->role;
+            return playerFriend{of.playerId, r.roleName, r.roleLevel, r.npcId, "桃园结义", 0};
+        };
+        other->role->friends.playerFriendRow.push_back(row(made));
+        made.role->friends.playerFriendRow.push_back(row(*other));
+    }
+    Alliance& veterans = mAlliances[kVeteranAlliance];
+    if (veterans.info.ownerId == 0) {
+        veterans.info.ownerId = made.playerId;
+        veterans.info.ownerName = made.role->role.roleName;
+    }
+    return made;
+}
+
+Account* World::byPlayerId(uint32_t playerId) {
+    for (const auto& [name, account] : mAccounts) {
+        if (account->playerId == playerId) return account.get();
+    }
+    return nullptr;
+}
+
+std::vector<Account*> World::members(uint32_t allianceId) {
+    std::vector<Account*> found;
+    for (const auto& [name, account] : mAccounts) {
+        if (allianceId != 0 && account->role && account->role->role.allianceId == allianceId)
+            found.push_back(account.get());
+    }
+    return found;
+}
+
+Alliance* World::alliance(uint32_t allianceId) {
+    const auto found = mAlliances.find(allianceId);
+    return found == mAlliances.end() ? nullptr : &found->second;
+}
+
+const roleShortInfo* World::rival(uint32_t playerId) const {
+    const auto found = std::ranges::find(mRivals, playerId, &roleShortInfo::playerId);
+    return found == mRivals.end() ? nullptr : &*found;
+}
+
+const playerMsg& World::addMail(Account& account, playerMsg mail, const prizeInfo& attached) {
+    mail.playerMsgId = mNextMailId++;
+    plainTemplate(mail);
+    const auto& r = attached.resourceInfo;
+    if (r.gold || r.silver || r.exp || r.energy || !attached.propInfoRow.empty()) {
+        mail.msgAttach = attachmentText(attached);
+        account.role->mailPrizes[mail.playerMsgId] = attached;
+    }
+    auto& mails = account.role->mails.playerMsgRow;
+    return *mails.insert(mails.begin(), std::move(mail));
 }
 
 Account* World::byKey(std::string_view key) {

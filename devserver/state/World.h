@@ -8,8 +8,11 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/state/Account.h"
+#include "net/protocol/messages/Alliance.h"
+#include "net/protocol/messages/Missions.h"
 
 namespace devserver {
 
@@ -28,9 +31,25 @@ Role newRole(uint32_t playerId, uint16_t figure, std::string name);
 /// for a week from `now` (the server's seconds).
 Role veteranRole(uint32_t playerId, std::string name, int64_t now);
 
+/// The alliance every veteran belongs to.
+inline constexpr uint32_t kVeteranAlliance = 1;
+
+/// The made-up players: on the town map, in the veterans' friend and enemy lists, and partners of private chat.
+/// None of them has an account or a connection.
+inline constexpr uint32_t kFirstRival = 90001;
+
+/// The message template whose title and content are "%s": its parameters are the mail's own texts. The client
+/// fills every mail's texts from its template.
+inline constexpr uint16_t kPlainMailTemplate = 1;
+
+struct Alliance {
+    allianceInfo info;
+    allianceResource resources;
+};
+
 class World {
 public:
-    explicit World(uint32_t seed = 1) : mRandom(seed) {}
+    explicit World(uint32_t seed = 1);
 
     /// The account of `name`, made on first use at `now`: a name that starts with "veteran" comes with a veteran's
     /// role, any other with none.
@@ -38,6 +57,23 @@ public:
     /// The account whose last login gave `key`, or null.
     Account* byKey(std::string_view key);
     Account* byName(std::string_view name);
+    /// The account whose role has `playerId`, or null.
+    Account* byPlayerId(uint32_t playerId);
+    /// The accounts with a role in alliance `allianceId`.
+    std::vector<Account*> members(uint32_t allianceId);
+    Alliance* alliance(uint32_t allianceId);
+
+    /// The made-up players as they stand on the town map.
+    std::vector<roleShortInfo>& rivals() { return mRivals; }
+    const roleShortInfo* rival(uint32_t playerId) const;
+    /// Counts the moves made on the town map, which set the made-up players walking.
+    uint32_t nextTownMove() { return mTownMoves++; }
+    const SCmd230& announcements() const { return mAnnouncements; }
+    std::mt19937& random() { return mRandom; }
+
+    /// Files `mail` under a new id as the first of the account's mails, with `attached` as its attachment when it
+    /// holds anything; a mail without a template gets the plain one. The stored mail.
+    const playerMsg& addMail(Account& account, playerMsg mail, const prizeInfo& attached = {});
 
     /// A new login key for `account`, which replaces the one before.
     const std::string& issueKey(Account& account);
@@ -49,6 +85,11 @@ private:
     std::map<std::string, std::unique_ptr<Account>, std::less<>> mAccounts;
     std::map<std::string, Account*, std::less<>> mByKey;
     uint32_t mNextPlayerId = 10001;
+    uint32_t mNextMailId = 800'000'001;
+    uint32_t mTownMoves = 0;
+    std::map<uint32_t, Alliance> mAlliances;
+    std::vector<roleShortInfo> mRivals;
+    SCmd230 mAnnouncements;
     std::mt19937 mRandom;
 };
 

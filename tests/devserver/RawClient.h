@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -18,6 +19,7 @@
 #include "net/protocol/Registry.h"  // before the messages, which list themselves with it
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
+#include "net/protocol/requests/Missions.h"
 #include "services/utils/TextUtils.h"
 #include "tests/net/Peer.h"
 
@@ -75,6 +77,34 @@ public:
     void send(std::string_view bytes) const {
         if (::send(mFd, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size()))
             throw std::runtime_error("send failed");
+    }
+
+    /// Sends one request on the socket.
+    template <class Request>
+    void request(const Request& request) const {
+        send(protocol::frame(Request::kNumber, request.pack()));
+    }
+
+    /// The frames that answer `request`, all of them: a request for the contact data follows it, and everything
+    /// before that one's answer belongs to the first.
+    template <class Request>
+    std::vector<std::pair<int16_t, std::string>> answer(const Request& request) const {
+        this->request(request);
+        this->request(CCmd220{});
+        std::vector<std::pair<int16_t, std::string>> frames;
+        for (auto next = frame(); next.first != -220; next = frame()) {
+            if (next.first == 0) throw std::runtime_error("the server said nothing more");
+            frames.push_back(std::move(next));
+        }
+        return frames;
+    }
+
+    /// The numbers of the frames that answer `request`, in order.
+    template <class Request>
+    std::vector<int16_t> numbers(const Request& request) const {
+        std::vector<int16_t> numbers;
+        for (const auto& [number, body] : answer(request)) numbers.push_back(number);
+        return numbers;
     }
 
     /// One whole frame; number 0 when the server closed or said nothing.

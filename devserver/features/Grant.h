@@ -1,0 +1,16 @@
+// Prizes as every feature hands them out, so that each change reaches the client in one order.
+#pragma once
+
+#include "devserver/Handlers.h"
+#include "devserver/state/Rules.h"
+
+namespace devserver {
+
+/// How message 600 shows a prize: the fly-in on the home screen.
+inline constexpr uint8_t kPrizeShown = 2;
+
+/// Adds `prize` to the account's role and sends what changed: a level-up first (112, 110, 150, then a 390 of one id
+/// for each function it opened), then the prize (600), the resources (120) and the changed props (260).
+void givePrize(Exchange& exchange, Account& account, const prizeInfo& prize, uint8_t type = kPrizeShown);
+
+}  // namespace devserver
