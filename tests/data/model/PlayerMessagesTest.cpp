@@ -6,11 +6,14 @@ using test::Posted;
 
 namespace {
 
+// A template apart from the sample pack's own.
+constexpr uint16_t kTemplate = 901;
+
 playerMsg mail(uint32_t id, uint8_t type, std::vector<std::string> content = {}) {
     playerMsg m;
     m.playerMsgId = id;
     m.msgType = type;
-    m.msgTplId = 1;
+    m.msgTplId = kTemplate;
     m.msgContentParamRow = std::move(content);
     m.msgTitleParamRow = {"阿青"};
     return m;
@@ -24,7 +27,7 @@ size_t mailNotices(Player* player) {
 }  // namespace
 
 TEST_F(ModelTest, MailTemplatesAreFilledWithTheCheckedFormatter) {
-    addRows("base_msg_tpl", {{{0, "1"}, {3, "%s 的来信"}, {4, "%s 对你说: %s, 第 %d 天"}}});
+    addRows("base_msg_tpl", {{{0, "901"}, {3, "%s 的来信"}, {4, "%s 对你说: %s, 第 %d 天"}}});
     addRows("base_notice_tpl", {{{0, "7"}, {2, "%s 击败了 %s"}}});
     // Server texts are data: a conversion inside one stays as written, and a missing value shows nothing.
     playerMsg one = mail(1, 1, {"阿青%n%s", "你好"});
@@ -37,7 +40,7 @@ TEST_F(ModelTest, MailTemplatesAreFilledWithTheCheckedFormatter) {
 }
 
 TEST_F(ModelTest, MailsLightOneBadgeEachUnlessTheyAskForAction) {
-    addRows("base_msg_tpl", {{{0, "1"}, {3, "%s"}, {4, "%s"}}});
+    addRows("base_msg_tpl", {{{0, "901"}, {3, "%s"}, {4, "%s"}}});
     Posted posted{playerevent::kUpdateNotifyMsg, playerevent::kNewMessage};
     SCmd610 mails;
     mails.playerMsgRow = {mail(10, 1, {"正文"}), mail(11, 2)};
