@@ -102,13 +102,14 @@ bool BaseAllianceGrant::hasGrant(uint32_t grantId, uint8_t positionId) {
     }
 }
 
-void BaseAllianceScorePrize::loadWhenEmpty() {
-    if (cache().empty()) selectAll();
+void BaseAllianceScorePrize::loadWhole() {
+    // A single lookup leaves the cache holding one row, which is not the table: only a whole read counts.
+    if (!loadedWhole()) selectAll();
 }
 
 std::string BaseAllianceScorePrize::getPropWithRankId(uint32_t rank) {
     std::lock_guard hold(tableLock());
-    loadWhenEmpty();
+    loadWhole();
     for (const auto& [id, row] : cache()) {
         if (!(int64_t(row.rankFrom) <= rank && rank <= int64_t(row.rankTo))) continue;
         const Json::Value* first = firstMember(row.prize["p"]);
@@ -123,7 +124,7 @@ std::string BaseAllianceScorePrize::getPropWithRankId(uint32_t rank) {
 
 std::string BaseAllianceScorePrize::getNumStringWithRankId(uint32_t rank) {
     std::lock_guard hold(tableLock());
-    loadWhenEmpty();
+    loadWhole();
     std::string result;
     for (const auto& [id, row] : cache()) {
         if (!(int64_t(row.rankFrom) <= rank && rank <= int64_t(row.rankTo))) continue;
@@ -200,7 +201,17 @@ BaseDiamondUse& BaseDiamondUse::sharedBaseDiamondUse() {
 
 const BaseDiamondUse::Map& BaseDiamondUse::select(const std::string& where) {
     std::lock_guard hold(tableLock());
-    loadEach<baseDiamondUseRow>(where, [&](baseDiamondUseRow&& row) { mMap[row.propId].push_back(row.itemPart); });
+    // A query brings every row of each prop it names, so its lists replace those of the same props: a later read of
+    // the whole table must not add a prop's parts a second time.
+    Map read;
+    const bool whole =
+        loadEach<baseDiamondUseRow>(where, [&](baseDiamondUseRow&& row) { read[row.propId].push_back(row.itemPart); });
+    if (!whole) {
+        // Rows of a broken read are kept where the prop had none yet.
+        for (auto& [prop, parts] : read) mMap.try_emplace(prop, std::move(parts));
+        return mMap;
+    }
+    for (auto& [prop, parts] : read) mMap.insert_or_assign(prop, std::move(parts));
     return mMap;
 }
 

@@ -29,6 +29,15 @@ fs::path useDatabase(const std::string& sql) {
     return path;
 }
 
+/// "CREATE TABLE <table> (<its columns>);", from the schema the records declare.
+std::string createTable(std::string_view table) {
+    std::string columns;
+    for (const auto& known : schema())
+        if (known.name == table)
+            for (const auto& column : known.columns) columns += (columns.empty() ? "" : ", ") + column.name;
+    return fmt::format("CREATE TABLE {} ({});", table, columns);
+}
+
 }  // namespace
 
 TEST(Tables, AMissIsReportedOnceAndNeverPassesForARow) {
@@ -77,16 +86,7 @@ TEST(Tables, AMissingTableOrAShortRowIsOneComplaint) {
 }
 
 TEST(Tables, ColumnsKeepTheirWidthsAndJsonReadsNullWhenEmpty) {
-    useDatabase("CREATE TABLE base_npc (" +
-                [] {
-                    std::string columns;
-                    for (const auto& table : schema())
-                        if (table.name == "base_npc")
-                            for (const auto& column : table.columns)
-                                columns += (columns.empty() ? "" : ", ") + column.name;
-                    return columns;
-                }() +
-                ");"
+    useDatabase(createTable("base_npc") +
                 "INSERT INTO base_npc (npc_id, profession_id, figure_no, name, prize) VALUES (65537, 258, 7, NULL, '');"
                 "INSERT INTO base_npc (npc_id, name, prize) VALUES (2, '老者', '{\"p\": {\"1200\": 2}}');");
     const baseNpc& big = BaseNpc::sharedBaseNpc().getBaseNpcById(65537);
@@ -304,4 +304,29 @@ TEST(Tables, GroupedCachesKeepTheLastRowAndReportAMissingGroupOnce) {
     EXPECT_EQ(steps.getBaseMissionStoryStep().size(), 2u) << "the missing group is no group";
 
     EXPECT_TRUE(BaseTechLevel::sharedBaseTechLevel().getBaseTechLevelByTechId(3).empty()) << "silently";
+}
+
+TEST(Tables, RankPrizesReadTheWholeTableAfterASingleLookup) {
+    useDatabase(createTable("base_alliance_score_prize") + createTable("base_prop") +
+                "INSERT INTO base_alliance_score_prize VALUES (1, 1, 3, '{\"p\": {\"2001\": 5}}'),"
+                " (2, 4, 10, '{\"p\": {\"2001\": 2}}'), (3, 8, 20, '{\"p\": {\"2001\": 1}}');"
+                "INSERT INTO base_prop (prop_id, name) VALUES (2001, '令牌');");
+    BaseAllianceScorePrize& prizes = BaseAllianceScorePrize::sharedBaseAllianceScorePrize();
+    EXPECT_EQ(prizes.getBaseAllianceScorePrizeById(1).rankTo, 3) << "the cache now holds one row";
+    EXPECT_EQ(prizes.getPropWithRankId(9), "令牌 * 2") << "the first row in key order";
+    EXPECT_EQ(prizes.getNumStringWithRankId(9), "1") << "the last row in key order";
+    EXPECT_EQ(prizes.getPropWithRankId(30), "");
+    EXPECT_EQ(prizes.getNumStringWithRankId(30), "");
+}
+
+TEST(Tables, GemPartsAreListedOnceHoweverOftenTheTableIsRead) {
+    useDatabase(createTable("base_diamond_use") +
+                "INSERT INTO base_diamond_use VALUES (1, 2001, 1), (2, 2001, 3), (3, 2002, 2), (4, 65537, 4);");
+    BaseDiamondUse& uses = BaseDiamondUse::sharedBaseDiamondUse();
+    EXPECT_EQ(uses.getBaseDiamondUseMapById(2001), (std::vector<uint8_t>{1, 3}));
+    EXPECT_TRUE(uses.getBaseDiamondUseMapById(9).empty());
+    uses.getBaseDiamondUse();
+    const auto& all = uses.getBaseDiamondUse();
+    using Parts = std::vector<uint8_t>;
+    EXPECT_EQ(all, (BaseDiamondUse::Map{{1, Parts{4}}, {9, Parts{}}, {2001, Parts{1, 3}}, {2002, Parts{2}}}));
 }
