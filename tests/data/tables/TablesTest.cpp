@@ -330,3 +330,27 @@ TEST(Tables, GemPartsAreListedOnceHoweverOftenTheTableIsRead) {
     using Parts = std::vector<uint8_t>;
     EXPECT_EQ(all, (BaseDiamondUse::Map{{1, Parts{4}}, {9, Parts{}}, {2001, Parts{1, 3}}, {2002, Parts{2}}}));
 }
+
+TEST(Tables, JsonOfAnotherShapeReadsAsNothingInsteadOfThrowing) {
+    useDatabase(createTable("base_alliance_score_prize") + createTable("base_prop") + createTable("base_beauty") +
+                "INSERT INTO base_alliance_score_prize VALUES (1, 1, 5, '[]'), (2, 6, 9, '{\"p\": {\"2001\": \"3\"}}'),"
+                " (3, 10, 12, '{\"p\": {\"2001\": -1}}'), (4, 13, 15, '{\"p\": {\"2001\": 2.5}}');"
+                "INSERT INTO base_prop (prop_id, name) VALUES (2001, '令牌');"
+                "INSERT INTO base_beauty (beauty_id, max_level, addition) VALUES (1, 10, '[]'),"
+                " (2, 2, '{\"1\": {\"hp\": 3, \"attack\": \"5\", \"defence\": -2, \"speed\": 1e12}}');");
+    BaseAllianceScorePrize& prizes = BaseAllianceScorePrize::sharedBaseAllianceScorePrize();
+    const std::tuple<uint32_t, std::string, std::string> ranks[] = {
+        {3, "", ""},            // an empty prize written as an array
+        {7, "令牌 * 0", "0"},   // a count written as text
+        {11, "令牌 * 0", "0"},  // a negative count
+        {14, "令牌 * 2", "2"},  // a fraction is cut
+    };
+    for (const auto& [rank, prop, count] : ranks) {
+        EXPECT_EQ(prizes.getPropWithRankId(rank), prop) << rank;
+        EXPECT_EQ(prizes.getNumStringWithRankId(rank), count) << rank;
+    }
+
+    BaseBeauty& beauties = BaseBeauty::sharedBaseBeauty();
+    EXPECT_TRUE(beauties.getBaseBeautyAddition(1, 5).empty());
+    EXPECT_EQ(beauties.getBaseBeautyAddition(2, 1), (std::map<std::string, uint32_t>{{"hp", 2}}));
+}
