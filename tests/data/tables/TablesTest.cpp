@@ -85,6 +85,17 @@ TEST(Tables, AMissingTableOrAShortRowIsOneComplaint) {
     EXPECT_TRUE(test::complained("table base_buff: has 2 columns, its record 5"));
 }
 
+TEST(Tables, WithoutADatabaseFileEveryLookupMissesAndTheNextStartFindsAnEmptyOne) {
+    const fs::path path = test::scratchDir() / "absent.data";
+    SDb::configure(path, kKey);
+    EXPECT_EQ(BaseTip::sharedBaseTip().getBaseTipById(1).tipText, "");
+    EXPECT_TRUE(test::complained("table base_tip: no such table"));
+    EXPECT_TRUE(test::complained("getBaseTipById(uint32_t tip_id)  Error.  tip_id: 1"));
+    EXPECT_TRUE(fs::exists(path)) << "opened with create";
+    EXPECT_FALSE(installDatabase(test::scratchDir() / "none.data", path)) << "an empty file counts as absent";
+    EXPECT_TRUE(test::complained("cannot install the static-data database"));
+}
+
 TEST(Tables, ColumnsKeepTheirWidthsAndJsonReadsNullWhenEmpty) {
     useDatabase(createTable("base_npc") +
                 "INSERT INTO base_npc (npc_id, profession_id, figure_no, name, prize) VALUES (65537, 258, 7, NULL, '');"
