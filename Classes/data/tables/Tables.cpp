@@ -13,6 +13,21 @@ const Json::Value* firstMember(const Json::Value& object) {
     return &object[object.getMemberNames().front()];
 }
 
+/// The member of an object, or null for anything else: the static data writes an empty object as an empty array, and
+/// reading a member of an array would throw.
+const Json::Value& memberOf(const Json::Value& value, const char* key) {
+    static const Json::Value none;
+    return value.isObject() ? value[key] : none;
+}
+
+/// A count or bonus as the readers of the tables take it, a fraction cut. Where the JSON library would throw (a text, a
+/// negative number, one beyond 32 bits) it is 0.
+uint32_t unsignedOf(const Json::Value& value) {
+    if (!value.isNumeric()) return 0;
+    const double number = value.asDouble();
+    return number >= 0 && number <= double(UINT32_MAX) ? uint32_t(number) : 0;
+}
+
 template <class Map, class Key>
 const typename Map::mapped_type& orMissed(Map& map, Map& missed, const Key& key) {
     if (auto found = map.find(key); found != map.end()) return found->second;
@@ -102,33 +117,35 @@ bool BaseAllianceGrant::hasGrant(uint32_t grantId, uint8_t positionId) {
     }
 }
 
-void BaseAllianceScorePrize::loadWhenEmpty() {
-    if (cache().empty()) selectAll();
+void BaseAllianceScorePrize::loadWhole() {
+    // A single lookup leaves the cache holding one row, which is not the table: only a whole read counts.
+    if (!loadedWhole()) selectAll();
 }
 
 std::string BaseAllianceScorePrize::getPropWithRankId(uint32_t rank) {
     std::lock_guard hold(tableLock());
-    loadWhenEmpty();
+    loadWhole();
     for (const auto& [id, row] : cache()) {
         if (!(int64_t(row.rankFrom) <= rank && rank <= int64_t(row.rankTo))) continue;
-        const Json::Value* first = firstMember(row.prize["p"]);
+        const Json::Value& props = memberOf(row.prize, "p");
+        const Json::Value* first = firstMember(props);
         if (!first) return "";
-        const std::string propId = row.prize["p"].getMemberNames().front();
+        const std::string propId = props.getMemberNames().front();
         const baseProp& prop =
             BaseProp::sharedBaseProp().getBasePropById(uint32_t(std::strtoul(propId.c_str(), nullptr, 10)));
-        return fmt::format("{} * {}", prop.name, first->asInt());
+        return fmt::format("{} * {}", prop.name, unsignedOf(*first));
     }
     return "";
 }
 
 std::string BaseAllianceScorePrize::getNumStringWithRankId(uint32_t rank) {
     std::lock_guard hold(tableLock());
-    loadWhenEmpty();
+    loadWhole();
     std::string result;
     for (const auto& [id, row] : cache()) {
         if (!(int64_t(row.rankFrom) <= rank && rank <= int64_t(row.rankTo))) continue;
-        if (const Json::Value* first = firstMember(row.prize["p"]))
-            result = fmt::format("{}", first->asUInt());
+        if (const Json::Value* first = firstMember(memberOf(row.prize, "p")))
+            result = fmt::format("{}", unsignedOf(*first));
         else
             result.clear();
     }
@@ -151,11 +168,11 @@ std::map<std::string, uint32_t> BaseBeauty::getBaseBeautyAddition(uint8_t beauty
     std::map<std::string, uint32_t> bonuses;
     if (beauty.maxLevel == 0) return bonuses;
     const float ratio = float(level) / float(beauty.maxLevel);
-    const Json::Value& full = beauty.addition["1"];
+    const Json::Value& full = memberOf(beauty.addition, "1");
     if (!full.isObject()) return bonuses;
     for (const char* key : kAttributes) {
         const Json::Value& value = full[key];
-        const float product = ratio * float(value.isNumeric() ? value.asUInt() : 0u);
+        const float product = ratio * float(unsignedOf(value));
         if (const auto bonus = uint32_t(std::ceil(double(product)))) bonuses[key] = bonus;
     }
     return bonuses;
@@ -200,7 +217,17 @@ BaseDiamondUse& BaseDiamondUse::sharedBaseDiamondUse() {
 
 const BaseDiamondUse::Map& BaseDiamondUse::select(const std::string& where) {
     std::lock_guard hold(tableLock());
-    loadEach<baseDiamondUseRow>(where, [&](baseDiamondUseRow&& row) { mMap[row.propId].push_back(row.itemPart); });
+    // A query brings every row of each prop it names, so its lists replace those of the same props: a later read of
+    // the whole table must not add a prop's parts a second time.
+    Map read;
+    const bool whole =
+        loadEach<baseDiamondUseRow>(where, [&](baseDiamondUseRow&& row) { read[row.propId].push_back(row.itemPart); });
+    if (!whole) {
+        // Rows of a broken read are kept where the prop had none yet.
+        for (auto& [prop, parts] : read) mMap.try_emplace(prop, std::move(parts));
+        return mMap;
+    }
+    for (auto& [prop, parts] : read) mMap.insert_or_assign(prop, std::move(parts));
     return mMap;
 }
 
@@ -368,8 +395,8 @@ void BaseMission::init() {
         std::set<uint32_t> missions;
         for (const Json::Value& mission : element[section]) {
             if (!mission.isNumeric()) continue;
-            missions.insert(mission.asUInt());
-            mMissionOfSectionMap[mission.asUInt()] = i + 1;
+            missions.insert(unsignedOf(mission));
+            mMissionOfSectionMap[unsignedOf(mission)] = i + 1;
         }
         mMissionSectionIdRow.push_back(uint16_t(std::strtoul(section.c_str(), nullptr, 10)));
         mMissionSetRow.push_back(std::move(missions));

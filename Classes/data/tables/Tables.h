@@ -71,7 +71,7 @@ public:
     std::string getNumStringWithRankId(uint32_t rank);
 
 private:
-    void loadWhenEmpty();
+    void loadWhole();
 };
 
 // ---- beauty ----

@@ -29,6 +29,15 @@ fs::path useDatabase(const std::string& sql) {
     return path;
 }
 
+/// "CREATE TABLE <table> (<its columns>);", from the schema the records declare.
+std::string createTable(std::string_view table) {
+    std::string columns;
+    for (const auto& known : schema())
+        if (known.name == table)
+            for (const auto& column : known.columns) columns += (columns.empty() ? "" : ", ") + column.name;
+    return fmt::format("CREATE TABLE {} ({});", table, columns);
+}
+
 }  // namespace
 
 TEST(Tables, AMissIsReportedOnceAndNeverPassesForARow) {
@@ -76,17 +85,19 @@ TEST(Tables, AMissingTableOrAShortRowIsOneComplaint) {
     EXPECT_TRUE(test::complained("table base_buff: has 2 columns, its record 5"));
 }
 
+TEST(Tables, WithoutADatabaseFileEveryLookupMissesAndTheNextStartFindsAnEmptyOne) {
+    const fs::path path = test::scratchDir() / "absent.data";
+    SDb::configure(path, kKey);
+    EXPECT_EQ(BaseTip::sharedBaseTip().getBaseTipById(1).tipText, "");
+    EXPECT_TRUE(test::complained("table base_tip: no such table"));
+    EXPECT_TRUE(test::complained("getBaseTipById(uint32_t tip_id)  Error.  tip_id: 1"));
+    EXPECT_TRUE(fs::exists(path)) << "opened with create";
+    EXPECT_FALSE(installDatabase(test::scratchDir() / "none.data", path)) << "an empty file counts as absent";
+    EXPECT_TRUE(test::complained("cannot install the static-data database"));
+}
+
 TEST(Tables, ColumnsKeepTheirWidthsAndJsonReadsNullWhenEmpty) {
-    useDatabase("CREATE TABLE base_npc (" +
-                [] {
-                    std::string columns;
-                    for (const auto& table : schema())
-                        if (table.name == "base_npc")
-                            for (const auto& column : table.columns)
-                                columns += (columns.empty() ? "" : ", ") + column.name;
-                    return columns;
-                }() +
-                ");"
+    useDatabase(createTable("base_npc") +
                 "INSERT INTO base_npc (npc_id, profession_id, figure_no, name, prize) VALUES (65537, 258, 7, NULL, '');"
                 "INSERT INTO base_npc (npc_id, name, prize) VALUES (2, '老者', '{\"p\": {\"1200\": 2}}');");
     const baseNpc& big = BaseNpc::sharedBaseNpc().getBaseNpcById(65537);
@@ -304,4 +315,53 @@ TEST(Tables, GroupedCachesKeepTheLastRowAndReportAMissingGroupOnce) {
     EXPECT_EQ(steps.getBaseMissionStoryStep().size(), 2u) << "the missing group is no group";
 
     EXPECT_TRUE(BaseTechLevel::sharedBaseTechLevel().getBaseTechLevelByTechId(3).empty()) << "silently";
+}
+
+TEST(Tables, RankPrizesReadTheWholeTableAfterASingleLookup) {
+    useDatabase(createTable("base_alliance_score_prize") + createTable("base_prop") +
+                "INSERT INTO base_alliance_score_prize VALUES (1, 1, 3, '{\"p\": {\"2001\": 5}}'),"
+                " (2, 4, 10, '{\"p\": {\"2001\": 2}}'), (3, 8, 20, '{\"p\": {\"2001\": 1}}');"
+                "INSERT INTO base_prop (prop_id, name) VALUES (2001, '令牌');");
+    BaseAllianceScorePrize& prizes = BaseAllianceScorePrize::sharedBaseAllianceScorePrize();
+    EXPECT_EQ(prizes.getBaseAllianceScorePrizeById(1).rankTo, 3) << "the cache now holds one row";
+    EXPECT_EQ(prizes.getPropWithRankId(9), "令牌 * 2") << "the first row in key order";
+    EXPECT_EQ(prizes.getNumStringWithRankId(9), "1") << "the last row in key order";
+    EXPECT_EQ(prizes.getPropWithRankId(30), "");
+    EXPECT_EQ(prizes.getNumStringWithRankId(30), "");
+}
+
+TEST(Tables, GemPartsAreListedOnceHoweverOftenTheTableIsRead) {
+    useDatabase(createTable("base_diamond_use") +
+                "INSERT INTO base_diamond_use VALUES (1, 2001, 1), (2, 2001, 3), (3, 2002, 2), (4, 65537, 4);");
+    BaseDiamondUse& uses = BaseDiamondUse::sharedBaseDiamondUse();
+    EXPECT_EQ(uses.getBaseDiamondUseMapById(2001), (std::vector<uint8_t>{1, 3}));
+    EXPECT_TRUE(uses.getBaseDiamondUseMapById(9).empty());
+    uses.getBaseDiamondUse();
+    const auto& all = uses.getBaseDiamondUse();
+    using Parts = std::vector<uint8_t>;
+    EXPECT_EQ(all, (BaseDiamondUse::Map{{1, Parts{4}}, {9, Parts{}}, {2001, Parts{1, 3}}, {2002, Parts{2}}}));
+}
+
+TEST(Tables, JsonOfAnotherShapeReadsAsNothingInsteadOfThrowing) {
+    useDatabase(createTable("base_alliance_score_prize") + createTable("base_prop") + createTable("base_beauty") +
+                "INSERT INTO base_alliance_score_prize VALUES (1, 1, 5, '[]'), (2, 6, 9, '{\"p\": {\"2001\": \"3\"}}'),"
+                " (3, 10, 12, '{\"p\": {\"2001\": -1}}'), (4, 13, 15, '{\"p\": {\"2001\": 2.5}}');"
+                "INSERT INTO base_prop (prop_id, name) VALUES (2001, '令牌');"
+                "INSERT INTO base_beauty (beauty_id, max_level, addition) VALUES (1, 10, '[]'),"
+                " (2, 2, '{\"1\": {\"hp\": 3, \"attack\": \"5\", \"defence\": -2, \"speed\": 1e12}}');");
+    BaseAllianceScorePrize& prizes = BaseAllianceScorePrize::sharedBaseAllianceScorePrize();
+    const std::tuple<uint32_t, std::string, std::string> ranks[] = {
+        {3, "", ""},            // an empty prize written as an array
+        {7, "令牌 * 0", "0"},   // a count written as text
+        {11, "令牌 * 0", "0"},  // a negative count
+        {14, "令牌 * 2", "2"},  // a fraction is cut
+    };
+    for (const auto& [rank, prop, count] : ranks) {
+        EXPECT_EQ(prizes.getPropWithRankId(rank), prop) << rank;
+        EXPECT_EQ(prizes.getNumStringWithRankId(rank), count) << rank;
+    }
+
+    BaseBeauty& beauties = BaseBeauty::sharedBaseBeauty();
+    EXPECT_TRUE(beauties.getBaseBeautyAddition(1, 5).empty());
+    EXPECT_EQ(beauties.getBaseBeautyAddition(2, 1), (std::map<std::string, uint32_t>{{"hp", 2}}));
 }
