@@ -224,15 +224,32 @@ TEST_F(Stage, ANodeMayRemoveItselfOrItsParentInAnyCallbackAndGoOnRunning) {
     }
 }
 
-TEST_F(Stage, ANodeThatRemovesItselfInItsEnterIsOffStageAndGone) {
+TEST_F(Stage, ANodeThatRemovesItselfOrItsParentInItsEnterLeavesTheRestOffStage) {
     auto scene = onStage();
-    auto leaving = make<Witness>("leaving", mHeard);
-    leaving->whenEntering = [](Witness& self) { self.removeFromParent(); };
-    Weak<Witness> gone = leaving.get();
-    scene->addChild(std::exchange(leaving, nullptr));
-    EXPECT_FALSE(gone->isOnStage());
-    frames(1);
-    EXPECT_EQ(gone.get(), nullptr);
+    for (const bool ancestor : {false, true}) {
+        SCOPED_TRACE(ancestor ? "the parent" : "itself");
+        mHeard.clear();
+        auto parent = make<Witness>("parent", mHeard);
+        auto* leaving = parent->addChild(make<Witness>("leaving", mHeard));
+        auto* after = parent->addChild(make<Witness>("after", mHeard));
+        leaving->whenEntering = [ancestor](Witness& self) {
+            (ancestor ? static_cast<Node&>(*self.parent()) : self).removeFromParent();
+            self.setTag(1);  // still whole
+        };
+        Weak<Node> gone = ancestor ? static_cast<Node*>(parent) : leaving;
+        scene->addChild(std::exchange(parent, nullptr));
+        if (ancestor) {
+            // The parent never ran its enter code, so it has no exit either; its other children stay off.
+            EXPECT_EQ(mHeard, (Heard{"leaving enter", "leaving exit"}));
+            EXPECT_FALSE(after->isOnStage());
+        } else {
+            EXPECT_EQ(mHeard, (Heard{"leaving enter", "leaving exit", "after enter", "parent enter", "after finished",
+                                     "parent finished"}));
+        }
+        EXPECT_FALSE(gone->isOnStage());
+        frames(1);
+        EXPECT_EQ(gone.get(), nullptr);
+    }
 }
 
 TEST_F(Stage, RemovalWithCleanUpStopsActionsAndTimersAndWithoutKeepsThem) {
