@@ -98,13 +98,16 @@ TEST_F(AudioTest, AMissingOrBrokenSoundIsOneComplaintWithItsName) {
     Audio audio;
     test::writeFile("broken.wav", toneWav().substr(0, 20));
     test::writeFile("broken.ogg", "OggS but not really");
+    test::writeFile("cut.wav", toneWav().substr(0, 2000));  // the header promises more samples than follow
     for (int time = 0; time < 2; ++time) {
         EXPECT_EQ(audio.playEffect("absent.wav"), -1);
         EXPECT_EQ(audio.playEffect("broken.wav"), -1);
+        EXPECT_EQ(audio.playEffect("cut.wav"), -1);
         audio.playMusic("absent.mp3");
         audio.playMusic("broken.ogg");
         EXPECT_FALSE(audio.isMusicPlaying());
     }
+    EXPECT_TRUE(test::complained("cut.wav"));
     for (const char* name : {"missing sound", "cannot play sound", "missing music", "cannot play music"}) {
         EXPECT_TRUE(test::complained(name)) << name;
         EXPECT_FALSE(test::complained(name)) << name << " twice";

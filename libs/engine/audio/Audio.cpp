@@ -37,6 +37,8 @@ Audio::Audio() {
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     Mix_AllocateChannels(kChannels);
+    // A sound file that ends before its samples do is refused, not played in part.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     mDevice = true;
 }
 
