@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Timers.h"
+#include "engine/timeline/Timeline.h"
 #include "tests/engine/Drawing.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/Support.h"
@@ -19,7 +20,7 @@ using namespace test;  // the colours
 
 class QuietFrame : public test::Drawing {};
 
-TEST_F(QuietFrame, MovingSpritesTextShapesTimersAndNoticesTakeNothingFromTheHeap) {
+TEST_F(QuietFrame, MovingSpritesTextShapesTimersTimelinesAndNoticesTakeNothingFromTheHeap) {
     test::writePicture("dot.png", 8, 8, [](int, int) { return kRed; });
     for (int i = 0; i < 200; ++i) {
         auto sprite = Sprite::create("dot.png");
@@ -36,6 +37,13 @@ TEST_F(QuietFrame, MovingSpritesTextShapesTimersAndNoticesTakeNothingFromTheHeap
     auto shapes = mScene->addChild(make<DrawNode>());
     shapes->drawDot({50, 50}, 10, kGreen);
     shapes->drawSegment({0, 0}, {100, 100}, 2, kBlue);
+    auto panel = mScene->addChild(make<Node>());
+    auto timelines = make<TimelineManager>(panel, "Panel.ccbi");
+    auto pulse = make<Timeline>("pulse", 10);
+    pulse->addTrack({panel, Property::Scale, {{0, Vec2(1, 1)}, {10, Vec2(2, 2)}}});
+    pulse->addTrack({panel, Property::Opacity, {{0, 255.f}, {10, 0.f}}});
+    timelines->add(pulse);
+    timelines->play("pulse");
     int ticks = 0, heard = 0;
     mScene->timers().every("tick", 0.1f, [&] { ++ticks; });
     Observers observers;
@@ -54,6 +62,7 @@ TEST_F(QuietFrame, MovingSpritesTextShapesTimersAndNoticesTakeNothingFromTheHeap
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(ticks, 35);
     EXPECT_EQ(heard, 40);
+    EXPECT_GT(panel->scaleX(), 1.3f);  // the timeline ran all along
 }
 
 }  // namespace
