@@ -66,7 +66,7 @@ TEST(Timers, ATimerMayStopItselfAndNoDelayMeansTheNextFrame) {
     EXPECT_EQ(Timers::total(), 0u);
 }
 
-TEST(Timers, TheGameRunsAtAFrameOfAFifthOfAQuarterSecond) {
+TEST(Timers, TheGameRunsAtTwentyFramesASecond) {
     EXPECT_FLOAT_EQ(director().frameInterval(), 0.05f);
     Timers timers;
     int ticks = 0;
