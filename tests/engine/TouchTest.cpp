@@ -60,13 +60,13 @@ TEST(Touches, ALowerPriorityIsAskedFirstAndAmongEqualsTheLastRegistered) {
 TEST(Touches, ClaimingAndSwallowingAreApartAndADecliningHandlerThatLeftLetsDispatchGoOn) {
     Heard heard;
     Finger sharing("sharing", heard), leaving("leaving", heard, false), swallowing("swallowing", heard),
-        hidden("hidden", heard);
+        behind("behind", heard);
     leaving.whenAsked = [&] { touchDispatcher().remove(&leaving); };
     auto& dispatcher = touchDispatcher();
     dispatcher.add(&sharing, -3, false);
     dispatcher.add(&leaving, -2, true);
     dispatcher.add(&swallowing, -1, true);
-    dispatcher.add(&hidden, 0, false);
+    dispatcher.add(&behind, 0, false);  // behind the one that swallows
 
     dispatcher.began(1, {});
     dispatcher.moved(1, {5, 5});
