@@ -32,6 +32,13 @@ std::string toneWav() {
     return wav;
 }
 
+// Silent MPEG 1 layer III frames of 128 kbit/s at 44.1 kHz, 417 bytes each, after a tag that says nothing.
+std::string silentMp3(int frames) {
+    std::string mp3("ID3\x04\0\0\0\0\0\0", 10);
+    for (int i = 0; i < frames; ++i) mp3 += std::string("\xFF\xFB\x90\x64", 4) + std::string(413, '\0');
+    return mp3;
+}
+
 class AudioTest : public testing::Test {
 protected:
     void SetUp() override { fileUtils().setResourceRoot(test::scratchDir()); }
@@ -98,13 +105,23 @@ TEST_F(AudioTest, AMissingOrBrokenSoundIsOneComplaintWithItsName) {
     Audio audio;
     test::writeFile("broken.wav", toneWav().substr(0, 20));
     test::writeFile("broken.ogg", "OggS but not really");
+    test::writeFile("cut.wav", toneWav().substr(0, 2000));  // the header promises more samples than follow
+    test::writeFile("cut.mp3", silentMp3(20).substr(0, 3000));
+    test::writeFile("whole.mp3", silentMp3(20));
+    EXPECT_GE(audio.playEffect("whole.mp3"), 0);
     for (int time = 0; time < 2; ++time) {
         EXPECT_EQ(audio.playEffect("absent.wav"), -1);
         EXPECT_EQ(audio.playEffect("broken.wav"), -1);
+        EXPECT_EQ(audio.playEffect("cut.wav"), -1);
+        EXPECT_EQ(audio.playEffect("cut.mp3"), -1);
+        audio.playMusic("cut.mp3");
+        EXPECT_FALSE(audio.isMusicPlaying());
         audio.playMusic("absent.mp3");
         audio.playMusic("broken.ogg");
         EXPECT_FALSE(audio.isMusicPlaying());
     }
+    EXPECT_TRUE(test::complained("cut.wav"));
+    EXPECT_TRUE(test::complained("sound cut.mp3: the file ends within a frame"));  // once, for the music too
     for (const char* name : {"missing sound", "cannot play sound", "missing music", "cannot play music"}) {
         EXPECT_TRUE(test::complained(name)) << name;
         EXPECT_FALSE(test::complained(name)) << name << " twice";

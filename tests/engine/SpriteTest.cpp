@@ -5,6 +5,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/engine/Drawing.h"
+#include "tests/engine/FileText.h"
 #include "tests/support/Support.h"
 
 namespace engine {
@@ -213,8 +214,14 @@ TEST(TextureCache, ReadsOnceAndComplainsOfBadFilesByName) {
     Texture* photo = cache.addImage("photo.jpg");
     ASSERT_TRUE(photo);
     EXPECT_TRUE(near(photo->pixel(8, 8), kBlue));
+    // A decoder would show the missing half of a cut JPEG as grey.
+    const auto detailed = test::writePicture("detailed.jpg", 64, 64, [](int x, int y) {
+        return Color{uint8_t(x * 4), uint8_t(y * 4), uint8_t(x ^ y)};
+    });
+    const std::string jpeg = test::fileText(detailed);
+    test::writeFile("cut.jpg", jpeg.substr(0, jpeg.size() / 2));
 
-    for (const char* bad : {"cut.png", "notes.jpg", "absent.png"}) {
+    for (const char* bad : {"cut.png", "cut.jpg", "notes.jpg", "absent.png"}) {
         EXPECT_FALSE(cache.addImage(bad));
         EXPECT_TRUE(test::complained(bad)) << bad;
     }

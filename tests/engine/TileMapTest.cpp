@@ -62,6 +62,12 @@ std::string layer(std::string_view name, std::string_view attributes, const std:
                        attributes, data);
 }
 
+std::string vastLayer(std::string_view attributes, const std::string& data) {
+    return fmt::format(
+        "<layer id=\"1\" name=\"Vast\" width=\"2000000000\" height=\"2000000000\">\n<data {}>{}</data>\n</layer>\n",
+        attributes, data);
+}
+
 std::string mapWith(const std::string& body, std::string_view orientation = "orthogonal") {
     return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
 <map version="1.10" orientation="{}" renderorder="right-down" width="4" height="3" tilewidth="32" tileheight="16">
@@ -258,6 +264,12 @@ TEST_F(TileMapTest, AMalformedMapIsOneComplaintWithItsFileAndLine) {
          "town.tmx:3: <layer> has a width that is no number"},
         {mapWith("<layer name=\"Meta\" width=\"0\" height=\"3\"/>\n"), "<layer> has a width of 0"},
         {"<?xml version=\"1.0\"?>\n<notamap/>\n", "town.tmx:2: no <map>"},
+        // A layer that claims more tiles than its data could hold is refused before room is made for them: room for
+        // this many could not even be asked for.
+        {mapWith(vastLayer("encoding=\"csv\"", "1,2,3")),
+         "town.tmx:4: 3 tiles where the layer has 4000000000000000000"},
+        {mapWith(vastLayer("encoding=\"base64\" compression=\"zlib\"", base64(packed(bytes, 15)))),
+         "town.tmx:4: tile data does not unpack to 4000000000000000000 tiles"},
     };
     for (const auto& [text, complaint] : cases) {
         EXPECT_FALSE(load(text)) << complaint;

@@ -23,6 +23,68 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+uint32_t bigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+/// The length of the MPEG audio frame whose header starts `bytes`, or 0 if it is none or its length is not written.
+size_t mpegFrameLength(std::string_view bytes) {
+    if (bytes.size() < 4) return 0;
+    const uint32_t header = bigEndian(bytes, 0, 4);
+    const uint32_t version = header >> 19 & 3, layer = header >> 17 & 3, rate = header >> 12 & 15,
+                   sampling = header >> 10 & 3, padding = header >> 9 & 1;
+    if ((header >> 21) != 0x7FF || version == 1 || layer == 0 || rate == 0 || rate == 15 || sampling == 3) return 0;
+    static constexpr int kRates[5][14] = {
+        {32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},  // MPEG 1, layer I
+        {32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},     // MPEG 1, layer II
+        {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},      // MPEG 1, layer III
+        {32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},     // MPEG 2 and 2.5, layer I
+        {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},          // MPEG 2 and 2.5, layers II and III
+    };
+    static constexpr int kSampling[4][3] = {{11025, 12000, 8000}, {}, {22050, 24000, 16000}, {44100, 48000, 32000}};
+    const bool first = version == 3;
+    const int table = first ? 3 - static_cast<int>(layer) : layer == 3 ? 3 : 4;
+    const size_t bits = static_cast<size_t>(kRates[table][rate - 1]) * 1000;
+    const size_t samples = static_cast<size_t>(kSampling[version][sampling]);
+    if (layer == 3) return (12 * bits / samples + padding) * 4;
+    return (layer == 1 && !first ? 72 : 144) * bits / samples + padding;
+}
+
+/// Whether an MP3 or Ogg file ends part of the way through its last frame or page, as a file cut short does. Decoders
+/// play such a file up to the cut and call it good; what cannot be told apart from a whole file passes.
+bool isCutSound(std::string_view bytes) {
+    if (bytes.starts_with("OggS")) {
+        // Page by page, each saying its length; the last one marks the end of the stream.
+        for (size_t at = 0; at < bytes.size();) {
+            if (bytes.compare(at, 4, "OggS") != 0) return false;
+            if (bytes.size() - at < 27) return true;
+            const size_t segments = static_cast<uint8_t>(bytes[at + 26]);
+            if (bytes.size() - at < 27 + segments) return true;
+            size_t length = 27 + segments;
+            for (size_t i = 0; i < segments; ++i) length += static_cast<uint8_t>(bytes[at + 27 + i]);
+            if (length > bytes.size() - at) return true;
+            if (at + length == bytes.size()) return (bytes[at + 5] & 4) == 0;
+            at += length;
+        }
+        return false;
+    }
+    size_t at = 0;
+    if (bytes.starts_with("ID3") && bytes.size() >= 10) {
+        const auto syncsafe = [&](size_t n) { return static_cast<size_t>(bytes[6 + n] & 0x7F) << (7 * (3 - n)); };
+        at = 10 + syncsafe(0) + syncsafe(1) + syncsafe(2) + syncsafe(3) + ((bytes[5] & 0x10) ? 10 : 0);
+    }
+    if (mpegFrameLength(bytes.substr(std::min(at, bytes.size()))) == 0) return false;  // not an MP3 that can be walked
+    while (at < bytes.size()) {
+        const size_t length = mpegFrameLength(bytes.substr(at));
+        if (length == 0) return false;  // a tag or other trailer after the frames
+        if (length > bytes.size() - at) return true;
+        at += length;
+    }
+    return false;
+}
+
 }  // namespace
 
 Audio::Audio() {
@@ -37,6 +99,8 @@ Audio::Audio() {
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     Mix_AllocateChannels(kChannels);
+    // A sound file that ends before its samples do is refused, not played in part.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     mDevice = true;
 }
 
@@ -53,7 +117,12 @@ Audio::~Audio() {
 
 std::string Audio::find(std::string_view name, const char* what) {
     std::string path = fileUtils().fullPathForFilename(name);
-    if (path.empty() && mFailed.emplace(name).second) complain("missing {} {}", what, name);
+    if (path.empty()) {
+        if (mFailed.emplace(name).second) complain("missing {} {}", what, name);
+    } else if (const auto bytes = fileUtils().readFile(path); bytes && isCutSound(*bytes)) {
+        if (mFailed.emplace(name).second) complain("cannot play {} {}: the file ends within a frame", what, name);
+        path.clear();
+    }
     return path;
 }
 

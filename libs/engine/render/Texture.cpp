@@ -23,9 +23,22 @@ void track(Texture* texture) {
     gTextures.push_back(texture);
 }
 
+/// A JPEG decoder fills a file that ends early with grey and calls it good, so the end of the last scan is looked for
+/// here. Inside a scan a marker byte is always followed by a zero or a restart, so the end marker cannot appear by
+/// chance; looking after the last scan's start skips the end of any thumbnail before it.
+bool isCutJpeg(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8\xFF")) return false;
+    const size_t scan = bytes.rfind("\xFF\xDA");
+    return scan == bytes.npos || bytes.find("\xFF\xD9", scan) == bytes.npos;
+}
+
 }  // namespace
 
 SDL_Surface* decodePicture(const std::string& bytes, std::string& error) {
+    if (isCutJpeg(bytes)) {
+        error = "the JPEG ends before its picture does";
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = toRgba(IMG_Load_RW(stream, 1));
     if (!surface) error = IMG_GetError();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include <pugixml.hpp>
 #include <zlib.h>
@@ -97,8 +99,13 @@ std::optional<std::string> fromBase64(std::string_view text) {
     return bytes;
 }
 
+/// No deflate stream grows by more than this, so a layer that claims more tiles than its packed data could hold is
+/// refused before any room is made for them.
+constexpr size_t kMostInflation = 1032;
+
 // Both zlib and gzip streams, told apart by their header.
 std::optional<std::string> inflated(const std::string& packed, size_t size) {
+    if (size / kMostInflation > packed.size() || size > std::numeric_limits<uInt>::max()) return std::nullopt;
     std::string out(size, '\0');
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 32) != Z_OK) return std::nullopt;
@@ -115,7 +122,8 @@ std::optional<std::string> inflated(const std::string& packed, size_t size) {
 
 std::vector<TileNumber> readData(const pugi::xml_node& data, size_t count) {
     std::vector<TileNumber> tiles;
-    tiles.reserve(count);
+    // No more room than the text of the data could fill: the count that the layer claims may be vast.
+    tiles.reserve(std::min(count, std::strlen(data.child_value()) + 1));
     const std::string_view encoding = data.attribute("encoding").value();
     const std::string_view compression = data.attribute("compression").value();
     if (encoding.empty()) {
@@ -307,8 +315,10 @@ struct TileMap::Reader {
         const int rows = positive(node, "height");
         const pugi::xml_node data = node.child("data");
         if (!data) fail(node, "the layer has no data");
+        // Read first, so that a layer whose data does not fill it is refused before room is made for all its tiles.
+        auto tiles = readData(data, static_cast<size_t>(columns) * static_cast<size_t>(rows));
         auto layer = make<TileLayer>(node.attribute("name").value(), columns, rows, map.mTileSize);
-        layer->mTiles = readData(data, static_cast<size_t>(columns) * static_cast<size_t>(rows));
+        layer->mTiles = std::move(tiles);
         layer->mProperties = propertiesOf(node);
         layer->mTilesets = map.mTilesets;
         layer->setVisible(number<int>(node, "visible", 1) != 0);

@@ -1,8 +1,4 @@
-// Counts the allocations of the calling thread while a `CountAllocations` lives, so that a test can show that a path
-// allocates nothing. Every plain and nothrow form is replaced, so that each block is freed the way it was taken; the
-// aligned forms stay the library's own, whole.
-#include <cstdlib>
-#include <new>
+// Asking a table for rows that it has takes nothing from the heap.
 #include <thread>
 
 #include <SQLiteCpp/Database.h>
@@ -10,68 +6,14 @@
 
 #include "data/tables/Tables.h"
 #include "services/core/BuildSettings.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/Support.h"
 
 extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
 
 namespace {
 
-thread_local bool tCounting = false;
-thread_local long tAllocations = 0;
-
-void* allocate(std::size_t size) {
-    if (tCounting) ++tAllocations;
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-
-struct CountAllocations {
-    CountAllocations() {
-        tAllocations = 0;
-        tCounting = true;
-    }
-    ~CountAllocations() { tCounting = false; }
-    long count() const { return tAllocations; }
-};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-
-namespace {
+using test::CountAllocations;
 
 void useFames(int count) {
     const std::string key = buildSettings().databaseKey;
