@@ -1,0 +1,110 @@
+#include "app/GameApplication.h"
+
+#include <optional>
+#include <string_view>
+
+#include "app/DesignResolution.h"
+#include "app/Features.h"
+#include "app/GameManager.h"
+#include "engine/alert/Alert.h"
+#include "engine/base/Log.h"
+#include "engine/base/Shared.h"
+#include "engine/files/FileUtils.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+#include "engine/script/LuaHost.h"
+#include "engine/view/App.h"
+#include "net/ClientSocket.h"
+#include "services/audio/AudioManager.h"
+#include "services/config/GameConfig.h"
+#include "services/utils/YavFileUtils.h"
+#include "views/components/SceneManager.h"
+
+namespace {
+
+/// Puts the screen class `className` on the running scene, built from its layout. A class that no feature has
+/// registered yet belongs to a later part of the game: it is logged, and nothing opens.
+void openLayer(std::string_view className, std::optional<int> zOrder, std::optional<int> tag) {
+    const auto& stack = engine::director().sceneStack();
+    if (stack.empty()) return;
+    if (!engine::layouts().hasClass(className)) {
+        engine::logInfo("{} is not in this build", className);
+        return;
+    }
+    engine::Ref<engine::Node> layer = engine::layouts().build(std::string(className) + ".ccbi");
+    if (!layer) return;
+    if (tag) layer->setTag(*tag);
+    stack.back()->addChild(layer, zOrder.value_or(layer->zOrder()));
+}
+
+void wireHooks() {
+    GameManager::Hooks hooks;
+    hooks.registerFeatures = registerFeatures;
+    hooks.startSocketThread = [] { net::ClientSocket::sharedClientSocket().start(); };
+    hooks.openLayer = openLayer;
+    // Until the message box is built, boxes show as the engine's alert.
+    hooks.showBox = [](const BoxRequest& box) {
+        engine::alert(box.tipId ? fmt::format("tip {}", box.tipId) : box.text);
+    };
+    GameManager::setHooks(std::move(hooks));
+
+    SceneManager::sharedSceneManager().setHooks({
+        .exitGame = [] { GameManager::sharedGameManager().exit(); },
+        .isFuncOpened = nullptr,
+        .openLayer = [](std::string_view className, int zOrder) { openLayer(className, zOrder, std::nullopt); },
+    });
+}
+
+}  // namespace
+
+GameApplication& GameApplication::sharedApplication() {
+    return engine::shared<GameApplication>();
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    if (mLaunched) return true;
+    mLaunched = true;
+    mObservers.add(engine::kEnteredBackground, [this] { applicationDidEnterBackground(); });
+    mObservers.add(engine::kEnteringForeground, [this] { applicationWillEnterForeground(); });
+
+    DesignResolution& design = DesignResolution::sharedDesignResolution();
+    const std::string dir = design.getActualResource().directory();
+
+    engine::FileUtils& files = engine::fileUtils();
+    const std::string gameDirectory = files.writablePath() + dir + "/";
+    YavFileUtils& yavFiles = YavFileUtils::sharedYavFileUtils();
+    yavFiles.setWriteablePath(YavFileUtils::mkDir(gameDirectory) == -1 ? files.writablePath() : gameDirectory);
+    files.setSearchPaths({dir, "ccbi"});
+
+    GameConfig& config = GameConfig::sharedGameConfig();
+    // An existing database is never overwritten: an update may have put a newer one there.
+    if (!yavFiles.isExisted(config.getDbName()) && !yavFiles.copyData(config.getDbName())) {
+        engine::logWarning("the static-data database {} could not be copied", config.getDbName());
+    }
+
+    engine::director().setFrameInterval(kFrameInterval);
+    engine::luaHost().runFile(kStartScript);
+
+    wireHooks();
+    GameManager& manager = GameManager::sharedGameManager();
+    manager.checkUserState();
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::director().pause();
+    AudioManager::sharedAudioManager().pauseBackgroundMusic();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::director().resume();
+    AudioManager::sharedAudioManager().resumeBackgroundMusic();
+}
+
+void GameApplication::contextRecreated() {
+    engine::post(kComeToForeground);
+}
+
+void GameApplication::destroyAll() {
+    engine::destroyShared();
+}
