@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
 #include "net/Login.h"
+#include "net/Notices.h"
 #include "net/protocol/Command.h"
 #include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
@@ -29,6 +30,8 @@ ClientSocket& ClientSocket::sharedClientSocket() {
 }
 
 void ClientSocket::init() {
+    registerLoginResult();
+    registerNoticeMessages();
     // Requests are packed by the protocol layer, which knows no socket.
     wire::setSendHook([](int16_t commandId, std::string_view body) {
         ClientSocket::sharedClientSocket().sendMessagePack(body, commandId);

@@ -30,6 +30,8 @@ class ClientSocket {
 public:
     static ClientSocket& sharedClientSocket();
     ~ClientSocket();
+    /// Sets the protocol layer's send hook and what the messages that do more than announce do after decoding.
+    /// Call before the socket thread starts.
     void init();
 
     /// Starts the socket thread, once. False when it is already running or cannot be created.

@@ -61,8 +61,12 @@ void ClientSocket::notifyMsg(protocol::ProtoHead head, std::string body) {
         engine::runOnMainThread([number, body = std::move(body)] { protocalEvent(number, body); });
         return;
     }
+    decodeAndDispatch(*decoder, number, body);
+}
+
+void decodeAndDispatch(wire::Decoder& decoder, int16_t number, std::string_view body) {
     try {
-        const wire::Decoded decoded = decoder->decode(body);
+        const wire::Decoded decoded = decoder.decode(body);
         const engine::Payload message(decoded.value, *decoded.type);
         const Announce announce = [&](std::string_view name) { queue(name, message); };
         if (const AfterDecode* after = findAfterDecode(number)) {

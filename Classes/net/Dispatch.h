@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/Payload.h"
+#include "net/protocol/Registry.h"
 
 namespace net {
 
@@ -20,6 +21,10 @@ using AfterDecode = std::function<void(const engine::Payload& message, const Ann
 
 /// Sets, before the socket thread starts, what follows the decoding of `number` (the negative server number).
 void registerAfterDecode(int16_t number, AfterDecode after);
+
+/// Decodes a registered message's body and announces it, or runs what follows its decoding; a body that doesn't
+/// decode is reported as "protocal error". `number` is the frame's (negative) number. On the receiving thread.
+void decodeAndDispatch(wire::Decoder& decoder, int16_t number, std::string_view body);
 
 /// The script's handler of unregistered numbers, called on the main thread with the number and the body.
 using ScriptHandler = std::function<void(int16_t number, const std::string& body)>;

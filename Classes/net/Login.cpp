@@ -1,15 +1,16 @@
 #include "net/Login.h"
 
-#include <cctype>
-
-#include <msgpack.hpp>
-
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Shared.h"
 #include "net/ClientSocket.h"
+#include "net/Dispatch.h"
+#include "net/protocol/Registry.h"  // before the messages, which list themselves with it
+#include "net/protocol/messages/System.h"
+#include "net/protocol/requests/Account.h"
 #include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
+#include "services/utils/TextUtils.h"
 
 namespace net {
 namespace {
@@ -19,42 +20,12 @@ struct MessageBoxHolder {
     MessageBox show;
 };
 
-constexpr int16_t kEnterGame = 101;
-
-/// Keeps the characters that may stand in a query as they are and writes every other byte as %XX.
-std::string urlEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
-std::string packNumberOnly(int16_t number) {
-    msgpack::sbuffer buffer;
-    msgpack::packer<msgpack::sbuffer> packer(buffer);
-    packer.pack_array(1);
-    packer.pack(number);
-    return {buffer.data(), buffer.size()};
-}
-
 }  // namespace
 
 std::string cookieRequest(std::string_view cookie) {
-    msgpack::sbuffer buffer;
-    msgpack::packer<msgpack::sbuffer> packer(buffer);
-    packer.pack_array(2);
-    packer.pack(kCookieRequest);
-    packer.pack_v4raw(static_cast<uint32_t>(cookie.size()));
-    packer.pack_v4raw_body(cookie.data(), static_cast<uint32_t>(cookie.size()));
-    return {buffer.data(), buffer.size()};
+    CCmd104 request;
+    request.cookie = cookie;
+    return request.pack();
 }
 
 void setMessageBox(MessageBox show) {
@@ -84,11 +55,11 @@ void handleLoginResult(int code, const std::string& key, const std::function<voi
         case 5: {
             auto& config = GameConfig::sharedGameConfig();
             config.setLogined(true);
-            const std::string cookie = urlEncode(key);
+            const std::string cookie = UrlUtils::urlEncode(key);
             config.setCookieKey(cookie);
             auto& socket = ClientSocket::sharedClientSocket();
             if (socket.getConnected() && !socket.getSocketLogined()) socket.authenticate(cookieRequest(cookie));
-            if (code == 1) socket.sendMessagePack(packNumberOnly(kEnterGame), kEnterGame);
+            if (code == 1) socket.sendMessagePack(CCmd101().pack(), CCmd101::kNumber);
             if (code == 4) announce("needActive");
             if (code == 5) announce("needArms");
             break;
@@ -107,6 +78,13 @@ void handleLoginResult(int code, const std::string& key, const std::function<voi
             break;
     }
     announce("-100");
+}
+
+void registerLoginResult() {
+    registerAfterDecode(-SCmd100::kNumber, [](const engine::Payload& message, const Announce& announce) {
+        const auto* result = message.get<SCmd100>();
+        handleLoginResult(result->code, result->msg, announce);
+    });
 }
 
 }  // namespace net

@@ -22,4 +22,7 @@ void showMessageBox(std::string text, std::string title);
 /// the handling ("needActive", "needArms", then "-100").
 void handleLoginResult(int code, const std::string& key, const std::function<void(std::string_view)>& announce);
 
+/// Makes message 100 run `handleLoginResult` after decoding.
+void registerLoginResult();
+
 }  // namespace net

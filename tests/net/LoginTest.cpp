@@ -78,6 +78,21 @@ TEST_F(LoginTest, ARefusalShowsItsBoxOnTheMainThreadAndKeepsTheKey) {
     EXPECT_EQ(mAnnounced.size(), 4u);
 }
 
+TEST_F(LoginTest, ALoginResultFrameFromTheSocketIsHandledBeforeItIsAnnounced) {
+    ClientSocket::sharedClientSocket().init();
+    test::Heard heard{"needActive", "-100"};
+    connect();
+    SCmd100 result;
+    result.commandId = -100;
+    result.code = 4;
+    result.msg = "k";
+    mPeer.send(protocol::frame(-100, wire::pack(result)));
+    EXPECT_EQ(mPeer.frame(), std::make_pair(kCookieRequest, cookieRequest("k")));
+    ASSERT_TRUE(heard.until("-100"));
+    EXPECT_EQ(heard.lines(), (std::vector<std::string>{"needActive", "-100"}));
+    ClientSocket::sharedClientSocket().stop();
+}
+
 TEST_F(LoginTest, WithoutASocketTheResultStillStoresTheKeyAndEntersByHttp) {
     test::Heard heard{"ADDLOADINGEVENT", "REMOVELOADINGEVENT", "network_error"};
     handle(1, "k");

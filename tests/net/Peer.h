@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -14,6 +15,27 @@
 #include "net/protocol/Frame.h"
 
 namespace test {
+
+/// Reads `length` bytes, or fewer when the other end closes.
+inline std::string receiveBytes(int fd, size_t length) {
+    std::string out(length, '\0');
+    size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::recv(fd, out.data() + got, length - got, 0);
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    out.resize(got);
+    return out;
+}
+
+/// Reads one whole frame; the number 0 and an empty body when the other end closed.
+inline std::pair<int16_t, std::string> receiveFrame(int fd) {
+    const std::string header = receiveBytes(fd, protocol::ProtoHead::kSize);
+    if (header.size() < protocol::ProtoHead::kSize) return {};
+    const auto head = protocol::ProtoHead::read(header);
+    return {head.uCmd, receiveBytes(fd, head.uBodyLen)};
+}
 
 class Peer {
 public:
@@ -52,12 +74,7 @@ public:
     }
 
     /// Reads one whole frame; the number 0 and an empty body when the client closed.
-    std::pair<int16_t, std::string> frame() const {
-        std::string header = read(protocol::ProtoHead::kSize);
-        if (header.size() < protocol::ProtoHead::kSize) return {};
-        const auto head = protocol::ProtoHead::read(header);
-        return {head.uCmd, read(head.uBodyLen)};
-    }
+    std::pair<int16_t, std::string> frame() const { return receiveFrame(mConnection); }
 
     /// Ends the connection at once (a reset), so that the client sees it on its next read or write.
     void drop() {
@@ -69,18 +86,6 @@ public:
     }
 
 private:
-    std::string read(size_t length) const {
-        std::string out(length, '\0');
-        size_t got = 0;
-        while (got < length) {
-            const ssize_t n = ::recv(mConnection, out.data() + got, length - got, 0);
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
-        }
-        out.resize(got);
-        return out;
-    }
-
     int mListener = -1;
     int mConnection = -1;
     uint16_t mPort = 0;

@@ -1,0 +1,70 @@
+// The stand-in server: passport pages and the HTTP fallback on one port, socket frames on another, both on loopback,
+// for any number of clients at once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "devserver/Clock.h"
+#include "devserver/Handlers.h"
+#include "devserver/state/World.h"
+
+namespace devserver {
+
+struct ServerOptions {
+    uint16_t httpPort = 0;  ///< 0: any free port
+    uint16_t port = 0;      ///< 0: any free port
+    uint32_t seed = 1;      ///< for keys and names
+    int64_t startTime = 1'700'000'000;
+};
+
+class DevServer {
+public:
+    explicit DevServer(ServerOptions options = {});
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    /// Listens on both ports and serves until `stop`. Throws std::runtime_error when a port can't be had.
+    void start();
+    void stop();
+
+    uint16_t httpPort() const;
+    uint16_t port() const;
+    /// The passport service's address, without a trailing slash.
+    std::string passportUrl() const;
+    /// The game server's web address, where the HTTP fallback posts.
+    std::string gameUrl() const;
+
+    ServerClock& clock() { return mClock; }
+
+    /// Runs `look` on the world, with no request handled meanwhile.
+    void inspect(const std::function<void(World&)>& look);
+
+    /// Sends a frame to every socket connection authenticated for `accountName`; false when there is none.
+    bool push(std::string_view accountName, int16_t number, std::string_view body);
+    template <class T>
+    bool push(std::string_view accountName, T message) {
+        message.commandId = static_cast<int16_t>(-T::kNumber);
+        return push(accountName, message.commandId, wire::pack(message));
+    }
+    /// Ends every socket connection of `accountName` at once; the count of them.
+    size_t drop(std::string_view accountName);
+    /// The count of socket connections authenticated for `accountName`.
+    size_t connections(std::string_view accountName);
+
+    /// Handles one request body by the number it carries, as either transport does; `bound` is the account the
+    /// request comes from (null when unknown) and may be changed by it. The frames go to `emit` in order.
+    void handle(Account*& bound, int16_t number, std::string_view body, const Exchange::Emit& emit);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+    ServerClock mClock;
+};
+
+}  // namespace devserver

@@ -1,0 +1,65 @@
+// What the stand-in server keeps for one account: plain data, changed by the feature handlers under the world's lock.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "net/protocol/Registry.h"  // before the messages, which list themselves with it
+#include "net/protocol/messages/Activity.h"
+#include "net/protocol/messages/BeautyRelation.h"
+#include "net/protocol/messages/DailyMission.h"
+#include "net/protocol/messages/Function.h"
+#include "net/protocol/messages/Goal.h"
+#include "net/protocol/messages/Items.h"
+#include "net/protocol/messages/Missions.h"
+#include "net/protocol/messages/Reward.h"
+#include "net/protocol/messages/Role.h"
+#include "net/protocol/messages/TeamWar.h"
+#include "net/protocol/messages/Travel.h"
+#include "net/protocol/messages/Work.h"
+
+namespace devserver {
+
+/// A role's state, held as the messages that carry it to the client, so that each part is said once.
+struct Role {
+    SCmd110 role;
+    SCmd120 resources;
+    SCmd150 attributes;
+    SCmd130 skills;
+    SCmd134 skillsInUse;
+    SCmd140 beauties;
+    SCmd145 beautiesOut;
+    SCmd160 buffs;
+    SCmd170 items;
+    SCmd200 missions;
+    SCmd210 tech;
+    SCmd240 counters;
+    SCmd250 cooldowns;
+    SCmd260 props;
+    SCmd390 functions;
+    SCmd400 goals;
+    SCmd410 activities;
+    SCmd411 activityPrizes;
+    SCmd414 meal;
+    SCmd116 meditation;
+    SCmd450 rewards;
+    SCmd460 onlinePrize;
+    SCmd470 travel;
+    SCmd490 works;
+    SCmd510 beautyRelations;
+    SCmd590 dailyMissions;
+    SCmd720 teamWar;
+    SCmd190 maps;
+    bool hasWeapon = false;
+};
+
+struct Account {
+    std::string name;
+    uint32_t playerId = 0;
+    /// The key of the last login, as the server gave it (not URL-encoded); empty before the first.
+    std::string key;
+    std::optional<Role> role;
+};
+
+}  // namespace devserver

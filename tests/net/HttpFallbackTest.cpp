@@ -1,0 +1,95 @@
+// Replies of the HTTP fallback from a real HTTP server on loopback.
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "net/ClientSocket.h"
+#include "net/Dispatch.h"
+#include "services/config/GameConfig.h"
+#include "services/config/ServerConfig.h"
+#include "tests/net/Heard.h"
+
+namespace net {
+namespace {
+
+std::string text(std::string_view value) {
+    SCmd20 message;
+    message.commandId = -20;
+    message.jsonRow = value;
+    return protocol::frame(-20, wire::pack(message));
+}
+
+/// The game server's web address answers every post with the status and bytes a test sets.
+class HttpFallbackTest : public testing::Test {
+protected:
+    void SetUp() override {
+        mHttp.Post("/game", [this](const httplib::Request& request, httplib::Response& response) {
+            mPosted = request.body;
+            response.status = mStatus;
+            response.set_content(mReply, "application/octet-stream");
+        });
+        const int port = mHttp.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        mThread = std::thread([this] { mHttp.listen_after_bind(); });
+        ServerConfig::sharedServerConfig().setGameServer(0, "", fmt::format("http://127.0.0.1:{}/game", port),
+                                                         "127.0.0.1", 1);
+        GameConfig::sharedGameConfig().setCookieKey("a%2Bb");
+    }
+
+    void TearDown() override {
+        mHttp.stop();
+        mThread.join();
+    }
+
+    /// Sends request 20 (the socket is down, so it goes by HTTP) and delivers what comes back until `last`.
+    void exchange(const std::string& last) {
+        EXPECT_EQ(ClientSocket::sharedClientSocket().sendMessagePack("\x91\x14", 20), 0);
+        EXPECT_TRUE(mHeard.until(last));
+    }
+
+    httplib::Server mHttp;
+    std::thread mThread;
+    int mStatus = 200;
+    std::string mReply;
+    std::string mPosted;
+    test::Heard mHeard{"-20", kAlert, kNetworkError};
+};
+
+TEST_F(HttpFallbackTest, ThreeFramesInOneReplyAreDispatchedInOrderAndThePostCarriesTheKey) {
+    mReply = text("a") + text("b") + text("c");
+    exchange("-20:c");
+    EXPECT_EQ(mHeard.lines(), (std::vector<std::string>{"-20:a", "-20:b", "-20:c"}));
+    EXPECT_EQ(mPosted, ClientSocket::formatSendData("a%2Bb", "\x91\x14"));
+}
+
+TEST_F(HttpFallbackTest, ACutOrOverlongReplyDispatchesItsWholeFramesThenAlerts) {
+    const std::string whole = text("a");
+    const std::string last = text("0123456789");
+    struct Case {
+        std::string reply;
+        std::vector<std::string> heard;
+    };
+    const std::string cutAlert = "alert_msg:onHttpRequestCompleted exception: the reply ends inside a frame";
+    for (const auto& [reply, heard] : {
+             // The last frame is short: it is dispatched with what came, fails to decode, then the cut is reported.
+             Case{whole + last.substr(0, last.size() - 4), {"-20:a", "alert_msg:protocal error: -20", cutAlert}},
+             Case{whole + "\x01\x02", {"-20:a", cutAlert}},  // two stray bytes after the last frame
+         }) {
+        mHeard.clear();
+        mReply = reply;
+        exchange(cutAlert);
+        EXPECT_EQ(mHeard.lines(), heard);
+    }
+}
+
+TEST_F(HttpFallbackTest, AStatusOtherThan200IsAnAlertAndNothingIsDispatched) {
+    mStatus = 500;
+    mReply = text("a");
+    const std::string alert = "alert_msg:Status:500, tag:20, buffer:HTTP status 500";
+    exchange(alert);
+    EXPECT_EQ(mHeard.lines(), std::vector<std::string>{alert});
+}
+
+}  // namespace
+}  // namespace net
