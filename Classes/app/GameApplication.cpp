@@ -6,6 +6,8 @@
 #include "app/DesignResolution.h"
 #include "app/Features.h"
 #include "app/GameManager.h"
+#include "data/tables/Database.h"
+#include "data/tables/Tables.h"
 #include "engine/alert/Alert.h"
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
@@ -15,8 +17,10 @@
 #include "engine/script/LuaHost.h"
 #include "engine/view/App.h"
 #include "net/ClientSocket.h"
+#include "services/animation/AnimationManager.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 #include "services/utils/YavFileUtils.h"
 #include "views/components/SceneManager.h"
 
@@ -35,6 +39,20 @@ void openLayer(std::string_view className, std::optional<int> zOrder, std::optio
     if (!layer) return;
     if (tag) layer->setTag(*tag);
     stack.back()->addChild(layer, zOrder.value_or(layer->zOrder()));
+}
+
+/// The static data that the services below the tables read: the database's place and key, and the animation rows.
+void wireTables(const std::string& writablePath, const std::string& dbName) {
+    tables::SDb::configure(writablePath + dbName, buildSettings().databaseKey);
+    AnimationManager::sharedAnimationManager().setRowSource([](const std::string& sprite) {
+        std::vector<AnimationRow> rows;
+        for (const auto& [name, row] :
+             tables::BaseAnimationCfg::sharedBaseAnimationCfg().getBaseAnimationCfgBySpriteName(sprite)) {
+            rows.push_back({row.spriteName, row.animationName, row.plistFile, row.frameName, row.frameCount,
+                            row.frameDelay, row.beforeTime, row.afterTime, row.anchorX, row.anchorY});
+        }
+        return rows;
+    });
 }
 
 void wireHooks() {
@@ -81,6 +99,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (!yavFiles.isExisted(config.getDbName()) && !yavFiles.copyData(config.getDbName())) {
         engine::logWarning("the static-data database {} could not be copied", config.getDbName());
     }
+
+    wireTables(files.writablePath(), config.getDbName());
 
     engine::director().setFrameInterval(kFrameInterval);
     engine::luaHost().runFile(kStartScript);
