@@ -1,10 +1,10 @@
 #include "app/Features.h"
 
-#include "engine/layout/Layout.h"
+#include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
+#include "views/components/ScreenRegistry.h"
 
-void registerFeatures() {
-    engine::LayoutReader& reader = engine::layouts();
-    // The shared framework first, then each feature in the order of its subsystem.
-    reader.registerClass<LoadingLayer>("LoadingLayer");
+void registerFeatures(ScreenRegistry& registry) {
+    registerComponents(registry);
+    registry.layout<LoadingLayer>("LoadingLayer");
 }

@@ -1,4 +1,6 @@
 #pragma once
 
-/// Registers the layout classes, scenes and openers of every feature: the one list of the game's features.
-void registerFeatures();
+class ScreenRegistry;
+
+/// Registers the layout classes, scenes and openers of every feature, once, at start-up.
+void registerFeatures(ScreenRegistry& registry);

@@ -23,6 +23,7 @@
 #include "services/core/BuildSettings.h"
 #include "services/utils/YavFileUtils.h"
 #include "views/components/SceneManager.h"
+#include "views/components/ScreenRegistry.h"
 
 namespace {
 
@@ -31,11 +32,12 @@ namespace {
 void openLayer(std::string_view className, std::optional<int> zOrder, std::optional<int> tag) {
     const auto& stack = engine::director().sceneStack();
     if (stack.empty()) return;
-    if (!engine::layouts().hasClass(className)) {
+    const LayoutClass* registered = screens().findLayout(className);
+    if (!registered) {
         engine::logInfo("{} is not in this build", className);
         return;
     }
-    engine::Ref<engine::Node> layer = engine::layouts().build(std::string(className) + ".ccbi");
+    engine::Ref<engine::Node> layer = engine::layouts().build(registered->file);
     if (!layer) return;
     if (tag) layer->setTag(*tag);
     stack.back()->addChild(layer, zOrder.value_or(layer->zOrder()));
@@ -57,7 +59,7 @@ void wireTables(const std::string& writablePath, const std::string& dbName) {
 
 void wireHooks() {
     GameManager::Hooks hooks;
-    hooks.registerFeatures = registerFeatures;
+    hooks.registerFeatures = [] { registerFeatures(screens()); };
     hooks.startSocketThread = [] { net::ClientSocket::sharedClientSocket().start(); };
     hooks.openLayer = openLayer;
     // Until the message box is built, boxes show as the engine's alert.

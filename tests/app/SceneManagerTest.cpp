@@ -53,11 +53,12 @@ TEST_F(SceneRules, SeveralChangesInOneFrameShowOnlyTheLast) {
 TEST_F(SceneRules, ScenesThatReportAnotherIdAreBuiltAgain) {
     // The alliance scene reports 201; the work scene reports 33 whichever tab it was asked for.
     int built = 0;
-    manager.registerScene({id::kAlliance}, [&built] {
+    screens().scene(id::kAlliance, [&built] {
         ++built;
         return engine::Ref<BaseScene>(engine::make<FakeScene>(id::kAllianceReported));
     });
-    manager.registerScene({31, 32, 33}, [] { return engine::Ref<BaseScene>(engine::make<FakeScene>(id::kWork)); });
+    for (int work : {31, 32, 33})
+        screens().scene(work, [] { return engine::Ref<BaseScene>(engine::make<FakeScene>(id::kWork)); });
     manager.runScene(id::kAlliance, false);
     manager.runScene(id::kAlliance, false);
     EXPECT_EQ(built, 2);

@@ -16,6 +16,7 @@
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/SceneManager.h"
+#include "views/components/ScreenRegistry.h"
 
 namespace shell {
 
@@ -28,6 +29,7 @@ public:
 class Shell : public testing::Test {
 protected:
     void SetUp() override {
+        screens().clear();
         engine::fileUtils().setResourceRoot(test::packDir().string());
         // The sample pack has no music yet: the tracks are silence of our own.
         for (const char* track : {"happybg1", "war1"})
@@ -49,8 +51,7 @@ protected:
 
     /// Registers a scene for each id, reporting that id.
     void scenes(std::initializer_list<int> ids) {
-        for (int id : ids)
-            manager.registerScene({id}, [id] { return engine::Ref<BaseScene>(engine::make<FakeScene>(id)); });
+        for (int id : ids) screens().scene(id, [id] { return engine::Ref<BaseScene>(engine::make<FakeScene>(id)); });
     }
 
     /// The scene ids of the director's stack, from the bottom.

@@ -10,6 +10,7 @@
 #include "services/audio/AudioManager.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
+#include "views/components/ScreenRegistry.h"
 #include "views/components/TransitionScene.h"
 
 using engine::director;
@@ -75,15 +76,6 @@ void SceneManager::init() {
     });
     mSceneChangedArgs.clear();
     mPushPreScene = kNoPushPreScene;
-    registerScene({id::kTransition}, [] { return Ref<BaseScene>(TransitionScene::create()); });
-}
-
-void SceneManager::registerScene(std::initializer_list<int> ids, Factory factory) {
-    for (int sceneId : ids) mFactories[sceneId] = factory;
-}
-
-bool SceneManager::hasScene(int sceneId) const {
-    return mFactories.contains(sceneId);
 }
 
 bool SceneManager::isSceneNeedPush(int sceneId) {
@@ -152,15 +144,15 @@ engine::Ref<BaseScene> SceneManager::sceneWithSceneId(int sceneId) {
     }
     if (sceneId == id::kWorldMap) mCurrentScene = id::kWorldMap;
 
-    const auto found = mFactories.find(sceneId);
-    if (found == mFactories.end()) {
+    if (sceneId == id::kTransition) return TransitionScene::create();
+    if (!screens().hasScene(sceneId)) {
         if (sceneId != id::kNoScene && sceneId != id::kAllianceReported) {
             engine::logInfo("scene {} is not in this build: the script has it", sceneId);
             scriptFallback();
         }
         return nullptr;
     }
-    return found->second();
+    return screens().makeScene(sceneId);
 }
 
 void SceneManager::playMusicFor(int sceneId) {

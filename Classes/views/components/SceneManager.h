@@ -63,11 +63,10 @@ inline constexpr int kTransition = -100;  ///< the loading scene
 /// (ids 70, 81 to 84, 138 to 140) or replace the running one; a scene already on the stack is popped back to; a change
 /// with a transition goes through the loading scene. Main thread only.
 ///
-/// The scenes belong to the features above this layer, which register a factory for their ids at start-up. An id that
-/// no feature has registered is an id without a native scene: the script fallback runs in its place.
+/// The scenes belong to the features above this layer, which register them with the screen registry at start-up. An id
+/// that no feature has registered is an id without a native scene: the script fallback runs in its place.
 class SceneManager {
 public:
-    using Factory = std::function<engine::Ref<BaseScene>()>;
     /// Names posted by the menus, without payload.
     static constexpr std::string_view kRunSceneEvent = "RUNSCENEEVENT";
     static constexpr std::string_view kRunSceneByScript = "runSceneByScript";
@@ -75,10 +74,6 @@ public:
 
     static SceneManager& sharedSceneManager();
     void init();
-
-    /// Makes `factory` the scene of each of `ids`. A later registration of an id replaces an earlier one.
-    void registerScene(std::initializer_list<int> ids, Factory factory);
-    bool hasScene(int id) const;
 
     /// What the menus need of the layers above: ending the game, whether a function is open for the player, and
     /// putting a screen on the running scene.
@@ -141,7 +136,6 @@ private:
     void scriptFallback();
     void place(BaseScene* scene, int tag, bool push);
 
-    std::map<int, Factory> mFactories;
     Hooks mHooks;
     engine::Observers mObservers;
     std::map<int, int> mSceneChangedArgs;

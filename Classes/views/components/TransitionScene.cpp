@@ -113,7 +113,9 @@ TransitionScene::TransitionScene() {
 }
 
 Ref<TransitionScene> TransitionScene::create() {
-    return engine::make<TransitionScene>();
+    Ref<TransitionScene> scene = engine::make<TransitionScene>();
+    scene->init();
+    return scene;
 }
 
 Ref<TransitionScene> TransitionScene::create(int targetSceneId) {
@@ -155,11 +157,12 @@ PreloadList TransitionScene::preloadListFor(int target) {
 }
 
 void TransitionScene::onEnter() {
-    mObservers.add(kResourceLoadOver, [this] { changeScene(); });
-    atExit([this] { mObservers.remove(kResourceLoadOver); });
+    BaseScene::onEnter();
+    stage().observe(kResourceLoadOver, [this] { changeScene(); });
 }
 
 void TransitionScene::onEnterFinished() {
+    BaseScene::onEnterFinished();
     // Loading starts in the next frame, once the overlay is showing.
     timers().once("load", 0, [this] { load(); });
 }

@@ -90,5 +90,4 @@ private:
     bool mIsFight = false;
     bool mIsPushed = false;
     bool mChanged = false;
-    engine::Observers mObservers;
 };

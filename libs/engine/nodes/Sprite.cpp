@@ -54,6 +54,10 @@ Ref<Sprite> Sprite::createWithTexture(Texture* texture, Rect rect, bool rotated)
     return sprite;
 }
 
+void Sprite::showFrame(Object* frame) {
+    if (auto* sprite = dynamic_cast<SpriteFrame*>(frame)) setSpriteFrame(sprite);
+}
+
 bool Sprite::initWithFile(std::string_view file) {
     Texture* texture = textureCache().addImage(file);
     setTexture(texture);

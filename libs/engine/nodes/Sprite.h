@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/actions/Frames.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Layer.h"
@@ -11,8 +12,8 @@ namespace engine {
 
 /// Shows a sprite frame: a picture file, a frame of a loaded sheet, or part of a texture. A sprite whose picture is
 /// missing complains and stays empty, so the screen around it goes on. It can be remade in place with any other
-/// picture.
-class Sprite : public Node {
+/// picture. Frame animations and timelines show their frames on it.
+class Sprite : public Node, public FrameShowing {
 public:
     /// An empty sprite, for a container or to be given a picture later.
     Sprite();
@@ -31,6 +32,10 @@ public:
     /// Null for an empty sprite.
     SpriteFrame* spriteFrame() const { return mFrame; }
     Texture* texture() const { return mFrame ? mFrame->texture() : nullptr; }
+
+    Ref<Object> shownFrame() const override { return Ref<Object>(mFrame.get()); }
+    /// A frame that is not a sprite frame leaves the sprite as it is.
+    void showFrame(Object* frame) override;
 
     bool isFlippedX() const { return mFlipX; }
     bool isFlippedY() const { return mFlipY; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/actions/Frames.h"
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
 #include "engine/files/FileUtils.h"
@@ -45,6 +46,10 @@ std::array<Vec2, 4> SpriteFrame::uvOf(const Rect& part) const {
     };
     return {uv(part.minX(), part.maxY()), uv(part.maxX(), part.maxY()), uv(part.maxX(), part.minY()),
             uv(part.minX(), part.minY())};
+}
+
+void SpriteFrameCache::init() {
+    setFrameFinder([](std::string_view name) { return Ref<Object>(spriteFrameCache().findSpriteFrame(name)); });
 }
 
 SpriteFrameCache& spriteFrameCache() {

@@ -43,6 +43,9 @@ private:
 /// thread.
 class SpriteFrameCache {
 public:
+    /// Lets actions and timelines find frames by name in the loaded sheets.
+    void init();
+
     /// Reads a sheet's property list (formats 0 to 3 of the common sprite-sheet layout). Its picture is the one the
     /// list names, beside it, else the list's name with ".png". A missing or malformed list is a complaint.
     void addSpriteFramesWithFile(std::string_view plist);

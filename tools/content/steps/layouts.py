@@ -1,24 +1,27 @@
-"""The layouts: content/layouts/**/*.ccbi become ccbi/, the folder that the client searches after its resource directory.
+"""The layouts: content/layouts/**/*.ccbi go, checked as XML, under both resource directories as they lie.
 
-A layout that is not well-formed XML fails the build at its line.
+A layout that is not well-formed XML fails the build at its line. Its meaning is the reader's to check, which names
+the file and line of any fault when the game builds it.
 """
-import shutil
 import xml.etree.ElementTree as ElementTree
+
+from steps import resources
 
 
 def build(pack):
     folder = pack.source / "layouts"
     if not folder.is_dir():
         return
-    for source in sorted(folder.rglob("*.ccbi")):
-        relative = source.relative_to(folder)
+    for source in sorted(folder.rglob("*")):
+        if source.is_dir():
+            continue
+        relative = source.relative_to(pack.source.parent)
+        if source.suffix != ".ccbi":
+            pack.fail(relative, 0, "not a layout (.ccbi)")
+            continue
         try:
             ElementTree.parse(source)
         except ElementTree.ParseError as error:
-            pack.fail(source.relative_to(pack.source.parent), error.position[0], str(error))
+            pack.fail(relative, error.position[0], str(error))
             continue
-        target = pack.output(f"ccbi/{relative.as_posix()}")
-        if pack.outdated(target, [source]):
-            temporary = target.with_name(target.name + ".part")
-            shutil.copyfile(source, temporary)
-            temporary.replace(target)
+        resources.copy_into_both(pack, source, str(source.relative_to(folder)))

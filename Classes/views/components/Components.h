@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenRegistry;
+
+/// The shared screens, dialogs and widgets.
+void registerComponents(ScreenRegistry& registry);

@@ -1,0 +1,146 @@
+// The shape of every class that is built from a layout: screens, popups, list cells and widgets.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Node.h"
+#include "engine/timeline/Timeline.h"
+#include "views/components/Stage.h"
+
+/// The readable name of an object's class, for complaints.
+std::string classNameOf(const std::type_info& type);
+template <class T>
+std::string classNameOf(const T& object) {
+    return classNameOf(typeid(object));
+}
+
+/// The parts of its layout that a class names, said once in `LayoutClass::parts`: the reader binds members and
+/// resolves handlers through it, and the layout check finds what the file lacks.
+class LayoutParts {
+public:
+    enum class Mode { Bind, Resolve, Check };
+
+    /// A field that takes the node bound to `name`. A node of another type leaves it empty, with a complaint.
+    template <class T>
+    void member(std::string_view name, engine::Ref<T>& field) {
+        if (mMode == Mode::Check) {
+            if (!field) lack("member", name);
+        } else if (mMode == Mode::Bind && name == mName) {
+            field = dynamic_cast<T*>(mNode);
+            mBinding = field ? engine::Binding::Taken : engine::Binding::WrongType;
+        }
+    }
+    /// A method that a menu item, a control or a timeline calls by name.
+    template <class Self>
+    void handler(std::string_view name, void (Self::*method)(engine::Node*)) {
+        if (mMode == Mode::Check) {
+            if (!resolved(name)) lack("handler", name);
+        } else if (mMode == Mode::Resolve && name == mName) {
+            auto* self = dynamic_cast<Self*>(mSelf);
+            mHandler = [self, method](engine::Node* sender) { (self->*method)(sender); };
+        }
+    }
+    /// A timeline that the class plays.
+    void timeline(std::string_view name);
+
+    // For `Screen` and the layout check.
+
+    LayoutParts(Mode mode, engine::Node* self, std::string_view name = {}, engine::Node* node = nullptr)
+        : mMode(mode), mSelf(self), mName(name), mNode(node) {}
+    engine::Binding binding() const { return mBinding; }
+    engine::Handler takeHandler() { return std::move(mHandler); }
+    /// What the check found missing: "member mMenu", "handler onClose", "timeline in".
+    const std::vector<std::string>& lacks() const { return mLacks; }
+    /// For the check: the handler names that the layout asked for.
+    std::function<bool(std::string_view)> resolved;
+
+private:
+    void lack(std::string_view kind, std::string_view name);
+
+    Mode mMode;
+    engine::Node* mSelf;
+    std::string_view mName;
+    engine::Node* mNode;
+    engine::Binding mBinding = engine::Binding::Unknown;
+    engine::Handler mHandler;
+    std::vector<std::string> mLacks;
+};
+
+/// What every layout class shares, whatever engine node it is: `class HelpLayer : public Screen<engine::Layer>`.
+///
+/// The class says its members, handlers and timelines once, in `parts`; it keeps its layout's timelines; and what it
+/// takes in `onEnter` through `stage()` is given back when it leaves.
+template <class Base>
+class Screen : public Staged<Base>, public engine::LayoutOwner {
+public:
+    using Staged<Base>::Staged;
+
+    engine::TimelineManager* getAnimationManager() const { return mTimelines; }
+    void setAnimationManager(engine::TimelineManager* timelines) { mTimelines = timelines; }
+    /// Plays a timeline of the layout.
+    void run(std::string_view name) {
+        if (mTimelines) {
+            mTimelines->play(name);
+        } else {
+            engine::complain("{} has no timelines to play {}", classNameOf(*this), name);
+        }
+    }
+
+    /// What the layout check lists as missing from the file that built this object.
+    std::vector<std::string> lacks() {
+        LayoutParts parts(LayoutParts::Mode::Check, this);
+        parts.resolved = [this](std::string_view name) {
+            for (const auto& known : mResolved) {
+                if (known == name) return true;
+            }
+            return false;
+        };
+        this->parts(parts);
+        return parts.lacks();
+    }
+
+protected:
+    /// Names the layout's members, handlers and timelines.
+    virtual void parts(LayoutParts&) {}
+    /// A timeline came to its end.
+    virtual void onTimelineFinished(const std::string& /*name*/) {}
+
+    engine::Binding bindMember(std::string_view name, engine::Node* node) override {
+        LayoutParts parts(LayoutParts::Mode::Bind, this, name, node);
+        this->parts(parts);
+        if (parts.binding() == engine::Binding::WrongType) {
+            engine::complain("{} function:bindMember member:{}", classNameOf(*this), name);
+        }
+        return parts.binding();
+    }
+    engine::Handler handlerNamed(std::string_view name) override {
+        LayoutParts parts(LayoutParts::Mode::Resolve, this, name);
+        this->parts(parts);
+        engine::Handler handler = parts.takeHandler();
+        if (handler) mResolved.emplace_back(name);
+        return handler;
+    }
+    void onTimelines(engine::TimelineManager& timelines) override {
+        mTimelines = &timelines;
+        timelines.setCompletionHandler([this](const std::string& name) { onTimelineFinished(name); });
+    }
+
+private:
+    engine::Ref<engine::TimelineManager> mTimelines;
+    std::vector<std::string> mResolved;
+};
+
+/// Builds `T` from `file` and, when `add` is set, adds it to `parent` at `zOrder`. Null, adding nothing, when the file
+/// cannot be built or its root is not a `T`.
+template <class T>
+engine::Ref<T> loadScreen(std::string_view file, engine::Node* parent, bool add, int zOrder = 0) {
+    engine::Ref<T> root = engine::layouts().build<T>(file);
+    if (root && add && parent) parent->addChild(root, zOrder);
+    return root;
+}

@@ -1,0 +1,64 @@
+#include "views/components/ScreenRegistry.h"
+
+#include "engine/base/Log.h"
+#include "views/components/BaseScene.h"
+#include "views/components/Toast.h"
+
+void ScreenRegistry::addLayout(LayoutClass entry) {
+    for (auto& known : mLayouts) {
+        if (known.name == entry.name) {
+            known = std::move(entry);
+            return;
+        }
+    }
+    mLayouts.push_back(std::move(entry));
+}
+
+void ScreenRegistry::scene(int sceneId, std::function<engine::Ref<BaseScene>()> make) {
+    mScenes[sceneId] = std::move(make);
+}
+
+void ScreenRegistry::opener(std::string name, std::function<void()> open) {
+    mOpeners[std::move(name)] = std::move(open);
+}
+
+const LayoutClass* ScreenRegistry::findLayout(std::string_view name) const {
+    for (const auto& known : mLayouts) {
+        if (known.name == name) return &known;
+    }
+    return nullptr;
+}
+
+engine::Ref<BaseScene> ScreenRegistry::makeScene(int sceneId) const {
+    const auto found = mScenes.find(sceneId);
+    if (found == mScenes.end()) return nullptr;
+    engine::Ref<BaseScene> scene = found->second();
+    if (scene && scene->getSceneID() == BaseScene::kNoSceneId) scene->setSceneID(sceneId);
+    return scene;
+}
+
+bool ScreenRegistry::open(std::string_view name) const {
+    const auto found = mOpeners.find(name);
+    if (found == mOpeners.end()) {
+        engine::logWarning("no screen opens as {}", name);
+        dv::showTip(kNotOpenYet);
+        return false;
+    }
+    found->second();
+    return true;
+}
+
+bool ScreenRegistry::hasOpener(std::string_view name) const {
+    return mOpeners.find(name) != mOpeners.end();
+}
+
+void ScreenRegistry::clear() {
+    mLayouts.clear();
+    mScenes.clear();
+    mOpeners.clear();
+}
+
+ScreenRegistry& screens() {
+    static ScreenRegistry registry;
+    return registry;
+}

@@ -1,0 +1,83 @@
+// Where every feature registers its layout classes, scenes and openers.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Node.h"
+
+class BaseScene;
+
+/// One class that layouts may name.
+struct LayoutClass {
+    std::string name;
+    /// The layout that shows the class, `<name>.ccbi` unless it says otherwise.
+    std::string file;
+    /// Fills a built object with what a player would meet, once it is on a stage: for pictures of every screen.
+    std::function<void(engine::Node&)> sample;
+    /// What the file lacks that the class needs: members, handlers, timelines.
+    std::function<std::vector<std::string>(engine::Node&)> lacks;
+};
+
+/// Sample data for `ScreenRegistry::layout`.
+template <class T>
+struct LayoutOptions {
+    std::string file;
+    std::function<void(T&)> sample;
+};
+
+/// The classes, scenes and openers of every feature. Each feature registers its own in one function, called once at
+/// start-up from the one list of features; a feature opens another's screen through its opener, by name.
+class ScreenRegistry {
+public:
+    /// Lets layouts name `T` as `name`.
+    template <class T>
+    void layout(std::string name, LayoutOptions<T> options = {}) {
+        engine::layouts().registerClass<T>(name);
+        LayoutClass entry{name, options.file.empty() ? name + ".ccbi" : options.file, {}, {}};
+        if (options.sample) {
+            entry.sample = [sample = options.sample](engine::Node& node) {
+                if (auto* typed = dynamic_cast<T*>(&node)) sample(*typed);
+            };
+        }
+        entry.lacks = [](engine::Node& node) {
+            if constexpr (requires(T & t) { t.lacks(); }) {
+                if (auto* typed = dynamic_cast<T*>(&node)) return typed->lacks();
+            }
+            return std::vector<std::string>{};
+        };
+        addLayout(std::move(entry));
+    }
+
+    /// The scene of a scene id, made fresh each time it runs.
+    void scene(int sceneId, std::function<engine::Ref<BaseScene>()> make);
+    /// What opens a screen by name ("recharge", "home"), for features that cannot include each other.
+    void opener(std::string name, std::function<void()> open);
+
+    /// In order of registration.
+    const std::vector<LayoutClass>& layoutClasses() const { return mLayouts; }
+    const LayoutClass* findLayout(std::string_view name) const;
+    /// Null when no feature gave a scene for the id.
+    engine::Ref<BaseScene> makeScene(int sceneId) const;
+    bool hasScene(int sceneId) const { return mScenes.contains(sceneId); }
+    /// Opens the named screen; a feature that is not built yet is logged and told to the player by a toast.
+    bool open(std::string_view name) const;
+    bool hasOpener(std::string_view name) const;
+
+    /// Forgets everything, for tests that register their own.
+    void clear();
+
+private:
+    void addLayout(LayoutClass entry);
+
+    std::vector<LayoutClass> mLayouts;
+    std::map<int, std::function<engine::Ref<BaseScene>()>> mScenes;
+    std::map<std::string, std::function<void()>, std::less<>> mOpeners;
+};
+
+ScreenRegistry& screens();

@@ -1,0 +1,41 @@
+#include "views/components/Stage.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+
+void StageScope::modal(int priority, std::initializer_list<engine::TouchNode*> menus) {
+    touches(&mBlocker, priority, true);
+    for (engine::TouchNode* menu : menus) {
+        if (!menu) continue;
+        const int before = menu->touchPriority();
+        menu->setTouchPriority(priority);  // registered after the blocker, so asked before it
+        onLeave([menu = engine::Weak<engine::TouchNode>(menu), before] {
+            if (menu) menu->setTouchPriority(before);
+        });
+    }
+}
+
+void StageScope::touches(engine::TouchHandler* handler, int priority, bool swallows) {
+    engine::touchDispatcher().add(handler, priority, swallows);
+    onLeave([handler] { engine::touchDispatcher().remove(handler); });
+}
+
+void StageScope::onLeave(std::function<void()> undo) {
+    hold();
+    mUndo.push_back(std::move(undo));
+}
+
+void StageScope::hold() {
+    if (!mNode.isOnStage()) engine::complain("a screen took something for the stage while off it");
+    if (mHeld) return;
+    mHeld = true;
+    mNode.atExit([this] { giveBack(); });
+}
+
+void StageScope::giveBack() {
+    mObservers.clear();
+    mObserving = false;
+    auto undo = std::exchange(mUndo, {});
+    for (auto step = undo.rbegin(); step != undo.rend(); ++step) (*step)();
+    mHeld = false;
+}

@@ -1,0 +1,83 @@
+// What a screen takes while it is on the stage, given back by one owner when it leaves.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Notifications.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Layer.h"
+
+/// Observers, touch handlers and touch priorities that a screen takes in `onEnter`. Everything is given back, in
+/// reverse order, right after the screen's `onExit`, so no screen needs to undo its own.
+class StageScope {
+public:
+    explicit StageScope(engine::Node& node) : mNode(node) {}
+    StageScope(const StageScope&) = delete;
+    StageScope& operator=(const StageScope&) = delete;
+
+    /// `stage().observe(&MailLayer::onBack411, this)`: the notification's name follows from the handler's parameter,
+    /// whose type names it as `kNotification` (every server message does).
+    template <class Owner, class Class, class Arg>
+    void observe(void (Class::*method)(Arg), Owner* owner) {
+        holdObservers();
+        mObservers.add(owner, method);
+    }
+    template <class Owner, class Class, class... Arg>
+    void observe(std::string_view name, void (Class::*method)(Arg...), Owner* owner) {
+        holdObservers();
+        mObservers.add(name, owner, method);
+    }
+    template <class Lambda>
+    void observe(std::string_view name, Lambda handler) {
+        holdObservers();
+        mObservers.add(name, std::move(handler));
+    }
+
+    /// Claims and swallows every touch that comes to `priority`, so that nothing below the screen hears one, and lets
+    /// `menus` hear theirs first at that same priority. Each menu gets its earlier priority back on leaving.
+    void modal(int priority, std::initializer_list<engine::TouchNode*> menus);
+    /// `handler` hears touches at `priority` while the screen is on the stage.
+    void touches(engine::TouchHandler* handler, int priority, bool swallows);
+    /// Runs `undo` when the screen leaves the stage.
+    void onLeave(std::function<void()> undo);
+
+    /// How many things are held now, for tests.
+    size_t held() const { return mUndo.size() + (mObserving ? 1 : 0); }
+
+private:
+    /// Claims every touch offered to it.
+    struct Blocker : engine::TouchHandler {
+        bool onTouchBegan(const engine::Touch&) override { return true; }
+    };
+
+    void hold();
+    void holdObservers() {
+        hold();
+        mObserving = true;
+    }
+    void giveBack();
+
+    engine::Node& mNode;
+    engine::Observers mObservers;
+    Blocker mBlocker;
+    std::vector<std::function<void()>> mUndo;
+    bool mHeld = false;
+    bool mObserving = false;
+};
+
+/// A node type with a `StageScope`: `class MainScene : public Staged<BaseScene>`.
+template <class Base>
+class Staged : public Base {
+public:
+    using Base::Base;
+
+    /// What the node holds while it is on the stage. Use it from `onEnter`.
+    StageScope& stage() { return mStage; }
+
+private:
+    StageScope mStage{*this};
+};

@@ -1,0 +1,211 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Notifications.h"
+#include "engine/nodes/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "tests/support/Support.h"
+#include "views/components/BaseScene.h"
+#include "views/components/ScreenRegistry.h"
+#include "views/components/Stage.h"
+
+namespace {
+
+struct Reply {
+    static constexpr std::string_view kNotification = "-411";
+    int value = 0;
+};
+
+/// A touch node that claims every touch and counts them.
+class Catcher : public engine::TouchNode {
+public:
+    bool onTouchBegan(const engine::Touch&) override {
+        ++caught;
+        return true;
+    }
+    int caught = 0;
+};
+
+/// A popup as screens write it: everything it takes, it takes in `onEnter`.
+class Popup : public Staged<engine::Layer> {
+public:
+    void onBack411(const Reply& reply) { heard.push_back(reply.value); }
+
+    Catcher* menu = addChild(engine::make<Catcher>().get());
+    std::vector<int> heard;
+
+protected:
+    void onEnter() override {
+        stage().modal(-201, {menu});
+        stage().observe(&Popup::onBack411, this);
+    }
+};
+
+struct StageTest : testing::Test {
+    StageTest() {
+        scene = engine::make<engine::Scene>();
+        below = scene->addChild(engine::make<Catcher>().get());
+        below->setTouchEnabled(true);
+        below->setTouchPriority(0);
+        engine::director().replaceScene(scene);
+        engine::director().step(0.05f);
+    }
+    ~StageTest() override { engine::director().shutDown(); }
+
+    void tap() {
+        engine::touchDispatcher().began(1, {10, 10});
+        engine::touchDispatcher().ended(1, {10, 10});
+    }
+
+    engine::Ref<engine::Scene> scene;
+    Catcher* below;
+};
+
+TEST_F(StageTest, APopupTakesTouchesAndRepliesOnlyWhileOnStage) {
+    auto popup = engine::make<Popup>();
+    popup->menu->setTouchEnabled(true);
+    popup->menu->setTouchPriority(5);
+    scene->addChild(popup);
+    engine::director().step(0.05f);
+
+    engine::post("-411", Reply{7});
+    tap();
+    EXPECT_EQ(popup->heard, std::vector<int>{7});
+    EXPECT_EQ(popup->menu->caught, 1) << "the popup's menu hears its touch first";
+    EXPECT_EQ(popup->menu->touchPriority(), -201);
+    EXPECT_EQ(below->caught, 0) << "nothing below a modal popup hears a touch";
+
+    popup->removeFromParent();
+    engine::post("-411", Reply{8});
+    tap();
+    EXPECT_EQ(popup->heard, std::vector<int>{7}) << "no reply reaches a popup off the stage";
+    EXPECT_EQ(below->caught, 1);
+    EXPECT_EQ(popup->menu->touchPriority(), 5) << "the menu gets its own priority back";
+    EXPECT_EQ(popup->stage().held(), 0u);
+
+    scene->addChild(popup);
+    engine::director().step(0.05f);
+    engine::post("-411", Reply{9});
+    EXPECT_EQ(popup->heard, (std::vector<int>{7, 9})) << "coming back takes everything again";
+}
+
+TEST_F(StageTest, AHandlerOfTheWrongPayloadIsSkippedWithAComplaint) {
+    auto popup = engine::make<Popup>();
+    scene->addChild(popup);
+    engine::director().step(0.05f);
+    engine::post("-411", std::string("not a reply"));
+    EXPECT_TRUE(popup->heard.empty());
+    EXPECT_TRUE(test::complained("-411"));
+}
+
+TEST(GuideTest, TheGuideBelongsToItsSceneAndToTheSharedSteps) {
+    struct Case {
+        uint16_t step;
+        int tag;
+        bool belongs;
+    };
+    const Case cases[] = {
+        {12, 12, true},  {12, 13, false},  {64, 60, true},    {64, 61, true},     {64, 62, false},
+        {60, 64, false}, {139, 138, true}, {138, 139, false}, {5, 0x10005, true}, {0, BaseScene::kNoSceneId, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(guideBelongsToScene(c.step, c.tag), c.belongs) << c.step << " on " << c.tag;
+}
+
+class TestScene : public BaseScene {};
+
+TEST(RegistryTest, AScenesIdIsTheOneItWasRegisteredUnder) {
+    ScreenRegistry registry;
+    registry.scene(151, [] {
+        auto scene = engine::make<TestScene>();
+        scene->init();
+        return engine::Ref<BaseScene>(scene);
+    });
+    EXPECT_EQ(registry.makeScene(151)->getSceneID(), 151);
+    EXPECT_EQ(registry.makeScene(152), nullptr);
+
+    int opened = 0;
+    registry.opener("recharge", [&] { ++opened; });
+    EXPECT_TRUE(registry.open("recharge"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(registry.open("bagua")) << "a feature not built yet opens nothing";
+}
+
+struct SceneTest : testing::Test {
+    SceneTest() {
+        BaseScene::scrollMessages().clear();
+        BaseScene::scrollMsgPlaying() = false;
+        scene = engine::make<TestScene>();
+        scene->init();
+        engine::director().replaceScene(scene);
+        engine::director().step(0.05f);
+    }
+    ~SceneTest() override {
+        engine::director().shutDown();
+        (void)test::complained("bg9/resultbg.png");  // the sample pack has no theme yet
+    }
+
+    /// The text the ticker shows, or "" when it is hidden.
+    std::string shown() const {
+        if (!scene->ticker()->isVisible()) return "";
+        for (const auto& child : scene->ticker()->children()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child.get())) return label->string();
+        }
+        return "";
+    }
+    void wait(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::director().step(0.05f);
+    }
+
+    engine::Ref<TestScene> scene;
+};
+
+TEST_F(SceneTest, AnnouncementsShowOneAfterAnotherThreeSecondsEach) {
+    engine::post(kScrollMessage, "first");
+    engine::post(kScrollMessage, "second");
+    EXPECT_EQ(shown(), "first");
+    wait(1);
+    engine::post(kScrollMessage, "third");
+    wait(1.9f);
+    EXPECT_EQ(shown(), "first");
+    wait(0.2f);
+    EXPECT_EQ(shown(), "second");
+    wait(3);
+    EXPECT_EQ(shown(), "third");
+    wait(3);
+    EXPECT_EQ(shown(), "");
+    EXPECT_FALSE(BaseScene::scrollMsgPlaying());
+}
+
+TEST_F(SceneTest, AnAnnouncementCutShortShowsAgainInTheNextScene) {
+    engine::post(kScrollMessage, "war");
+    wait(1);
+    auto next = engine::make<TestScene>();
+    next->init();
+    engine::director().replaceScene(next);
+    wait(0.1f);
+    engine::post(kScrollMessage, "ignored while no scene is on stage");
+    EXPECT_EQ(BaseScene::scrollMessages().front(), "war");
+    scene = next;
+    wait(2.9f);
+    EXPECT_EQ(shown(), "war") << "a full three seconds again";
+}
+
+TEST_F(SceneTest, EveryTouchIsToldBeforeAModalBoxTakesIt) {
+    std::vector<std::string> heard;
+    engine::Observers observers;
+    observers.add(kTouchedBegan, [&] { heard.push_back("told"); });
+    auto box = engine::make<Catcher>();
+    box->setTouchEnabled(true);
+    box->setTouchPriority(-10000);
+    scene->addChild(box);
+    engine::director().step(0.05f);
+    engine::touchDispatcher().began(1, {50, 50});
+    engine::touchDispatcher().ended(1, {50, 50});
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(box->caught, 1) << "the box still gets the touch";
+}
+
+}  // namespace
