@@ -8,6 +8,7 @@ A source under bench/ names a ratio in a comment. A side is a benchmark's time, 
     // ratio: textures after 100 fights = Fights:texturesAfter / Fights:texturesBefore <= 1
 """
 import json
+import os
 import re
 import subprocess
 import sys
@@ -22,7 +23,9 @@ RUN_OPTIONS = re.compile(r"/(iterations:\d+|min_time:[\d.]+|real_time|manual_tim
 
 def measure(program):
     with tempfile.NamedTemporaryFile() as out:
-        subprocess.run([program, f"--benchmark_out={out.name}"], check=True)
+        # No display and no sound card: the benchmarks draw off screen and play into nothing.
+        env = {"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy", **os.environ}
+        subprocess.run([program, f"--benchmark_out={out.name}"], check=True, env=env)
         return {RUN_OPTIONS.sub("", run["name"]): run for run in json.load(out)["benchmarks"]}
 
 

@@ -7,20 +7,18 @@ extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
 
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 
 namespace fs = std::filesystem;
 
 namespace tables {
-std::string databaseFileName(const std::string& version) {
-    return fmt::format("yav_{}.data", version);
-}
-
 std::recursive_mutex& tableLock() {
     static std::recursive_mutex lock;
     return lock;
 }
 
-SDb::SDb() : mPath(databaseFileName()), mKey(kDefaultDatabaseKey) {}
+SDb::SDb() : mPath(GameConfig::sharedGameConfig().getDbName()), mKey(buildSettings().databaseKey) {}
 SDb::~SDb() = default;
 
 SDb& SDb::sharedSDb() {

@@ -12,21 +12,13 @@ class Database;
 
 namespace tables {
 
-/// The data version that names the database file.
-inline constexpr const char* kDataVersion = "1.0.4";
-
-/// The key the shipped database is encrypted with, until start-up hands over the one of the settings of the build.
-inline constexpr const char* kDefaultDatabaseKey = "9586";
-
-/// "yav_%s.data" with the data version: the file's name in the package and in the writable directory.
-std::string databaseFileName(const std::string& version = kDataVersion);
-
 /// Every table operation runs under this one lock, so that the connection opens once and no cache is read while
 /// another thread fills it. Records stay where they are, so references outlive the lock.
 std::recursive_mutex& tableLock();
 
 /// The static-data database. Opened read-write on the first query and keyed right after; never closed while the
-/// game runs.
+/// game runs. Until start-up configures it, the file is the configuration's database name (`GameConfig::getDbName`)
+/// in the working folder and the key is the one of the settings of the build (`BuildSettings::databaseKey`).
 class SDb {
 public:
     SDb();

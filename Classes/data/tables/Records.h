@@ -245,6 +245,8 @@ struct baseConfig {
     int32_t configId{};
     std::string text1;
     std::string configKey;
+    /// "mission_set_row": [{section id: [mission ids]}]; "buff_prop": {buff type: [prop ids in display order]};
+    /// "role_font_row": {"font", "size", "position": [x, y]}.
     Json::Value configValue;
     std::string text4;
     std::string text5;
@@ -255,6 +257,7 @@ struct baseCountry {
     uint16_t countryId{};
     std::string countryName;
     std::string countryDesc;
+    /// The bonus table: bonus kind ("1" a plain number, "2" a percentage) -> attribute name -> number.
     Json::Value buildAddition;
     uint16_t countryBuildId{};
 };
@@ -439,20 +442,23 @@ struct baseMap {
     uint16_t sceneNo{};
     uint16_t newSceneFlag{};
     std::string mapName;
-    std::string text6;
-    std::string text7;
+    /// The text of a chapter cell.
+    std::string mapDesc;
+    /// A section's label on the mission screen.
+    std::string missionLabel;
     std::string text8;
     uint8_t needLevel{};
     uint16_t value10{};
     uint16_t value11{};
     uint8_t value12{};
-    Json::Value json13;
+    /// A chapter's information lines; a section's reward ("e", "m", "y") and drops ("p": prop id -> count).
+    Json::Value mapInfo;
     Json::Value json14;
     uint8_t value15{};
     int32_t bossNpcId{};
 };
-YAV_COLUMNS(baseMap, "base_map", "map_id", 0, mapId, mapTypeId, chapterId, sceneNo, newSceneFlag, mapName, text6, text7,
-            text8, needLevel, value10, value11, value12, json13, json14, value15, bossNpcId)
+YAV_COLUMNS(baseMap, "base_map", "map_id", 0, mapId, mapTypeId, chapterId, sceneNo, newSceneFlag, mapName, mapDesc,
+            missionLabel, text8, needLevel, value10, value11, value12, mapInfo, json14, value15, bossNpcId)
 
 struct baseMapType {
     uint8_t mapTypeId{};
@@ -482,18 +488,21 @@ struct baseMission {
     int32_t value2{};
     std::string missionType;
     uint8_t icon{};
-    int32_t value5{};
-    int32_t value6{};
+    int32_t giverNpcId{};
+    int32_t handInNpcId{};
     int32_t value7{};
     int32_t value8{};
     std::string description;
-    int32_t value10{};
+    /// Seconds an alliance mission may take.
+    int32_t timeLimit{};
     uint8_t value11{};
     uint8_t value12{};
-    uint8_t value13{};
+    /// The second value of the tip that tells why the elite map this mission opens is locked.
+    uint8_t eliteTipNumber{};
     uint8_t value14{};
     uint16_t value15{};
-    uint8_t value16{};
+    /// The name-colour grade of an alliance mission.
+    uint8_t quality{};
     uint8_t value17{};
     Json::Value missionConfig;
     uint8_t value19{};
@@ -502,9 +511,9 @@ struct baseMission {
     uint16_t openFuncId{};
     uint8_t value23{};
 };
-YAV_COLUMNS(baseMission, "base_mission", "mission_id", 0, missionId, name, value2, missionType, icon, value5, value6,
-            value7, value8, description, value10, value11, value12, value13, value14, value15, value16, value17,
-            missionConfig, value19, value20, mapIdOpenOther, openFuncId, value23)
+YAV_COLUMNS(baseMission, "base_mission", "mission_id", 0, missionId, name, value2, missionType, icon, giverNpcId,
+            handInNpcId, value7, value8, description, timeLimit, value11, value12, eliteTipNumber, value14, value15,
+            quality, value17, missionConfig, value19, value20, mapIdOpenOther, openFuncId, value23)
 
 struct baseMissionStep {
     int32_t missionStepId{};
@@ -930,13 +939,13 @@ YAV_COLUMNS(baseYouliCountry, "base_youli_country", "youli_country_id", 0, youli
 struct baseYouliEvent {
     uint16_t eventId{};
     uint16_t iconNo{};
-    std::string text2;
+    std::string eventName;
     uint8_t eventType{};
     std::string eventText;
     Json::Value prize;
     Json::Value json6;
 };
-YAV_COLUMNS(baseYouliEvent, "base_youli_event", "event_id", 0, eventId, iconNo, text2, eventType, eventText, prize,
+YAV_COLUMNS(baseYouliEvent, "base_youli_event", "event_id", 0, eventId, iconNo, eventName, eventType, eventText, prize,
             json6)
 
 struct baseYouliPrize {

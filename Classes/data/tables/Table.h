@@ -2,6 +2,7 @@
 // the table's key column, and hands out references to records that never move.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <set>
@@ -125,27 +126,29 @@ public:
     using Key = K;
     using Map = std::map<Key, Record>;
 
+    /// The process-wide table. Made under the table lock, so that no thread sees it before its preload is done; a table
+    /// read whole is handed out without the lock.
     static Self& instance() {
+        if (Self* ready = engine::sharedIfCreated<Self>(); ready && ready->loadedWhole()) return *ready;
         std::lock_guard hold(tableLock());
         return engine::shared<Self>();
     }
 
     /// The cache, without a query.
     const Map& cache() const { return mMap; }
-    /// Whether the whole table has been read without a fault since the object was made.
-    bool loadedWhole() const {
-        std::lock_guard hold(tableLock());
-        return mLoadedWhole;
-    }
+    /// Whether the whole table has been read without a fault since the object was made. From then on the cache never
+    /// changes: a query could only bring rows it holds, so none runs, and a cached row can be read without the lock.
+    bool loadedWhole() const { return mLoadedWhole.load(std::memory_order_acquire); }
 
 protected:
     /// Adds every row of the query that isn't cached yet (the first row of a key wins) and returns the cache.
     const Map& select(std::string_view where) {
         std::lock_guard hold(tableLock());
+        if (loadedWhole()) return mMap;
         Self& self = static_cast<Self&>(*this);
         bool whole = loadRows<Record, Key>(
             where, self.order(), [&](Key key, Record&& record) { self.store(std::move(key), std::move(record)); });
-        if (where.empty() && whole) mLoadedWhole = true;
+        if (where.empty() && whole) mLoadedWhole.store(true, std::memory_order_release);
         return mMap;
     }
 
@@ -162,8 +165,10 @@ protected:
         return mMissed[key];
     }
 
-    /// The record of a key asked for before, or null; costs no allocation.
+    /// The record of a key asked for before, or null; costs no allocation, and no lock once the table is whole.
     const Record* cached(const Key& key) const {
+        if (loadedWhole())
+            if (auto found = mMap.find(key); found != mMap.end()) return &found->second;
         std::lock_guard hold(tableLock());
         return find(key);
     }
@@ -181,7 +186,61 @@ protected:
     Map mMap;
     /// Keys asked for and absent from the database, with the record they read as.
     Map mMissed;
-    bool mLoadedWhole = false;
+    std::atomic<bool> mLoadedWhole = false;
+};
+
+/// Runs a select over `Row`'s table and hands each record to `onRow`, for the tables with grouped caches. Returns false
+/// after a fault.
+template <class Row, class OnRow>
+bool loadEach(std::string_view where, OnRow&& onRow) {
+    return detail::selectRows(kColumns<Row>.table, where, "", kColumns<Row>.kCount,
+                              [&](SQLite::Statement& row) { onRow(readRecord<Row>(row)); });
+}
+
+/// The grouped table: rows grouped by one field and keyed within their group by another, a later row replacing what
+/// its group and key held. `Self` names the table's class, which is the process-wide object.
+template <class Self, class Row, class GroupKey, auto GroupField, class RowKey, auto RowField>
+class GroupedTable {
+public:
+    using Record = Row;
+    using Inner = std::map<RowKey, Row>;
+    using Map = std::map<GroupKey, Inner>;
+
+    static Self& instance() {
+        std::lock_guard hold(tableLock());
+        return engine::shared<Self>();
+    }
+
+    /// The cache, without a query.
+    const Map& cache() const { return mMap; }
+
+protected:
+    const Map& select(std::string_view where) {
+        std::lock_guard hold(tableLock());
+        loadEach<Row>(where, [&](Row&& row) {
+            const auto group = GroupKey(row.*GroupField);
+            const auto key = RowKey(row.*RowField);
+            mMap[group].insert_or_assign(key, std::move(row));
+        });
+        return mMap;
+    }
+
+    const Map& selectAll() { return select(""); }
+
+    /// The group of `key`, loading the rows whose `column` holds it on a miss. A group that stays missing is reported
+    /// once (`missText` followed by the key) and reads as empty from then on, kept apart from the cache.
+    const Inner& lookupGroup(GroupKey key, std::string_view column, std::string_view missPrefix, Miss miss) {
+        std::lock_guard hold(tableLock());
+        if (auto found = mMap.find(key); found != mMap.end()) return found->second;
+        if (auto missed = mMissed.find(key); missed != mMissed.end()) return missed->second;
+        select(whereKey(column, key));
+        if (auto found = mMap.find(key); found != mMap.end()) return found->second;
+        if (miss == Miss::Report) reportMissingRow(missText(missPrefix, key));
+        return mMissed[key];
+    }
+
+    Map mMap;
+    Map mMissed;
 };
 
 /// The usual operations of a table, under the names the game uses: `sharedBaseFame`, `getBaseFame` (loads the whole

@@ -3,17 +3,9 @@
 #include <cmath>
 
 #include <SQLiteCpp/Statement.h>
-#include <fmt/printf.h>
 
 namespace tables {
 namespace {
-
-/// Runs a select over `Row`'s table and hands each row to `onRow`, for the tables with grouped caches.
-template <class Row, class OnRow>
-bool loadGrouped(std::string_view where, OnRow&& onRow) {
-    return detail::selectRows(kColumns<Row>.table, where, "", kColumns<Row>.kCount,
-                              [&](SQLite::Statement& row) { onRow(readRecord<Row>(row)); });
-}
 
 /// The first member of a JSON object, or null.
 const Json::Value* firstMember(const Json::Value& object) {
@@ -74,7 +66,7 @@ const BaseAnimationCfg::Map& BaseAnimationCfg::select(const std::string& where, 
         mMap[row.spriteName].insert_or_assign(row.animationName, std::move(row));
     };
     if (bound.empty())
-        loadGrouped<baseAnimationCfg>(where, store);
+        loadEach<baseAnimationCfg>(where, store);
     else
         selectByText<baseAnimationCfg>(bound, store);
     return mMap;
@@ -208,7 +200,7 @@ BaseDiamondUse& BaseDiamondUse::sharedBaseDiamondUse() {
 
 const BaseDiamondUse::Map& BaseDiamondUse::select(const std::string& where) {
     std::lock_guard hold(tableLock());
-    loadGrouped<baseDiamondUseRow>(where, [&](baseDiamondUseRow&& row) { mMap[row.propId].push_back(row.itemPart); });
+    loadEach<baseDiamondUseRow>(where, [&](baseDiamondUseRow&& row) { mMap[row.propId].push_back(row.itemPart); });
     return mMap;
 }
 
@@ -316,8 +308,7 @@ BaseMapItem& BaseMapItem::sharedBaseMapItem() {
 
 bool BaseMapItem::select(const std::string& where) {
     std::lock_guard hold(tableLock());
-    return loadGrouped<baseMapItemRow>(where,
-                                       [&](baseMapItemRow&& row) { mMap[row.mapId][row.position] = row.itemId; });
+    return loadEach<baseMapItemRow>(where, [&](baseMapItemRow&& row) { mMap[row.mapId][row.position] = row.itemId; });
 }
 
 const BaseMapItem::Map& BaseMapItem::getBaseMapItem() {
@@ -399,7 +390,7 @@ BaseMissionStory& BaseMissionStory::sharedBaseMissionStory() {
 
 void BaseMissionStory::select(const std::string& where) {
     std::lock_guard hold(tableLock());
-    loadGrouped<baseMissionStory>(where, [&](baseMissionStory&& row) {
+    loadEach<baseMissionStory>(where, [&](baseMissionStory&& row) {
         mMap[row.mapId][uint32_t(row.missionId)][uint16_t(row.triggerPlace)].insert_or_assign(row.triggerType,
                                                                                               std::move(row));
     });
@@ -431,58 +422,6 @@ const baseMissionStory& BaseMissionStory::getBaseMissionStoryById(uint16_t mapId
     return mMissed[key];
 }
 
-BaseMissionStoryStep& BaseMissionStoryStep::sharedBaseMissionStoryStep() {
-    std::lock_guard hold(tableLock());
-    return engine::shared<BaseMissionStoryStep>();
-}
-
-void BaseMissionStoryStep::select(const std::string& where) {
-    std::lock_guard hold(tableLock());
-    loadGrouped<baseMissionStoryStep>(where, [&](baseMissionStoryStep&& row) {
-        mMap[row.missionStoryId].insert_or_assign(row.stepNo, std::move(row));
-    });
-}
-
-const BaseMissionStoryStep::Map& BaseMissionStoryStep::getBaseMissionStoryStep() {
-    select("");
-    return mMap;
-}
-
-const BaseMissionStoryStep::Inner& BaseMissionStoryStep::getBaseMissionStoryStepById(uint16_t storyId) {
-    std::lock_guard hold(tableLock());
-    if (auto found = mMap.find(storyId); found != mMap.end()) return found->second;
-    if (auto missed = mMissed.find(storyId); missed != mMissed.end()) return missed->second;
-    select(whereKey("mission_story_id", storyId));
-    if (auto found = mMap.find(storyId); found != mMap.end()) return found->second;
-    reportMissingRow(
-        missText("getBaseMissionStoryStepById(uint16_t mission_story_id)  Error.  mission_story_id: ", storyId));
-    return mMissed[storyId];
-}
-
-BaseMissionTalk& BaseMissionTalk::sharedBaseMissionTalk() {
-    std::lock_guard hold(tableLock());
-    return engine::shared<BaseMissionTalk>();
-}
-
-void BaseMissionTalk::select(const std::string& where) {
-    std::lock_guard hold(tableLock());
-    loadGrouped<baseMissionTalk>(
-        where, [&](baseMissionTalk&& row) { mMap[row.missionId].insert_or_assign(row.missionState, std::move(row)); });
-}
-
-const BaseMissionTalk::Map& BaseMissionTalk::getBaseMissionTalk() {
-    select("");
-    return mMap;
-}
-
-const BaseMissionTalk::Inner& BaseMissionTalk::getBaseMissionTalkById(uint32_t missionId) {
-    std::lock_guard hold(tableLock());
-    if (auto found = mMap.find(missionId); found != mMap.end()) return found->second;
-    if (auto missed = mMissed.find(missionId); missed != mMissed.end()) return missed->second;
-    select(whereKey("mission_id", missionId));
-    return orMissed(mMap, mMissed, missionId);
-}
-
 // ---- texts ----
 
 const baseMsgTpl& BaseMsgTpl::getBaseMsgTplById(uint32_t id, bool& found) {
@@ -495,77 +434,10 @@ const baseNoticeTpl& BaseNoticeTpl::getBaseNoticeTplById(uint32_t id, bool& foun
     return lookup(id, whereKey("notice_tpl_id", id), missText(kMissText, id), Miss::Report);
 }
 
-std::string fillTemplate(std::string_view tpl, const std::vector<TemplateArg>& args) {
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < tpl.size(); ++i) {
-        if (tpl[i] != '%') {
-            out += tpl[i];
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < tpl.size() && std::string_view("-+ #0123456789.").find(tpl[end]) != std::string_view::npos) ++end;
-        while (end < tpl.size() && std::string_view("hlLqjzt").find(tpl[end]) != std::string_view::npos) ++end;
-        if (end >= tpl.size()) break;  // a cut conversion is dropped
-        const char conversion = tpl[end];
-        std::string flags(tpl.substr(i + 1, end - i - 1));
-        std::erase_if(flags, [](char c) { return std::string_view("hlLqjzt").find(c) != std::string_view::npos; });
-        i = end;
-        if (conversion == '%') {
-            out += '%';
-            continue;
-        }
-        if (next >= args.size()) continue;  // a conversion without its value is empty
-        const TemplateArg& arg = args[next++];
-        const std::string spec = "%" + flags;
-        auto asInt = [&]() -> long long {
-            if (auto* n = std::get_if<int64_t>(&arg)) return *n;
-            if (auto* d = std::get_if<double>(&arg)) return std::isfinite(*d) ? (long long)(*d) : 0;
-            return std::strtoll(std::get<std::string>(arg).c_str(), nullptr, 10);
-        };
-        auto asReal = [&]() -> double {
-            if (auto* n = std::get_if<int64_t>(&arg)) return double(*n);
-            if (auto* d = std::get_if<double>(&arg)) return *d;
-            return std::strtod(std::get<std::string>(arg).c_str(), nullptr);
-        };
-        switch (conversion) {
-            case 'd':
-            case 'i':
-            case 'u':
-            case 'x':
-            case 'X':
-            case 'o':
-            case 'c':
-                out += fmt::sprintf(spec + (conversion == 'i' ? 'd' : conversion), asInt());
-                break;
-            case 'f':
-            case 'F':
-            case 'e':
-            case 'E':
-            case 'g':
-            case 'G':
-                out += fmt::sprintf(spec + conversion, asReal());
-                break;
-            case 's':
-                if (auto* text = std::get_if<std::string>(&arg))
-                    out += fmt::sprintf(spec + 's', *text);
-                else if (auto* n = std::get_if<int64_t>(&arg))
-                    out += fmt::sprintf(spec + 's', std::to_string(*n));
-                else
-                    out += fmt::sprintf(spec + 's', fmt::format("{}", std::get<double>(arg)));
-                break;
-            default:
-                out += tpl.substr(i - flags.size() - 1, flags.size() + 2);
-                --next;
-        }
-    }
-    return out;
-}
-
-baseTip BaseTip::buildBaseTipById(uint32_t tipId, const std::vector<TemplateArg>& args) {
+baseTip BaseTip::buildBaseTipWith(uint32_t tipId, std::span<const FormatArg> args) {
     constexpr std::size_t kLongest = 16384;
     baseTip tip = getBaseTipById(tipId);
-    tip.tipText = fillTemplate(tip.tipText, args);
+    tip.tipText = formatTextArgs(tip.tipText, args);
     if (tip.tipText.size() > kLongest) tip.tipText.resize(kLongest);
     return tip;
 }
@@ -643,30 +515,6 @@ std::vector<uint8_t> BaseTech::getTechIdOpenRowById(uint8_t techId) const {
     return open;
 }
 
-BaseTechLevel& BaseTechLevel::sharedBaseTechLevel() {
-    std::lock_guard hold(tableLock());
-    return engine::shared<BaseTechLevel>();
-}
-
-void BaseTechLevel::select(const std::string& where) {
-    std::lock_guard hold(tableLock());
-    loadGrouped<baseTechLevel>(
-        where, [&](baseTechLevel&& row) { mMap[row.techId].insert_or_assign(row.level, std::move(row)); });
-}
-
-const BaseTechLevel::Map& BaseTechLevel::getBaseTechLevel() {
-    select("");
-    return mMap;
-}
-
-const BaseTechLevel::Inner& BaseTechLevel::getBaseTechLevelByTechId(uint8_t techId) {
-    std::lock_guard hold(tableLock());
-    if (auto found = mMap.find(techId); found != mMap.end()) return found->second;
-    if (auto missed = mMissed.find(techId); missed != mMissed.end()) return missed->second;
-    select(whereKey("tech_id", techId));
-    return orMissed(mMap, mMissed, techId);
-}
-
 void BaseVipFun::buildVipMap() {
     getBaseVipFun();
     std::vector<const baseVipFun*> rows;
@@ -677,7 +525,7 @@ void BaseVipFun::buildVipMap() {
     for (const baseVipFun* row : rows)
         for (uint32_t level = 1; level <= kTopVipLevel; ++level)
             if (const int32_t value = row->vipValue[level])
-                mVipMap[level].push_back({row->vipFunId, row->name, fillTemplate(row->infoTpl, {int64_t(value)})});
+                mVipMap[level].push_back({row->vipFunId, row->name, formatText(row->infoTpl, value)});
     mVipMapWhole = loadedWhole();
 }
 

@@ -4,13 +4,14 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "data/tables/CommonTables.h"
 #include "data/tables/Records.h"
 #include "data/tables/Table.h"
+#include "services/text/Format.h"
 
 namespace tables {
 
@@ -292,35 +293,30 @@ private:
 };
 
 /// Story id -> step number -> step; a later row replaces an earlier one.
-class BaseMissionStoryStep {
+class BaseMissionStoryStep
+    : public GroupedTable<BaseMissionStoryStep, baseMissionStoryStep, uint16_t, &baseMissionStoryStep::missionStoryId,
+                          uint16_t, &baseMissionStoryStep::stepNo> {
 public:
-    using Inner = std::map<uint16_t, baseMissionStoryStep>;
-    using Map = std::map<uint16_t, Inner>;
-    static BaseMissionStoryStep& sharedBaseMissionStoryStep();
-    const Map& getBaseMissionStoryStep();
-    const Map& getBaseMissionStoryStepMap() const { return mMap; }
-    const Inner& getBaseMissionStoryStepById(uint16_t storyId);
-
-private:
-    void select(const std::string& where);
-    Map mMap;
-    Map mMissed;
+    static BaseMissionStoryStep& sharedBaseMissionStoryStep() { return instance(); }
+    const Map& getBaseMissionStoryStep() { return selectAll(); }
+    const Map& getBaseMissionStoryStepMap() const { return cache(); }
+    const Inner& getBaseMissionStoryStepById(uint16_t storyId) {
+        return lookupGroup(
+            storyId, "mission_story_id",
+            "getBaseMissionStoryStepById(uint16_t mission_story_id)  Error.  mission_story_id: ", Miss::Report);
+    }
 };
 
 /// Mission id -> mission state -> talk; a later row replaces an earlier one.
-class BaseMissionTalk {
+class BaseMissionTalk : public GroupedTable<BaseMissionTalk, baseMissionTalk, uint32_t, &baseMissionTalk::missionId,
+                                            uint8_t, &baseMissionTalk::missionState> {
 public:
-    using Inner = std::map<uint8_t, baseMissionTalk>;
-    using Map = std::map<uint32_t, Inner>;
-    static BaseMissionTalk& sharedBaseMissionTalk();
-    const Map& getBaseMissionTalk();
-    const Map& getBaseMissionTalkStateMap() const { return mMap; }
-    const Inner& getBaseMissionTalkById(uint32_t missionId);
-
-private:
-    void select(const std::string& where);
-    Map mMap;
-    Map mMissed;
+    static BaseMissionTalk& sharedBaseMissionTalk() { return instance(); }
+    const Map& getBaseMissionTalk() { return selectAll(); }
+    const Map& getBaseMissionTalkStateMap() const { return cache(); }
+    const Inner& getBaseMissionTalkById(uint32_t missionId) {
+        return lookupGroup(missionId, "mission_id", "", Miss::Silent);
+    }
 };
 
 // ---- texts ----
@@ -341,20 +337,18 @@ public:
     const baseNoticeTpl& getBaseNoticeTplById(uint32_t id, bool& found);
 };
 
-/// A value that fills a template from the data.
-using TemplateArg = std::variant<int64_t, double, std::string>;
-
-/// Fills a printf-style template that comes from the data. A conversion without its value is empty, extra values are
-/// ignored, and a conversion takes whatever value it meets, so no template can crash or overrun.
-std::string fillTemplate(std::string_view tpl, const std::vector<TemplateArg>& args);
-
 class BaseTip : public Table<BaseTip, baseTip> {
 public:
     static constexpr std::string_view kMissText = "getBaseTipById(uint32_t tip_id)  Error.  tip_id: ";
     YAV_TABLE_ACCESS(BaseTip)
     YAV_TABLE_LOOKUP(BaseTip, uint32_t, Miss::Report)
-    /// A copy of the tip with its text filled from `args`, cut at 16384 bytes.
-    baseTip buildBaseTipById(uint32_t tipId, const std::vector<TemplateArg>& args);
+    /// A copy of the tip with its text filled from `args` by the checked formatter, cut at 16384 bytes.
+    template <class... Args>
+    baseTip buildBaseTipById(uint32_t tipId, const Args&... args) {
+        const FormatArg list[] = {FormatArg(args)..., FormatArg(int64_t{})};  // the last one keeps the array non-empty
+        return buildBaseTipWith(tipId, std::span(list, sizeof...(Args)));
+    }
+    baseTip buildBaseTipWith(uint32_t tipId, std::span<const FormatArg> args);
 };
 
 // ---- props ----
@@ -429,19 +423,13 @@ public:
 };
 
 /// Tech id -> level -> record; a later row replaces an earlier one.
-class BaseTechLevel {
+class BaseTechLevel : public GroupedTable<BaseTechLevel, baseTechLevel, uint8_t, &baseTechLevel::techId, uint8_t,
+                                          &baseTechLevel::level> {
 public:
-    using Inner = std::map<uint8_t, baseTechLevel>;
-    using Map = std::map<uint8_t, Inner>;
-    static BaseTechLevel& sharedBaseTechLevel();
-    const Map& getBaseTechLevel();
-    const Map& getBaseTechInfoMap() const { return mMap; }
-    const Inner& getBaseTechLevelByTechId(uint8_t techId);
-
-private:
-    void select(const std::string& where);
-    Map mMap;
-    Map mMissed;
+    static BaseTechLevel& sharedBaseTechLevel() { return instance(); }
+    const Map& getBaseTechLevel() { return selectAll(); }
+    const Map& getBaseTechInfoMap() const { return cache(); }
+    const Inner& getBaseTechLevelByTechId(uint8_t techId) { return lookupGroup(techId, "tech_id", "", Miss::Silent); }
 };
 
 /// A line of the VIP list: a privilege and its text at one level.

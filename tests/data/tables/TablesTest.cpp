@@ -4,6 +4,8 @@
 
 #include "data/tables/Schema.h"
 #include "data/tables/Tables.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 #include "tests/support/Support.h"
 
 extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
@@ -186,26 +188,8 @@ TEST(Tables, BlankItemsAreNotCachedUnderTheirKey) {
     EXPECT_TRUE(items.getBaseMapItemByMapId(8).empty());
 }
 
-TEST(Tables, TemplatesFromDataCannotCrash) {
-    struct Case {
-        const char* tpl;
-        std::vector<TemplateArg> args;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"删除 %s (%d级)?", {std::string("阿青"), int64_t(12)}, "删除 阿青 (12级)?"},
-        {"少了 %d 和 %s", {int64_t(1)}, "少了 1 和 "},
-        {"多了 %d", {int64_t(1), int64_t(2)}, "多了 1"},
-        {"错配 %s %d", {int64_t(7), std::string("x")}, "错配 7 0"},
-        {"百分 %d%%", {int64_t(30)}, "百分 30%"},
-        {"截断 %", {int64_t(1)}, "截断 "},
-        {"%05.1f", {2.25}, "002.2"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(fillTemplate(c.tpl, c.args), c.expected) << c.tpl;
-}
-
 TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
-    const fs::path packaged = test::packDir() / databaseFileName();
+    const fs::path packaged = test::packDir() / GameConfig::sharedGameConfig().getDbName();
     ASSERT_TRUE(fs::exists(packaged));
     {
         SQLite::Database plain(packaged.string(), SQLite::OPEN_READONLY);
@@ -216,9 +200,9 @@ TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
         sqlite3_key(wrong.getHandle(), "0000", 4);
         EXPECT_THROW(wrong.exec("SELECT count(*) FROM sqlite_master"), SQLite::Exception);
     }
-    const fs::path installed = test::scratchDir() / databaseFileName();
+    const fs::path installed = test::scratchDir() / GameConfig::sharedGameConfig().getDbName();
     ASSERT_TRUE(installDatabase(packaged, installed));
-    SDb::configure(installed, kDefaultDatabaseKey);
+    SDb::configure(installed, buildSettings().databaseKey);
     EXPECT_EQ(schema().size(), 84u);
     for (const TableSchema& table : schema())
         EXPECT_TRUE(detail::selectRows(table.name, "", "", int(table.columns.size()), [](SQLite::Statement&) {}))
@@ -227,13 +211,54 @@ TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
     EXPECT_EQ(BaseNpc::sharedBaseNpc().getBaseNpcById(1).name, "沈清远");
     EXPECT_EQ(BaseRoleLevel::sharedBaseRoleLevel().getBaseRoleLevelById(2).levelExp, 400);
     EXPECT_FLOAT_EQ(BaseRoleLevel::sharedBaseRoleLevel().getBaseRoleLevelById(2).value14, 0.1f);
-    EXPECT_EQ(BaseTip::sharedBaseTip().buildBaseTipById(1, {std::string("阿青"), int64_t(12)}).tipText,
-              "确定要删除好友 阿青 (12级) 吗?");
+    EXPECT_EQ(BaseTip::sharedBaseTip().buildBaseTipById(1, "阿青", 12).tipText, "确定要删除好友 阿青 (12级) 吗?");
     EXPECT_EQ(BaseProp::sharedBaseProp().getBasePropIdByTypeId(80), (std::vector<uint16_t>{2001, 2002}));
     EXPECT_EQ(BaseVipFun::sharedBaseVipFun().getBaseVipById(4).size(), 3u);
     EXPECT_EQ(BaseMission::sharedBaseMission().getMissionSectionIdRow(), (std::vector<uint16_t>{1101, 1102}));
     EXPECT_EQ(BaseMission::sharedBaseMission().getMissionOfSectionMap().at(3), 2u);
     EXPECT_EQ(BaseItem::sharedBaseItem().getBaseItemById(101).itemName, "青锋剑");
+}
+
+TEST(TablesDatabase, TheSamplePackHoldsWhatEntryHomeAndTheFirstChapterRead) {
+    const fs::path installed = test::scratchDir() / GameConfig::sharedGameConfig().getDbName();
+    ASSERT_TRUE(installDatabase(test::packDir() / GameConfig::sharedGameConfig().getDbName(), installed));
+    SDb::configure(installed, buildSettings().databaseKey);
+
+    for (uint32_t profession = 1; profession <= 3; ++profession) {
+        EXPECT_NE(BaseRoleProfession::sharedBaseRoleProfession().getBaseRoleProfessionById(profession).name, "");
+        EXPECT_EQ(BaseNpc::sharedBaseNpc().getBaseNpcById(profession).professionId, profession);
+    }
+    for (uint32_t level = 0; level <= 4; ++level)
+        EXPECT_EQ(BaseVipLevel::sharedBaseVipLevel().getBaseVipLevelById(level).vipLevel, level);
+    EXPECT_EQ(BaseTip::sharedBaseTip().buildBaseTipById(18, "夜探黑风寨", 5).tipText,
+              "需先完成任务「夜探黑风寨」,并且人物达到 5 级");
+
+    const Json::Value& buffs = BaseConfig::sharedBaseConfig().getBaseConfigByKey("buff_prop").configValue;
+    ASSERT_TRUE(buffs["1"].isArray());
+    const baseProp& buffProp = BaseProp::sharedBaseProp().getBasePropById(buffs["1"][0].asUInt());
+    EXPECT_EQ(BaseBuff::sharedBaseBuff().getBaseBuffById(buffProp.propConfig["buff_id"].asUInt()).buffId, 1);
+
+    const Json::Value& days = BaseActivity::sharedBaseActivity().getBaseActivityById(126).params;
+    ASSERT_EQ(days.size(), 7u);
+    EXPECT_EQ(days["7"][0]["g"].asInt(), 100);
+    EXPECT_TRUE(days["7"][1].isString());
+    EXPECT_FALSE(BaseOnlinePrize::sharedBaseOnlinePrize().getBaseOnlinePrizeById(1).prize.empty());
+
+    BaseMap& maps = BaseMap::sharedBaseMap();
+    EXPECT_EQ(maps.getSectionIdRowByChapterId(1), (std::vector<uint16_t>{1101, 1102}));
+    EXPECT_EQ(maps.getEliteIdRow(10, 4), (std::vector<uint16_t>{4001}));
+    EXPECT_EQ(maps.getBaseMapById(4001).bossNpcId, 1004);
+    EXPECT_EQ(BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(1102).at(5), 1004);
+    const baseMission opener = BaseMission::sharedBaseMission().getBaseMissionByMapIdOpenOther(4001);
+    EXPECT_EQ(opener.missionId, 3u);
+    EXPECT_EQ(opener.eliteTipNumber, 5);
+    EXPECT_EQ(BaseMissionStep::sharedBaseMissionStep().getBaseMissionStepById(2).mapId, 1101);
+    EXPECT_EQ(BaseMissionTalk::sharedBaseMissionTalk().getBaseMissionTalkById(2).size(), 2u);
+    const baseMissionStory& story =
+        BaseMissionStory::sharedBaseMissionStory().getBaseMissionStoryById(1101, 2, 1001, 1);
+    EXPECT_EQ(
+        BaseMissionStoryStep::sharedBaseMissionStoryStep().getBaseMissionStoryStepById(story.missionStoryId).size(),
+        2u);
 }
 
 TEST(TablesDatabase, InstallingReplacesAnEmptyOrAbsentCopyOnly) {
@@ -255,4 +280,28 @@ TEST(TablesDatabase, InstallingReplacesAnEmptyOrAbsentCopyOnly) {
     EXPECT_TRUE(test::complained("cannot install the static-data database"));
     EXPECT_FALSE(fs::exists(other));
     EXPECT_FALSE(fs::exists(other.string() + ".part")) << "no half copy is left";
+}
+
+TEST(Tables, GroupedCachesKeepTheLastRowAndReportAMissingGroupOnce) {
+    useDatabase(
+        "CREATE TABLE base_mission_story_step (mission_story_step_id, mission_story_id, step_no, text3, value4, npc_id,"
+        " speaker_type, talk_text);"
+        "INSERT INTO base_mission_story_step VALUES (1, 7, 1, '', 0, 3, 2, '来者何人?'), (2, 7, 2, '', 0, 0, 0, "
+        "'在下路过。'),"
+        " (3, 7, 1, '', 0, 3, 2, '站住!'), (4, 8, 1, '', 0, 0, 4, '夜色渐深。');"
+        "CREATE TABLE base_tech_level (tech_level_id, tech_id, level, text3, text4, need_level, text6, cost, addition,"
+        " pos_x, pos_y);");
+    BaseMissionStoryStep& steps = BaseMissionStoryStep::sharedBaseMissionStoryStep();
+    const auto& story = steps.getBaseMissionStoryStepById(7);
+    ASSERT_EQ(story.size(), 2u);
+    EXPECT_EQ(story.at(1).talkText, "站住!") << "a later row replaces";
+    EXPECT_FALSE(steps.getBaseMissionStoryStepMap().contains(8)) << "a lookup loads only its group";
+
+    EXPECT_TRUE(steps.getBaseMissionStoryStepById(9).empty());
+    EXPECT_TRUE(
+        test::complained("getBaseMissionStoryStepById(uint16_t mission_story_id)  Error.  mission_story_id: 9"));
+    EXPECT_TRUE(steps.getBaseMissionStoryStepById(9).empty()) << "and silent the second time";
+    EXPECT_EQ(steps.getBaseMissionStoryStep().size(), 2u) << "the missing group is no group";
+
+    EXPECT_TRUE(BaseTechLevel::sharedBaseTechLevel().getBaseTechLevelByTechId(3).empty()) << "silently";
 }

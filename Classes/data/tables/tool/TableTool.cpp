@@ -1,6 +1,6 @@
 // The static-data tool of the sample pack's build:
 //     table_tool schema             prints the schema of every table
-//     table_tool file               prints the database's file name and its default key
+//     table_tool file               prints the database's file name and its key, as the client reads them
 //     table_tool build FILE KEY     runs the SQL on standard input into a new database FILE, encrypted with KEY
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +13,8 @@
 
 #include "data/tables/Database.h"
 #include "data/tables/Schema.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (mode == "file" && argc == 2) {
-        std::cout << tables::databaseFileName() << "\t" << tables::kDefaultDatabaseKey << "\n";
+        std::cout << GameConfig::sharedGameConfig().getDbName() << "\t" << buildSettings().databaseKey << "\n";
         return 0;
     }
     if (mode != "build" || argc != 4) {

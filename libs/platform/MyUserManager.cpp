@@ -1,0 +1,320 @@
+#include "platform/MyUserManager.h"
+
+#include <cstdlib>
+#include <source_location>
+
+#include <fmt/format.h>
+
+#include "engine/alert/Alert.h"
+#include "engine/base/Log.h"
+#include "engine/base/Notifications.h"
+#include "engine/base/Shared.h"
+#include "engine/files/Value.h"
+#include "engine/scene/Director.h"
+#include "engine/settings/Settings.h"
+#include "platform/CredentialStore.h"
+#include "platform/PlatformIntergration.h"
+#include "services/queue/MTNotificationQueue.h"
+
+namespace {
+
+template <class Manager>
+struct Holder {
+    std::unique_ptr<Manager> manager;
+};
+
+template <class Manager>
+Manager* instance() {
+    auto& holder = engine::shared<Holder<Manager>>();
+    if (!holder.manager) holder.manager = std::make_unique<Manager>();
+    return holder.manager.get();
+}
+
+template <class Manager>
+void purge() {
+    if (auto* holder = engine::sharedIfCreated<Holder<Manager>>()) holder->manager.reset();
+}
+
+/// Forgets `protocol`, unloading it while the plug-in manager, which owns it, still exists.
+template <class Protocol, class Listener>
+void unload(Protocol*& protocol, const std::string& name, void (Protocol::*setListener)(Listener*)) {
+    if (auto* manager = plugin::PluginManager::ifCreated(); manager && protocol) {
+        (protocol->*setListener)(nullptr);
+        manager->unloadPlugin(name);
+    }
+    protocol = nullptr;
+}
+
+/// A configuration must never be empty; the warning names the file that asked for the plug-in.
+void warnIfEmpty(const plugin::StringMap& info, const std::string& title,
+                 std::source_location where = std::source_location::current()) {
+    if (!info.empty()) return;
+    const std::string_view file = where.file_name();
+    engine::alert(fmt::format("{}: the plug-in's configuration is empty", file.substr(file.find_last_of('/') + 1)),
+                  title);
+}
+
+/// Loads `name` and keeps it when it is a `Protocol`.
+template <class Protocol>
+Protocol* loadAs(const std::string& name, const plugin::StringMap& info) {
+    auto* loaded = dynamic_cast<Protocol*>(plugin::PluginManager::getInstance()->loadPlugin(name));
+    if (loaded) loaded->configDeveloperInfo(info);
+    return loaded;
+}
+
+std::string entry(const plugin::StringMap& map, const std::string& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? std::string() : found->second;
+}
+
+std::string environmentOr(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    return value ? value : fallback;
+}
+
+/// The social and payment plug-ins of the other platform, settings of the build: YAV_ND91_APP_ID, YAV_ND91_APP_KEY.
+plugin::StringMap nd91Info() {
+    return {{"Nd91AppId", environmentOr("YAV_ND91_APP_ID", "placeholder")},
+            {"Nd91AppKey", environmentOr("YAV_ND91_APP_KEY", "placeholder")},
+            {"Nd91Orientation", "portrait"}};
+}
+
+std::string productText(const plugin::StringMap& product) {
+    return fmt::format("商品名称:{}\n商品价格:{}\n商品描述:{}", entry(product, "productName"),
+                       entry(product, "productPrice"), entry(product, "productDesc"));
+}
+
+}  // namespace
+
+// The account plug-in
+
+MyUserManager* MyUserManager::getInstance() {
+    return instance<MyUserManager>();
+}
+
+void MyUserManager::purgeManager() {
+    purge<MyUserManager>();
+}
+
+MyUserManager::~MyUserManager() {
+    unloadPlugin();
+}
+
+void MyUserManager::loadPlugin(const plugin::StringMap& info) {
+    warnIfEmpty(info, "warning");
+    mPluginName = entry(info, "pluginName");
+    mUser = loadAs<plugin::ProtocolUser>(mPluginName, info);
+    if (mUser) mUser->setActionListener(this);
+}
+
+void MyUserManager::unloadPlugin() {
+    unload(mUser, mPluginName, &plugin::ProtocolUser::setActionListener);
+}
+
+bool MyUserManager::isLogined() {
+    return mUser && mUser->isLogined();
+}
+
+void MyUserManager::login() {
+    if (mUser) mUser->login();
+}
+
+void MyUserManager::logout() {
+    if (mUser) mUser->logout();
+}
+
+void MyUserManager::switchAccount() {
+    if (mUser) mUser->switchAccount();
+}
+
+std::string MyUserManager::getSessionId() {
+    return mUser ? mUser->getSessionID() : std::string();
+}
+
+std::string MyUserManager::getUID() {
+    return mUser ? mUser->getUID() : std::string();
+}
+
+std::string MyUserManager::getNickname() {
+    return mUser ? mUser->getNickname() : std::string();
+}
+
+void MyUserManager::gameExitPage() {
+    if (mUser) mUser->gameExitPage();
+}
+
+void MyUserManager::gamePausePage() {
+    if (mUser) mUser->gamePausePage();
+}
+
+void MyUserManager::uploadUserInfo(const plugin::StringMap& info) {
+    if (mUser) mUser->uploadUserInfo(info);
+}
+
+void MyUserManager::onActionResult(plugin::ProtocolUser* user, int code, const std::string& message) {
+    switch (code) {
+        case plugin::kLoginSucceed: {
+            const std::string account = user->getUID();
+            const std::string session = user->getSessionID();
+            const std::string nickname = user->getNickname();
+            // The session is a secret: it goes to the credential store, never to the log.
+            engine::logInfo("platform login succeeded: {} {}", account, nickname);
+            engine::settings().setString("platform_accout", account);
+            credentialStore().set(credential::kPlatformSession, session);
+            engine::settings().setString("platform_nickname", nickname);
+            engine::post(
+                platform_notice::kLoginPlatformSucceeded,
+                engine::Value::Dictionary{
+                    {"platform_accout", account}, {"platform_session", session}, {"platform_nickname", nickname}});
+            break;
+        }
+        case plugin::kLoginFailed:
+            engine::logInfo("platform login failed: {}", message);
+            engine::post(platform_notice::kRelogin);
+            break;
+        case plugin::kLogout:
+            engine::logInfo("platform logout: {}", message);
+            engine::post(platform_notice::kRelogin);
+            break;
+        case plugin::kExit:
+            engine::logInfo("platform exit: {}", message);
+            engine::director().end();
+            break;
+        default:
+            engine::logInfo("platform action {}: {}", code, message);
+            break;
+    }
+}
+
+// The payment plug-in
+
+MyPurchase* MyPurchase::getInstance() {
+    return instance<MyPurchase>();
+}
+
+void MyPurchase::purgePurchase() {
+    purge<MyPurchase>();
+}
+
+MyPurchase::~MyPurchase() {
+    unloadIAPPlugin();
+}
+
+void MyPurchase::loadIAPPlugin(const plugin::StringMap& info) {
+    mPluginName = entry(info, "pluginName");
+    warnIfEmpty(info, mPluginName);
+    mPayment = loadAs<plugin::ProtocolIAP>(mPluginName, info);
+    if (!mPayment) return engine::logWarning("load Plugin {} faile", mPluginName);
+    mPayment->setResultListener(this);
+    engine::logInfo("Plugin {} is ok~~~~", mPluginName);
+}
+
+void MyPurchase::unloadIAPPlugin() {
+    unload(mPayment, mPluginName, &plugin::ProtocolIAP::setResultListener);
+}
+
+void MyPurchase::pay(const plugin::StringMap& product) {
+    if (mPayment) mPayment->payForProduct(product);
+}
+
+void MyPurchase::onPayResult(int code, const std::string& message, const plugin::StringMap& product) {
+    engine::logInfo("{}", productText(product));
+    const engine::Value::Dictionary order{{"orderId", entry(product, "productOrder")}};
+    if (code == plugin::kPayWebPage)
+        MTNotificationQueue::sharedNotificationQueue().postNotification(platform_notice::kOpenUrlByWebView, message);
+    engine::post(platform_notice::kBuySucceeded, order);
+}
+
+// The social plug-in
+
+MySocialManager* MySocialManager::getInstance() {
+    return instance<MySocialManager>();
+}
+
+void MySocialManager::purgeManager() {
+    purge<MySocialManager>();
+}
+
+MySocialManager::~MySocialManager() {
+    unloadPlugins();
+}
+
+void MySocialManager::loadPlugins() {
+    const plugin::StringMap info = nd91Info();
+    warnIfEmpty(info, "Nd91 Warning");
+    mSocial = loadAs<plugin::ProtocolSocial>("SocialNd91", info);
+    if (!mSocial) return engine::logWarning("load Plugin SocialNd91 faile");
+    mSocial->setDebugMode(true);
+    mSocial->setListener(this);
+}
+
+void MySocialManager::unloadPlugins() {
+    unload(mSocial, "SocialNd91", &plugin::ProtocolSocial::setListener);
+}
+
+void MySocialManager::submitScore(MySocialMode mode, const std::string& board, long score) {
+    if (mode == kNd91 && mSocial) mSocial->submitScore(board, score);
+}
+
+void MySocialManager::showLeaderboard(MySocialMode mode, const std::string& board) {
+    if (mode == kNd91 && mSocial) mSocial->showLeaderboard(board);
+}
+
+void MySocialManager::showAchievement(MySocialMode mode) {
+    if (mode == kNd91 && mSocial) mSocial->showAchievement();
+}
+
+void MySocialManager::unlockAchievement(MySocialMode mode, const plugin::StringMap& achievement) {
+    if (mode == kNd91 && mSocial) mSocial->unlockAchievement(achievement);
+}
+
+void MySocialManager::onSocialResult(int code, const std::string& message) {
+    engine::alert(message, fmt::format("Social code {}", code));
+}
+
+// The payment plug-ins of the other platforms
+
+void MyIAPOnlineResult::onPayResult(int code, const std::string& message, const plugin::StringMap& product) {
+    engine::alert(productText(product), message);
+    if (code == plugin::kPaySuccess)
+        engine::logInfo("Pay success locally, should check the real result by game server!");
+}
+
+MyIAPOLManager* MyIAPOLManager::getInstance() {
+    return instance<MyIAPOLManager>();
+}
+
+void MyIAPOLManager::purgeManager() {
+    purge<MyIAPOLManager>();
+}
+
+MyIAPOLManager::~MyIAPOLManager() {
+    unloadPlugins();
+}
+
+void MyIAPOLManager::loadPlugins() {
+    if (!mListener) mListener = std::make_unique<MyIAPOnlineResult>();
+    auto load = [this](const std::string& name, const plugin::StringMap& info) {
+        auto* payment = loadAs<plugin::ProtocolIAP>(name, info);
+        if (!payment) {
+            engine::logWarning("load Plugin {} faile", name);
+            return payment;
+        }
+        payment->setDebugMode(true);
+        payment->setResultListener(mListener.get());
+        return payment;
+    };
+    mQh360 = load("IAPOnlineQH360", {{"QHAppName", "HelloPlugins"}, {"QHExchangeRate", "1"}});
+    mNd91 = load("IAPOnlineNd91", nd91Info());
+}
+
+void MyIAPOLManager::unloadPlugins() {
+    unload(mQh360, "IAPOnlineQH360", &plugin::ProtocolIAP::setResultListener);
+    unload(mNd91, "IAPOnlineNd91", &plugin::ProtocolIAP::setResultListener);
+    unload(mUc, "IAPOnlineUC", &plugin::ProtocolIAP::setResultListener);
+}
+
+void MyIAPOLManager::payByMode(const plugin::StringMap& product, int mode) {
+    plugin::ProtocolIAP* payment = mode == 1 ? mQh360 : mode == 2 ? mNd91 : nullptr;
+    if (payment) payment->payForProduct(product);
+}
