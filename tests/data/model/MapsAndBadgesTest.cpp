@@ -1,0 +1,225 @@
+// Maps, missions, the alliance and the badge notices.
+#include "tests/data/model/ModelFixture.h"
+
+using test::ModelTest;
+using test::Posted;
+
+namespace {
+
+playerMission missionRow(uint32_t id, uint32_t missionId, uint8_t state) {
+    playerMission row;
+    row.playerMissionId = id;
+    row.missionId = missionId;
+    row.missionState = state;
+    return row;
+}
+
+playerItem itemRow(uint32_t id, uint16_t itemId, uint16_t strengthen, uint16_t star) {
+    playerItem row;
+    row.playerItemId = id;
+    row.itemId = itemId;
+    row.strengthenLevel = strengthen;
+    row.starLevel = star;
+    return row;
+}
+
+std::vector<uint32_t> notices(Player* player, uint16_t type) {
+    std::vector<uint32_t> ids;
+    if (auto found = player->getPlayerNotifyMap().find(type); found != player->getPlayerNotifyMap().end())
+        for (const noticeInfo& notice : found->second) ids.push_back(notice.id);
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(ModelTest, OpenedMapsMoveTheSelectionAndLightTheEliteBadge) {
+    addRows("base_map", {{{0, "1110"}, {1, "1"}, {2, "1100"}},
+                         {{0, "1111"}, {1, "1"}, {2, "1100"}, {4, "1"}},
+                         {{0, "1112"}, {1, "4"}, {2, "1101"}}});
+    addRows("base_map_item", {{{0, "1"}, {1, "1111"}, {2, "7"}, {3, "1"}},
+                              {{0, "2"}, {1, "1111"}, {2, "8"}, {3, "2"}},
+                              {{0, "3"}, {1, "1112"}, {2, "9"}, {3, "1"}}});
+    Posted posted{playerevent::kNewMapSceneOpen, playerevent::kUpdateNotifyMsg};
+    SCmd190 maps;
+    maps.playerMapRow = {playerMap{.mapId = 1110}, playerMap{.mapId = 1111, .mapItemOrder = 2}};
+    deliver(maps);
+    EXPECT_EQ(player->getMapIdOpen(), 1111);
+    EXPECT_EQ(player->getSectionIdSelected(), 1111);
+    EXPECT_TRUE(player->getMapIdOpenPassFlag());
+    EXPECT_EQ(posted.lines(), (std::vector<std::string>{"NEW_MAPSCENE_OPEN:1100"}));
+    EXPECT_TRUE(player->getPlayerNotifyMap().empty()) << "the first list after login lights nothing";
+
+    posted.clear();
+    maps.playerMapRow = {playerMap{.mapId = 5001}, playerMap{.mapId = 1112}};
+    deliver(maps);
+    EXPECT_EQ(player->getMapIdOpen(), 1112);
+    EXPECT_EQ(player->getChapterIdSelected(), 1101);
+    EXPECT_FALSE(player->getMapIdOpenPassFlag());
+    EXPECT_EQ(notices(player, 12), (std::vector<uint32_t>{65}));
+    EXPECT_EQ(posted.lines(), (std::vector<std::string>{"UPDATE_NOTIFY_MSG"}));
+    EXPECT_TRUE(player->isMapSceneOpened(1101));
+    EXPECT_TRUE(player->isMapSceneOpened(5001));
+    EXPECT_FALSE(player->isMapSceneOpened(1200));
+}
+
+TEST_F(ModelTest, AMissionIsDoneOnce) {
+    addRows("base_mission", {{{0, "1"}, {3, "main"}, {21, "2001"}}, {{0, "2"}, {3, "alliacne"}}});
+    Posted posted{playerevent::kMissionOk};
+    player->setMissionAutoShow(false);
+    SCmd200 missions;
+    missions.playerMissionRow = {missionRow(10, 1, 2), missionRow(20, 2, 1)};
+    deliver(missions);
+    missions.playerMissionRow = {missionRow(10, 1, 3)};
+    deliver(missions);
+    deliver(missions);
+    EXPECT_EQ(posted.count("MISSION_OK"), 1u);
+    EXPECT_TRUE(player->getMissionAutoShow());
+    EXPECT_EQ(player->getMissionIdMainSelected(), 1u);
+    EXPECT_EQ(player->getMissionMainPlayerMissionIdSelected(), 10u);
+    EXPECT_EQ(player->getMissionAllianceId(), 20u);
+    EXPECT_TRUE(player->getNewMainMissionDone());
+}
+
+TEST_F(ModelTest, AFullSetOfDailyMissionsReplacesTheOld) {
+    SCmd590 daily;
+    daily.playerMissionDayRow = {{1, 11, 2, 0, {}}, {2, 12, 1, 0, {}}, {3, 13, 1, 0, {}}};
+    deliver(daily);
+    EXPECT_EQ(player->getPlayerCurMissionDay().missionId, 11u);
+    daily.playerMissionDayRow = {{4, 14, 1, 0, {}}, {5, 15, 1, 0, {}}};
+    deliver(daily);
+    EXPECT_EQ(player->getPlayerMissionDayMap().size(), 5u);
+    daily.playerMissionDayRow = {{6, 16, 1, 0, {}}, {7, 17, 1, 0, {}}, {8, 18, 0, 0, {}}};
+    deliver(daily);
+    EXPECT_EQ(player->getPlayerMissionDayMap().size(), 3u);
+    EXPECT_EQ(player->getPlayerCurMissionDay().missionId, 0u);
+    EXPECT_EQ(player->getPlayerCurMissionDay().playerMissionDayId, 1u) << "its other fields stay";
+}
+
+TEST_F(ModelTest, LeavingTheAllianceClearsItsPartsAtOnce) {
+    signIn(1, 30, 9);
+    Posted posted{playerevent::kOutAlliance};
+    SCmd550 members;
+    members.allianceMemberRow = {allianceMember{.playerId = 1, .positionId = 2}, allianceMember{.playerId = 2},
+                                 allianceMember{.playerId = 3}};
+    deliver(members);
+    EXPECT_EQ(player->getAlliancePositionId(), 2);
+    SCmd570 buildings;
+    buildings.allianceBuildRow = {{1, 0, 5, 1, 0}, {2, 0, 6, 1, 0}};
+    deliver(buildings);
+    buildings.allianceBuildRow = {{1, 0, 5, 3, 0}, {9, 0, 7, 1, 0}};
+    deliver(buildings);
+    ASSERT_EQ(player->getAllianceBuilding().size(), 2u) << "new buildings are dropped";
+    EXPECT_EQ(player->getAllianceBuilding().front().buildLevel, 3);
+
+    SCmd555 removed;
+    removed.playerIdRow = {2};
+    deliver(removed);
+    EXPECT_TRUE(posted.lines().empty());
+    removed.playerIdRow = {3, 1, 404};
+    deliver(removed);
+    EXPECT_TRUE(player->getAllianceMemberMap().empty());
+    EXPECT_TRUE(player->getAllianceBuilding().empty());
+    EXPECT_EQ(player->getAlliancePositionId(), 0);
+    EXPECT_EQ(posted.count("OUT_ALLIANCE"), 1u);
+
+    SCmd530 alliance;
+    alliance.allianceInfoRow.allianceId = 9;
+    mClock->advance(3);
+    deliver(alliance);
+    EXPECT_EQ(player->getAllianceReceivedTime(), static_cast<uint32_t>(mClock->wallSeconds()));
+}
+
+TEST_F(ModelTest, PlayersOnTheMapComeAndGo) {
+    SCmd992 entered;
+    entered.playerId = 1;
+    entered.roleShortInfoRow = {roleShortInfo{.playerId = 5, .roleName = "阿青", .x = 1}, roleShortInfo{.playerId = 0}};
+    deliver(entered);
+    SCmd994 moved;
+    moved.playerId = 5;
+    moved.roleName = "阿青";
+    moved.x = 9;
+    deliver(moved);
+    EXPECT_EQ(player->getOnlinePlayerMap().at(5).x, 9);
+    deliver(entered);
+    EXPECT_EQ(player->getOnlinePlayerMap().at(5).x, 9) << "a listed player is not updated";
+    entered.playerId = 0;
+    deliver(entered);
+    EXPECT_TRUE(player->getOnlinePlayerMap().empty());
+    EXPECT_EQ(player->getPlayerRoleNameMap().at(5).roleName, "阿青");
+}
+
+class BadgeTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        addRows("base_item_strengthen", {{{0, "1"}, {1, R"([{"prop_id": 1300, "prop_num": 1, "silver": 0}])"}}});
+        addRows("base_activity", {{{0, "109"}, {11, "[]"}}});
+        addRows("base_item_star_prop", {{{0, "1"}, {1, "1300"}, {2, "10"}}, {{0, "2"}, {1, "1300"}, {2, "1"}}});
+        signIn(1, 30);
+        SCmd120 resources;
+        resources.playerSilver = uint64_t(1) << 33;
+        deliver(resources);
+    }
+    void open(std::vector<uint16_t> funcs) {
+        SCmd390 message;
+        message.funIds = std::move(funcs);
+        deliver(message);
+    }
+    void hold(uint32_t count) {
+        SCmd260 props;
+        props.playerPropRow = {{1, 1300, count}};
+        deliver(props);
+    }
+};
+
+TEST_F(BadgeTest, TheFirstItemInKeyOrderIsTheOneToStrengthen) {
+    open({81, 83});
+    hold(2);
+    SCmd170 items;
+    items.playerItemRow = {itemRow(5, 101, 2, 1), itemRow(3, 102, 2, 5), itemRow(4, 103, 40, 0)};
+    deliver(items);
+    player->initPlayerNotifyData();
+    player->initPlayerNotifyData();
+    ASSERT_EQ(notices(player, 8).size(), 1u);
+    EXPECT_EQ(player->getPlayerNotifyMap().at(8).front().msg, "3");
+    EXPECT_EQ(player->getNotifyStrengthenSelected(), 3u);
+    // Item 3 has all its stars and item 4 is beyond the player's level: the star badge points at item 5, and no
+    // row for a sixth star is looked for.
+    EXPECT_EQ(player->getNotifyStarSelected(), 5u);
+    EXPECT_EQ(player->getPlayerNotifyMap().at(83).front().msg, "5");
+}
+
+TEST_F(BadgeTest, ALockedFunctionLightsNothing) {
+    hold(2);
+    SCmd170 items;
+    items.playerItemRow = {itemRow(5, 101, 2, 1)};
+    deliver(items);
+    player->initPlayerNotifyData();
+    EXPECT_TRUE(notices(player, 8).empty());
+    EXPECT_TRUE(notices(player, 83).empty());
+    EXPECT_EQ(notices(player, 232), (std::vector<uint32_t>{}));
+    EXPECT_EQ(notices(player, 21), (std::vector<uint32_t>{})) << "no offline rewards";
+    SCmd450 rewards;
+    rewards.playerRewardRow = {{1, 2}};
+    deliver(rewards);
+    player->initPlayerNotifyData();
+    EXPECT_EQ(notices(player, 21), (std::vector<uint32_t>{0}));
+}
+
+TEST_F(BadgeTest, BeautiesWaitingForBattleLightTheirBadge) {
+    open({74});
+    addRows("base_beauty", {{{0, "3"}, {5, "10"}}, {{0, "4"}, {5, "10"}}, {{0, "5"}, {5, "10"}}});
+    engine::luaHost().runString("function getBeautyFightMaxNum(level) return 3 end", "test");
+    SCmd140 beauties;
+    beauties.playerBeautyRow = {{31, 1, 3, 5, 0, 0}, {41, 1, 4, 5, 0, 0}, {51, 1, 5, 5, 0, 0}};
+    deliver(beauties);
+    SCmd145 fighting;
+    fighting.playerBeautyIds = {31, 41};
+    deliver(fighting);
+    player->initPlayerNotifyData();
+    EXPECT_EQ(notices(player, 6), (std::vector<uint32_t>{74}));
+    fighting.playerBeautyIds = {31, 41, 51};
+    deliver(fighting);
+    player->initPlayerNotifyData();
+    EXPECT_TRUE(notices(player, 6).empty()) << "all in battle, none can be raised without the prop";
+}

@@ -1,0 +1,254 @@
+#include "tests/data/model/ModelFixture.h"
+
+using test::ModelTest;
+using test::Posted;
+
+namespace {
+
+/// A player id long enough that composed ids pass 32 bits.
+constexpr uint32_t kLongPlayerId = 4'000'000'123u;
+
+playerSkill skillRow(uint64_t id, uint16_t skillId, uint8_t level) {
+    return {id, skillId, level};
+}
+
+playerBeauty beautyRow(uint64_t id, uint32_t owner, uint8_t beautyId, uint32_t exp = 5) {
+    return {id, owner, beautyId, exp, 0, 0};
+}
+
+}  // namespace
+
+TEST_F(ModelTest, ComposedIdsKeepSixtyFourBitsAndRefuseWhatDoesNotFit) {
+    struct Case {
+        uint32_t playerId;
+        uint64_t base;
+        uint64_t composed;
+    };
+    const Case cases[] = {
+        {80417, 7, 780417},
+        {0, 7, 70},  // before the first role message
+        {kLongPlayerId, 7, 74'000'000'123ull},
+        {kLongPlayerId, 1'844'674'407ull, 0},  // twenty digits past the largest value
+        {kLongPlayerId, 1'844'674'406ull, 18'446'744'064'000'000'123ull},
+    };
+    for (const Case& c : cases) {
+        signIn(c.playerId);
+        EXPECT_EQ(player->composeIdWithPlayerId(c.base), c.composed) << c.base << " " << c.playerId;
+    }
+}
+
+TEST_F(ModelTest, SkillsAreKeyedAndSelectedByTheirWholeId) {
+    Posted posted{playerevent::kNewSkillOpen};
+    signIn(kLongPlayerId);
+    const uint64_t low = 14'000'000'123ull, high = 24'000'000'123ull;
+    SCmd130 skills;
+    skills.playerSkillRow = {skillRow(high, 2, 0), skillRow(low, 1, 3)};
+    deliver(skills);
+    EXPECT_EQ(player->getSkillIdSelected(), high);
+    EXPECT_EQ(player->getPlayerSkillMap().at(high).skillId, 2);
+    skills.playerSkillRow = {skillRow(low, 1, 2), skillRow(high, 2, 3)};
+    deliver(skills);
+    skills.playerSkillRow = {};
+    deliver(skills);
+    EXPECT_EQ(posted.lines(), (std::vector<std::string>{"new_skill_open:" + std::to_string(high), "new_skill_open:0"}));
+}
+
+TEST_F(ModelTest, BeautiesComeGoAndComeBackOnce) {
+    Posted posted{playerevent::kNewBeautyOpen};
+    signIn(kLongPlayerId);
+    const uint64_t she = 34'000'000'123ull, other = 44'000'000'123ull;
+    SCmd140 beauties;
+    beauties.playerBeautyRow = {beautyRow(she, kLongPlayerId, 3, 0), beautyRow(other, kLongPlayerId, 4),
+                                beautyRow(99, kLongPlayerId, 26, 0)};
+    deliver(beauties);
+    EXPECT_EQ(player->getPlayerBeautyRow(), (model::Ids64{she, other}));
+    EXPECT_EQ(player->getBeautyIdSelected(), other);
+    EXPECT_FALSE(player->getPlayerBeautyMap().contains(99)) << "beauty 26 is never kept";
+
+    beauties.playerBeautyRow = {beautyRow(she, 0, 3), beautyRow(55, 0, 5)};  // she leaves; an unknown one too
+    deliver(beauties);
+    EXPECT_FALSE(player->getPlayerBeautyMap().contains(she));
+    EXPECT_EQ(player->getPlayerBeautyRow(), (model::Ids64{other}));
+
+    beauties.playerBeautyRow = {beautyRow(she, kLongPlayerId, 3)};
+    deliver(beauties);
+    EXPECT_EQ(player->getPlayerBeautyRow(), (model::Ids64{other, she}));
+
+    SCmd517 gone;
+    gone.playerBeautyIdRow = {other};
+    deliver(gone);
+    EXPECT_EQ(player->getPlayerBeautyRow(), (model::Ids64{she}));
+    EXPECT_EQ(posted.lines(), (std::vector<std::string>{"new_beauty_open:" + std::to_string(she)}));
+}
+
+TEST_F(ModelTest, PropStacksCountWholeAndEmptyOnesGo) {
+    SCmd260 props;
+    props.playerPropRow = {{1, 1200, 65'536}, {2, 1300, 4}, {3, 1300, 9}};
+    deliver(props);
+    EXPECT_EQ(player->getPlayerPropNum(1200), 65'536u);
+    EXPECT_EQ(player->getPlayerPropNum(1300), 4u) << "the first stack in key order";
+    props.playerPropRow = {{2, 1300, 0}};
+    deliver(props);
+    EXPECT_FALSE(player->getPlayerPropMap().contains(2));
+    EXPECT_EQ(player->getPlayerPropNum(1300), 9u);
+    ASSERT_EQ(player->getPlayerProps().size(), 1u) << "the list as received";
+    EXPECT_EQ(player->getPlayerProps().front().propNum, 0u);
+    EXPECT_EQ(player->getPlayerPropNum(4242), 0u);
+}
+
+TEST_F(ModelTest, OnlyItemsAfterTheFirstListAreNew) {
+    Posted posted{playerevent::kNewItem};
+    SCmd170 items;
+    items.playerItemRow = {playerItem{.playerItemId = 1, .itemId = 101}, playerItem{.playerItemId = 2, .itemId = 102}};
+    deliver(items);
+    EXPECT_TRUE(posted.lines().empty());
+    EXPECT_TRUE(player->getPlayerNewItem().empty());
+    items.playerItemRow = {playerItem{.playerItemId = 2, .itemId = 102}, playerItem{.playerItemId = 7, .itemId = 103}};
+    deliver(items);
+    EXPECT_EQ(player->getPlayerNewItem(), (model::Ids32{7}));
+    EXPECT_EQ(posted.lines(), (std::vector<std::string>{"NEWITEM"}));
+}
+
+TEST_F(ModelTest, AttributesTellAChangeOfPowerFromTheSecondOn) {
+    Posted posted{playerevent::kPowerChanged};
+    SCmd150 addition;
+    addition.hp = 100;
+    deliver(addition);
+    EXPECT_TRUE(posted.lines().empty());
+    addition.hp = 150;
+    deliver(addition);
+    EXPECT_EQ(posted.count("POWER_CHANGED"), 1u);
+    EXPECT_EQ(player->getOldPlayerAddition().hp, 100u);
+    EXPECT_EQ(player->getPlayerAddition().hp, 150u);
+}
+
+TEST_F(ModelTest, FunctionsOpenOneByOneOrAsAList) {
+    Posted posted{playerevent::kNewFuncOpen};
+    EXPECT_TRUE(player->isFuncOpened(0));
+    EXPECT_FALSE(player->isFuncOpened(12));
+    SCmd390 funcs;
+    funcs.funIds = {12, 30};
+    deliver(funcs);
+    funcs.funIds = {12};
+    deliver(funcs);
+    EXPECT_EQ(player->getPlayFuncRow(), (model::Ids16{12, 30, 12}));
+    EXPECT_EQ(posted.lines(), (std::vector<std::string>{"new_func_open:12"}));
+    funcs.funIds = {};
+    deliver(funcs);
+    EXPECT_FALSE(player->isFuncOpened(12));
+}
+
+TEST_F(ModelTest, ARelogMakesRoomForTheNextAccount) {
+    signIn(80417, 30, 9);
+    SCmd524 enemies;
+    enemies.playerEnemyRow = {playerEnemy{.playerId = 5, .roleName = "仇人"}};
+    deliver(enemies);
+    SCmd994 passer;
+    passer.playerId = 6;
+    passer.roleName = "路人";
+    deliver(passer);
+    SCmd120 resources;
+    resources.playerGold = 88;
+    deliver(resources);
+    SCmd190 maps;
+    maps.playerMapRow = {playerMap{.mapId = 1111}};
+    deliver(maps);
+    SCmd680 wars;
+    wars.allianceBattleRow = {allianceBattle{.allianceBattleId = 1, .allianceId = 9, .allianceBattleState = 1}};
+    deliver(wars);
+    SCmd725 dungeons;
+    dungeons.teamFubenRow = {teamFuben{1, 1, 0}};
+    deliver(dungeons);
+
+    player->resetPlayer();
+    EXPECT_EQ(player->getMapIdOpen(), 1110);
+    EXPECT_EQ(player->getChapterIdSelected(), 1100);
+    EXPECT_TRUE(player->getPlayerMapMap().empty());
+    EXPECT_TRUE(player->getPlayerEnemyList().empty()) << "the next account must not see these enemies";
+    EXPECT_TRUE(player->getOnlinePlayerMap().contains(6));
+    EXPECT_EQ(player->getPlayerResource().gold, 88u);
+    EXPECT_EQ(player->getPlayerRole().playerId, 0u);
+    EXPECT_EQ(player->getPlayerRole().roleName, "沈清远");
+    EXPECT_EQ(war->getWarState(), AllianceWarData::kNoWar);
+    EXPECT_TRUE(team->getTeamFubenMap().empty());
+
+    enemies.playerEnemyRow = {playerEnemy{.playerId = 8, .roleName = "新仇"}};
+    deliver(enemies);
+    EXPECT_EQ(player->getPlayerEnemyList().size(), 1u);
+}
+
+TEST_F(ModelTest, AResourceMultipleLastsWhileItsActivityIsListed) {
+    addRows("base_activity",
+            {{{0, "116"}, {11, R"({"resource_multiple": 1.5})"}}, {{0, "112"}, {11, R"({"resource_multiple": 2})"}}});
+    auto& multiples = GameConfig::sharedGameConfig().getResourceFormulaMultiple();
+    SCmd410 activities;
+    activities.playerActivityRow = {playerActivity{.activityId = 116}, playerActivity{.activityId = 112}};
+    deliver(activities);
+    EXPECT_EQ(multiples["strengthen_silver_multiple"], 15u);
+    EXPECT_EQ(multiples["mission_day_resource_multiple"], 2u);
+    activities.playerActivityRow = {playerActivity{.activityId = 112}};
+    deliver(activities);
+    EXPECT_EQ(multiples["strengthen_silver_multiple"], 10u) << "back to the default once the activity has gone";
+    EXPECT_EQ(multiples["mission_day_resource_multiple"], 2u);
+}
+
+TEST_F(ModelTest, ObserversTakeNothingShortListsAndUnknownIds) {
+    addRows("base_notice_tpl", {{{0, "65"}, {2, "%s 通关了 %s"}}});
+    // Every message the models hear, announced with no object at all, then decoded from an empty field list.
+    const std::vector<std::string> names = {
+        "-110", "-112", "-114", "-115", "-116", "-120", "-130", "-134", "-140", "-145",       "-150", "-160",
+        "-170", "-190", "-200", "-210", "-230", "-240", "-250", "-260", "-310", "-330",       "-336", "-381",
+        "-390", "-400", "-410", "-411", "-412", "-414", "-417", "-428", "-450", "-460",       "-470", "-480",
+        "-483", "-490", "-500", "-510", "-515", "-517", "-520", "-524", "-525", "-530",       "-537", "-540",
+        "-550", "-555", "-560", "-570", "-590", "-610", "-613", "-620", "-650", "-660",       "-665", "-670",
+        "-924", "-919", "-992", "-994", "-995", "-998", "-997", "-680", "-681", "-682",       "-690", "-694",
+        "-700", "-711", "-720", "-725", "-730", "-733", "-734", "-740", "-741", kChatLineName};
+    for (const std::string& name : names) engine::post(name);
+    SCmd711 detail;
+    deliver(detail);
+    EXPECT_EQ(war->getCurAllianceBattleRecordDetailId(), 0u);
+    SCmd613 unknownMails;
+    unknownMails.playerMsgIdRow = {404};
+    deliver(unknownMails);
+    SCmd525 unknownEnemies;
+    unknownEnemies.playerIdDeleted = {404};
+    deliver(unknownEnemies);
+    SCmd924 shortScroll;
+    shortScroll.noticeTplId = 65;
+    deliver(shortScroll);
+    EXPECT_EQ(player->getMapIdOpen(), 1110);
+}
+
+TEST_F(ModelTest, TheModelIsUpdatedBeforeAScreenHearsTheMessage) {
+    uint32_t seen = 0;
+    engine::Observers screen;
+    screen.add("-110", [&] { seen = player->getPlayerRole().playerId; });
+    signIn(321);
+    EXPECT_EQ(seen, 321u);
+}
+
+TEST_F(ModelTest, EnergyAndPowerComeFromTheFormulas) {
+    engine::luaHost().runString(
+        "function maxEnergy(vip) return 100 + vip end "
+        "function playerEnergy(max, energy, elapsed) return math.min(max, energy + elapsed) end "
+        "function getPower(hp, attack, ...) return hp + attack end",
+        "test");
+    signIn(1, 30, 0, 2);
+    SCmd120 resources;
+    resources.playerEnergy = 40;
+    resources.playerEnergyRecoverTime = static_cast<uint32_t>(mClock->wallSeconds()) - 30;
+    deliver(resources);
+    EXPECT_EQ(player->getPlayerEnergy(), 70);
+    resources.playerEnergyRecoverTime = static_cast<uint32_t>(mClock->wallSeconds()) + 30;  // a clock behind the server
+    deliver(resources);
+    EXPECT_EQ(player->getPlayerEnergy(), 40);
+    SCmd150 addition;
+    addition.hp = 300;
+    addition.attack = 20;
+    deliver(addition);
+    EXPECT_EQ(player->getPlayerPower(), 320u);
+
+    std::map<std::string, uint32_t> amounts;
+    Player::proUsefulResourceInfo(resourceInfo{.silver = 500}, amounts);
+    EXPECT_EQ(amounts, (std::map<std::string, uint32_t>{{"m", 500}}));
+}
