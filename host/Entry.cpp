@@ -3,12 +3,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/GameApplication.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/view/App.h"
+#include "platform/JavaBridge.h"
+#include "platform/ShareSDKManager.h"
 
 namespace {
 
@@ -27,7 +31,20 @@ std::string packDirectory() {
 
 jint JNI_OnLoad(JavaVM* vm, void*) {
     gVm = vm;
+    javabridge::setJavaVM(vm);
     return JNI_VERSION_1_4;
+}
+
+void Java_com_dravon_game_ShareKit_nativeAuthResult(JNIEnv* env, jclass, jint state, jint platform, jstring error) {
+    std::string text;
+    if (env && error) {
+        const char* chars = env->GetStringUTFChars(error, nullptr);
+        if (chars) text = chars;
+        env->ReleaseStringUTFChars(error, chars);
+    }
+    engine::runOnMainThread([state, platform, text = std::move(text)] {
+        ShareSDKManager::sharedShareSDKManager()->authResultHandler(state, platform, text);
+    });
 }
 
 void Java_com_dravon_game_YavRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {

@@ -6,6 +6,8 @@
 #include "app/DesignResolution.h"
 #include "app/Features.h"
 #include "app/GameManager.h"
+#include "data/model/AllianceWarData.h"
+#include "data/model/Player.h"
 #include "data/tables/Database.h"
 #include "data/tables/Tables.h"
 #include "engine/alert/Alert.h"
@@ -16,7 +18,10 @@
 #include "engine/scene/Director.h"
 #include "engine/script/LuaHost.h"
 #include "engine/view/App.h"
+#include "engine/view/View.h"
 #include "net/ClientSocket.h"
+#include "platform/Device.h"
+#include "platform/PlatformIntergration.h"
 #include "services/animation/AnimationManager.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
@@ -62,15 +67,38 @@ void wireHooks() {
     hooks.registerFeatures = [] { registerFeatures(screens()); };
     hooks.startSocketThread = [] { net::ClientSocket::sharedClientSocket().start(); };
     hooks.openLayer = openLayer;
-    // Until the message box is built, boxes show as the engine's alert.
+    // Until the message box is built, a box shows its text as the engine's alert.
     hooks.showBox = [](const BoxRequest& box) {
-        engine::alert(box.tipId ? fmt::format("tip {}", box.tipId) : box.text);
+        engine::alert(box.tipId ? tables::BaseTip::sharedBaseTip().getBaseTipById(box.tipId).tipText : box.text);
+    };
+    const auto isFuncOpened = [](int function) {
+        return Player::sharedPlayer()->isFuncOpened(static_cast<uint16_t>(function));
+    };
+    hooks.isFuncOpened = isFuncOpened;
+    hooks.holdsProp = [](uint32_t prop) {
+        return Player::sharedPlayer()->getPlayerPropNum(static_cast<uint16_t>(prop)) > 0;
+    };
+    hooks.playerId = [] { return uint64_t{Player::sharedPlayer()->getPlayerRole().playerId}; };
+    hooks.onlinePlayersEmpty = [] { return Player::sharedPlayer()->getOnlinePlayerMap().empty(); };
+    hooks.clearOnlinePlayers = [] { Player::sharedPlayer()->getOnlinePlayerMap().clear(); };
+    hooks.resetPlayer = [] { Player::sharedPlayer()->resetPlayer(); };
+    hooks.platformLogin = [] { PlatformIntergration::getInstance()->login(0); };
+    hooks.openWebView = [](const std::string& address) {
+        // One web view for the whole game, made when it is first asked for.
+        static std::unique_ptr<VxWebView> webView;
+        if (!webView) {
+            webView = std::make_unique<VxWebView>();
+            webView->init();
+            webView->setPlatfromType(PlatformIntergration::getInstance()->getPlatformType());
+        }
+        const engine::Size frame = engine::currentView() ? engine::currentView()->frameSize() : engine::Size{};
+        webView->showWebView(address, 0, 0, frame.width, frame.height);
     };
     GameManager::setHooks(std::move(hooks));
 
     SceneManager::sharedSceneManager().setHooks({
         .exitGame = [] { GameManager::sharedGameManager().exit(); },
-        .isFuncOpened = nullptr,
+        .isFuncOpened = isFuncOpened,
         .openLayer = [](std::string_view className, int zOrder) { openLayer(className, zOrder, std::nullopt); },
     });
 }
@@ -86,6 +114,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     mLaunched = true;
     mObservers.add(engine::kEnteredBackground, [this] { applicationDidEnterBackground(); });
     mObservers.add(engine::kEnteringForeground, [this] { applicationWillEnterForeground(); });
+    PlatformIntergration::getInstance()->initIntergrationEnv();
 
     DesignResolution& design = DesignResolution::sharedDesignResolution();
     const std::string dir = design.getActualResource().directory();
@@ -109,7 +138,13 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     wireHooks();
     GameManager& manager = GameManager::sharedGameManager();
+    Player::sharedPlayer();
+    AllianceWarData::getIntance();
     manager.checkUserState();
+
+    const std::string notifications = files.fullPathForFilename(kLocalNotifications);
+    LocalNotification::getInstance()->initData(
+        std::make_shared<const engine::Value::Dictionary>(files.dictionaryFromFile(notifications)));
     return true;
 }
 
@@ -121,6 +156,7 @@ void GameApplication::applicationDidEnterBackground() {
 void GameApplication::applicationWillEnterForeground() {
     engine::director().resume();
     AudioManager::sharedAudioManager().resumeBackgroundMusic();
+    PlatformIntergration::getInstance()->gamePausePage();
 }
 
 void GameApplication::contextRecreated() {

@@ -10,6 +10,7 @@ public:
     static constexpr float kFrameInterval = 0.05f;
     static constexpr char kStartScript[] = "script/src/main.lua";
     static constexpr char kComeToForeground[] = "event_come_to_foreground";
+    static constexpr char kLocalNotifications[] = "config/local_notification.plist";
 
     static GameApplication& sharedApplication();
 

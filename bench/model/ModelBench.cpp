@@ -9,6 +9,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/script/LuaHost.h"
 #include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ void startGame() {
     engine::fileUtils().setSearchPaths({"resources-iphonehd"});
     const fs::path database = fs::temp_directory_path() / "yav-bench-model.data";
     fs::remove(database);
-    tables::installDatabase(pack / tables::databaseFileName(), database);
-    tables::SDb::configure(database, tables::kDefaultDatabaseKey);
+    tables::installDatabase(pack / GameConfig::sharedGameConfig().getDbName(), database);
+    tables::SDb::configure(database, buildSettings().databaseKey);
     engine::luaHost().runFile("script/src/main.lua");
     GameConfig::sharedGameConfig().setStaticRows(
         {[](const std::string&) { return Json::Value(Json::objectValue); }, [] {}});

@@ -20,6 +20,7 @@
 #include "net/ClientSocket.h"
 #include "net/protocol/Frame.h"
 #include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 #include "services/core/Clock.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/support/Support.h"
@@ -55,9 +56,9 @@ protected:
         gameclock::setClockSource(mClock);
         engine::fileUtils().setResourceRoot(packDir().string());
         engine::fileUtils().setSearchPaths({"resources-iphonehd"});
-        const auto database = scratchDir() / tables::databaseFileName();
-        ASSERT_TRUE(tables::installDatabase(packDir() / tables::databaseFileName(), database));
-        tables::SDb::configure(database, tables::kDefaultDatabaseKey);
+        const auto database = scratchDir() / GameConfig::sharedGameConfig().getDbName();
+        ASSERT_TRUE(tables::installDatabase(packDir() / GameConfig::sharedGameConfig().getDbName(), database));
+        tables::SDb::configure(database, buildSettings().databaseKey);
         ASSERT_TRUE(engine::luaHost().runFile("script/src/main.lua"));
         GameConfig::sharedGameConfig().setStaticRows(
             {[](const std::string&) { return Json::Value(Json::objectValue); }, [] {}});
