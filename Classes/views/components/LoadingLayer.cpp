@@ -3,6 +3,12 @@
 #include "engine/scene/Timers.h"
 #include "services/config/ServerConfig.h"
 
+namespace {
+
+constexpr char kSpin[] = "spin";
+
+}  // namespace
+
 engine::Ref<LoadingLayer> LoadingLayer::create(engine::Node*, bool) {
     engine::LayoutReader& reader = engine::layouts();
     if (!reader.hasClass("LoadingLayer")) reader.registerClass<LoadingLayer>("LoadingLayer");
@@ -13,6 +19,13 @@ void LoadingLayer::onLayoutLoaded() {
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
+}
+
+void LoadingLayer::onTimelines(engine::TimelineManager& timelines) {
+    mAnimationManager = &timelines;
+    timelines.setCompletionHandler([&timelines](const std::string& name) {
+        if (name == kSpin) timelines.play(kSpin);
+    });
 }
 
 void LoadingLayer::onEnterFinished() {

@@ -25,7 +25,8 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
 
     void onLayoutLoaded() override;
-    void onTimelines(engine::TimelineManager& timelines) override { mAnimationManager = &timelines; }
+    /// Keeps the layout's timelines, and turns its "spin" for as long as the overlay is up.
+    void onTimelines(engine::TimelineManager& timelines) override;
 
 protected:
     void onEnterFinished() override;
