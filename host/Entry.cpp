@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/view/App.h"
 #include "platform/JavaBridge.h"
+#include "platform/Plugins.h"
 #include "platform/ShareSDKManager.h"
 
 namespace {
@@ -58,6 +59,9 @@ void Java_com_dravon_game_YavRenderer_nativeInit(JNIEnv*, jclass, jint width, ji
         std::filesystem::create_directories(data);
         files.setWritablePath(std::filesystem::path(data).string() + "/");
     }
+    // The desktop's platform signs in with the account the program was started with, as a phone remembers its own.
+    if (const char* account = std::getenv("YAV_ACCOUNT"); account && *account) plugin::setDesktopAccount(account);
+
     engine::AppOptions options;
     options.width = width;
     options.height = height;

@@ -26,6 +26,7 @@
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
+#include "services/text/Catalogue.h"
 #include "services/utils/YavFileUtils.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
@@ -69,7 +70,25 @@ void wireHooks() {
     hooks.openLayer = openLayer;
     // Until the message box is built, a box shows its text as the engine's alert.
     hooks.showBox = [](const BoxRequest& box) {
-        engine::alert(box.tipId ? tables::BaseTip::sharedBaseTip().getBaseTipById(box.tipId).tipText : box.text);
+        engine::alert(!box.text.empty() || !box.tipId
+                          ? box.text
+                          : tables::BaseTip::sharedBaseTip().getBaseTipById(box.tipId).tipText);
+    };
+    hooks.tipText = [](uint32_t tip, std::span<const FormatArg> values) {
+        return tables::BaseTip::sharedBaseTip().buildBaseTipWith(tip, values).tipText;
+    };
+    hooks.hasPropRelation = [](uint32_t prop) {
+        return GameConfig::sharedGameConfig().getPropMapRelation().contains(std::to_string(prop));
+    };
+    hooks.propRow = [](uint32_t prop) {
+        const auto& row = tables::BaseProp::sharedBaseProp().getBasePropById(prop);
+        return std::pair<std::string, bool>{row.name, row.canBuy == 1};
+    };
+    hooks.notEnough = [](const SCmd1&) { openLayer("NotEnoughMessageBoxLayer", 65400, std::nullopt); };
+    hooks.prizeWords = {
+        .translate = [](std::string_view key) { return _(key); },
+        .propName = [](uint16_t prop) { return tables::BaseProp::sharedBaseProp().getBasePropById(prop).name; },
+        .itemName = [](uint16_t item) { return tables::BaseItem::sharedBaseItem().getBaseItemById(item).itemName; },
     };
     const auto isFuncOpened = [](int function) {
         return Player::sharedPlayer()->isFuncOpened(static_cast<uint16_t>(function));

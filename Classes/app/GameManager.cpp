@@ -3,6 +3,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
+#include "data/model/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
 #include "engine/files/FileUtils.h"
@@ -11,6 +12,7 @@
 #include "engine/timeline/Timeline.h"
 #include "net/ClientSocket.h"
 #include "net/protocol/Registry.h"
+#include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
@@ -65,6 +67,17 @@ constexpr int kMessageBoxZ = 1000;
 constexpr uint16_t kTownMap = 1;
 constexpr uint32_t kEnergyCard = 9008;
 constexpr int kTipsFunctionMask = 0xffff;
+constexpr int kPrizeBoxZ = 10000;
+constexpr int16_t kPropShortage = 20;
+constexpr int kPropShortageZ = 65401;
+constexpr uint32_t kSilverCard = 4018;
+constexpr uint32_t kGoldCard = 4019;
+constexpr uint32_t kBuyPropTip = 20;
+constexpr uint8_t kPrizeSilent = 1;
+constexpr uint8_t kPrizeArena = 9;
+constexpr uint8_t kPrizeEnergy = 10;
+constexpr uint32_t kArenaPrizeTip = 43;
+constexpr uint32_t kEnergyPrizeTip = 49;
 
 GameManager::Hooks& storedHooks() {
     static GameManager::Hooks hooks;
@@ -139,6 +152,26 @@ std::optional<BoxRequest> serverErrorBox(int16_t code, const std::string& conten
             box.id = id;
             return box;
     }
+}
+
+std::string prizeSummary(const prizeInfo& prize, const PrizeWords& words) {
+    const auto translate = [&](std::string_view key) {
+        return words.translate ? words.translate(key) : std::string(key);
+    };
+    std::vector<std::string> parts;
+    std::map<std::string, uint32_t> amounts;
+    Player::proUsefulResourceInfo(prize.resourceInfo, amounts);
+    for (const auto& [key, amount] : amounts) parts.push_back(translate(key) + fmt::format("*{}", amount));
+    for (const propInfo& prop : prize.propInfoRow) {
+        parts.push_back((words.propName ? words.propName(prop.propId) : "") + fmt::format("*{}", prop.propNum));
+    }
+    for (const itemInfo& item : prize.itemInfoRow) {
+        parts.push_back((words.itemName ? words.itemName(item.itemId) : "") + fmt::format("*{}", item.itemNum));
+    }
+    std::string text;
+    const std::string comma = parts.size() > 1 ? translate("comma") : "";
+    for (size_t i = 0; i < parts.size(); ++i) text += (i ? comma : "") + parts[i];
+    return text;
 }
 
 bool shouldEnterTown(uint64_t playerId, bool onlinePlayersEmpty) {
@@ -217,6 +250,7 @@ void GameManager::subscribe() {
     mObservers.add(net::kRemoveLoading, [this] { removeLoading(); });
     mObservers.add(note::kAlert, [this](const std::string& text) { alertMessage(text); });
     mObservers.add(this, &GameManager::onServerError);
+    mObservers.add(this, &GameManager::onPrize);
     mObservers.add(note::kLevelUp, [this](int value) { onLevelUp(value); });
     mObservers.add(note::kNewFuncOpen, [open] { open("NewFunctionNode"); });
     mObservers.add(note::kMissionFuncId, [open](int menuId) {
@@ -306,14 +340,68 @@ void GameManager::alertMessage(const std::string& text) {
 
 void GameManager::onServerError(const SCmd1& message) {
     if (message.code == 202) engine::post(note::kCircleMenuInit);
-    if (message.code == 20) {
-        if (storedHooks().propShortage) storedHooks().propShortage(message);
-        return;
-    }
+    if (message.code == kPropShortage) return onPropShortage(message);
     engine::Node* scene = runningScene();
     const ServerErrorContext context{storedHooks().isFuncOpened, storedHooks().holdsProp, scene ? scene->tag() : -1};
     const auto box = serverErrorBox(message.code, message.content, message.id, context);
     if (box && storedHooks().showBox) storedHooks().showBox(*box);
+}
+
+void GameManager::onPropShortage(const SCmd1& message) {
+    const Hooks& hook = storedHooks();
+    engine::Node* scene = runningScene();
+    if ((hook.hasPropRelation && hook.hasPropRelation(message.id)) || (scene && scene->tag() == kStrengthenTag)) {
+        if (hook.notEnough) hook.notEnough(message);
+        return;
+    }
+    BoxRequest box;
+    if (message.id == kSilverCard || message.id == kGoldCard) {
+        box.tipId = message.id == kSilverCard ? 90 : 94;
+    } else {
+        const auto [name, canBuy] = hook.propRow ? hook.propRow(message.id) : std::pair<std::string, bool>{};
+        const FormatArg values[] = {name};
+        if (canBuy) {
+            box.type = 2;
+            box.text = hook.tipText ? hook.tipText(kBuyPropTip, values) : std::string();
+            box.hasCodeAndId = true;
+            box.code = static_cast<uint16_t>(message.code);
+            box.id = message.id;
+        } else {
+            box.type = 1;
+            const std::string pattern =
+                hook.prizeWords.translate ? hook.prizeWords.translate("%snotEnought") : "%snotEnought";
+            box.text = formatTextArgs(pattern, values);
+        }
+        box.zOrder = kPropShortageZ;
+    }
+    if (hook.showBox) hook.showBox(box);
+}
+
+void GameManager::onPrize(const SCmd600& message) {
+    const Hooks& hook = storedHooks();
+    const auto tipBoxWith = [&](uint32_t tip, std::initializer_list<FormatArg> values) {
+        BoxRequest box;
+        box.tipId = tip;
+        box.text = hook.tipText ? hook.tipText(tip, std::span(values.begin(), values.size())) : std::string();
+        box.zOrder = kPrizeBoxZ;
+        if (hook.showBox) hook.showBox(box);
+    };
+    switch (message.type) {
+        case kPrizeEnergy:
+            return tipBoxWith(kEnergyPrizeTip, {message.prizeRow.resourceInfo.energy});
+        case kPrizeArena: {
+            const std::string summary = prizeSummary(message.prizeRow, hook.prizeWords);
+            return tipBoxWith(kArenaPrizeTip, {mPlayerArenaRank, summary});
+        }
+        case kPrizeSilent:
+            return;
+        default:
+            // The travel board shows its own prizes.
+            if (SceneManager::sharedSceneManager().topScene() != scene_id::kYouLi && hook.runPrizeSprite) {
+                hook.runPrizeSprite(message.prizeRow);
+            }
+            return;
+    }
 }
 
 void GameManager::onLevelUp(int value) {

@@ -4,21 +4,27 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Notifications.h"
 #include "engine/scene/Timers.h"
+#include "services/text/Format.h"
 
 struct SCmd1;
 struct SCmd451;
+struct SCmd600;
+struct prizeInfo;
 
 /// A message box that the game manager puts on the running scene. The box itself belongs to the UI framework, which
 /// presents these through `GameManager::Hooks::showBox`.
 struct BoxRequest {
     enum class Action { None, Relogin, ReturnToLogin, UseEnergyCard, GameExit };
 
-    /// Filled from this static tip when non-zero, else shown as `type` (1 notice, 2 two buttons, 3 one button).
+    /// Filled from this static tip when non-zero, else shown as `type` (1 notice, 2 two buttons, 3 one button). A tip
+    /// whose text was filled with values brings that text along.
     uint32_t tipId = 0;
     int type = 0;
     std::string text;
@@ -41,10 +47,20 @@ struct ServerErrorContext {
     int runningSceneTag = -1;
 };
 
-/// The box that a server error (message 1) shows, or none. Code 20, a missing prop, has its own screens: the caller
-/// shows it through the shortage hook, and this gives none.
+/// The box that a server error (message 1) shows, or none. Code 20, a missing prop, has its own rules
+/// (`GameManager::onServerError`), and this gives none.
 std::optional<BoxRequest> serverErrorBox(int16_t code, const std::string& content, uint32_t id,
                                          const ServerErrorContext& context);
+
+/// A prize in words, as the arena's prize box shows it: each resource that is not 0 in the order of its short name
+/// ("amount" after its translated name, as "银两*500"), then each prop and each item by name with its count, joined by
+/// the translated "comma".
+struct PrizeWords {
+    std::function<std::string(std::string_view key)> translate;
+    std::function<std::string(uint16_t propId)> propName;
+    std::function<std::string(uint16_t itemId)> itemName;
+};
+std::string prizeSummary(const prizeInfo& prize, const PrizeWords& words);
 
 /// Whether a socket that has just connected must enter the town map for the player: the role is known (its id is not
 /// 0) and no other player of the map is known yet. The whole id counts, not only its low bits.
@@ -76,10 +92,19 @@ public:
         std::function<void(const BoxRequest&)> showBox;
         /// Opens the screen class on the running scene at the z order and tag (none for either keeps its own).
         std::function<void(std::string_view className, std::optional<int> zOrder, std::optional<int> tag)> openLayer;
-        /// The shortage screens of a missing prop (server error 20).
-        std::function<void(const SCmd1&)> propShortage;
+        /// The not-enough screen of a missing prop (server error 20) that has other ways to get it.
+        std::function<void(const SCmd1&)> notEnough;
+        /// Whether the not-enough screen serves the prop: the configuration relates it to other props.
+        std::function<bool(uint32_t propId)> hasPropRelation;
+        /// The name of a prop and whether the shop sells it.
+        std::function<std::pair<std::string, bool>(uint32_t propId)> propRow;
         /// The fighting-power change effect.
         std::function<void()> runPowerChanged;
+        /// The prize-collect effect on the running scene.
+        std::function<void(const prizeInfo&)> runPrizeSprite;
+        /// A static tip's text filled with values.
+        std::function<std::string(uint32_t tipId, std::span<const FormatArg> values)> tipText;
+        PrizeWords prizeWords;
         std::function<void()> platformLogin;
         std::function<void(const std::string& address)> openWebView;
         std::function<bool(int functionId)> isFuncOpened;
@@ -126,6 +151,8 @@ private:
     void removeLoading();
     void alertMessage(const std::string& text);
     void onServerError(const SCmd1& message);
+    void onPropShortage(const SCmd1& message);
+    void onPrize(const SCmd600& message);
     void onLevelUp(int value);
     void onExitMakeSure();
     void onRecharge();

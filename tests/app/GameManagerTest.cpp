@@ -2,9 +2,12 @@
 #include "engine/settings/Settings.h"
 #include "net/protocol/Command.h"
 #include "net/protocol/Registry.h"
+#include "net/protocol/messages/Prize.h"
+#include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/System.h"
 #include "services/config/ServerConfig.h"
 #include "services/queue/MTNotificationQueue.h"
+#include "services/text/Format.h"
 #include "tests/app/Shell.h"
 #include "views/components/LoadingLayer.h"
 
@@ -34,6 +37,21 @@ protected:
         };
         hooks.playerId = [this] { return playerId; };
         hooks.onlinePlayersEmpty = [] { return true; };
+        hooks.tipText = [](uint32_t tip, std::span<const FormatArg> values) {
+            return formatTextArgs(fmt::format("tip {}: %s|%s", tip), values);
+        };
+        hooks.notEnough = [this](const SCmd1& message) { notEnough.push_back(message.id); };
+        hooks.hasPropRelation = [](uint32_t prop) { return prop == 5; };
+        hooks.propRow = [](uint32_t prop) {
+            return std::pair<std::string, bool>{prop == 7 ? "铁矿" : "木材", prop == 7};
+        };
+        hooks.prizeWords = {.translate = [](std::string_view key) -> std::string {
+                                if (key == "%snotEnought") return "%s不足";
+                                return key == "m" ? "银两" : key == "comma" ? "，" : "?";
+                            },
+                            .propName = [](uint16_t prop) { return prop == 1 ? "甲" : "乙"; },
+                            .itemName = [](uint16_t) { return "刀"; }};
+        hooks.runPrizeSprite = [this](const prizeInfo&) { ++prizeSprites; };
         GameManager::setHooks(std::move(hooks));
         game = &GameManager::sharedGameManager();
         manager.runScene(id::kHome, false);
@@ -56,6 +74,8 @@ protected:
     std::vector<BoxRequest> boxes;
     std::vector<Opened> opened;
     uint64_t playerId = 0;
+    int prizeSprites = 0;
+    std::vector<uint32_t> notEnough;
 };
 
 TEST_F(Manager, DrainsTheCrossThreadQueueEveryFrame) {
@@ -196,6 +216,59 @@ TEST_F(Manager, ServerErrorsAnnouncedByTheSocketReachTheBox) {
     message.code = 201;
     engine::post("-1", message);
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(Manager, AMissingPropOffersItsWayToGetIt) {
+    SCmd1 message;
+    message.code = 20;
+    for (const uint32_t prop : {5u, 4018u, 4019u, 7u, 8u}) {
+        message.id = prop;
+        engine::post("-1", message);
+    }
+    EXPECT_EQ(notEnough, (std::vector<uint32_t>{5}));
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].tipId, 90u);
+    EXPECT_EQ(boxes[1].tipId, 94u);
+    EXPECT_EQ(boxes[2].type, 2);  // the shop sells it: the box offers to buy
+    EXPECT_EQ(boxes[2].text, "tip 20: 铁矿|");
+    EXPECT_TRUE(boxes[2].hasCodeAndId);
+    EXPECT_EQ(boxes[2].id, 7u);
+    EXPECT_EQ(boxes[3].type, 1);
+    EXPECT_EQ(boxes[3].text, "木材不足");
+    EXPECT_EQ(boxes[3].zOrder, 65401);
+
+    scene()->setTag(id::kStrengthen);  // the strengthen screen shows the not-enough box for every prop
+    engine::post("-1", message);
+    EXPECT_EQ(notEnough, (std::vector<uint32_t>{5, 8}));
+}
+
+TEST_F(Manager, ShowsPrizesByTheirKind) {
+    SCmd451 rank;
+    rank.arenaRankId = 3;
+    engine::post("-451", rank);
+    SCmd600 prize;
+    prize.type = 9;  // the arena's: the resources first, then the props
+    prize.prizeRow.resourceInfo.silver = 500;
+    prize.prizeRow.propInfoRow = {{1, 2}, {2, 1}};
+    engine::post("-600", prize);
+    prize.type = 10;  // energy
+    prize.prizeRow.resourceInfo.energy = 20;
+    engine::post("-600", prize);
+    prize.type = 1;  // shown by the screen that asked
+    engine::post("-600", prize);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "tip 43: 3|银两*500，甲*2，乙*1");
+    EXPECT_EQ(boxes[0].zOrder, 10000);
+    EXPECT_EQ(boxes[1].text, "tip 49: 20|");
+    EXPECT_EQ(prizeSprites, 0);
+
+    prize.type = 0;
+    engine::post("-600", prize);
+    EXPECT_EQ(prizeSprites, 1);
+    scenes({id::kYouLi});
+    manager.runScene(id::kYouLi, false);  // the travel board shows its own
+    engine::post("-600", prize);
+    EXPECT_EQ(prizeSprites, 1);
 }
 
 TEST_F(Manager, EntersTheTownOnConnectingWhenTheRoleIsKnown) {

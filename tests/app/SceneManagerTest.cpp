@@ -200,8 +200,8 @@ TEST_F(Transitions, ReloginLeavesOnlyTheLoginScene) {
     app.step();
     GameConfig::sharedGameConfig().setLogined(true);
     GameConfig::sharedGameConfig().setCookieKey("k=secret");
-    engine::post("RELOGIN");  // heard by the game manager once it exists
-    GameManager::sharedGameManager().relogin();
+    GameManager::sharedGameManager();
+    engine::post("RELOGIN");
     app.step(5);
     EXPECT_EQ(stack(), (std::vector<int>{id::kLogin}));
     EXPECT_FALSE(GameConfig::sharedGameConfig().getLogined());
