@@ -72,6 +72,15 @@ bool readAll(int fd, char* into, size_t length) {
     return true;
 }
 
+/// Appends one frame; a body too long for its header is a fault of the handler that made it.
+void appendFrame(std::string& frames, int16_t number, std::string_view body) {
+    if (body.size() > ProtoHead::kMaxBody) {
+        engine::complain("message {} is {} bytes, more than a frame holds", number, body.size());
+        return;
+    }
+    frames += protocol::frame(number, body);
+}
+
 std::string jsonText(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
@@ -99,6 +108,11 @@ struct DevServer::Impl {
         std::thread thread;
         std::atomic<bool> finished = false;
 
+        ~Connection() {
+            if (fd >= 0) ::close(fd);
+        }
+
+        /// A push may still hold the connection after its thread ended; the descriptor stays its own until then.
         bool write(std::string_view bytes) {
             std::lock_guard hold(sendLock);
             return sendAll(fd, bytes);
@@ -178,7 +192,7 @@ void DevServer::start() {
         }
         Account* bound = nullptr;
         std::string frames;
-        const Exchange::Emit emit = [&](int16_t out, std::string body) { frames += protocol::frame(out, body); };
+        const Exchange::Emit emit = [&](int16_t out, std::string body) { appendFrame(frames, out, body); };
         const std::string key = httplib::detail::decode_url(post.cookie, false);
         {
             std::lock_guard hold(mImpl->worldLock);
@@ -202,14 +216,21 @@ void DevServer::start() {
     };
     impl.http.Post("/index.php", passport);
     impl.http.Get("/index.php", passport);
-    impl.httpPort = impl.http.bind_to_port("127.0.0.1", impl.options.httpPort);
-    if (impl.options.httpPort == 0) impl.httpPort = impl.http.bind_to_any_port("127.0.0.1");
+    // Without the library's shared port, a port that another server holds is refused instead of split between both.
+    impl.http.set_socket_options([](int fd) {
+        const int yes = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    if (impl.options.httpPort == 0) {
+        impl.httpPort = impl.http.bind_to_any_port("127.0.0.1");
+    } else {
+        impl.httpPort = impl.http.bind_to_port("127.0.0.1", impl.options.httpPort) ? impl.options.httpPort : -1;
+    }
     if (impl.httpPort <= 0) {
         ::close(impl.listener);
         impl.listener = -1;
         throw std::runtime_error(fmt::format("cannot listen on 127.0.0.1:{}", impl.options.httpPort));
     }
-    if (impl.options.httpPort != 0) impl.httpPort = impl.options.httpPort;
     impl.httpThread = std::thread([&impl] { impl.http.listen_after_bind(); });
     impl.acceptThread = std::thread([this] { mImpl->acceptLoop(*this); });
     // Bound already, so connections wait in the backlog until the thread takes them.
@@ -230,10 +251,7 @@ void DevServer::stop() {
         connections.swap(impl.connections);
     }
     for (const auto& connection : connections) ::shutdown(connection->fd, SHUT_RDWR);
-    for (const auto& connection : connections) {
-        connection->thread.join();
-        ::close(connection->fd);
-    }
+    for (const auto& connection : connections) connection->thread.join();
 }
 
 uint16_t DevServer::httpPort() const {
@@ -306,10 +324,7 @@ void DevServer::Impl::reapFinished() {
             }
         }
     }
-    for (const auto& connection : finished) {
-        connection->thread.join();
-        ::close(connection->fd);
-    }
+    for (const auto& connection : finished) connection->thread.join();
 }
 
 void DevServer::Impl::serveConnection(DevServer& server, Connection& connection) {
@@ -320,13 +335,7 @@ void DevServer::Impl::serveConnection(DevServer& server, Connection& connection)
         body.resize(head.uBodyLen);
         if (!readAll(connection.fd, body.data(), body.size())) break;
         std::string frames;
-        const Exchange::Emit emit = [&](int16_t number, std::string out) {
-            if (out.size() > ProtoHead::kMaxBody) {
-                engine::complain("message {} is {} bytes, more than a frame holds", number, out.size());
-                return;
-            }
-            frames += protocol::frame(number, out);
-        };
+        const Exchange::Emit emit = [&](int16_t number, std::string out) { appendFrame(frames, number, out); };
         Account* bound;
         {
             std::lock_guard hold(worldLock);

@@ -21,16 +21,15 @@ void sendLoginResult(Exchange& exchange, Account& account) {
     exchange.send(result);
 }
 
-/// Request 100: a temporary account is named after its device.
+/// Request 100: a temporary account is named after its device. The connection stays as it was: later requests name
+/// the account by the key.
 void login(Exchange& exchange, const CCmd100& request) {
     std::string name = request.playerAccount;
     if (name.empty()) {
         if (request.deviceUuid.empty()) return exchange.refuse(kRefusedRequest, "缺少账号");
         name = "guest-" + request.deviceUuid;
     }
-    Account& account = exchange.world().account(name);
-    exchange.bind(account);
-    sendLoginResult(exchange, account);
+    sendLoginResult(exchange, exchange.world().account(name, exchange.clock().now()));
 }
 
 /// Request 104 authenticates a connection; its key was checked before the handler runs.

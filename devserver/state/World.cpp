@@ -1,11 +1,14 @@
 #include "devserver/state/World.h"
 
 #include <array>
+#include <chrono>
+
+#include <fmt/format.h>
 
 namespace devserver {
 namespace {
 
-/// A role figure's row in the role table is its state's base: the client reads the figure back from `roleState`.
+/// A role just created has `roleState` 100 plus its figure.
 constexpr uint8_t kRoleStateBase = 100;
 
 constexpr std::string_view kVeteranPrefix = "veteran";
@@ -16,6 +19,18 @@ constexpr std::array<std::string_view, 6> kFemaleNames = {"婉", "青", "如烟"
 
 /// Base-64 letters, so that a key holds "+", "/" and "=", which the client must URL-encode.
 constexpr std::string_view kKeyLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr int64_t kDay = 86400;
+
+/// A day as the activity screens show it, in the server's time zone (China's).
+std::string dateText(int64_t seconds) {
+    constexpr int64_t kChinaOffset = 8 * 3600;
+    const auto day =
+        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(seconds + kChinaOffset)));
+    const std::chrono::year_month_day date(day);
+    return fmt::format("{}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()));
+}
 
 uint32_t id32(uint64_t tableId, uint32_t playerId) {
     return static_cast<uint32_t>(composedId(tableId, playerId));
@@ -45,7 +60,7 @@ Role newRole(uint32_t playerId, uint16_t figure, std::string name) {
     return role;
 }
 
-Role veteranRole(uint32_t playerId, std::string name) {
+Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     Role role = newRole(playerId, 1, std::move(name));
     role.hasWeapon = true;
     auto& r = role.role;
@@ -95,7 +110,9 @@ Role veteranRole(uint32_t playerId, std::string name) {
     }
     role.functions.funIds.assign(std::begin(kAllFunctions), std::end(kAllFunctions));
     role.goals.playerGoalRow = {{id32(1, playerId), 1, 3, 1}};
-    role.activities.playerActivityRow = {{101, 1, 86400, "2026-01-01 00:00:00", "2027-01-01 00:00:00"}};
+    constexpr int64_t kActivityDays = 7;
+    role.activities.playerActivityRow = {
+        {101, 1, kActivityDays * kDay, dateText(now), dateText(now + kActivityDays * kDay)}};
     role.activityPrizes.activityId = 101;
     role.activityPrizes.activityPrizeRow = {{1, 1}};
     role.meal = {.timeRest = 3600, .id = 1};
@@ -114,14 +131,14 @@ Role veteranRole(uint32_t playerId, std::string name) {
     return role;
 }
 
-Account& World::account(const std::string& name) {
+Account& World::account(const std::string& name, int64_t now) {
     auto& slot = mAccounts[name];
     if (slot) return *slot;
     slot = std::make_unique<Account>();
     slot->name = name;
     slot->playerId = mNextPlayerId++;
     if (name.starts_with(kVeteranPrefix))
-        slot->role = veteranRole(slot->playerId, "老将" + name.substr(kVeteranPrefix.size()));
+        slot->role = veteranRole(slot->playerId, "老将" + name.substr(kVeteranPrefix.size()), now);
     return *slot;
 }
 

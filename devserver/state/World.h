@@ -24,16 +24,17 @@ uint64_t composedId(uint64_t tableId, uint32_t playerId);
 
 /// A role as role creation leaves it: the figure, the name, level 1, no weapon yet.
 Role newRole(uint32_t playerId, uint16_t figure, std::string name);
-/// A role that has played for a long time: every function open and something in every list.
-Role veteranRole(uint32_t playerId, std::string name);
+/// A role that has played for a long time: every function open and something in every list. Its activity runs
+/// for a week from `now` (the server's seconds).
+Role veteranRole(uint32_t playerId, std::string name, int64_t now);
 
 class World {
 public:
     explicit World(uint32_t seed = 1) : mRandom(seed) {}
 
-    /// The account of `name`, made on first use: a name that starts with "veteran" comes with a veteran's role,
-    /// any other with none.
-    Account& account(const std::string& name);
+    /// The account of `name`, made on first use at `now`: a name that starts with "veteran" comes with a veteran's
+    /// role, any other with none.
+    Account& account(const std::string& name, int64_t now);
     /// The account whose last login gave `key`, or null.
     Account* byKey(std::string_view key);
     Account* byName(std::string_view name);

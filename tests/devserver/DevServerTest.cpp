@@ -93,13 +93,21 @@ TEST_F(DevServerTest, AnUnknownOrMissingKeyIsRefusedOnBothTransports) {
 }
 
 TEST_F(DevServerTest, TheHttpFallbackAnswersWithARunOfFramesForTheKeyItWasGiven) {
+    mServer.clock().set(1'767'196'800);  // 2026-01-01 00:00 in China
     RawClient client(mServer);
     client.logIn("veteran2");
     const auto [status, bytes] = client.post(client.key(), CCmd101().pack());
     ASSERT_EQ(status, 200);
     protocol::FrameWalker frames(bytes);
     std::vector<int16_t> numbers;
-    while (const auto frame = frames.next()) numbers.push_back(frame->head.uCmd);
+    while (const auto frame = frames.next()) {
+        numbers.push_back(frame->head.uCmd);
+        if (frame->head.uCmd != -410) continue;
+        const auto activities = wire::unpack<SCmd410>(frame->body);  // the veteran's week starts at the server's now
+        ASSERT_EQ(activities.playerActivityRow.size(), 1u);
+        EXPECT_EQ(activities.playerActivityRow[0].timeBegin, "2026-01-01");
+        EXPECT_EQ(activities.playerActivityRow[0].timeEnd, "2026-01-08");
+    }
     EXPECT_FALSE(frames.cut());
     ASSERT_EQ(numbers.size(), 28u);
     EXPECT_EQ(numbers.front(), -110);

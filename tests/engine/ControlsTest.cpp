@@ -4,7 +4,7 @@
 #include "engine/controls/Menu.h"
 #include "engine/controls/Slider.h"
 #include "engine/editbox/EditBox.h"
-#include "engine/lists/ScrollView.h"
+#include "engine/lists/TableView.h"
 #include "engine/scene/Director.h"
 #include "tests/engine/Widgets.h"
 #include "tests/support/Support.h"
@@ -228,6 +228,13 @@ TEST_F(ControlsTest, APressOnAButtonInAListThatTurnsIntoADragIsCancelled) {
     EXPECT_EQ(mHeard, (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(list->contentOffset(), (Vec2{0, -200}));
 
+    // Given the same priority, the list last, the button is still asked before the list.
+    button->setTouchPriority(-50);
+    list->setTouchPriority(-50);
+    mHeard.clear();
+    mApp->tap({160, 240});
+    EXPECT_EQ(mHeard, (std::vector<std::string>{"0", "1"}));
+
     mHeard.clear();
     mApp->drag({160, 240}, {160, 300});
     EXPECT_EQ(mHeard, (std::vector<std::string>{"0", "3"}));
@@ -283,6 +290,72 @@ TEST_F(ControlsTest, AStepperStepsOnAPressAndItsSetterSendsNothing) {
     mApp->tap({120, 240});
     EXPECT_EQ(stepper->value(), 3);
     EXPECT_EQ(events, 3);
+}
+
+/// Rows with a Chinese name each.
+struct Names : TableViewDataSource {
+    int numberOfCellsInTableView(TableView&) override { return 20; }
+    Size tableCellSizeForIndex(TableView&, int) override { return {280, 30}; }
+    Ref<TableViewCell> tableCellAtIndex(TableView& table, int index) override {
+        Ref<TableViewCell> cell = table.dequeueCell();
+        if (!cell) {
+            cell = TableViewCell::create();
+            cell->addChild(make<LayerColor>(Color{70, 70, 110}, Size{276, 26}))->setPosition(2, 2);
+            auto* name = cell->addChild(Label::create("", "Helvetica", 14), 1, 1);
+            name->setAnchor({0, 0.5});
+            name->setPosition(10, 15);
+        }
+        cell->childByTag<Label>(1)->setString(fmt::format("第{}名 玩家{}", index + 1, index + 1));
+        return cell;
+    }
+};
+
+TEST_F(ControlsTest, AScreenOfEveryControlDrawsEachWhereItStands) {
+    auto menu = mScene->addChild(Menu::create());
+    menu->setPosition(160, 440);
+    menu->addChild(MenuItemSprite::create(solid(60, 30, kRed)));
+    menu->addChild(MenuItemLabel::create("设置", "Helvetica", 18));
+    menu->alignItemsHorizontally(20);
+
+    auto frame = make<Scale9Sprite>();
+    frame->setSpriteFrame(solid(30, 30, kBlue)->spriteFrame());
+    frame->setInsets({10, 10, 10, 10});
+    auto button = mScene->addChild(ControlButton::create("开始游戏", "Helvetica-Bold", 18, frame));
+    button->setPosition(160, 380);
+
+    auto slider = mScene->addChild(
+        ControlSlider::create(solid(200, 8, {90, 90, 90}), solid(200, 8, kGreen), solid(20, 20, kWhite)));
+    slider->setPosition(160, 330);
+    slider->setValue(0.3f);
+
+    auto box = mScene->addChild(EditBox::create({240, 32}, solid(10, 10, {230, 230, 230})));
+    box->setPosition(160, 285);
+    box->setFontColor(kBlack);
+    box->setText("勇敢的玩家");
+
+    Names names;
+    auto table = mScene->addChild(TableView::create(&names, {280, 200}));
+    table->setPosition(20, 40);
+    table->setFillOrder(TableView::FillOrder::TopDown);
+    table->reloadData();
+
+    const Picture shot = picture();
+    EXPECT_TRUE(near(shot.atWorld(menu->convertToWorldSpace(menu->children()[0]->position())), kRed));
+    EXPECT_TRUE(near(shot.atWorld(button->worldBox().origin + Vec2{3, 3}), kBlue));
+    EXPECT_TRUE(near(shot.atWorld({70, 330}), kGreen));
+    EXPECT_TRUE(near(shot.atWorld({230, 330}), {90, 90, 90}));
+    EXPECT_TRUE(near(shot.atWorld({275, 285}), {230, 230, 230}));
+    EXPECT_TRUE(near(shot.atWorld({290, 230}), {70, 70, 110}));  // the first row, at the top of the list
+    EXPECT_TRUE(near(shot.atWorld({160, 30}), kBackdrop));       // below the list, clipped away
+    // The Chinese text of the box and of the rows is drawn in dark and light strokes over their backgrounds.
+    const auto inked = [&](Rect area, Color ground) {
+        int strokes = 0;
+        for (float x = area.minX(); x < area.maxX(); x += 1)
+            for (float y = area.minY(); y < area.maxY(); y += 1) strokes += !near(shot.atWorld({x, y}), ground, 40);
+        return strokes;
+    };
+    EXPECT_GT(inked({{50, 275}, {80, 20}}, {230, 230, 230}), 40);
+    EXPECT_GT(inked({{28, 220}, {80, 20}}, {70, 70, 110}), 40);
 }
 
 }  // namespace

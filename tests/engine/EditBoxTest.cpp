@@ -82,13 +82,16 @@ TEST_F(EditBoxTest, CompositionShowsAfterTheTextAndBecomesTextOnlyWhenCommitted)
     mApp->compose("ai");
     EXPECT_EQ(mBox->text(), "我");
     EXPECT_EQ(mBox->composition(), "ai");
-    EXPECT_EQ(mBox->textLabel()->string(), "我ai");
+    EXPECT_EQ(mBox->textLabel()->string(), "我");
+    EXPECT_EQ(mBox->composingLabel()->string(), "ai");
+    EXPECT_EQ(mBox->composingLabel()->worldBox().minX(), mBox->textLabel()->worldBox().maxX());
     mApp->key(Headless::Key::Backspace);  // the input method's own: the text keeps its characters
     EXPECT_EQ(mBox->text(), "我");
     mApp->type("爱你们");
     EXPECT_EQ(mBox->text(), "我爱你");
     EXPECT_EQ(mBox->composition(), "");
     EXPECT_EQ(mBox->textLabel()->string(), "我爱你");
+    EXPECT_EQ(mBox->composingLabel()->string(), "");
 
     // The candidates show beside the box.
     EXPECT_EQ(mBox->inputArea(), mBox->worldBox());
@@ -102,7 +105,7 @@ TEST_F(EditBoxTest, APasswordShowsDotsAndKeepsTheText) {
     EXPECT_EQ(mBox->text(), "密码ab");
     EXPECT_EQ(mBox->textLabel()->string(), "●●●●");
     mApp->compose("mi");
-    EXPECT_EQ(mBox->textLabel()->string(), "●●●●●●");
+    EXPECT_EQ(mBox->composingLabel()->string(), "●●");
 }
 
 TEST_F(EditBoxTest, ReturnCallsTheHandlerAndEndsEditingAndATapElsewhereEndsItToo) {
@@ -123,8 +126,15 @@ TEST_F(EditBoxTest, ReturnCallsTheHandlerAndEndsEditingAndATapElsewhereEndsItToo
     mApp->tap({10, 10});
     EXPECT_FALSE(mBox->isEditing());
     EXPECT_EQ(mBox->textLabel()->string(), "玩家");
+    EXPECT_EQ(mBox->composingLabel()->string(), "");
 
-    // Leaving the stage gives the focus up.
+    // Disabling the box, or its leaving the stage, gives the focus up.
+    focus();
+    mBox->setEnabled(false);
+    EXPECT_EQ(textInputFocus(), nullptr);
+    mApp->tap({160, 240});
+    EXPECT_FALSE(mBox->isEditing());
+    mBox->setEnabled(true);
     focus();
     mBox->removeFromParent();
     EXPECT_EQ(textInputFocus(), nullptr);

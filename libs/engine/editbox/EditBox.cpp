@@ -43,12 +43,14 @@ EditBox::EditBox(Size size, Ref<Node> background) {
     mClip = ClippingNode::rectangle({});
     addChild(mClip);
     mLabel = Label::create("", "Helvetica", 16);
+    mComposingLabel = Label::create("", "Helvetica", 16);
     mPlaceholderLabel = Label::create("", "Helvetica", 16);
     mPlaceholderLabel->setColor(kPlaceholderColor);
-    for (Label* label : {mLabel.get(), mPlaceholderLabel.get()}) {
+    for (Label* label : labels()) {
         label->setAnchor({0, 0.5});
         mClip->addChild(label);
     }
+    mUnderline = mClip->addChild(make<LayerColor>(kWhite, Size{}));
     setContentSize(size);
     show();
 }
@@ -64,8 +66,9 @@ void EditBox::setContentSize(Size size) {
     Control::setContentSize(size);
     if (!mClip) return;
     mClip->setArea({{kPadding, 0}, {std::max(0.0f, size.width - 2 * kPadding), size.height}});
-    for (Label* label : {mLabel.get(), mPlaceholderLabel.get()}) label->setPosition(kPadding, size.height / 2);
+    for (Label* label : labels()) label->setPosition(kPadding, size.height / 2);
     if (mBackground) stretchOver(*mBackground, size);
+    show();
 }
 
 void EditBox::setText(std::string_view text) {
@@ -91,14 +94,16 @@ void EditBox::setInputFlag(InputFlag flag) {
 }
 
 void EditBox::setFont(std::string_view font, float size) {
-    for (Label* label : {mLabel.get(), mPlaceholderLabel.get()}) {
+    for (Label* label : labels()) {
         label->setFontName(font);
         label->setFontSize(size);
     }
+    show();
 }
 
 void EditBox::setFontColor(Color color) {
     mLabel->setColor(color);
+    mComposingLabel->setColor(color);
 }
 
 void EditBox::setPlaceholderFontColor(Color color) {
@@ -106,20 +111,27 @@ void EditBox::setPlaceholderFontColor(Color color) {
 }
 
 void EditBox::show() {
-    std::string shown = mText + mComposing;
-    if (mFlag == InputFlag::Password) {
-        const size_t characters = characterCount(shown);
-        shown.clear();
-        for (size_t i = 0; i < characters; ++i) shown += kDot;
-    }
-    mLabel->setString(shown);
+    const auto shown = [this](const std::string& text) {
+        if (mFlag != InputFlag::Password) return text;
+        std::string dots;
+        for (size_t i = characterCount(text); i > 0; --i) dots += kDot;
+        return dots;
+    };
+    mLabel->setString(shown(mText));
+    mComposingLabel->setString(shown(mComposing));
     mPlaceholderLabel->setString(mPlaceholder);
-    mPlaceholderLabel->setVisible(shown.empty());
+    mPlaceholderLabel->setVisible(mText.empty() && mComposing.empty());
 
-    // Long text shows its end, where the player types.
+    // Long text shows its end, where the player types. The composition follows the text, underlined.
     const float room = contentSize().width - 2 * kPadding;
-    const float overflow = std::max(0.0f, mLabel->contentSize().width - room);
-    mLabel->setPositionX(kPadding - overflow);
+    const float text = mLabel->contentSize().width, composing = mComposingLabel->contentSize().width;
+    const float x = kPadding - std::max(0.0f, text + composing - room);
+    mLabel->setPositionX(x);
+    mComposingLabel->setPositionX(x + text);
+    const Size box = contentSize();
+    mUnderline->setColor(mComposingLabel->color());
+    mUnderline->setContentSize({composing, mComposing.empty() ? 0.0f : 1.0f});
+    mUnderline->setPosition(x + text, (box.height - mComposingLabel->contentSize().height) / 2);
 }
 
 void EditBox::changed() {
@@ -138,6 +150,11 @@ void EditBox::endEditing() {
     mComposing.clear();
     if (isEditing()) setTextInputFocus(nullptr);
     show();
+}
+
+void EditBox::setEnabled(bool enabled) {
+    Control::setEnabled(enabled);
+    if (!enabled) endEditing();
 }
 
 void EditBox::onStageChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "engine/controls/Control.h"
 #include "engine/nodes/Clipping.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/view/TextInput.h"
 
 namespace engine {
@@ -54,9 +56,12 @@ public:
 
     /// What the box shows: the text (or dots), the composition after it, or the placeholder.
     Label* textLabel() const { return mLabel; }
+    Label* composingLabel() const { return mComposingLabel; }
     Label* placeholderLabel() const { return mPlaceholderLabel; }
     const std::string& composition() const { return mComposing; }
 
+    /// A disabled box ends its editing.
+    void setEnabled(bool enabled) override;
     void setContentSize(Size size) override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
@@ -79,8 +84,12 @@ private:
     std::string mPlaceholder;
     Ref<Node> mBackground;
     Ref<ClippingNode> mClip;
+    std::array<Label*, 3> labels() const { return {mLabel, mComposingLabel, mPlaceholderLabel}; }
+
     Ref<Label> mLabel;
+    Ref<Label> mComposingLabel;
     Ref<Label> mPlaceholderLabel;
+    Ref<LayerColor> mUnderline;
     std::function<void(EditBox&)> mOnChanged;
     std::function<void(EditBox&)> mOnReturn;
     int mMaxLength = 0;

@@ -24,6 +24,15 @@ float beyond(float value, float low, float high) {
     return value < low ? value - low : value > high ? value - high : 0;
 }
 
+/// Registers each touch node below `node` anew, in the order of the tree.
+void registerAnew(const Node& node) {
+    for (const Ref<Node>& child : node.children()) {
+        if (auto* touches = dynamic_cast<TouchNode*>(child.get()); touches && touches->isTouchEnabled())
+            touches->setTouchPriority(touches->touchPriority());
+        registerAnew(*child);
+    }
+}
+
 }  // namespace
 
 ScrollView::ScrollView(Size viewSize, Ref<Node> container) {
@@ -40,6 +49,11 @@ void ScrollView::setContainer(Ref<Node> container) {
     mContainer->setIgnoresAnchor(true);
     mContainer->setPosition(0, 0);
     addChild(mContainer);
+}
+
+void ScrollView::setTouchPriority(int priority) {
+    TouchNode::setTouchPriority(priority);
+    if (mContainer && isOnStage()) registerAnew(*mContainer);
 }
 
 Size ScrollView::containerSize() const {

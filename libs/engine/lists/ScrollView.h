@@ -66,6 +66,9 @@ public:
 
     void setDelegate(ScrollViewDelegate* delegate) { mDelegate = delegate; }
 
+    /// The controls inside register anew after the list, so that at an equal priority they are still asked first.
+    void setTouchPriority(int priority) override;
+
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

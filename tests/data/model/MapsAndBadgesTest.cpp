@@ -63,18 +63,19 @@ TEST_F(ModelTest, OpenedMapsMoveTheSelectionAndLightTheEliteBadge) {
 }
 
 TEST_F(ModelTest, AMissionIsDoneOnce) {
-    addRows("base_mission", {{{0, "1"}, {3, "main"}, {21, "2001"}}, {{0, "2"}, {3, "alliacne"}}});
+    // Ids apart from the sample pack's own missions.
+    addRows("base_mission", {{{0, "901"}, {3, "main"}, {21, "2001"}}, {{0, "902"}, {3, "alliacne"}}});
     Posted posted{playerevent::kMissionOk};
     player->setMissionAutoShow(false);
     SCmd200 missions;
-    missions.playerMissionRow = {missionRow(10, 1, 2), missionRow(20, 2, 1)};
+    missions.playerMissionRow = {missionRow(10, 901, 2), missionRow(20, 902, 1)};
     deliver(missions);
-    missions.playerMissionRow = {missionRow(10, 1, 3)};
+    missions.playerMissionRow = {missionRow(10, 901, 3)};
     deliver(missions);
     deliver(missions);
     EXPECT_EQ(posted.count("MISSION_OK"), 1u);
     EXPECT_TRUE(player->getMissionAutoShow());
-    EXPECT_EQ(player->getMissionIdMainSelected(), 1u);
+    EXPECT_EQ(player->getMissionIdMainSelected(), 901u);
     EXPECT_EQ(player->getMissionMainPlayerMissionIdSelected(), 10u);
     EXPECT_EQ(player->getMissionAllianceId(), 20u);
     EXPECT_TRUE(player->getNewMainMissionDone());
@@ -153,7 +154,8 @@ protected:
     void SetUp() override {
         ModelTest::SetUp();
         addRows("base_item_strengthen", {{{0, "1"}, {1, R"([{"prop_id": 1300, "prop_num": 1, "silver": 0}])"}}});
-        addRows("base_activity", {{{0, "109"}, {11, "[]"}}});
+        addRows("base_activity",
+                {{{0, "109"}, {11, R"([{"prop_id": 1300, "role_level_self": 40}, {"prop_id": 1200}])"}}});
         addRows("base_item_star_prop", {{{0, "1"}, {1, "1300"}, {2, "10"}}, {{0, "2"}, {1, "1300"}, {2, "1"}}});
         signIn(1, 30);
         SCmd120 resources;
@@ -222,4 +224,31 @@ TEST_F(BadgeTest, BeautiesWaitingForBattleLightTheirBadge) {
     deliver(fighting);
     player->initPlayerNotifyData();
     EXPECT_TRUE(notices(player, 6).empty()) << "all in battle, none can be raised without the prop";
+}
+
+TEST_F(BadgeTest, TheDanceAndTheWorshipWaitForTheirCooldowns) {
+    open({31});
+    SCmd240 counters;
+    counters.playerCdNumRow = {playerCdNum{.cdNumId = 8, .usedNum = 0, .maxNum = 2}};  // the dance's uses
+    deliver(counters);
+    SCmd510 relations;
+    relations.playerBeautyRelationRow = {playerBeautyRelation{.playerBeautyId = 51, .beautyId = 5, .ownerId = 1}};
+    deliver(relations);
+    player->initPlayerNotifyData();
+    EXPECT_TRUE(notices(player, 31).empty()) << "only the player's own beauty to visit";
+    relations.playerBeautyRelationRow = {playerBeautyRelation{.playerBeautyId = 61, .beautyId = 6, .ownerId = 9}};
+    deliver(relations);
+    SCmd250 cds;
+    cds.playerCdRow = {playerCd{7, 60}};
+    deliver(cds);
+    SCmd428 worship;
+    worship.canBaiPropRow = {{1200, 100}, {1300, 5}};
+    deliver(worship);
+    player->initPlayerNotifyData();
+    EXPECT_TRUE(notices(player, 31).empty()) << "the dance is cooling down";
+    EXPECT_TRUE(notices(player, 17).empty()) << "the worship is cooling down; prop 1300 needs a higher level";
+    mClock->advance(101);
+    player->initPlayerNotifyData();
+    EXPECT_EQ(notices(player, 31), (std::vector<uint32_t>{31}));
+    EXPECT_EQ(notices(player, 17), (std::vector<uint32_t>{180}));
 }

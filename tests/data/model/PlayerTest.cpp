@@ -252,3 +252,59 @@ TEST_F(ModelTest, EnergyAndPowerComeFromTheFormulas) {
     Player::proUsefulResourceInfo(resourceInfo{.silver = 500}, amounts);
     EXPECT_EQ(amounts, (std::map<std::string, uint32_t>{{"m", 500}}));
 }
+
+TEST_F(ModelTest, PrizesTravelAndWorkKeepWhatArrivedAndWhen) {
+    signIn(1);
+    const auto now = static_cast<uint32_t>(mClock->wallSeconds());
+    SCmd460 online;
+    online.onlinePrizeId = 2;
+    online.prizeTimeRest = 60;
+    deliver(online);
+    online.onlinePrizeId = 3;
+    deliver(online);
+    EXPECT_EQ(player->getOnlinePrize(), (model::Ids32{3, 60, now}));
+
+    SCmd411 prizes;
+    prizes.activityId = 104;
+    deliver(prizes);
+    EXPECT_TRUE(player->getFirstRechargePrize().empty()) << "an empty list changes the login prizes only";
+    prizes.activityPrizeRow = {{1, 0}};
+    deliver(prizes);
+    prizes.activityPrizeRow = {{1, 2}};
+    deliver(prizes);
+    ASSERT_EQ(player->getFirstRechargePrize().size(), 1u);
+    EXPECT_EQ(player->getFirstRechargePrize().front().prizeState, 2);
+
+    SCmd470 travel;
+    travel.youliPositionId = 4;
+    travel.youliState = 1;
+    deliver(travel);
+    travel.youliPositionId = 6;
+    deliver(travel);
+    EXPECT_EQ(player->getPreYouliInfo().youliPositionId, 0) << "the old position is not kept";
+    EXPECT_EQ(player->getPreYouliInfo().youliState, 1);
+    EXPECT_EQ(player->getYouliInfo().youliPositionId, 6);
+
+    mClock->advance(7);
+    SCmd490 work;
+    work.playerWorkRow = {playerWork{.workId = 2, .timeRest = 30, .startTime = 5}};
+    deliver(work);
+    EXPECT_EQ(player->getPlayerWorkInfo().at(2).startTime, now + 7);
+    SCmd515 protect;
+    protect.protectState = 1;
+    deliver(protect);
+    EXPECT_EQ(player->getPlayerBeautyProtectStateInfo().receivedTime, now + 7);
+
+    SCmd650 countries;
+    countries.countryBuildRow = {{1, 3, 0}, {2, 5, 0}};
+    deliver(countries);
+    EXPECT_EQ(player->getCountryBuildInfo().buildLevel, 3) << "the own country";
+    EXPECT_EQ(player->getCountryBuildInfoMap().size(), 2u);
+
+    SCmd330 escorts;
+    escorts.playerBiaoQueueRow = {playerBiaoQueue{.playerId = 8, .arriveTime = 40}};
+    deliver(escorts);
+    escorts.playerBiaoQueueRow = {playerBiaoQueue{.playerId = 8, .arriveTime = 0}};
+    deliver(escorts);
+    EXPECT_TRUE(player->getPlayerBiaoQueueMap().empty()) << "an escort with no time left has arrived";
+}

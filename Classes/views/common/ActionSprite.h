@@ -1,0 +1,123 @@
+// Sprites that play the frame animations of the static data: a set of named animations, and the fighters.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "data/tables/Records.h"
+#include "engine/actions/Action.h"
+#include "engine/nodes/Sprite.h"
+
+/// The named frame animations of one sprite name, one of which it plays on request.
+class AnimationSprite : public engine::Sprite {
+public:
+    using Rows = std::map<std::string, tables::baseAnimationCfg>;
+
+    static engine::Ref<AnimationSprite> create() { return engine::make<AnimationSprite>(); }
+    static engine::Ref<AnimationSprite> create(const std::string& spriteName);
+
+    /// Loads the sheet of the first row (all rows of a sprite share one) and builds every row's animation.
+    void loadAnimations(const std::string& spriteName);
+    void loadAnimations(const Rows& rows);
+    /// A fresh copy of the named animation, repeating for ever when `loop`; null for a name it lacks.
+    engine::Ref<engine::Action> getAnimation(std::string_view name, bool loop) const;
+    /// Stops whatever runs and plays the named animation, if there is one.
+    void run(std::string_view name, bool loop);
+    bool hasAnimation(std::string_view name) const { return mAnimations.contains(std::string(name)); }
+
+private:
+    struct Frames {
+        std::string format;
+        int count;
+        float delay;
+    };
+    std::map<std::string, Frames> mAnimations;
+};
+
+/// A box in two forms: placed in the parent's space, and relative to the sprite.
+struct BoundingBox {
+    engine::Rect actual;
+    engine::Rect original;
+};
+
+/// What state a fighter is in. 4 is not used.
+enum class ActionState : int32_t { None = 0, Idle = 1, Attack = 2, Walk = 3, Hurt = 5, KnockedOut = 6, Dead = 7 };
+
+/// A fighter: one action per state, hit points, movement and two collision boxes. Any state goes to any other; the
+/// state changes when the operation is called, not when its action ends. An overlay child with tag
+/// `kOverlayTag` plays the matching animation of each state.
+class ActionSprite : public engine::Sprite {
+public:
+    static constexpr int kOverlayTag = 1000;
+
+    void idle();
+    void attack();
+    void walkWithDirection(engine::Vec2 direction);
+    virtual void hurtWithDamage(float damage);
+    virtual void knockout();
+    virtual void dead();
+
+    /// Sets the action that a state runs; the same action again changes nothing.
+    void setIdleAction(engine::Ref<engine::Action> action) { mIdleAction = std::move(action); }
+    void setAttackAction(engine::Ref<engine::Action> action) { mAttackAction = std::move(action); }
+    void setWalkAction(engine::Ref<engine::Action> action) { mWalkAction = std::move(action); }
+    void setHurtAction(engine::Ref<engine::Action> action) { mHurtAction = std::move(action); }
+    void setKnockedOutAction(engine::Ref<engine::Action> action) { mKnockedOutAction = std::move(action); }
+    void setDeadAction(engine::Ref<engine::Action> action) { mDeadAction = std::move(action); }
+    engine::Action* getIdleAction() const { return mIdleAction; }
+    engine::Action* getAttackAction() const { return mAttackAction; }
+    engine::Action* getWalkAction() const { return mWalkAction; }
+    engine::Action* getHurtAction() const { return mHurtAction; }
+
+    ActionState getActionState() const { return mState; }
+    void setActionState(ActionState state) { mState = state; }
+    // Plain values that the fight screens keep on the fighter.
+    float walkSpeed = 0;
+    float hitPoints = 0;
+    float damage = 0;
+    engine::Vec2 velocity;
+    engine::Vec2 desiredPosition;
+    float centerToSides = 0;
+    float centerToBottom = 0;
+    BoundingBox hitBox;
+    BoundingBox attackBox;
+
+    BoundingBox createBoundingBoxWithOrigin(engine::Vec2 origin, engine::Size size) const;
+    /// Places both boxes at the sprite's position; facing left (horizontal scale -1), the attack box lies to the left.
+    void transformBoxes();
+    using engine::Sprite::setPosition;
+    void setPosition(engine::Vec2 position);
+    /// While walking: where the velocity takes the fighter in `seconds`.
+    void update(float seconds);
+    void releaseAllSelfRetain();
+
+protected:
+    void onExit() override { releaseAllSelfRetain(); }
+    /// Runs an action of this sprite, if there is one, and plays an animation of the overlay, if there is one.
+    void enter(ActionState state, engine::Action* action, bool stopFirst, std::string_view overlay, bool loop);
+
+private:
+    engine::Ref<engine::Action> mIdleAction, mAttackAction, mWalkAction, mHurtAction, mKnockedOutAction, mDeadAction;
+    ActionState mState = ActionState::None;
+};
+
+/// The fighter of the fight screens: its actions come from the animation table, with the overlay of "w1".
+class Role : public ActionSprite {
+public:
+    static constexpr char kOverlaySprite[] = "w1";
+    static constexpr int kBarTag = 2;
+    static constexpr int kDamageTag = 1;
+    /// The damage at which the bar is full.
+    static constexpr float kFullBar = 5000;
+
+    /// Sets the fighter up from the rows of `spriteName`, and its overlay from those of "w1".
+    void initState(const std::string& spriteName);
+    void initState(const AnimationSprite::Rows& rows, const AnimationSprite::Rows& overlay);
+    void hurtWithDamage(float damage) override;
+    void knockout() override;
+    float damageTaken() const { return mDamageTaken; }
+
+private:
+    float mDamageTaken = 0;
+};

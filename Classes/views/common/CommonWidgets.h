@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenRegistry;
+
+/// The shared widgets that layouts may name.
+void registerCommonWidgets(ScreenRegistry& registry);

@@ -1,0 +1,32 @@
+// Sprites that carry their own timelines from a layout: hit effects in fights.
+#pragma once
+
+#include <string_view>
+
+#include "engine/nodes/Sprite.h"
+#include "views/components/Screen.h"
+
+/// The fight screens play "baoji" on the one inside a fighter's layout when a hit is critical.
+class EffectSprite : public Screen<engine::Sprite> {
+public:
+    static constexpr char kCriticalTimeline[] = "baoji";
+
+    static engine::Ref<EffectSprite> createSelf(engine::Node* parent, bool add) {
+        return loadScreen<EffectSprite>("EffectSprite.ccbi", parent, add);
+    }
+
+protected:
+    void parts(LayoutParts& parts) override { parts.timeline(kCriticalTimeline); }
+};
+
+/// A layout node with a button whose handler does nothing. Nothing creates one, and layouts cannot name it.
+class FunctionButtonNode : public Screen<engine::Node> {
+public:
+    static engine::Ref<FunctionButtonNode> createSelf(engine::Node* parent, bool add) {
+        return loadScreen<FunctionButtonNode>("FunctionButtonNode.ccbi", parent, add);
+    }
+    void function(engine::Node* /*sender*/) {}
+
+protected:
+    void parts(LayoutParts& parts) override { parts.handler("function", &FunctionButtonNode::function); }
+};

@@ -1,0 +1,97 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "data/model/Player.h"
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/view/App.h"
+#include "tests/support/Support.h"
+#include "views/common/AnnouncementLayer.h"
+#include "views/common/CommonWidgets.h"
+#include "views/components/ScreenRegistry.h"
+
+namespace {
+
+/// Claims every touch that reaches it.
+class Below : public engine::TouchNode {
+public:
+    bool onTouchBegan(const engine::Touch&) override { return ++heard, true; }
+    int heard = 0;
+};
+
+class Announcements : public testing::Test {
+protected:
+    Announcements() {
+        engine::fileUtils().setResourceRoot(test::packDir().string());
+        engine::fileUtils().setSearchPaths({"resources-iphonehd"});
+        mApp = std::make_unique<engine::Headless>();
+        registerCommonWidgets(screens());
+        scene = engine::make<engine::Scene>();
+        below = scene->addChild(engine::make<Below>().get());
+        below->setTouchEnabled(true);
+        engine::director().replaceScene(scene);
+        mApp->step();
+    }
+    ~Announcements() override {
+        screens().clear();
+        mApp.reset();
+    }
+
+    engine::Ref<AnnouncementLayer> open(std::vector<announcement> news) {
+        Player::sharedPlayer()->getAnnouncementRow() = std::move(news);
+        auto popup = AnnouncementLayer::createSelf(scene, true);
+        mApp->step();
+        return popup;
+    }
+
+    std::unique_ptr<engine::Headless> mApp;
+    engine::Ref<engine::Scene> scene;
+    Below* below = nullptr;
+};
+
+TEST_F(Announcements, ACardIsAsTallAsItsTitleAndBodyLines) {
+    auto popup =
+        open({{.title = "维护", .content = "一<br/>二<br/>三"}, {.title = "活动", .content = "only one line"}});
+    ASSERT_TRUE(popup);
+    const auto& cards = popup->list()->cards();
+    ASSERT_EQ(cards.size(), 2u);
+    const auto* heading = dynamic_cast<engine::Label*>(cards[0]->children().back().get());
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->string(), "维护");
+    EXPECT_FLOAT_EQ(cards[0]->contentSize().height, heading->contentSize().height + 15 + 3 * 14);
+    EXPECT_FLOAT_EQ(cards[0]->contentSize().height - cards[1]->contentSize().height, 2 * 14);
+    EXPECT_EQ(popup->list()->tableView()->cellCount(), 2);
+}
+
+TEST_F(Announcements, EachCardShowsInOneCellAtATime) {
+    std::vector<announcement> news;
+    for (int i = 0; i < 12; ++i) news.push_back({.title = "公告" + std::to_string(i), .content = "第一行<br/>第二行"});
+    auto popup = open(news);
+    engine::TableView* table = popup->list()->tableView();
+    for (int step = 0; step < 4; ++step) {
+        table->setContentOffset(table->offsetShowing(step * 3));
+        mApp->step();
+        std::set<engine::Node*> shown;
+        for (const auto& cell : table->cellsInView()) {
+            ASSERT_EQ(cell->children().size(), 1u);
+            EXPECT_TRUE(shown.insert(cell->children().front().get()).second);
+        }
+    }
+}
+
+TEST_F(Announcements, AnEmptyPopupSwallowsTouchesAndClosesWithItsButton) {
+    auto popup = open({});
+    EXPECT_EQ(popup->list()->tableView()->cellCount(), 0);
+    mApp->tap({20, 20});
+    EXPECT_EQ(below->heard, 0);
+
+    engine::Node* close = popup->enterButton()->children().front();
+    mApp->tap(close->convertToWorldSpace({close->contentSize().width / 2, close->contentSize().height / 2}));
+    EXPECT_EQ(popup->parent(), nullptr);
+    mApp->tap({20, 20});
+    EXPECT_EQ(below->heard, 1);
+}
+
+}  // namespace

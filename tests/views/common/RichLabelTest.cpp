@@ -1,0 +1,267 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Support.h"
+#include "views/common/RichLabel.h"
+#include "views/common/RichMarkup.h"
+
+namespace {
+
+using rich::Piece;
+using rich::PieceKind;
+
+constexpr rich::Style kStyle{20, {10, 20, 30}};
+
+/// Every character 10 wide, so that lines are easy to count; `extra` more for each run of two or more, as kerning
+/// can make a run wider than its characters.
+rich::Measure fixedWidth(float extra = 0) {
+    return [extra](std::string_view text, bool, int) {
+        size_t count = 0;
+        for (size_t at = 0; at < text.size(); at += rich::characterLength(text, at)) ++count;
+        return 10.0f * static_cast<float>(count) + (count > 1 ? extra : 0);
+    };
+}
+
+std::vector<std::string> texts(const std::vector<rich::Placed>& placed) {
+    std::vector<std::string> out;
+    for (const auto& part : placed) out.push_back(part.text);
+    return out;
+}
+
+TEST(RichMarkup, SplitsRunsAndElements) {
+    const auto pieces = rich::parseMarkup(
+        R"(gain <font size="10" color="green">12</font> gold<b>x</b><a href="OPEN" data="5" style="color:red">here</a>)",
+        kStyle);
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[0], (Piece{.text = "gain ", .bold = true, .size = 20}));
+    EXPECT_EQ(pieces[1], (Piece{.text = "12", .size = 10, .color = {0, 255, 0}}));
+    // "<b>" inside a plain run is ordinary text.
+    EXPECT_EQ(pieces[2].text, " gold<b>x</b>");
+    EXPECT_EQ(pieces[3], (Piece{.text = "here",
+                                .kind = PieceKind::Link,
+                                .size = 20,
+                                .color = {255, 0, 0},
+                                .tag = 5,
+                                .event = "OPEN",
+                                .data = "5"}));
+}
+
+TEST(RichMarkup, DropsOtherElementsAndEndsWhereNothingCloses) {
+    struct Case {
+        std::string_view text;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {R"(<font color="blue">a</font><b>x</b>tail)", {"a", "tail"}},
+        {"", {}},
+        {std::string_view("\0abc", 4), {}},
+        {"ok<font color=\"red\">never closed", {"ok"}},
+        {"<a href=\"X\">open</a", {}},
+        {"<font>bare</font>", {"bare"}},
+        {"<font color=\"nope\">k</font>", {"k"}},
+        {"<a href=\"X\" data=\"3\"></a>after", {"after"}},
+    };
+    for (const auto& [text, shown] : cases) {
+        std::vector<std::string> got;
+        for (const auto& piece : rich::parseMarkup(text, kStyle)) got.push_back(piece.text);
+        EXPECT_EQ(got, shown) << text;
+    }
+    EXPECT_EQ(rich::parseMarkup("<font color=\"nope\">k</font>", kStyle)[0].color, engine::kBlack);
+    EXPECT_EQ(rich::parseMarkup("<font>k</font>", kStyle)[0].color, kStyle.color);
+}
+
+TEST(RichMarkup, CapsSizesAndLeavesLinksOfPlayersInert) {
+    const auto huge = rich::parseMarkup(R"(<font size="99999">big</font><font size="-4">small</font>)", kStyle);
+    EXPECT_EQ(huge[0].size, rich::kMaxMarkupSize);
+    EXPECT_EQ(huge[1].size, 1);
+
+    const std::string link = R"(<a href="RELOGIN" data="7" style="color:red">free gold</a>)";
+    const auto trusted = rich::parseMarkup(link, kStyle);
+    EXPECT_EQ(trusted[0].kind, PieceKind::Link);
+    const auto inert = rich::parseMarkup(link, kStyle, true);
+    ASSERT_EQ(inert.size(), 1u);
+    EXPECT_EQ(inert[0], (Piece{.text = "free gold", .size = 20, .color = {255, 0, 0}}));
+    EXPECT_EQ(rich::parseCompact("<>2TgoT</>", true)[0].kind, PieceKind::Plain);
+}
+
+TEST(RichMarkup, ReadsTheCompactForm) {
+    const auto pieces = rich::parseCompact("pay <>1CredCS30STCost: 5T</><>2TlinkT</><>9TnoT</>end<>1Tcut");
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[0], (Piece{.text = "pay ", .size = 12}));
+    EXPECT_EQ(pieces[1], (Piece{.text = "Cost: 5", .size = 30, .color = {255, 0, 0}}));
+    EXPECT_EQ(pieces[2], (Piece{.text = "link", .kind = PieceKind::Link, .size = 12}));
+    EXPECT_EQ(pieces[3].text, "end");
+}
+
+TEST(RichMarkup, SplitsAtBreaksWithoutBlankParts) {
+    using Parts = std::vector<std::string_view>;
+    EXPECT_EQ(rich::splitBreaks("a<br/><br/>b"), (Parts{"a", "b"}));
+    EXPECT_EQ(rich::splitBreaks("<br/>a<br/>"), (Parts{"a"}));
+    EXPECT_EQ(rich::splitBreaks(""), Parts{});
+}
+
+TEST(RichFlow, WrapsChineseAnywhereAndLatinBetweenWords) {
+    rich::Flow flow(100, fixedWidth());
+    std::vector<rich::Placed> placed;
+    flow.place({.text = "一二三四五六七八九十甲乙", .size = 20}, 0, placed);
+    EXPECT_EQ(texts(placed), (std::vector<std::string>{"一二三四五六七八九十", "甲乙"}));
+    EXPECT_TRUE(flow.isWrapped());
+
+    rich::Flow latin(100, fixedWidth());
+    placed.clear();
+    latin.place({.text = "one two three four", .size = 20}, 0, placed);
+    EXPECT_EQ(texts(placed), (std::vector<std::string>{"one two ", "three four"}));
+    EXPECT_EQ(placed[1].line, 1);
+    EXPECT_EQ(placed[1].x, 0);
+
+    // A word longer than a line is cut where the line ends.
+    rich::Flow longWord(50, fixedWidth());
+    placed.clear();
+    longWord.place({.text = "abcdefghijkl", .size = 20}, 0, placed);
+    EXPECT_EQ(texts(placed), (std::vector<std::string>{"abcde", "fghij", "kl"}));
+}
+
+TEST(RichFlow, MovesAPieceThatDoesNotStartOnItsLineAndPlacesAnOversizedCharacter) {
+    rich::Flow flow(100, fixedWidth());
+    std::vector<rich::Placed> placed;
+    flow.place({.text = "abcdefghi", .size = 20}, 0, placed);
+    flow.place({.text = "xy", .size = 20}, 1, placed);
+    EXPECT_EQ(placed.back().text, "xy");
+    EXPECT_EQ(placed.back().line, 1);
+    EXPECT_EQ(placed.back().x, 0);
+
+    // Each character wider than the line still takes one line, and the layout ends.
+    rich::Flow narrow(5, fixedWidth());
+    placed.clear();
+    narrow.place({.text = "漢字", .size = 20}, 0, placed);
+    EXPECT_EQ(texts(placed), (std::vector<std::string>{"漢", "字"}));
+    EXPECT_EQ(narrow.linesUsed(), 2);
+}
+
+TEST(RichFlow, EndsWhenTheDrawnWidthIsWiderThanTheEstimate) {
+    // Each run is 15 wider than its characters: the estimate always fits one more than the drawing does.
+    rich::Flow flow(100, fixedWidth(15));
+    std::vector<rich::Placed> placed;
+    flow.place({.text = std::string(40, 'x'), .size = 20}, 0, placed);
+    size_t shown = 0;
+    for (const auto& part : placed) {
+        EXPECT_LE(part.x + part.width, 100) << part.text;
+        shown += part.text.size();
+    }
+    EXPECT_EQ(shown, 40u);
+    EXPECT_EQ(flow.linesUsed(), 5);  // eight characters a line
+}
+
+TEST(RichFlow, StopsAtTheLineLimit) {
+    rich::Flow flow(100, fixedWidth());
+    flow.setLineLimit(2);
+    std::vector<rich::Placed> placed;
+    flow.place({.text = std::string(40, 'x'), .size = 20}, 0, placed);
+    EXPECT_EQ(texts(placed), (std::vector<std::string>{std::string(10, 'x'), std::string(10, 'x')}));
+    EXPECT_TRUE(flow.isFull());
+    flow.place({.text = "more", .size = 20}, 1, placed);
+    flow.newLine();
+    EXPECT_EQ(placed.size(), 2u);
+    EXPECT_EQ(flow.linesUsed(), 2);
+}
+
+TEST(RichFlow, NeverSplitsACharacter) {
+    // Invalid and partial sequences count as characters of their own and are never cut.
+    rich::Flow flow(30, fixedWidth(5));
+    std::vector<rich::Placed> placed;
+    const std::string text = "中\xe6\x96文\xff字a b";
+    flow.place({.text = text, .size = 20}, 0, placed);
+    std::string joined;
+    for (const auto& part : placed) joined += part.text;
+    EXPECT_EQ(joined, "中\xe6\x96文\xff字ab");
+    for (const auto& part : placed) EXPECT_FALSE(part.text.empty());
+}
+
+class RichLabelTest : public testing::Test {
+protected:
+    RichLabelTest() {
+        scene = engine::make<engine::Scene>();
+        engine::director().replaceScene(scene);
+        engine::director().step(0.05f);
+    }
+    ~RichLabelTest() override { engine::director().shutDown(); }
+
+    void tap(engine::Node& node) {
+        const engine::Vec2 at = node.convertToWorldSpace({node.contentSize().width / 2, node.contentSize().height / 2});
+        engine::touchDispatcher().began(1, at);
+        engine::touchDispatcher().ended(1, at);
+    }
+
+    engine::Ref<engine::Scene> scene;
+};
+
+TEST_F(RichLabelTest, LinksPostTheirEventWithTheirData) {
+    auto label = RichLabel::createWithSize(140, 10, engine::kWhite, 14);
+    scene->addChild(label);
+    label->setPosition(10, 400);
+    label->appendChild(R"(<a href="OPEN_MAIL" data="5">read it</a> or <a>this</a>)");
+    engine::director().step(0.05f);
+    const auto& items = label->linkMenu()->children();
+    ASSERT_EQ(items.size(), 2u);
+
+    std::vector<std::pair<std::string, int>> heard;
+    engine::Observers observers;
+    observers.add("OPEN_MAIL", [&](int tag) { heard.emplace_back("OPEN_MAIL", tag); });
+    observers.add(RichLabel::kDefaultLinkEvent, [&](int tag) { heard.emplace_back("default", tag); });
+    tap(*items[0]);
+    tap(*items[1]);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"OPEN_MAIL", 5}, {"default", -1}}));
+}
+
+TEST_F(RichLabelTest, PlayerWrittenLinksShowButPostNothing) {
+    auto label = RichLabel::createWithSize(140, 10, engine::kWhite, 14);
+    scene->addChild(label);
+    label->setPlayerWritten(true);
+    label->appendChild(R"(<a href="RELOGIN" data="1">tap</a>)");
+    EXPECT_TRUE(label->linkMenu()->children().empty());
+    ASSERT_EQ(label->pieces().size(), 1u);
+    EXPECT_EQ(label->pieces()[0]->string(), "tap");
+}
+
+TEST_F(RichLabelTest, LaysOutLinesOfTheGivenHeight) {
+    auto label = RichLabel::createWithSize(280, 10, engine::kWhite, 14);
+    label->appendChildWithHtmls("一<br/><br/>二<br/>三");
+    EXPECT_EQ(label->getRealHeight(), 3 * 14);
+    EXPECT_FALSE(label->isReline());
+    const auto pieces = label->pieces();
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_FLOAT_EQ(pieces[2]->position().y, -28 / 2.0f - 2 * 28);
+    EXPECT_EQ(label->scaleX(), 0.5f);
+
+    // A long Chinese text in a narrow label wraps within the width, every line full but the last.
+    auto narrow = RichLabel::createWithSize(140, 10, engine::kWhite, 14);
+    std::string chinese;
+    for (int i = 0; i < 30; ++i) chinese += "字";
+    narrow->appendChild(chinese);
+    EXPECT_TRUE(narrow->isReline());
+    for (engine::Label* piece : narrow->pieces()) EXPECT_LE(piece->position().x + piece->contentSize().width, 280);
+    EXPECT_GT(narrow->linesUsed(), 1);
+}
+
+TEST_F(RichLabelTest, BuildsFromJsonAndMutilLabelColoursItsKeys) {
+    auto label = RichLabel::createWithJsonAndSize(R"([{"text":"ab","color":1},{"text":"c","size":20}])", 300, 10);
+    ASSERT_EQ(label->children().size(), 4u);  // the link menu and three characters
+    EXPECT_GT(label->jsonBlock().height, 0);
+    label->setJson("not json");
+    EXPECT_EQ(label->children().size(), 1u);
+
+    using Pieces = std::vector<std::pair<std::string, engine::Color>>;
+    EXPECT_EQ(
+        colourKeyedPieces("Win (G100) gold (Rred"),
+        (Pieces{{"Win ", engine::kWhite}, {"100", {55, 234, 0}}, {" gold ", engine::kWhite}, {"red", {212, 30, 52}}}));
+    auto keyed = MutilLabel::create("a(Yb)c");
+    EXPECT_EQ(keyed->children().size(), 3u);
+    EXPECT_GT(keyed->getWidth(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Support.h"
+#include "views/common/DotNumSprite.h"
+#include "views/common/DynamicLabelTTF.h"
+#include "views/common/GraySprite.h"
+#include "views/common/TouchSprite.h"
+
+namespace {
+
+/// Counts the taps that reach it.
+class Counter : public engine::Node {
+public:
+    void onTap(engine::Node* sender) {
+        ++taps;
+        last = sender;
+    }
+    int taps = 0;
+    engine::Node* last = nullptr;
+};
+
+class Widgets : public testing::Test {
+protected:
+    Widgets() {
+        engine::fileUtils().setResourceRoot(test::packDir().string());
+        engine::fileUtils().setSearchPaths({"resources-iphonehd"});
+        scene = engine::make<engine::Scene>();
+        engine::director().replaceScene(scene);
+        engine::director().step(0.05f);
+    }
+    ~Widgets() override { engine::director().shutDown(); }
+
+    /// A sprite of 40 x 20 at (100, 100), anchored in its middle, whose touch area is its whole picture.
+    engine::Ref<TouchSprite> sprite(Counter* target) {
+        auto made = TouchSprite::create();
+        made->setContentSize({40, 20});
+        made->setAnchor({0.5, 0.5});
+        made->setPosition(100, 100);
+        made->setEventRect({{-20, -10}, {40, 20}});
+        made->setTarget(target, &Counter::onTap);
+        scene->addChild(made);
+        engine::director().step(0.05f);
+        return made;
+    }
+
+    void press(engine::Vec2 from, engine::Vec2 to) {
+        engine::touchDispatcher().began(1, from);
+        engine::touchDispatcher().moved(1, to);
+        engine::touchDispatcher().ended(1, to);
+    }
+
+    engine::Ref<engine::Scene> scene;
+};
+
+TEST_F(Widgets, ATouchSpriteCallsOnATapThatStaysWithinTenPoints) {
+    auto target = engine::make<Counter>();
+    auto button = sprite(target);
+    struct Case {
+        engine::Vec2 from, to;
+        int taps;
+    };
+    const Case cases[] = {
+        {{100, 100}, {100, 100}, 1}, {{100, 100}, {110, 100}, 1},  // exactly 10
+        {{100, 100}, {111, 100}, 0},                               // 11
+        {{100, 100}, {106, 108}, 1},                               // 10 on the slant
+        {{121, 100}, {121, 100}, 0},                               // outside the area
+        {{100, 100}, {130, 130}, 0},  // strayed and came back is still off: it ends outside here
+    };
+    for (const auto& [from, to, taps] : cases) {
+        target->taps = 0;
+        press(from, to);
+        EXPECT_EQ(target->taps, taps) << from.x << "," << from.y << " to " << to.x << "," << to.y;
+    }
+    EXPECT_EQ(target->last, button.get());
+
+    // Strayed once, the tap stays off even back on the start.
+    target->taps = 0;
+    engine::touchDispatcher().began(1, {100, 100});
+    engine::touchDispatcher().moved(1, {120, 100});
+    engine::touchDispatcher().moved(1, {100, 100});
+    engine::touchDispatcher().ended(1, {100, 100});
+    EXPECT_EQ(target->taps, 0);
+}
+
+TEST_F(Widgets, ATouchSpriteWhoseTargetIsGoneCallsNothing) {
+    auto target = engine::make<Counter>();
+    auto button = sprite(target);
+    target = nullptr;
+    press({100, 100}, {100, 100});  // would be a call on a freed object
+    EXPECT_FALSE(button->isPressed());
+
+    // Nor does one with an empty area, or one off the stage.
+    auto counter = engine::make<Counter>();
+    auto empty = TouchSprite::create();
+    empty->setTarget(counter.get(), &Counter::onTap);
+    scene->addChild(empty);
+    engine::director().step(0.05f);
+    press({0, 0}, {0, 0});
+    auto off = sprite(counter);
+    off->removeFromParent();
+    press({100, 100}, {100, 100});
+    EXPECT_EQ(counter->taps, 0);
+}
+
+TEST_F(Widgets, ATouchSpriteFromAPictureTakesTheSquareOfItsWidth) {
+    auto counter = engine::make<Counter>();
+    auto button = TouchSprite::create("btn/close.png", counter.get(), &Counter::onTap);
+    const float width = button->contentSize().width;
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(button->getEventRect(), (engine::Rect{{0, 0}, {width, width}}));
+}
+
+TEST_F(Widgets, TheDotShowsCountsOfOneOrMore) {
+    auto dot = DotNumSprite::create(4, DotNumSprite::kDefaultFrame);
+    EXPECT_EQ(dot->color(), (engine::Color{255, 147, 0}));
+    EXPECT_EQ(dot->countLabel()->string(), "4");
+    for (int count : {0, -3}) {
+        dot->setNum(count);
+        EXPECT_FALSE(dot->isVisible()) << count;
+    }
+    dot->setNum(1);
+    EXPECT_TRUE(dot->isVisible());
+    EXPECT_EQ(dot->countLabel()->string(), "1");
+    EXPECT_EQ(dot->countLabel()->position(),
+              (engine::Vec2{dot->contentSize().width / 2, dot->contentSize().height / 2}));
+}
+
+TEST(DynamicValue, RollsATenthAtATimeThenByOnes) {
+    struct Case {
+        int from, to;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {0, 2, {2}},
+        {0, 5, {1, 2, 3, 5}},
+        {100, 0, {90, 81, 73, 66, 60, 54, 49, 45, 41, 37, 34, 31, 28, 26, 24, 22, 20, 18,
+                  17, 16, 15, 14, 13, 12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  2,  0}},
+        {-5, 5, {-4, -3, -2, -1, 0, 1, 2, 3, 5}},
+        {2147483647, -2147483647 - 1, {1717986918}},
+    };
+    for (const auto& [from, to, shown] : cases) {
+        std::vector<int> got;
+        for (int value = from; value != to && got.size() < shown.size();)
+            got.push_back(value = nextDynamicValue(value, to));
+        EXPECT_EQ(got, shown) << from << " to " << to;
+    }
+}
+
+TEST_F(Widgets, ADynamicLabelRollsFrameByFrameAndTakesUpANewTarget) {
+    auto label = DynamicLabelTTF::create("ignored", "Helvetica", 12);
+    EXPECT_EQ(label->string(), "0");
+    scene->addChild(label);
+    label->setDynamicValue(5);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 3; ++frame) {
+        engine::director().step(0.05f);
+        shown.push_back(label->string());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3"}));
+    label->setDynamicValue(100);
+    for (int frame = 0; frame < 100 && label->isRunning(); ++frame) engine::director().step(0.05f);
+    EXPECT_EQ(label->string(), "100");
+    EXPECT_FALSE(label->isRunning());
+}
+
+TEST_F(Widgets, AGreySpriteIsGreyAndNoFrameGivesNone) {
+    auto grey = GraySprite::create("btn/close.png");
+    EXPECT_TRUE(grey->isGrey());
+    EXPECT_GT(grey->contentSize().width, 0);
+    EXPECT_EQ(GraySprite::createWithSpriteFrame(nullptr), nullptr);
+}
+
+}  // namespace
