@@ -10,7 +10,6 @@
 #include "data/model/Player.h"
 #include "data/tables/Database.h"
 #include "data/tables/Tables.h"
-#include "engine/alert/Alert.h"
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
 #include "engine/files/FileUtils.h"
@@ -28,6 +27,7 @@
 #include "services/core/BuildSettings.h"
 #include "services/text/Catalogue.h"
 #include "services/utils/YavFileUtils.h"
+#include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 
@@ -49,6 +49,35 @@ void openLayer(std::string_view className, std::optional<int> zOrder, std::optio
     stack.back()->addChild(layer, zOrder.value_or(layer->zOrder()));
 }
 
+/// Puts the game manager's box on the running scene, with its button wired to the box's action.
+void showBox(const BoxRequest& request) {
+    const auto& stack = engine::director().sceneStack();
+    if (stack.empty()) return;
+    engine::Node* scene = stack.back();
+    const engine::Ref<MessageBoxLayer> box = MessageBoxLayer::createSelf(scene, false);
+    if (!box) return;
+    if (request.tipId) {
+        tables::baseTip tip = tables::BaseTip::sharedBaseTip().getBaseTipById(request.tipId);
+        if (!request.text.empty()) tip.tipText = request.text;
+        box->initWithBaseTip(tip);
+        if (tip.tipType != 0) box->run("out");
+    } else {
+        box->setTypeAndString(request.type, request.text);
+    }
+    if (request.hasCodeAndId) box->setCodeAndId(request.code, request.id);
+    if (request.tag) box->setTag(*request.tag);
+    if (request.action != BoxRequest::Action::None) {
+        for (engine::MenuItem* item : {box->getConfirmMenuItem(), box->getOnlyOneCancelMenuItem()}) {
+            if (!item) continue;
+            item->setHandler([action = request.action](engine::Node*) {
+                AudioManager::sharedAudioManager().buttonEffect();
+                GameManager::sharedGameManager().runBoxAction(action);
+            });
+        }
+    }
+    scene->addChild(box, request.zOrder.value_or(box->zOrder()));
+}
+
 /// The static data that the services below the tables read: the database's place and key, and the animation rows.
 void wireTables(const std::string& writablePath, const std::string& dbName) {
     tables::SDb::configure(writablePath + dbName, buildSettings().databaseKey);
@@ -68,12 +97,7 @@ void wireHooks() {
     hooks.registerFeatures = [] { registerFeatures(screens()); };
     hooks.startSocketThread = [] { net::ClientSocket::sharedClientSocket().start(); };
     hooks.openLayer = openLayer;
-    // Until the message box is built, a box shows its text as the engine's alert.
-    hooks.showBox = [](const BoxRequest& box) {
-        engine::alert(!box.text.empty() || !box.tipId
-                          ? box.text
-                          : tables::BaseTip::sharedBaseTip().getBaseTipById(box.tipId).tipText);
-    };
+    hooks.showBox = showBox;
     hooks.tipText = [](uint32_t tip, std::span<const FormatArg> values) {
         return tables::BaseTip::sharedBaseTip().buildBaseTipWith(tip, values).tipText;
     };

@@ -4,12 +4,14 @@
 
 #include "app/DesignResolution.h"
 #include "app/GameApplication.h"
+#include "app/GameManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "host/Options.h"
 #include "services/utils/YavFileUtils.h"
 #include "tests/app/Shell.h"
 #include "views/components/EnterHelper.h"
+#include "views/components/MessageBoxLayer.h"
 
 namespace {
 
@@ -131,6 +133,22 @@ TEST_F(Launch, StartsOnceAndKeepsADatabaseThatIsThere) {
     EXPECT_EQ(std::filesystem::file_size(database), 3u);
     EXPECT_EQ(byScript.size(), 1u);
     EXPECT_EQ(foreground.size(), 1u);
+}
+
+TEST_F(Launch, TheGameManagersBoxesAreMessageBoxesOnTheRunningScene) {
+    scenes({scene_id::kLauncher});
+    engine::fileUtils().setWritablePath((test::scratchDir() / "data").string() + "/");
+    GameApplication::sharedApplication().applicationDidFinishLaunching();
+    app.step();
+
+    engine::post("GAME_EXIT_MAKESURE");
+    auto* box = engine::director().runningScene()->childByTag<MessageBoxLayer>(GameManager::kExitBoxTag);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "确定要离开游戏吗?");
+    EXPECT_EQ(box->shownForm(), MessageBoxLayer::kTwoButtons);
+    app.step(10);
+    box->getConfirmMenuItem()->activate();
+    EXPECT_TRUE(engine::director().hasEnded());
 }
 
 TEST_F(Launch, PausesInTheBackground) {
