@@ -4,6 +4,7 @@
 #include <json/value.h>
 
 #include "data/model/Player.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
 #include "engine/files/FileUtils.h"
@@ -56,6 +57,8 @@ constexpr char kCircleMenuInit[] = "CircleMenuNode::initAllNode";
 constexpr const char* kIgnored[] = {"-30", "-630", "BUY_FAILED", "BUY_SUCCESSED", "shareSocialContents_EVENT"};
 
 constexpr char kFileLookup[] = "fileLookup.plist";
+/// The effects that fights and maps play most, loaded before the first of them.
+constexpr const char* kSharedEffects[] = {"music/effect/pickup.wav", "music/effect/hit.wav", "music/effect/move.wav"};
 constexpr int kHomeSceneId = 10;
 constexpr int kStrengthenTag = 81;
 constexpr int kLauncherTag = -2;
@@ -210,6 +213,7 @@ void GameManager::resetProperty() {
     AnimationManager::sharedAnimationManager().loadAnimations("light");
     // A pack that renames no file has no lookup.
     if (engine::fileUtils().isFileExist(kFileLookup)) engine::fileUtils().loadFilenameLookup(kFileLookup);
+    for (const char* effect : kSharedEffects) engine::audio().preloadEffect(effect);
     AudioManager::sharedAudioManager().runBgMusic();
     readUserConfig();
     subscribe();
