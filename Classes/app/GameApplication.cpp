@@ -182,6 +182,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     wireHooks();
     GameManager& manager = GameManager::sharedGameManager();
     Player::sharedPlayer();
+    // The platform decides whether activity 118 is offered: not on a platform of type 1 on an unmodified ios device.
+    Player::setHidesActivity118([] {
+        PlatformIntergration* platform = PlatformIntergration::getInstance();
+        return platform && platform->getPlatformType() == 1 && platform->getMobileOSType() == "ios" &&
+               !platform->isRoot();
+    });
     AllianceWarData::getIntance();
     manager.checkUserState();
 
