@@ -121,4 +121,37 @@ TEST_F(Counters, ARoleShowsTheDamageItTakes) {
     EXPECT_TRUE(test::complained("pd_hit"));
 }
 
+TEST_F(Counters, ARoleTakesItsActionsFromTheAnimationRows) {
+    const auto row = [](std::string name) {
+        tables::baseAnimationCfg cfg;
+        cfg.plistFile = "number.plist";
+        cfg.frameName = "number/%d.png";
+        cfg.frameCount = 3;
+        cfg.frameDelay = 0.1f;
+        cfg.animationName = name;
+        return cfg;
+    };
+    const AnimationSprite::Rows rows{{"a", row("idle")}, {"b", row("walk")}, {"c", row("attack")}, {"d", row("x")}};
+    const AnimationSprite::Rows overlay{{"a", row("idle")}, {"b", row("attack")}};
+    auto role = engine::make<Role>();
+    role->initState(rows, overlay);
+    scene->addChild(role);
+    EXPECT_TRUE(role->getIdleAction());
+    EXPECT_TRUE(role->getWalkAction());
+    EXPECT_TRUE(role->getAttackAction());
+    EXPECT_FALSE(role->getHurtAction());
+
+    auto* animated = role->childByTag<AnimationSprite>(ActionSprite::kOverlayTag);
+    ASSERT_TRUE(animated);
+    role->idle();
+    EXPECT_EQ(role->actionCount(), 1u);
+    EXPECT_EQ(animated->actionCount(), 1u);
+    run(0.35f);
+    EXPECT_EQ(animated->actionCount(), 1u);  // looped
+    // A state whose animation the overlay lacks stops what it plays and plays nothing.
+    role->walkWithDirection({1, 0});
+    EXPECT_EQ(animated->actionCount(), 0u);
+    EXPECT_EQ(animated->getAnimation("walk", false), nullptr);
+}
+
 }  // namespace
