@@ -101,6 +101,9 @@ void ClientSocket::run() {
 }
 
 bool ClientSocket::connectOnce(bool first, bool& giveUp) {
+    // Counted before the server is read: a close that comes after this point, however early, sends the attempt to
+    // the server set with it; one that came before has set the server read below.
+    const unsigned closes = mCloses;
     const ServerConfig& server = ServerConfig::sharedServerConfig();
     const std::string host = server.getSocketServerHost();
     const uint16_t port = server.getSocketServerPort();
@@ -120,7 +123,6 @@ bool ClientSocket::connectOnce(bool first, bool& giveUp) {
         closeAndClean();
         return false;
     }
-    const unsigned closes = mCloses;
     const auto keepWaiting = [&] { return !mStopping && mCloses == closes; };
     if (!socket.Connect(host, port, keepWaiting)) {
         socket.Close();
@@ -235,9 +237,10 @@ int ClientSocket::sendMessagePack(std::string_view body, int16_t commandId) {
 }
 
 bool ClientSocket::authenticate(std::string_view cookieRequest) {
-    raiseLoading(kCookieRequest);
     std::lock_guard hold(mSendLock);
     if (!mConnected || mSocketLogined) return false;
+    // Only a request that goes out raises the overlay: one that is not sent would leave it up with nothing to answer.
+    raiseLoading(kCookieRequest);
     mSocketLogined = true;
     return writeFrameLocked(kCookieRequest, cookieRequest) == 1;
 }

@@ -148,6 +148,29 @@ TEST_F(ClientSocketTest, OnlyRequestsFrom30To899SaveTwoRaiseTheOverlayAndOnlyOne
               (std::vector<std::string>{"ADDLOADINGEVENT", "REMOVELOADINGEVENT", "-20:reply", "ADDLOADINGEVENT"}));
 }
 
+TEST_F(ClientSocketTest, OnlyAnAuthenticationThatIsSentRaisesTheOverlay) {
+    const auto heardNow = [this] {
+        MTNotificationQueue::sharedNotificationQueue().drain();
+        return mHeard.lines();
+    };
+    EXPECT_FALSE(socket().authenticate(cookieRequest("key")));  // nothing to send it on
+    EXPECT_TRUE(heardNow().empty());
+
+    connect();
+    ASSERT_TRUE(mHeard.until(std::string(kSocketConnected)));
+    mHeard.clear();
+    EXPECT_TRUE(socket().authenticate(cookieRequest("key")));
+    EXPECT_EQ(mPeer.frame().first, kCookieRequest);
+    mPeer.send(text("pushed"));
+    ASSERT_TRUE(mHeard.until("-20:pushed"));
+    EXPECT_EQ(mHeard.lines(), (std::vector<std::string>{"ADDLOADINGEVENT", "REMOVELOADINGEVENT", "-20:pushed"}));
+
+    mHeard.clear();
+    EXPECT_FALSE(socket().authenticate(cookieRequest("key")));  // already authenticated: not sent again
+    EXPECT_TRUE(heardNow().empty());
+    EXPECT_EQ(ServerConfig::sharedServerConfig().getRequestNum(), 0);
+}
+
 TEST_F(ClientSocketTest, AHostNameNeverConnectsAndEachRetryReportsTheClose) {
     ServerConfig::sharedServerConfig().setGameServer(0, "", "", "localhost", mPeer.port());
     ASSERT_TRUE(socket().start());
@@ -169,10 +192,63 @@ TEST_F(ClientSocketTest, ACloseFromAnotherThreadMovesTheClientToTheServerNowSet)
     EXPECT_EQ(socket().getPort(), next.port());
 }
 
+TEST_F(ClientSocketTest, ACloseDuringAConnectThatHangsMovesTheClientOn) {
+    // A server whose queue of connections is full drops the client's opening packets: its connect hangs.
+    const int stuck = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(stuck, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(stuck, 0), 0);
+    ASSERT_EQ(::getsockname(stuck, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr*>(&address), length), 0);
+    const uint16_t stuckPort = ntohs(address.sin_port);
+
+    socket().setRetryPause(1h);                       // only the close can move the client on
+    GameConfig::sharedGameConfig().setCookieKey("");  // made on the main thread, as start-up makes it
+    ServerConfig::sharedServerConfig().setGameServer(0, "", "", "127.0.0.1", stuckPort);
+    ASSERT_TRUE(socket().start());
+    ASSERT_TRUE(test::eventually([&] { return socket().getPort() == stuckPort; }));  // the attempt has begun
+    ServerConfig::sharedServerConfig().setGameServer(0, "", "", "127.0.0.1", mPeer.port());
+    std::thread([] { socket().closeAndClean(); }).join();
+    ASSERT_TRUE(test::eventually([&] { return socket().getConnected() && socket().getPort() == mPeer.port(); }));
+    mPeer.accept();
+    ASSERT_TRUE(mHeard.until(std::string(kSocketConnected)));
+    socket().stop();
+    ::close(filler);
+    ::close(stuck);
+}
+
 TEST_F(ClientSocketTest, ClosingAnIdleSocketStillReportsTheClose) {
     EXPECT_TRUE(socket().closeAndClean());
     ASSERT_TRUE(mHeard.until(std::string(kSocketClosed)));
     EXPECT_FALSE(socket().getConnected());
+}
+
+TEST(HttpReply, AnEmptyReplyOnlyLowersTheOverlayAndALongOneIsWalkedToItsEnd) {
+    test::Heard heard{kRemoveLoading, "-20", kAlert};
+    auto& socket = ClientSocket::sharedClientSocket();
+    socket.onHttpRequestCompleted("20", 200, false, "", "");
+    MTNotificationQueue::sharedNotificationQueue().drain();
+    EXPECT_EQ(heard.lines(), std::vector<std::string>{"REMOVELOADINGEVENT"});
+
+    heard.clear();
+    std::string reply;
+    constexpr int kFrames = 70;  // about 70,000 bytes, past what a 16-bit offset reaches
+    for (int i = 0; i < kFrames; ++i) reply += text(std::to_string(i) + std::string(1000, '.'));
+    ASSERT_GT(reply.size(), 65535u);
+    socket.onHttpRequestCompleted("20", 200, false, "", reply);
+    MTNotificationQueue::sharedNotificationQueue().drain();
+    ASSERT_EQ(heard.lines().size(), 1u + kFrames);  // the overlay, then every frame and no alert
+    EXPECT_EQ(heard.lines().front(), "REMOVELOADINGEVENT");
+    EXPECT_EQ(heard.lines().back(), "-20:" + std::to_string(kFrames - 1) + std::string(1000, '.'));
+}
+
+TEST(HttpReply, BeforeTheFirstLoginThePostCarriesAnEmptyKey) {
+    const std::string body = "\x91\x14";
+    EXPECT_EQ(ClientSocket::formatSendData("", body), std::string("\x92\xa0\xa2", 3) + body);
 }
 
 TEST(ODSocket, AWriteToAResetConnectionFailsWithoutASignal) {

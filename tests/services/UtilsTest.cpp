@@ -156,6 +156,9 @@ TEST(BaseDataUtils, NumberSpritesShowTheDecimalValue) {
     EXPECT_EQ(digits(BaseDataUtils::numberFrames(2.5, 1)), "2.5");
     EXPECT_EQ(digits(BaseDataUtils::numberFrames(2.3, 1)), "2.3");
     EXPECT_EQ(digits(BaseDataUtils::numberFrames(3.0, 2)), "3");
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(2.04, 1)), "2.0");  // not whole, so its places are shown
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(3.001, 2)), "3.00");
+    EXPECT_EQ(digits(BaseDataUtils::numberFrames(0.1 * 3 * 10, 2)), "3");  // 3.0000000000000004 is still whole
     EXPECT_EQ(digits(BaseDataUtils::numberFrames(1.05, 2)), "1.05");
     EXPECT_EQ(digits(BaseDataUtils::numberFrames(2.59, 1)), "2.5");  // still truncated, not rounded
     EXPECT_EQ(digits(BaseDataUtils::percentageFrames(0.29)), "29%");
@@ -176,11 +179,13 @@ TEST(YavFileUtils, MakesDirectoriesAndCopiesWhole) {
     test::usePackage(test::scratchDir() / "pack");
     test::writeFile("pack/yav.data", std::string(100000, 'd'));
     EXPECT_FALSE(files.isExisted("yav.data"));
+    test::writeFile("engine-writable/yav.data", "");  // what a copy cut short at once leaves
+    EXPECT_FALSE(files.isExisted("yav.data"));
     EXPECT_FALSE(files.copyData("missing.data"));
     EXPECT_TRUE(files.copyData("yav.data"));
     EXPECT_TRUE(files.isExisted("yav.data"));
     EXPECT_EQ(fs::file_size(test::scratchDir() / "engine-writable/yav.data"), 100000u);
-    EXPECT_FALSE(fs::exists(test::scratchDir() / "w/yav.data.part"));
+    EXPECT_FALSE(fs::exists(test::scratchDir() / "engine-writable/yav.data.part"));
 }
 
 TEST(YavFileUtils, KeepsOutsideNamesInsideTheirFolder) {

@@ -73,7 +73,10 @@ std::vector<std::string> BaseDataUtils::numberFrames(double value, int decimals)
     const int64_t scale = static_cast<int64_t>(std::pow(10, decimals));
     const int64_t scaled = truncateDecimal(value * static_cast<double>(scale));
     appendDigits(static_cast<uint64_t>(scaled / scale), frames);
-    if (decimals > 0 && scaled % scale != 0) {
+    // Only a whole number goes without its decimals: 2.04 to one place shows "2.0". The same tolerance as above keeps
+    // a value that arithmetic left a hair off a whole number whole.
+    const bool whole = std::fabs(value - std::round(value)) <= 1e-9 * std::max(1.0, value);
+    if (decimals > 0 && !whole) {
         frames.push_back("number/dot.png");
         std::string digits = std::to_string(scaled % scale);
         digits.insert(0, static_cast<size_t>(decimals) - digits.size(), '0');

@@ -67,7 +67,7 @@ public:
 
     /// The frames of "number.plist" that show `value`, most significant digit first.
     static std::vector<std::string> numberFrames(uint32_t value);
-    /// The frames that show `value` with up to `decimals` digits after the dot; a whole number has no dot. The digits
+    /// The frames that show `value` with `decimals` digits after the dot; a whole number has no dot. The digits
     /// are those of the decimal value as written, not of its nearest binary fraction: 2.3 shows 2.3.
     static std::vector<std::string> numberFrames(double value, int decimals);
     /// The frames that show `value` as a percentage: 0.29 shows 29 and the percent sign.

@@ -33,7 +33,10 @@ std::optional<fs::path> YavFileUtils::readablePath(const std::string& name) cons
 
 bool YavFileUtils::isExisted(const std::string& name) const {
     std::error_code error;
-    return fs::exists(engine::fileUtils().writablePath() + name, error);
+    const fs::path path = engine::fileUtils().writablePath() + name;
+    if (!fs::exists(path, error)) return false;
+    // An empty file is what a copy that died before its first write leaves: it holds nothing to keep.
+    return !fs::is_regular_file(path, error) || fs::file_size(path, error) > 0;
 }
 
 int YavFileUtils::mkDir(const std::string& path) {

@@ -24,7 +24,8 @@ public:
     /// directory when it is there (an update put it there), else from the package. None when neither has it.
     std::optional<std::filesystem::path> readablePath(const std::string& name) const;
 
-    /// Whether the file at the engine's writable path + name exists.
+    /// Whether the file at the engine's writable path + name exists. An empty file counts as absent, so that a copy
+    /// cut short before its first byte is made again.
     bool isExisted(const std::string& name) const;
 
     /// Creates the directory and every missing parent, mode 0755. 0 on success, -1 on failure.

@@ -1,13 +1,18 @@
 #include "views/components/BaseScene.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Notifications.h"
+#include "engine/base/Shared.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
+#include "platform/PlatformIntergration.h"
 #include "services/animation/AnimationManager.h"
+#include "views/common/RichLabel.h"
+#include "views/components/Pictures.h"
 
 namespace {
 
@@ -24,6 +29,7 @@ constexpr float kTickerTop = 80;
 constexpr float kTickerTextWidth = 250;
 constexpr float kTickerWidth = 300;
 constexpr float kTickerFontSize = 10;
+constexpr float kTickerLineHeight = 14;
 constexpr float kTickerSeconds = 3;
 constexpr char kTickerBackground[] = "bg9/resultbg.png";
 
@@ -47,6 +53,7 @@ void LayerTouchHelperNode::onTouchEnded(const engine::Touch& touch) {
 
 void LayerTouchHelperNode::onEnter() {
     stage().touches(this, kTouchHelperPriority, false);
+    stage().observe(engine::kBackKeyPressed, [] { PlatformIntergration::getInstance()->gameExitPage(); });
 }
 
 BaseScene::BaseScene() = default;
@@ -61,14 +68,22 @@ bool BaseScene::init() {
     return true;
 }
 
+namespace {
+
+/// What outlives the scenes: the announcements waiting and whether one shows.
+struct Announcements {
+    std::deque<std::string> waiting;
+    bool playing = false;
+};
+
+}  // namespace
+
 std::deque<std::string>& BaseScene::scrollMessages() {
-    static std::deque<std::string> messages;
-    return messages;
+    return engine::shared<Announcements>().waiting;
 }
 
 bool& BaseScene::scrollMsgPlaying() {
-    static bool playing = false;
-    return playing;
+    return engine::shared<Announcements>().playing;
 }
 
 void BaseScene::onEnter() {
@@ -94,17 +109,26 @@ void BaseScene::runTopMsg() {
     const std::string text = scrollMessages().front();
     mTicker->removeAllChildren();
 
-    auto background = engine::Scale9Sprite::createWithSpriteFrameName(kTickerBackground, {});
+    auto background = panelSprite(kTickerBackground, {24, 24, 24, 24});
     background->setPosition(0, 0);
     background->setAnchor({0.5, 0.5});
     mTicker->addChild(background);
 
-    auto label = engine::Label::create(text, "Helvetica", kTickerFontSize, {kTickerTextWidth, 0});
-    label->setAnchor({0, 1});  // placed by the top of its text
-    const engine::Size size = label->contentSize();
-    const bool wrapped = label->lines().size() > 1;
-    label->setPosition(wrapped ? -kTickerTextWidth * 0.5 : -size.width * 0.5, size.height * 0.5);
-    background->setContentSize({kTickerWidth, size.height + 20});
+    auto label = RichLabel::createWithSize(kTickerTextWidth, kTickerFontSize, {255, 255, 255, 255}, kTickerLineHeight);
+    label->appendChild(text);
+    const float height = label->getRealHeight();
+    // A wrapped text starts at the left of the column; a single line is centred on the ticker.
+    float left = -kTickerTextWidth * 0.5f;
+    if (!label->isReline()) {
+        float right = 0;
+        for (const engine::Label* piece : label->pieces()) {
+            const engine::Rect box = piece->boundingBox();
+            right = std::max(right, (box.origin.x + box.size.width) * label->scaleX());
+        }
+        left = -right * 0.5f;
+    }
+    label->setPosition(left, height * 0.5f);
+    background->setContentSize({kTickerWidth, height + 20});
     mTicker->addChild(label);
 
     mTicker->setVisible(true);

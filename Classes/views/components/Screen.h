@@ -1,16 +1,20 @@
 // The shape of every class that is built from a layout: screens, popups, list cells and widgets.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Node.h"
 #include "engine/timeline/Timeline.h"
+#include "services/text/Format.h"
 #include "views/components/Stage.h"
 
 /// The readable name of an object's class, for complaints.
@@ -19,6 +23,11 @@ template <class T>
 std::string classNameOf(const T& object) {
     return classNameOf(typeid(object));
 }
+
+class MessageBoxLayer;
+/// See MessageBoxLayer.h.
+engine::Ref<MessageBoxLayer> confirm(engine::Node& owner, uint32_t tipId, std::initializer_list<FormatArg> args,
+                                     std::function<void()> then);
 
 /// The parts of its layout that a class names, said once in `LayoutClass::parts`: the reader binds members and
 /// resolves handlers through it, and the layout check finds what the file lacks.
@@ -72,14 +81,30 @@ private:
     std::vector<std::string> mLacks;
 };
 
+/// Finds the nodes that a layout bound to members by name: for tests that tap what a player would tap.
+class BoundMembers {
+public:
+    virtual engine::Node* boundMember(std::string_view name) const = 0;
+
+protected:
+    ~BoundMembers() = default;
+};
+
 /// What every layout class shares, whatever engine node it is: `class HelpLayer : public Screen<engine::Layer>`.
 ///
 /// The class says its members, handlers and timelines once, in `parts`; it keeps its layout's timelines; and what it
 /// takes in `onEnter` through `stage()` is given back when it leaves.
 template <class Base>
-class Screen : public Staged<Base>, public engine::LayoutOwner {
+class Screen : public Staged<Base>, public engine::LayoutOwner, public BoundMembers {
 public:
     using Staged<Base>::Staged;
+
+    engine::Node* boundMember(std::string_view name) const override {
+        for (const auto& [known, node] : mBound) {
+            if (known == name) return node.get();
+        }
+        return nullptr;
+    }
 
     engine::TimelineManager* getAnimationManager() const { return mTimelines; }
     void setAnimationManager(engine::TimelineManager* timelines) { mTimelines = timelines; }
@@ -90,6 +115,12 @@ public:
         } else {
             engine::complain("{} has no timelines to play {}", classNameOf(*this), name);
         }
+    }
+
+    /// Asks the player to confirm the tip, filled with `args`, and runs `then` once on confirm; the box cannot
+    /// outlive this screen: `confirm(Tip::kDeleteFriend, {name, level}, [this] { remove(); })`.
+    void confirm(uint32_t tipId, std::initializer_list<FormatArg> args, std::function<void()> then) {
+        ::confirm(*this, tipId, args, std::move(then));
     }
 
     /// What the layout check lists as missing from the file that built this object.
@@ -116,6 +147,8 @@ protected:
         this->parts(parts);
         if (parts.binding() == engine::Binding::WrongType) {
             engine::complain("{} function:bindMember member:{}", classNameOf(*this), name);
+        } else if (parts.binding() == engine::Binding::Taken) {
+            mBound.emplace_back(std::string(name), node);
         }
         return parts.binding();
     }
@@ -134,6 +167,7 @@ protected:
 private:
     engine::Ref<engine::TimelineManager> mTimelines;
     std::vector<std::string> mResolved;
+    std::vector<std::pair<std::string, engine::Weak<engine::Node>>> mBound;
 };
 
 /// Builds `T` from `file` and, when `add` is set, adds it to `parent` at `zOrder`. Null, adding nothing, when the file

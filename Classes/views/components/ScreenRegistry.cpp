@@ -1,6 +1,7 @@
 #include "views/components/ScreenRegistry.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Shared.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Toast.h"
 
@@ -18,7 +19,7 @@ void ScreenRegistry::scene(int sceneId, std::function<engine::Ref<BaseScene>()> 
     mScenes[sceneId] = std::move(make);
 }
 
-void ScreenRegistry::opener(std::string name, std::function<void()> open) {
+void ScreenRegistry::opener(std::string name, std::function<void(const OpenArgs&)> open) {
     mOpeners[std::move(name)] = std::move(open);
 }
 
@@ -37,14 +38,14 @@ engine::Ref<BaseScene> ScreenRegistry::makeScene(int sceneId) const {
     return scene;
 }
 
-bool ScreenRegistry::open(std::string_view name) const {
+bool ScreenRegistry::open(std::string_view name, const OpenArgs& args) const {
     const auto found = mOpeners.find(name);
     if (found == mOpeners.end()) {
         engine::logWarning("no screen opens as {}", name);
         dv::showTip(kNotOpenYet);
         return false;
     }
-    found->second();
+    found->second(args);
     return true;
 }
 
@@ -52,13 +53,30 @@ bool ScreenRegistry::hasOpener(std::string_view name) const {
     return mOpeners.find(name) != mOpeners.end();
 }
 
+void ScreenRegistry::runScene(int sceneId, bool transition) const {
+    if (mRunScene) {
+        mRunScene(sceneId, transition);
+    } else {
+        engine::logWarning("no scene manager to run scene {}", sceneId);
+    }
+}
+
+void ScreenRegistry::runMenu(int menuId) const {
+    if (mRunMenu) {
+        mRunMenu(menuId);
+    } else {
+        engine::logWarning("no scene manager to run menu {}", menuId);
+    }
+}
+
 void ScreenRegistry::clear() {
     mLayouts.clear();
     mScenes.clear();
     mOpeners.clear();
+    mRunScene = nullptr;
+    mRunMenu = nullptr;
 }
 
 ScreenRegistry& screens() {
-    static ScreenRegistry registry;
-    return registry;
+    return engine::shared<ScreenRegistry>();
 }

@@ -1,6 +1,7 @@
 // Where every feature registers its layout classes, scenes and openers.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,6 +23,16 @@ struct LayoutClass {
     std::function<void(engine::Node&)> sample;
     /// What the file lacks that the class needs: members, handlers, timelines.
     std::function<std::vector<std::string>(engine::Node&)> lacks;
+};
+
+/// What an opener is given: the numbers and text that the screen needs, and where to put it.
+struct OpenArgs {
+    int64_t id = 0;
+    int64_t value = 0;
+    std::string text;
+    /// Null for the running scene.
+    engine::Node* parent = nullptr;
+    int zOrder = 0;
 };
 
 /// Sample data for `ScreenRegistry::layout`.
@@ -57,7 +68,13 @@ public:
     /// The scene of a scene id, made fresh each time it runs.
     void scene(int sceneId, std::function<engine::Ref<BaseScene>()> make);
     /// What opens a screen by name ("recharge", "home"), for features that cannot include each other.
-    void opener(std::string name, std::function<void()> open);
+    void opener(std::string name, std::function<void(const OpenArgs&)> open);
+    /// How scenes are switched and menus run: the scene manager sets them at start-up.
+    void setSceneRunner(std::function<void(int sceneId, bool transition)> run) { mRunScene = std::move(run); }
+    void setMenuRunner(std::function<void(int menuId)> run) { mRunMenu = std::move(run); }
+    /// Switches to the scene, or logs that nothing switches scenes.
+    void runScene(int sceneId, bool transition) const;
+    void runMenu(int menuId) const;
 
     /// In order of registration.
     const std::vector<LayoutClass>& layoutClasses() const { return mLayouts; }
@@ -66,7 +83,7 @@ public:
     engine::Ref<BaseScene> makeScene(int sceneId) const;
     bool hasScene(int sceneId) const { return mScenes.contains(sceneId); }
     /// Opens the named screen; a feature that is not built yet is logged and told to the player by a toast.
-    bool open(std::string_view name) const;
+    bool open(std::string_view name, const OpenArgs& args = {}) const;
     bool hasOpener(std::string_view name) const;
 
     /// Forgets everything, for tests that register their own.
@@ -77,7 +94,9 @@ private:
 
     std::vector<LayoutClass> mLayouts;
     std::map<int, std::function<engine::Ref<BaseScene>()>> mScenes;
-    std::map<std::string, std::function<void()>, std::less<>> mOpeners;
+    std::map<std::string, std::function<void(const OpenArgs&)>, std::less<>> mOpeners;
+    std::function<void(int, bool)> mRunScene;
+    std::function<void(int)> mRunMenu;
 };
 
 ScreenRegistry& screens();

@@ -4,6 +4,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
+#include "views/components/Pictures.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void showTip(std::string_view text, engine::Vec2 point) {
     engine::Scene* scene = engine::director().runningScene();
     if (!scene) return;
     auto label = engine::Label::create(text, kToastFont, kToastFontSize);
-    auto toast = engine::Scale9Sprite::createWithSpriteFrameName(kToastFrame, {1, 1, 1, 1});
+    auto toast = panelSprite(kToastFrame, {1, 1, 1, 1});
     engine::Size size = toast->originalSize();
     if (label->contentSize().width > size.width - kToastPadding)
         size.width = label->contentSize().width + kToastPadding;

@@ -252,3 +252,75 @@ TEST_F(BadgeTest, TheDanceAndTheWorshipWaitForTheirCooldowns) {
     EXPECT_EQ(notices(player, 31), (std::vector<uint32_t>{31}));
     EXPECT_EQ(notices(player, 17), (std::vector<uint32_t>{180}));
 }
+
+TEST_F(BadgeTest, AGemFitsAnOpenSocketOfItsItemPart) {
+    addRows("base_prop", {{{0, "9301"}, {5, "赤玉"}, {19, "1"}}});
+    addRows("base_diamond_use", {{{0, "90"}, {1, "9301"}, {2, "1"}}});
+    open({82});
+    SCmd170 items;
+    items.playerItemRow = {itemRow(3, 102, 0, 0), itemRow(5, 101, 0, 0)};
+    items.playerItemRow[0].boreTypes = {1};  // open, but no gem fits body armour
+    items.playerItemRow[1].boreTypes = {1, 1};
+    items.playerItemRow[1].diamondIds = {9301};  // the second socket has no entry: it holds no gem
+    deliver(items);
+    SCmd260 props;
+    props.playerPropRow = {{1, 9999, 3}};  // not a gem
+    deliver(props);
+    player->initPlayerNotifyData();
+    EXPECT_TRUE(notices(player, 82).empty());
+    props.playerPropRow = {{2, 9301, 1}};
+    deliver(props);
+    player->initPlayerNotifyData();
+    ASSERT_EQ(notices(player, 82), (std::vector<uint32_t>{82}));
+    EXPECT_EQ(player->getPlayerNotifyMap().at(82).front().msg, "5");
+    EXPECT_EQ(player->getNotifyEnchaseSelected(), 5u);
+}
+
+TEST_F(BadgeTest, SkillAndBeautyBadgesFindTheirEntriesByTheWholeComposedId) {
+    constexpr uint32_t kLongPlayerId = 4'000'000'123u;
+    signIn(kLongPlayerId, 30);
+    open({136, 74});
+    engine::luaHost().runString(
+        "function skillUpgradeNeedYueli(base, level) return base * level end "
+        "function getBeautyFightMaxNum(level) return 0 end",
+        "test");
+    addRows("base_skill", {{{0, "901"}, {9, "10"}, {16, "100"}}, {{0, "902"}, {9, "10"}, {16, "100"}}});
+    addRows("base_beauty", {{{0, "91"}, {4, "1"}, {5, "10"}, {7, "0"}},
+                            {{0, "92"}, {4, "1"}, {5, "5"}, {7, "93"}},
+                            {{0, "93"}, {4, "1"}, {5, "5"}, {10, "20"}}});
+    // Past 32 bits: cut to their low half, none of these ids would find its entry.
+    const uint64_t skill = 9'024'000'000'123ull, she = 914'000'000'123ull, promoted = 924'000'000'123ull;
+    SCmd130 skills;
+    skills.playerSkillRow = {{9'014'000'000'123ull, 901, 1}, {skill, 902, 2}};
+    deliver(skills);
+    SCmd140 beauties;
+    beauties.playerBeautyRow = {{she, kLongPlayerId, 91, 5, 3, 0}};
+    deliver(beauties);
+    SCmd260 flowers;
+    flowers.playerPropRow = {{2, 1200, 1}};
+    struct Step {
+        uint32_t yueli;
+        bool flowers;
+        std::vector<playerBeauty> arriving;
+        std::vector<uint32_t> skillBadge, beautyBadge;
+    };
+    const Step steps[] = {
+        {299, false, {}, {}, {}},
+        {300, true, {}, {136}, {74}},                                         // the last new beauty can still be raised
+        {300, false, {{promoted, kLongPlayerId, 92, 5, 5, 0}}, {136}, {74}},  // the highest one can be promoted
+    };
+    for (const Step& step : steps) {
+        SCmd120 resources;
+        resources.playerYueli = step.yueli;
+        deliver(resources);
+        flowers.playerPropRow.front().propNum = step.flowers ? 1 : 0;
+        deliver(flowers);
+        if (!step.arriving.empty()) {
+            beauties.playerBeautyRow = step.arriving;
+            deliver(beauties);
+        }
+        player->initPlayerNotifyData();
+        EXPECT_EQ(notices(player, 4), step.skillBadge) << "yueli " << step.yueli;
+        EXPECT_EQ(notices(player, 6), step.beautyBadge) << "yueli " << step.yueli;
+    }
+}

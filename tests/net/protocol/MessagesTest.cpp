@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "net/protocol/Registry.h"
+#include "net/protocol/messages/Activity.h"
 #include "net/protocol/messages/Escort.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/Missions.h"
@@ -123,6 +124,24 @@ TEST(Messages, EscortRoad) {
     EXPECT_EQ(escort.guardPlayerId, 0u);
     EXPECT_EQ(escort.encourage, 10);
     EXPECT_EQ(escort.basicPrizes, (std::vector<uint32_t>{100, 5}));
+}
+
+TEST(Messages, ActivityPrizeSteps) {
+    const auto steps = decoded<SCmd411>(bytes({
+        0x93, 0xd1, 0xfe, 0x65,        // -411
+        0x92, 0x92, 0x01, 0x02,        // step 1 claimed
+        0x92, 0xcd, 0x01, 0x2c, 0x01,  // step 300 can be claimed
+        0x7e,                          // activity 126
+    }));
+    ASSERT_EQ(steps.activityPrizeRow.size(), 2u);
+    EXPECT_EQ(steps.activityPrizeRow[0].prizeId, 1);
+    EXPECT_EQ(steps.activityPrizeRow[0].prizeState, 2);
+    EXPECT_EQ(steps.activityPrizeRow[1].prizeId, 300);
+    EXPECT_EQ(steps.activityPrizeRow[1].prizeState, 1);
+    EXPECT_EQ(steps.activityId, 126);
+
+    const auto none = decoded<SCmd411>(bytes({0x93, 0xd1, 0xfe, 0x65, 0x90, 0x7e}));
+    EXPECT_TRUE(none.activityPrizeRow.empty());
 }
 
 TEST(Messages, ANestedElementOfTheWrongKindFailsTheMessage) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -5,9 +6,13 @@
 
 #include "engine/base/Notifications.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
+#include "tests/views/components/Catcher.h"
+#include "views/common/RichLabel.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Stage.h"
@@ -19,22 +24,12 @@ struct Reply {
     int value = 0;
 };
 
-/// A touch node that claims every touch and counts them.
-class Catcher : public engine::TouchNode {
-public:
-    bool onTouchBegan(const engine::Touch&) override {
-        ++caught;
-        return true;
-    }
-    int caught = 0;
-};
-
 /// A popup as screens write it: everything it takes, it takes in `onEnter`.
 class Popup : public Staged<engine::Layer> {
 public:
     void onBack411(const Reply& reply) { heard.push_back(reply.value); }
 
-    Catcher* menu = addChild(engine::make<Catcher>().get());
+    test::Catcher* menu = addChild(engine::make<test::Catcher>().get());
     std::vector<int> heard;
 
 protected:
@@ -47,7 +42,7 @@ protected:
 struct StageTest : testing::Test {
     StageTest() {
         scene = engine::make<engine::Scene>();
-        below = scene->addChild(engine::make<Catcher>().get());
+        below = scene->addChild(engine::make<test::Catcher>().get());
         below->setTouchEnabled(true);
         below->setTouchPriority(0);
         engine::director().replaceScene(scene);
@@ -61,7 +56,7 @@ struct StageTest : testing::Test {
     }
 
     engine::Ref<engine::Scene> scene;
-    Catcher* below;
+    test::Catcher* below;
 };
 
 TEST_F(StageTest, APopupTakesTouchesAndRepliesOnlyWhileOnStage) {
@@ -127,38 +122,36 @@ TEST(RegistryTest, AScenesIdIsTheOneItWasRegisteredUnder) {
     EXPECT_EQ(registry.makeScene(152), nullptr);
 
     int opened = 0;
-    registry.opener("recharge", [&] { ++opened; });
-    EXPECT_TRUE(registry.open("recharge"));
+    registry.opener("recharge", [&](const OpenArgs& args) { opened += static_cast<int>(args.id); });
+    EXPECT_TRUE(registry.open("recharge", {.id = 1}));
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(registry.open("bagua")) << "a feature not built yet opens nothing";
 }
 
 struct SceneTest : testing::Test {
     SceneTest() {
-        BaseScene::scrollMessages().clear();
-        BaseScene::scrollMsgPlaying() = false;
         scene = engine::make<TestScene>();
         scene->init();
         engine::director().replaceScene(scene);
         engine::director().step(0.05f);
     }
-    ~SceneTest() override {
-        engine::director().shutDown();
-        (void)test::complained("bg9/resultbg.png");  // the sample pack has no theme yet
-    }
 
     /// The text the ticker shows, or "" when it is hidden.
     std::string shown() const {
         if (!scene->ticker()->isVisible()) return "";
+        std::string text;
         for (const auto& child : scene->ticker()->children()) {
-            if (auto* label = dynamic_cast<engine::Label*>(child.get())) return label->string();
+            if (auto* label = dynamic_cast<RichLabel*>(child.get())) {
+                for (const engine::Label* piece : label->pieces()) text += piece->string();
+            }
         }
-        return "";
+        return text;
     }
     void wait(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::director().step(0.05f);
     }
 
+    test::Driver driver;  // the pack, for the ticker's picture
     engine::Ref<TestScene> scene;
 };
 
@@ -179,6 +172,41 @@ TEST_F(SceneTest, AnnouncementsShowOneAfterAnotherThreeSecondsEach) {
     EXPECT_FALSE(BaseScene::scrollMsgPlaying());
 }
 
+TEST_F(SceneTest, AOneLineAnnouncementIsCentredAndAWrappedOneStartsAtTheLeft) {
+    struct Case {
+        std::string text;
+        bool wrapped;
+    };
+    const Case cases[] = {{"天下太平", false},
+                          {"恭喜玩家在竞技场中连胜十场,获得了丰厚的奖励,声望大涨,名动天下,四方来贺!", true}};
+    for (const auto& c : cases) {
+        BaseScene::scrollMessages() = {c.text};
+        BaseScene::scrollMsgPlaying() = false;
+        scene->runTopMsg();
+        RichLabel* label = nullptr;
+        engine::Scale9Sprite* background = nullptr;
+        for (const auto& child : scene->ticker()->children()) {
+            if (auto* found = dynamic_cast<RichLabel*>(child.get())) label = found;
+            if (auto* found = dynamic_cast<engine::Scale9Sprite*>(child.get())) background = found;
+        }
+        ASSERT_TRUE(label && background) << c.text;
+        EXPECT_EQ(label->isReline(), c.wrapped) << c.text;
+        EXPECT_FLOAT_EQ(background->contentSize().width, 300) << c.text;
+        EXPECT_FLOAT_EQ(background->contentSize().height, label->getRealHeight() + 20) << c.text;
+        EXPECT_FLOAT_EQ(label->position().y, label->getRealHeight() * 0.5f) << c.text;
+        if (c.wrapped) {
+            EXPECT_FLOAT_EQ(label->position().x, -125) << c.text;
+        } else {
+            float left = 1e9f, right = -1e9f;
+            for (const engine::Label* piece : label->pieces()) {
+                left = std::min(left, piece->worldBox().origin.x);
+                right = std::max(right, piece->worldBox().origin.x + piece->worldBox().size.width);
+            }
+            EXPECT_NEAR((left + right) * 0.5f, scene->ticker()->worldBox().origin.x, 1) << "centred on the ticker";
+        }
+    }
+}
+
 TEST_F(SceneTest, AnAnnouncementCutShortShowsAgainInTheNextScene) {
     engine::post(kScrollMessage, "war");
     wait(1);
@@ -197,7 +225,7 @@ TEST_F(SceneTest, EveryTouchIsToldBeforeAModalBoxTakesIt) {
     std::vector<std::string> heard;
     engine::Observers observers;
     observers.add(kTouchedBegan, [&] { heard.push_back("told"); });
-    auto box = engine::make<Catcher>();
+    auto box = engine::make<test::Catcher>();
     box->setTouchEnabled(true);
     box->setTouchPriority(-10000);
     scene->addChild(box);

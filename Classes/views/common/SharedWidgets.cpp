@@ -1,0 +1,39 @@
+#include "views/common/SharedWidgets.h"
+
+#include "views/common/GuilderNode.h"
+#include "views/common/LevelUpEffectLayer.h"
+#include "views/common/PropInfoNode.h"
+#include "views/common/PropItemInfoNode.h"
+#include "views/common/PropNode.h"
+#include "views/common/RubyNode.h"
+#include "views/common/SoulNode.h"
+#include "views/components/ScreenRegistry.h"
+
+namespace {
+/// A stack that a player who has played a while holds: peach blossoms.
+constexpr uint32_t kSampleProp = 1200;
+/// A guide step of the sample configuration: the first chapter.
+constexpr char kSampleGuideStep[] = "64";
+}  // namespace
+
+void registerSharedWidgets(ScreenRegistry& registry) {
+    registry.layout<PropNode>("PropNode", {.sample = [](PropNode& node) { node.initData({1, kSampleProp, 12}); }});
+    registry.layout<RubyNode>("RubyNode", {.sample = [](RubyNode& node) { node.initData(kSampleProp, 3); }});
+    registry.layout<PropInfoNode>("PropInfoNode",
+                                  {.sample = [](PropInfoNode& node) { node.initWithPropId(kSampleProp); }});
+    registry.layout<PropItemInfoNode>("PropItemInfoNode", {.sample = [](PropItemInfoNode& node) {
+                                          node.setPosition(40, 300);
+                                          node.initData({1, kSampleProp, 12}, 1);
+                                      }});
+    registry.layout<TipsNode>("TipsNode", {.sample = [](TipsNode& node) {
+                                  node.setPosition(160, 240);
+                                  node.getGuilderLabelTTF()->setString("点这里开始第一章。");
+                                  node.run("right");
+                              }});
+    registry.layout<GuilderNode>("GuilderNode", {.sample = [](GuilderNode& node) { node.setpos(kSampleGuideStep); }});
+    registry.layout<SoulNode>("SoulNode", {.sample = [](SoulNode& node) { node.setLevel(12); }});
+    registry.layout<NpcNode>("NpcNode");
+    registry.layout<WeaponNode>("WeaponNode");
+    registry.layout<LevelUpEffectLayer>("LevelUpEffectLayer",
+                                        {.sample = [](LevelUpEffectLayer& layer) { layer.setLevel(12); }});
+}

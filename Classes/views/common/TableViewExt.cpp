@@ -1,0 +1,273 @@
+#include "views/common/TableViewExt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Notifications.h"
+#include "engine/base/Shared.h"
+#include "services/audio/AudioManager.h"
+#include "views/common/Paging.h"
+#include "views/components/Pictures.h"
+
+namespace {
+
+constexpr float kShortestDrag = 30;
+constexpr float kNearestCellSeconds = 0.3f;
+constexpr char kDot[] = "icon/jindu.png";
+constexpr char kLitDot[] = "icon/jindudian.png";
+constexpr float kHiddenHighlightY = -100;
+
+// Where a list puts its dots: tag 666 at z 1000, centred, near the bottom.
+constexpr int kBarTag = 666;
+constexpr int kBarZ = 1000;
+constexpr float kBarHeightShare = 0.15f;
+constexpr int kBarWidthPerPage = 10;
+
+}  // namespace
+
+namespace dv {
+
+TableViewTracker& tvh() {
+    return engine::shared<TableViewTracker>();
+}
+
+bool isTapNotDrag(float cellWidth) {
+    TableViewTracker& tracker = tvh();
+    if (tracker.tracking && tracker.longest >= kShortestDrag && tracker.longest < cellWidth * 0.5f) {
+        tracker = {};
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dv
+
+TableViewExt::TableViewExt(engine::Size viewSize, engine::TableViewDataSource* source)
+    : TableView(viewSize, source), mCellSize(viewSize) {
+    dv::tvh() = {};
+}
+
+engine::Ref<TableViewExt> TableViewExt::create(engine::TableViewDataSource* source, engine::Size viewSize) {
+    auto view = engine::make<TableViewExt>(viewSize, source);
+    view->reloadData();
+    return view;
+}
+
+bool TableViewExt::holds(int touch) const {
+    return std::any_of(mTouches.begin(), mTouches.end(), [touch](const engine::Touch& t) { return t.id == touch; });
+}
+
+void TableViewExt::letGo(int touch) {
+    std::erase_if(mTouches, [touch](const engine::Touch& t) { return t.id == touch; });
+}
+
+bool TableViewExt::onTouchBegan(const engine::Touch& touch) {
+    const bool taken = TableView::onTouchBegan(touch);
+    // The engine's list follows one finger; the others are held here too, to know when two are down.
+    const bool held = taken || (!mTouches.empty() && engine::touchReaches(*this, touch.location));
+    if (!held) return false;
+    mTouches.push_back(touch);
+    mMoved = false;
+    mBegan = mTouches.size() > 1 ? mTouches.front().location : touch.location;
+    return true;
+}
+
+void TableViewExt::onTouchMoved(const engine::Touch& touch) {
+    dv::TableViewTracker& tracker = dv::tvh();
+    if (touch.location == touch.start) tracker = {};
+    if (!tracker.tracking) {
+        tracker.start = touch.location;
+        tracker.tracking = true;
+    }
+    tracker.current = touch.location;
+    const engine::Vec2 travel = tracker.current - tracker.start;
+    tracker.longest = std::max(tracker.longest, std::hypot(travel.x, travel.y));
+
+    if (holds(touch.id)) {
+        for (auto& held : mTouches) {
+            if (held.id == touch.id) held = touch;
+        }
+        const engine::Touch& first = mTouches.front();
+        // Both the finger and the view's box in world space.
+        if (containsWorldPoint(first.location)) {
+            mLastMoved = first.location;
+            if (!mMoved && touch.location != touch.start) engine::post(mName + kTouchBeganSuffix);
+            if (touch.location != touch.start) mMoved = true;
+        }
+    }
+    TableView::onTouchMoved(touch);
+}
+
+void TableViewExt::onTouchEnded(const engine::Touch& touch) {
+    if (!holds(touch.id)) return TableView::onTouchEnded(touch);
+    const bool alone = mTouches.size() == 1;
+    letGo(touch.id);
+    TableView::onTouchEnded(touch);
+    if (!isVisible()) return;  // a hidden list neither snaps nor tells
+    if (alone) {
+        snapFrom(mBegan.x);
+    } else {
+        engine::post(mName + kAdjustAnimDelaySuffix, 0.f);
+    }
+    if (mNearestCell) {
+        setContentOffset(contentOffset());  // ends the glide
+        if (direction() == Direction::Horizontal) {
+            setContentOffsetInDuration(paging::nearestCell(contentOffset(), mCellSize.width), kNearestCellSeconds);
+        }
+    }
+}
+
+void TableViewExt::onTouchCancelled(const engine::Touch& touch) {
+    const bool held = holds(touch.id);
+    letGo(touch.id);
+    TableView::onTouchCancelled(touch);
+    // A finger taken away before it moved turns no page.
+    if (held) snapFrom(mBegan.x);
+}
+
+void TableViewExt::snapFrom(float beganX) {
+    if (!mLastMoved) return;
+    const float dx = mLastMoved->x - beganX;
+    mLastMoved.reset();
+    adjustScrollView(dx);
+}
+
+void TableViewExt::adjustScrollView(float dx) {
+    if (!mPaging || direction() != Direction::Horizontal) return;
+    const paging::Snap snap = paging::snapPage(
+        {viewSize().width, mCellSize.width, contentOffset(), dx, mPage, std::max<uint16_t>(mPages, 1)});
+    engine::post(mName + kAdjustAnimDelaySuffix, snap.seconds);
+    if (snap.seconds == 0) return;
+    if (snap.page != mPage) {
+        mPage = snap.page;
+        engine::post(mName, static_cast<int>(mPage));
+    }
+    setContentOffset(contentOffset());  // ends the glide
+    setContentOffsetInDuration(snap.target, snap.seconds);
+}
+
+void TableViewExt::moveToPage(uint16_t page, engine::Size pageSize, float seconds) {
+    mPage = page;
+    const engine::Vec2 target = paging::pageOffset(page, pageSize, direction() == Direction::Horizontal);
+    if (seconds == 0) {
+        setContentOffset(target);
+    } else {
+        setContentOffsetInDuration(target, seconds);
+    }
+    engine::post(mName, static_cast<int>(mPage));
+}
+
+engine::Ref<TableViewBar> TableViewBar::create(std::string name, int width, int pages) {
+    auto bar = engine::make<TableViewBar>();
+    bar->reload(width, pages);
+    bar->mName = std::move(name);
+    bar->mWidth = width;
+    return bar;
+}
+
+void TableViewBar::reload(int width, int pages) {
+    removeAllChildren();
+    const double step = pages > 1 ? static_cast<double>(width) / (pages - 1) : 0;
+    const double first = pages > 1 ? width * -0.5 : 0;
+    auto menu = engine::make<engine::Menu>();
+    menu->setPosition(0, 0);
+    addChild(menu, 0, kMenuTag);
+    for (int page = 1; page <= pages; ++page) {
+        auto dot = engine::MenuItemImage::create(kDot, {}, {}, [this, page](engine::Node*) { select(page); });
+        dot->setTag(page);
+        dot->setPosition(static_cast<float>(first + (page - 1) * step), 0);
+        menu->addChild(dot);
+    }
+    auto highlight = pictureSprite(kLitDot);
+    highlight->setAnchor({0.5, 0.5});
+    addChild(highlight, 0, kHighlightTag);
+    if (engine::Node* dot = menu->childByTag(1)) highlight->setPosition(dot->position());
+    mPages = pages;
+    mWidth = width;
+}
+
+void TableViewBar::onChangedOver(int page) {
+    engine::Node* highlight = childByTag(kHighlightTag);
+    if (!highlight) return;
+    engine::Node* menu = childByTag(kMenuTag);
+    engine::Node* dot = menu ? menu->childByTag(page) : nullptr;
+    highlight->setPosition(dot ? dot->position() : engine::Vec2{0, kHiddenHighlightY});
+}
+
+void TableViewBar::select(int page) {
+    AudioManager::sharedAudioManager().buttonEffect();
+    engine::post(mName + kClickSuffix, page);
+}
+
+void TableViewBar::onEnter() {
+    stage().observe(mName, &TableViewBar::onChangedOver, this);
+}
+
+CallbackList::CallbackList(engine::Size viewSize, ListSpec spec)
+    : Staged<TableViewExt>(viewSize, this), mSpec(std::move(spec)) {
+    setTableDelegate(this);
+    const bool across = mSpec.paged || mSpec.across;
+    setDirection(across ? Direction::Horizontal : Direction::Vertical);
+    if (!across) setFillOrder(FillOrder::TopDown);
+    if (mSpec.paged) {
+        setUnscheduleAllSelectorsFlag(true);
+        if (!mSpec.name.empty()) setTableViewName(mSpec.name);
+        if (mSpec.cellSize.width <= 0) mSpec.cellSize = viewSize;
+    }
+    setCellSize(mSpec.cellSize);
+}
+
+void CallbackList::onEnter() {
+    if (!mSpec.paged) return;
+    stage().observe(getTableViewName() + kClickSuffix,
+                    [this](int page) { moveToPage(static_cast<uint16_t>(page), viewSize(), 0); });
+}
+
+int CallbackList::numberOfCellsInTableView(engine::TableView&) {
+    return mSpec.count ? std::max(mSpec.count(), 0) : 0;
+}
+
+engine::Ref<engine::TableViewCell> CallbackList::tableCellAtIndex(engine::TableView& table, int index) {
+    engine::Ref<engine::TableViewCell> cell = table.dequeueCell();
+    if (!cell) cell = engine::TableViewCell::create();
+    cell->setContentSize(mSpec.cellSize);
+    if (mSpec.paged) cell->setTag(index);
+    if (mSpec.fill) mSpec.fill(*cell, index);
+    return cell;
+}
+
+void CallbackList::tableCellTouched(engine::TableView&, engine::TableViewCell& cell) {
+    if (mSpec.tapped) mSpec.tapped(cell.index());
+}
+
+TableViewBar* CallbackList::bar() const {
+    return parent() ? parent()->childByTag<TableViewBar>(kBarTag) : nullptr;
+}
+
+void CallbackList::reload() {
+    reloadData();
+    if (!mSpec.paged) return;
+    const int pages = numberOfCellsInTableView(*this);
+    setPageNum(static_cast<uint16_t>(std::max(pages, 1)));
+    engine::Node* area = parent();
+    if (!area) return;
+    area->removeChildByTag(kBarTag);
+    if (getPageIndex() > getPageNum()) setPageIndex(getPageNum());
+    if (pages < 2) return;
+    auto bar = TableViewBar::create(getTableViewName(), kBarWidthPerPage * pages, pages);
+    bar->setPosition(area->contentSize().width * 0.5f, area->contentSize().height * kBarHeightShare);
+    area->addChild(bar, kBarZ, kBarTag);
+    bar->onChangedOver(getPageIndex());
+}
+
+engine::Ref<CallbackList> makeList(engine::Node& area, ListSpec spec) {
+    for (const auto& child : std::vector(area.children())) {
+        if (dynamic_cast<CallbackList*>(child.get())) child->removeFromParent();
+    }
+    const bool paged = spec.paged;
+    auto list = engine::make<CallbackList>(area.contentSize(), std::move(spec));
+    area.addChild(list);
+    list->reload();
+    if (paged) list->moveToPage(1, area.contentSize(), 0);
+    return list;
+}

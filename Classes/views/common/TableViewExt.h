@@ -1,0 +1,152 @@
+// The list of every screen: the engine's table view with pages that snap, named events, and the page dots under it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/controls/Menu.h"
+#include "engine/lists/TableView.h"
+#include "engine/nodes/Sprite.h"
+#include "views/components/Stage.h"
+
+namespace dv {
+
+/// The drag being tracked across all lists, which a cell reads to tell a tap on its button from the end of a drag.
+struct TableViewTracker {
+    engine::Vec2 start;
+    engine::Vec2 current;
+    bool tracking = false;
+    float longest = 0;
+};
+TableViewTracker& tvh();
+
+/// For a cell's button: false, forgetting the drag, when the press ends a drag of at least 30 points that stayed
+/// within half the cell's width; then the button must not act.
+bool isTapNotDrag(float cellWidth);
+
+}  // namespace dv
+
+/// The events of a list named N: N (the page turned to, an int), N + "|touchBegan", N + "|adjustAnimDelay" (the
+/// snap's seconds, a float), N + "_CLICK" (a dot asks for its page, an int).
+inline constexpr char kTouchBeganSuffix[] = "|touchBegan";
+inline constexpr char kAdjustAnimDelaySuffix[] = "|adjustAnimDelay";
+inline constexpr char kClickSuffix[] = "_CLICK";
+
+class TableViewExt : public engine::TableView {
+public:
+    TableViewExt(engine::Size viewSize, engine::TableViewDataSource* source);
+    /// Laid out once, with the cell size of a whole view. The caller sets the delegate.
+    static engine::Ref<TableViewExt> create(engine::TableViewDataSource* source, engine::Size viewSize);
+
+    const std::string& getTableViewName() const { return mName; }
+    void setTableViewName(std::string name) { mName = std::move(name); }
+    /// Paging: only then does a release snap to a page.
+    bool getUnscheduleAllSelectorsFlag() const { return mPaging; }
+    void setUnscheduleAllSelectorsFlag(bool paging) { mPaging = paging; }
+    bool getMoveState() const { return mMoved; }
+    void setMoveState(bool moved) { mMoved = moved; }
+    uint16_t getPageIndex() const { return mPage; }
+    void setPageIndex(uint16_t page) { mPage = page; }
+    uint16_t getPageNum() const { return mPages; }
+    void setPageNum(uint16_t pages) { mPages = pages; }
+    bool getUpdatePosition() const { return mNearestCell; }
+    void setUpdatePosition(bool snap) { mNearestCell = snap; }
+    engine::Size getCellSize() const { return mCellSize; }
+    void setCellSize(engine::Size size) { mCellSize = size; }
+
+    /// Shows `page` (from 1) of pages `pageSize` apart, at once for 0 seconds, and tells N.
+    void moveToPage(uint16_t page, engine::Size pageSize, float seconds);
+    /// The snap when a finger that travelled `dx` across lets go.
+    void adjustScrollView(float dx);
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+
+private:
+    bool holds(int touch) const;
+    void letGo(int touch);
+    void snapFrom(float beganX);
+
+    std::string mName = "TableViewExt";
+    bool mPaging = false;
+    bool mMoved = false;
+    engine::Vec2 mBegan;
+    /// Where the touch was at its last move inside the view; none before it moved.
+    std::optional<engine::Vec2> mLastMoved;
+    uint16_t mPage = 1;
+    uint16_t mPages = 1;
+    bool mNearestCell = false;
+    engine::Size mCellSize;
+    /// The fingers on the view, first first: the engine's list follows only one.
+    std::vector<engine::Touch> mTouches;
+};
+
+/// The row of page dots under a paged list: the current page lit, a tap on a dot asks the list for that page. It hears
+/// and speaks only through the list's name.
+class TableViewBar : public Staged<engine::Sprite> {
+public:
+    static constexpr int kMenuTag = 1000;
+    static constexpr int kHighlightTag = 0;
+
+    static engine::Ref<TableViewBar> create(std::string name, int width, int pages);
+
+    void reload(int width, int pages);
+    void onChangedOver(int page);
+    /// Asks for the page, with the button sound.
+    void select(int page);
+
+    const std::string& name() const { return mName; }
+    int pageCount() const { return mPages; }
+
+protected:
+    void onEnter() override;
+
+private:
+    std::string mName = "BAR_NULL_NAME";
+    int mWidth = 0;
+    int mPages = 0;
+};
+
+/// A list from callbacks: `makeList(*mListArea, {.count = [this] { return rows(); }, .cellSize = {265, 55},
+/// .fill = [this](engine::TableViewCell& cell, int row) { ... }})`.
+struct ListSpec {
+    std::function<int()> count;
+    engine::Size cellSize;
+    /// Fills a cell for `row`: a new one, or one that showed another row before.
+    std::function<void(engine::TableViewCell& cell, int row)> fill;
+    std::function<void(int row)> tapped;
+    /// One page per cell, across, snapping, with its dots when there are two or more pages; N names its events.
+    bool paged = false;
+    std::string name;
+    bool across = false;
+};
+
+/// The list that `makeList` builds: it is its own data source and delegate.
+class CallbackList : public Staged<TableViewExt>, public engine::TableViewDataSource, public engine::TableViewDelegate {
+public:
+    CallbackList(engine::Size viewSize, ListSpec spec);
+
+    int numberOfCellsInTableView(engine::TableView&) override;
+    engine::Size tableCellSizeForIndex(engine::TableView&, int) override { return mSpec.cellSize; }
+    engine::Ref<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, int index) override;
+    void tableCellTouched(engine::TableView&, engine::TableViewCell& cell) override;
+
+    /// Asks again for the count and the cells, and sets up the pages and dots.
+    void reload();
+    TableViewBar* bar() const;
+
+protected:
+    /// A dot asks for its page.
+    void onEnter() override;
+
+private:
+    ListSpec mSpec;
+};
+
+/// Fills `area` with a list of its size, replacing one made there before.
+engine::Ref<CallbackList> makeList(engine::Node& area, ListSpec spec);

@@ -1,0 +1,118 @@
+#include "views/components/HelpLayer.h"
+
+#include "engine/base/Shared.h"
+#include "engine/controls/Control.h"
+#include "engine/scene/Director.h"
+#include "services/audio/AudioManager.h"
+
+namespace {
+
+constexpr char kHelpLayout[] = "HelpLayer.ccbi";
+constexpr char kExitLayout[] = "GameExitTipLayer.ccbi";
+constexpr engine::Color kDialogDim{0, 0, 0, 125};
+constexpr engine::Color kModalDim{0, 0, 0, 170};
+
+}  // namespace
+
+engine::Ref<HelpLayer> HelpLayer::createSelf(engine::Node* parent, bool add) {
+    return loadScreen<HelpLayer>(kHelpLayout, parent, add);
+}
+
+void HelpLayer::parts(LayoutParts& parts) {
+    parts.member("mHelpLabelTTF", mHelpLabelTTF);
+    parts.member("mHelpLayer", mHelpLayer);
+    parts.handler("onHelpBtn", &HelpLayer::onHelpBtn);
+}
+
+void HelpLayer::setText(std::string_view text) {
+    if (mHelpLabelTTF) mHelpLabelTTF->setString(text);
+}
+
+void HelpLayer::onHelpBtn(engine::Node* sender) {
+    AudioManager::sharedAudioManager().buttonEffect();
+    // A button is highlighted while it is held down, and at no other event.
+    auto* control = dynamic_cast<engine::Control*>(sender);
+    if (mHelpLayer) mHelpLayer->setVisible(control && control->isHighlighted());
+}
+
+namespace {
+
+/// Whether an exit prompt exists, for the whole game.
+struct ExitPrompt {
+    bool created = false;
+};
+
+}  // namespace
+
+bool& GameExitTipLayer::isGameExitTipLayerCreate() {
+    return engine::shared<ExitPrompt>().created;
+}
+
+engine::Ref<GameExitTipLayer> GameExitTipLayer::createAndInsert(engine::Node* parent) {
+    if (isGameExitTipLayerCreate() || !parent) return nullptr;
+    auto prompt = loadScreen<GameExitTipLayer>(kExitLayout, parent, true, kZOrder);
+    if (prompt) isGameExitTipLayerCreate() = true;
+    return prompt;
+}
+
+void GameExitTipLayer::parts(LayoutParts& parts) {
+    parts.member("mMenu", mMenu);
+    parts.handler("yes", &GameExitTipLayer::yes);
+    parts.handler("no", &GameExitTipLayer::no);
+}
+
+void GameExitTipLayer::yes(engine::Node*) {
+    engine::director().end();
+}
+
+void GameExitTipLayer::no(engine::Node*) {
+    removeFromParent();
+}
+
+void GameExitTipLayer::onEnter() {
+    // Given back last first: the menu ends at its priority for after the prompt.
+    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
+        if (menu) menu->setTouchPriority(kMenuPriorityAfter);
+    });
+    stage().modal(kTouchPriority, {mMenu});
+}
+
+void GameExitTipLayer::onExit() {
+    isGameExitTipLayerCreate() = false;
+}
+
+ModalDialogLayer::ModalDialogLayer() : Staged<engine::LayerColor>(kDialogDim) {}
+
+void ModalDialogLayer::onEnter() {
+    stage().touches(this, kTouchPriority, true);
+    initDialog();
+}
+
+void ModalDialogLayer::cancelMenuItemCallback(engine::Node*) {
+    removeFromParent(false);
+}
+
+bool ModalDialogLayer::onTouchBegan(const engine::Touch& touch) {
+    mMenuTook = mMenu && mMenu->onTouchBegan(touch);
+    return true;
+}
+
+void ModalDialogLayer::onTouchMoved(const engine::Touch& touch) {
+    if (mMenuTook) mMenu->onTouchMoved(touch);
+}
+
+void ModalDialogLayer::onTouchEnded(const engine::Touch& touch) {
+    if (std::exchange(mMenuTook, false)) mMenu->onTouchEnded(touch);
+}
+
+void ModalDialogLayer::onTouchCancelled(const engine::Touch& touch) {
+    if (std::exchange(mMenuTook, false)) mMenu->onTouchCancelled(touch);
+}
+
+ModalLayer::ModalLayer() : engine::LayerColor(kModalDim) {}
+
+void ModalLayer::registerWithTouchDispatcher() {
+    setSwallowsTouches(true);
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+}

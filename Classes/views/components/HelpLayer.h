@@ -1,0 +1,91 @@
+// The help panel that screens embed in their layouts: it shows its text while its button is held down.
+#pragma once
+
+#include <string_view>
+
+#include "engine/controls/Menu.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/scene/Layer.h"
+#include "views/components/Screen.h"
+
+class HelpLayer : public Screen<engine::Layer> {
+public:
+    static engine::Ref<HelpLayer> createSelf(engine::Node* parent, bool add);
+
+    /// The text the panel shows next; owning screens set their own once their layout is ready.
+    void setText(std::string_view text);
+    /// The help button: every event sounds; pressing down shows the panel, any other event hides it.
+    void onHelpBtn(engine::Node* sender);
+
+    engine::Label* label() const { return mHelpLabelTTF; }
+    engine::Layer* panel() const { return mHelpLayer; }
+
+protected:
+    void parts(LayoutParts& parts) override;
+
+private:
+    engine::Ref<engine::Label> mHelpLabelTTF;
+    engine::Ref<engine::Layer> mHelpLayer;
+};
+
+/// An exit prompt with "yes" (end the game) and "no". One at most at a time.
+class GameExitTipLayer : public Screen<engine::Layer> {
+public:
+    static constexpr int kZOrder = 200000;
+    static constexpr int kTouchPriority = -1922;
+    /// Where the menu goes back to once the prompt has left.
+    static constexpr int kMenuPriorityAfter = 10;
+
+    /// Null while a prompt exists.
+    static engine::Ref<GameExitTipLayer> createAndInsert(engine::Node* parent);
+    static bool& isGameExitTipLayerCreate();
+
+    void yes(engine::Node* sender);
+    void no(engine::Node* sender);
+
+protected:
+    void parts(LayoutParts& parts) override;
+    void onEnter() override;
+    void onEnterFinished() override { isGameExitTipLayerCreate() = true; }
+    void onExit() override;
+
+private:
+    engine::Ref<engine::Menu> mMenu;
+};
+
+/// A dimmed sheet under modal content that takes every touch, handing them to its menu first when it has one.
+class ModalDialogLayer : public Staged<engine::LayerColor> {
+public:
+    static constexpr int kTouchPriority = -228;
+
+    ModalDialogLayer();
+
+    /// Called each time the layer comes on the stage, once it takes touches.
+    virtual void initDialog() {}
+    /// For a close button: takes the layer away without stopping what runs in it.
+    void cancelMenuItemCallback(engine::Node* sender);
+    void setMenu(engine::Menu* menu) { mMenu = menu; }
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+
+protected:
+    void onEnter() override;
+
+private:
+    engine::Ref<engine::Menu> mMenu;
+    bool mMenuTook = false;
+};
+
+/// A darker sheet that swallows the touches it claims while its touches are enabled.
+class ModalLayer : public engine::LayerColor {
+public:
+    static constexpr int kTouchPriority = -129;
+
+    ModalLayer();
+    void registerWithTouchDispatcher();
+    bool onTouchBegan(const engine::Touch&) override { return true; }
+};

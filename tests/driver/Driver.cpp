@@ -1,0 +1,198 @@
+#include "tests/driver/Driver.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "app/Features.h"
+#include "data/tables/Database.h"
+#include "engine/files/FileUtils.h"
+#include "engine/nodes/Label.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+#include "net/protocol/Command.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
+#include "tests/support/Support.h"
+#include "views/common/RichLabel.h"
+#include "views/components/BaseScene.h"
+#include "views/components/Screen.h"
+#include "views/components/ScreenRegistry.h"
+
+namespace test {
+namespace {
+
+constexpr float kDesignWidth = 320;
+constexpr float kLowestDesign = 426;
+constexpr float kHighestDesign = 710;
+/// Windows taller than this take the pictures made at twice the size.
+constexpr int kLargeWindow = 480;
+
+std::vector<SentRequest> gSent;
+
+void recordRequest(int16_t number, std::string_view body) {
+    gSent.push_back({number, std::string(body)});
+}
+
+engine::AppOptions optionsFor(const DriverOptions& options) {
+    engine::AppOptions app = engine::Headless::headlessOptions();
+    app.width = options.width;
+    app.height = options.height;
+    app.designSize = Driver::designSizeFor(options.width, options.height);
+    return app;
+}
+
+/// Walks the shown nodes of a tree, in drawing order.
+void walkShown(engine::Node& node, const std::function<void(engine::Node&)>& visit) {
+    if (!node.isVisible()) return;
+    visit(node);
+    if (dynamic_cast<RichLabel*>(&node)) return;  // its pieces are one text
+    for (const auto& child : std::vector(node.children())) walkShown(*child, visit);
+}
+
+/// The text that a label shows: a rich label's pieces together.
+std::string textOf(engine::Node& node) {
+    if (auto* label = dynamic_cast<engine::Label*>(&node)) return label->string();
+    std::string text;
+    if (auto* rich = dynamic_cast<RichLabel*>(&node)) {
+        for (const engine::Label* piece : rich->pieces()) text += piece->string();
+    }
+    return text;
+}
+
+engine::Vec2 middleOf(const engine::Node& node) {
+    const engine::Size size = node.contentSize();
+    return node.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+}
+
+}  // namespace
+
+engine::Size Driver::designSizeFor(int width, int height) {
+    const float high = kDesignWidth * static_cast<float>(height) / static_cast<float>(std::max(width, 1));
+    return {kDesignWidth, std::clamp(high, kLowestDesign, kHighestDesign)};
+}
+
+Driver::Driver(DriverOptions options) {
+    mApp = std::make_unique<engine::Headless>(optionsFor(options));
+    const bool large = options.height > kLargeWindow;
+    engine::fileUtils().setResourceRoot(packDir().string());
+    engine::fileUtils().setSearchPaths({large ? "resources-iphonehd" : "resources-iphone"});
+    engine::fileUtils().setWritablePath((scratchDir() / "writable").string() + "/");
+    engine::director().setContentScaleFactor(large ? 2 : 1);
+    // The shared sheets, as start-up loads them.
+    for (const auto& sheet :
+         std::filesystem::directory_iterator(packDir() / (large ? "resources-iphonehd" : "resources-iphone"))) {
+        if (sheet.path().extension() == ".plist") {
+            engine::spriteFrameCache().addSpriteFramesWithFile(sheet.path().filename().string());
+        }
+    }
+
+    const std::string name = GameConfig::sharedGameConfig().getDbName();
+    const auto database = scratchDir() / name;
+    if (!tables::installDatabase(packDir() / name, database)) ADD_FAILURE() << "no database in the pack";
+    tables::SDb::configure(database, buildSettings().databaseKey);
+
+    gSent.clear();
+    wire::setSendHook(&recordRequest);
+    registerFeatures(screens());
+}
+
+Driver::~Driver() {
+    wire::setSendHook(nullptr);
+    engine::director().shutDown();
+    step();
+    tables::SDb::purge();
+}
+
+BaseScene& Driver::newScene() {
+    auto scene = engine::make<BaseScene>();
+    scene->init();
+    engine::director().replaceScene(scene);
+    step();
+    return *scene;
+}
+
+engine::Node& Driver::scene() const {
+    return *engine::director().runningScene();
+}
+
+void Driver::step(int frames) {
+    mApp->step(frames);
+}
+
+void Driver::wait(float seconds) {
+    const float frame = engine::director().frameInterval();
+    const int frames = static_cast<int>(seconds / frame + 0.5f);
+    step(std::max(frames, 1));
+}
+
+void Driver::tapAt(engine::Vec2 world) {
+    mApp->tap(world);
+}
+
+void Driver::drag(engine::Vec2 from, engine::Vec2 to, int moves) {
+    mApp->drag(from, to, moves);
+}
+
+bool Driver::tap(std::string_view text) {
+    engine::Node* node = findText(text);
+    if (node) tapAt(middleOf(*node));
+    return node != nullptr;
+}
+
+bool Driver::tapMember(std::string_view member) {
+    engine::Node* node = findMember(member);
+    if (node) tapAt(middleOf(*node));
+    return node != nullptr;
+}
+
+std::vector<std::string> Driver::texts() const {
+    std::vector<std::string> found;
+    if (!engine::director().runningScene()) return found;
+    walkShown(scene(), [&](engine::Node& node) {
+        if (std::string text = textOf(node); !text.empty()) found.push_back(std::move(text));
+    });
+    return found;
+}
+
+bool Driver::shows(std::string_view text) const {
+    return findText(text) != nullptr;
+}
+
+engine::Node* Driver::findText(std::string_view text) const {
+    engine::Node* found = nullptr;
+    if (!engine::director().runningScene()) return nullptr;
+    walkShown(scene(), [&](engine::Node& node) {
+        if (textOf(node) == text) found = &node;
+    });
+    return found;
+}
+
+engine::Node* Driver::findMember(std::string_view member) const {
+    engine::Node* found = nullptr;
+    if (!engine::director().runningScene()) return nullptr;
+    walkShown(scene(), [&](engine::Node& node) {
+        if (auto* owner = dynamic_cast<BoundMembers*>(&node)) {
+            if (engine::Node* bound = owner->boundMember(member)) found = bound;
+        }
+    });
+    return found;
+}
+
+const std::vector<SentRequest>& Driver::sent() const {
+    return gSent;
+}
+
+std::vector<int> Driver::sentNumbers() const {
+    std::vector<int> numbers;
+    for (const auto& request : gSent) numbers.push_back(request.number);
+    return numbers;
+}
+
+void Driver::clearSent() {
+    gSent.clear();
+}
+
+}  // namespace test

@@ -1,0 +1,84 @@
+// Plays the game as a player would: the real screens and the sample pack, no display, a stepped clock. It taps
+// through the real touch dispatch, types, drags, reads what shows, sees what was sent and takes pictures.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/view/App.h"
+
+class BaseScene;
+
+namespace engine {
+class Node;
+}
+
+namespace test {
+
+struct DriverOptions {
+    /// The window in pixels: the design world is 320 wide and as high as the window's shape gives, 426 to 710.
+    int width = 320;
+    int height = 480;
+};
+
+/// A request that a screen sent: its number and its packed body.
+struct SentRequest {
+    int16_t number = 0;
+    std::string body;
+};
+
+class Driver {
+public:
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    engine::Headless& app() { return *mApp; }
+
+    /// A fresh scene of the game on the stage, for a screen under test.
+    BaseScene& newScene();
+    /// The running scene.
+    engine::Node& scene() const;
+
+    /// Frames of the director's interval.
+    void step(int frames = 1);
+    void wait(float seconds);
+
+    /// Taps the middle of the shown text `text`; false, tapping nothing, when none shows.
+    bool tap(std::string_view text);
+    /// Taps the middle of the node that a layout bound to `member`.
+    bool tapMember(std::string_view member);
+    void tapAt(engine::Vec2 world);
+    void drag(engine::Vec2 from, engine::Vec2 to, int moves = 5);
+    void type(std::string_view text) { mApp->type(text); }
+
+    /// Every text that shows, in drawing order.
+    std::vector<std::string> texts() const;
+    bool shows(std::string_view text) const;
+    /// The shown label with that text, or null.
+    engine::Node* findText(std::string_view text) const;
+    /// The node bound to `member` by any layout on the stage, or null.
+    engine::Node* findMember(std::string_view member) const;
+
+    /// The requests sent since the driver started or since the last `clearSent`.
+    const std::vector<SentRequest>& sent() const;
+    std::vector<int> sentNumbers() const;
+    void clearSent();
+
+    engine::Picture picture() { return mApp->picture(); }
+    bool savePicture(const std::string& path) { return mApp->savePicture(path); }
+
+    /// The design world for a window of that size.
+    static engine::Size designSizeFor(int width, int height);
+
+private:
+    std::unique_ptr<engine::Headless> mApp;
+};
+
+}  // namespace test

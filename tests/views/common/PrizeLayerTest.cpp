@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/nodes/Label.h"
+#include "tests/views/common/WidgetFixture.h"
+#include "views/common/PrizeLayer.h"
+#include "views/common/PropNode.h"
+
+namespace {
+
+class PrizeLayerTest : public test::WidgetFixture {
+protected:
+    size_t onScene() const { return scene->children().size(); }
+    engine::Node* prizePanel() const { return scene->childByTag(dv::kPrizeTag); }
+};
+
+TEST_F(PrizeLayerTest, APrizeShowsOneIconPerThingAndLeavesOnItsTimer) {
+    const size_t before = onScene();
+    dv::runPrizeSprite(prizeInfo{});
+    EXPECT_EQ(onScene(), before) << "an empty prize shows nothing";
+
+    prizeInfo prize;
+    prize.resourceInfo.gold = 5;
+    prize.resourceInfo.silver = 300;
+    prize.resourceInfo.mapStar = 2;
+    prize.propInfoRow = {{1200, 2}, {1300, 1}};
+    dv::runPrizeSprite(prize);
+    ASSERT_NE(prizePanel(), nullptr);
+    std::vector<std::string> counts;
+    std::vector<std::string> names;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+        if (auto* icon = dynamic_cast<PropNode*>(&node)) {
+            counts.push_back(icon->getRubyNumLabelTTF()->string());
+            names.push_back(icon->getRubyNameLabelTTF()->string());
+            EXPECT_EQ(icon->tag(), static_cast<int>(counts.size()));
+        }
+        for (const auto& child : node.children()) walk(*child);
+    };
+    walk(*prizePanel());
+    EXPECT_EQ(counts, (std::vector<std::string>{"5", "300", "2", "2", "1"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"元宝", "银两", "地图星", "桃花", "包子"}));
+
+    run(4.5f);
+    EXPECT_NE(prizePanel(), nullptr);
+    run(0.15f);
+    EXPECT_EQ(prizePanel(), nullptr) << "five icons stay 4.6 seconds";
+}
+
+TEST_F(PrizeLayerTest, ATapClosesThePrizeAtOnce) {
+    prizeInfo prize;
+    prize.resourceInfo.exp = 10;
+    dv::runPrizeSprite(prize);
+    run(kFrame);
+    tap({10, 10});
+    run(kFrame);
+    EXPECT_EQ(prizePanel(), nullptr);
+}
+
+TEST_F(PrizeLayerTest, PowerPanelsShowTheChangedRowsAndReplaceEachOther) {
+    playerAddition before;
+    before.speed = 10;
+    playerAddition now = before;
+    dv::runPowerChanged(now, before, 100, 100);
+    EXPECT_EQ(scene->childByTag(dv::kChangePanelTag), nullptr) << "nothing changed, nothing shown";
+
+    now.speed = 12;
+    dv::runPowerChanged(now, before, 100, 100);
+    engine::Node* first = scene->childByTag(dv::kChangePanelTag);
+    ASSERT_NE(first, nullptr);
+    std::vector<std::string> texts;
+    for (const auto& child : first->children()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) texts.push_back(label->string());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"10", "12", "速度", "100", "100", "战力"}))
+        << "the speed row and the power row";
+
+    before.hp = 500;
+    dv::runPowerChanged(now, before, 90, 100);
+    int panels = 0;
+    for (const auto& child : scene->children()) panels += child->tag() == dv::kChangePanelTag;
+    EXPECT_EQ(panels, 1) << "the second panel replaces the first";
+    run(0.2f + 2 * 0.5f + 2.5f + 0.1f + 0.1f);
+    EXPECT_EQ(scene->childByTag(dv::kChangePanelTag), nullptr);
+}
+
+TEST_F(PrizeLayerTest, ABuffRisesAndLeavesNothingBehind) {
+    EXPECT_EQ(dv::buffText(R"({"2":{"attack":0.1,"hp":0.255},"1":{"hp":5}})"), "攻击提升10%! 生命提升25%! ");
+    EXPECT_EQ(dv::buffText("not json"), "");
+
+    const size_t before = onScene();
+    dv::runBufferSprite({});
+    dv::runBufferSprite({playerBuff{1, 1, "[", 0}});
+    EXPECT_EQ(onScene(), before);
+    dv::runBufferSprite({playerBuff{1, 1, R"({"2":{"attack":0.1}})", 0}});
+    EXPECT_EQ(onScene(), before + 1);
+    run(2.1f);
+    EXPECT_EQ(onScene(), before) << "the holder goes with its text";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrizeLayerTest, APromotionStaysUntilATap) {
+    dv::runUpGuanZhiSprite(2);
+    ASSERT_FALSE(scene->children().empty());
+    engine::Ref<dv::PrizeLayer> layer = dynamic_cast<dv::PrizeLayer*>(scene->children().back().get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->zOrder(), dv::kPrizeZOrder);
+    run(10);
+    EXPECT_EQ(layer->parent(), scene.get()) << "no timer takes it away";
+    tap({300, 10});
+    run(kFrame);
+    EXPECT_EQ(layer->parent(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrizeLayerTest, FloatingPrizeTextsRiseOneAfterAnotherAndLeaveNothing) {
+    const size_t before = onScene();
+    dv::runPrizeSprite1(prizeInfo{});
+    EXPECT_EQ(onScene(), before);
+    prizeInfo prize;
+    prize.resourceInfo.silver = 300;
+    prize.resourceInfo.mapStar = 2;
+    prize.propInfoRow = {{1200, 2}};
+    dv::runPrizeSprite1(prize);
+    ASSERT_EQ(onScene(), before + 1);
+    engine::Node* holder = scene->children().back();
+    std::vector<std::string> lines;
+    for (const auto& child : holder->children()) lines.push_back(dynamic_cast<engine::Label&>(*child).string());
+    EXPECT_EQ(lines, (std::vector<std::string>{"获得银两300!", "获得地图星2!", "获得 桃花 × 2!"}));
+    run(0.1f);
+    EXPECT_TRUE(holder->children()[0]->isVisible());
+    EXPECT_FALSE(holder->children()[2]->isVisible()) << "the third line waits 0.6 s";
+    run(0.6f + 0.9f * 1.5f + 0.5f);
+    EXPECT_EQ(onScene(), before);
+}
+
+}  // namespace

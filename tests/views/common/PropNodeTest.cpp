@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Notifications.h"
+#include "tests/views/common/WidgetFixture.h"
+#include "views/common/PropInfoNode.h"
+#include "views/common/PropNode.h"
+#include "views/common/RubyNode.h"
+
+namespace {
+
+constexpr uint32_t kPeach = 1200;  // "桃花" in the sample tables
+
+class PropNodeTest : public test::WidgetFixture {
+protected:
+    PropNodeTest() {
+        observers.add(kPropOnClick, [this](const PropClick& click) { clicked.push_back(click.icon.get()); });
+        observers.add(kEnchaseTouchUnabled, [this] { ++locked; });
+    }
+    engine::Ref<engine::Node> holder() {
+        auto node = scene->addChild(engine::make<engine::Node>());
+        node->setPosition(100, 100);
+        return node;
+    }
+    engine::Ref<RubyNode> gem(engine::Node* parent, bool showTip = true) {
+        auto ruby = RubyNode::createSelf(parent, true);
+        ruby->setPosition(30, 30);
+        ruby->initData(kPeach, 2);
+        ruby->setShowTipShowOrNot(showTip);
+        run(kFrame);
+        return ruby;
+    }
+    PropInfoNode* box() const { return dynamic_cast<PropInfoNode*>(scene->childByTag(RubyNode::kInfoBoxTag)); }
+
+    engine::Observers observers;
+    std::vector<engine::Node*> clicked;
+    int locked = 0;
+};
+
+TEST_F(PropNodeTest, CountsNamesAndTheTapOfAPropIcon) {
+    auto node = PropNode::createSelf(scene, true);
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->lacks().empty());
+    node->setPosition(160, 200);
+    run(kFrame);
+
+    node->initData(kPeach, 0);
+    EXPECT_EQ(node->getRubyNumLabelTTF()->string(), " ") << "a prop kind without a count shows a blank";
+    EXPECT_EQ(node->getRubyNameLabelTTF()->string(), "桃花");
+    EXPECT_NE(node->getRubySprite()->spriteFrame(), nullptr);
+    EXPECT_EQ(node->getPlayerProp().playerPropId, 0u) << "no record is kept for a prop kind";
+
+    node->initData(playerProp{77, kPeach, 0});
+    EXPECT_EQ(node->getRubyNumLabelTTF()->string(), "0");
+    EXPECT_EQ(node->getPlayerProp().playerPropId, 77u);
+
+    node->initData("m", 0);
+    EXPECT_EQ(node->getRubyNumLabelTTF()->string(), "0");
+    EXPECT_EQ(node->getRubyNameLabelTTF()->string(), " ");
+    EXPECT_EQ(node->getPlayerProp().playerPropId, 77u) << "a resource leaves the kept record";
+
+    tap({160, 200});
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0], node.get());
+}
+
+TEST_F(PropNodeTest, HoldingAGemShowsOneBoxThatFadesOnRelease) {
+    auto parent = holder();
+    auto ruby = gem(parent);
+    EXPECT_TRUE(ruby->lacks().empty());
+    const engine::Vec2 onGem{130, 130};
+
+    engine::touchDispatcher().began(1, onGem);
+    run(0.4f);
+    EXPECT_EQ(box(), nullptr) << "four ticks are not enough";
+    run(0.1f);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->getNameLabelTTF()->string(), "桃花");
+    EXPECT_EQ(locked, 1);
+    EXPECT_TRUE(ruby->getClickEffectSprite()->isVisible());
+    run(1);
+    EXPECT_EQ(locked, 1) << "the tick stops at the mark";
+
+    engine::touchDispatcher().ended(1, onGem);
+    EXPECT_FALSE(ruby->getClickEffectSprite()->isVisible()) << "the highlight was hidden before the press";
+    run(0.5f);
+    EXPECT_EQ(box(), nullptr) << "the box removes itself at the end of its fade";
+    EXPECT_EQ(clicked.size(), 1u) << "the button still delivers the tap";
+}
+
+TEST_F(PropNodeTest, ASecondHeldGemMakesNoSecondBox) {
+    auto parent = holder();
+    auto first = gem(parent);
+    auto second = gem(parent);
+    second->setPosition(100, 30);
+    engine::touchDispatcher().began(1, {130, 130});
+    run(0.5f);
+    engine::touchDispatcher().cancelled(1);
+    ASSERT_NE(box(), nullptr);
+    second->getClickEffectSprite()->setVisible(true);  // a chosen gem keeps its highlight
+
+    engine::touchDispatcher().began(2, {200, 130});
+    run(0.1f);
+    ASSERT_NE(box(), nullptr) << "the box of the first press is still fading";
+    run(0.4f);
+    EXPECT_EQ(locked, 2);
+    int boxes = 0;
+    for (const auto& child : scene->children()) boxes += child->tag() == RubyNode::kInfoBoxTag;
+    EXPECT_EQ(boxes, 1);
+    engine::touchDispatcher().ended(2, {200, 130});
+    EXPECT_TRUE(second->getClickEffectSprite()->isVisible());
+}
+
+TEST_F(PropNodeTest, AGemWithoutATipOrOutsideItsBoxShowsNothing) {
+    auto parent = holder();
+    auto quiet = gem(parent, false);
+    engine::touchDispatcher().began(1, {130, 130});
+    run(1);
+    engine::touchDispatcher().ended(1, {130, 130});
+    EXPECT_EQ(locked, 0);
+
+    quiet->setShowTipShowOrNot(true);
+    quiet->setPropId(0);
+    engine::touchDispatcher().began(1, {130, 130});
+    run(1);
+    engine::touchDispatcher().ended(1, {130, 130});
+    EXPECT_EQ(locked, 0) << "no prop, no box";
+
+    quiet->setPropId(kPeach);
+    engine::touchDispatcher().began(1, {30, 30});
+    run(1);
+    engine::touchDispatcher().ended(1, {30, 30});
+    EXPECT_EQ(locked, 0) << "the gem's box in its parent's space is not where the finger is";
+    EXPECT_EQ(box(), nullptr);
+}
+
+TEST_F(PropNodeTest, AnEmptySlotTakesNoTap) {
+    auto parent = holder();
+    auto ruby = gem(parent);
+    ruby->initEmpty();
+    EXPECT_FALSE(ruby->getButton()->isVisible());
+    EXPECT_TRUE(ruby->childByTag(RubyNode::kEmptyMarkTag)->isVisible());
+    tap({130, 130});
+    EXPECT_TRUE(clicked.empty());
+}
+
+}  // namespace

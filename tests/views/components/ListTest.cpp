@@ -1,0 +1,181 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Notifications.h"
+#include "engine/nodes/Label.h"
+#include "engine/scene/Director.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/common/TableViewExt.h"
+#include "views/components/BaseScene.h"
+
+namespace {
+
+constexpr char kName[] = "TABLEVIEWEXT_CHAPTER_EVENT";
+
+/// Three chapters, one a page, as the chapter map shows them, and what the list tells.
+struct PagedListTest : testing::Test {
+    PagedListTest() {
+        BaseScene& scene = driver.newScene();
+        area = engine::make<engine::Node>();
+        area->setContentSize({320, 300});
+        scene.addChild(area);
+        list = makeList(*area, {.count = [this] { return pages; },
+                                .fill =
+                                    [](engine::TableViewCell& cell, int row) {
+                                        cell.removeAllChildren();
+                                        auto label =
+                                            engine::Label::create("第" + std::to_string(row + 1) + "章", "", 16);
+                                        label->setPosition(160, 150);
+                                        cell.addChild(label);
+                                    },
+                                .paged = true,
+                                .name = kName});
+        heard.add(kName, [this](int page) { turned.push_back(page); });
+        heard.add(std::string(kName) + kAdjustAnimDelaySuffix, [this](float seconds) { delays.push_back(seconds); });
+        heard.add(std::string(kName) + kTouchBeganSuffix, [this] { ++dragsBegun; });
+        driver.step();
+        turned.clear();
+    }
+    ~PagedListTest() override {
+        (void)test::complained("icon/jindu");  // the page dots are not in the sample pack's theme yet
+    }
+
+    void dragBy(float dx) {
+        driver.drag({160 - dx / 2, 150}, {160 + dx / 2, 150});
+        driver.wait(1);
+    }
+    bool showsChapter(int chapter) const {
+        const engine::Node* label = driver.findText("第" + std::to_string(chapter) + "章");
+        return label && !label->isClippedAt(label->convertToWorldSpace({0, 0}));
+    }
+
+    test::Driver driver;
+    engine::Ref<engine::Node> area;
+    engine::Ref<CallbackList> list;
+    int pages = 3;
+    engine::Observers heard;
+    std::vector<int> turned;
+    std::vector<float> delays;
+    int dragsBegun = 0;
+};
+
+TEST_F(PagedListTest, LongDragsTurnAPageAndWrapAtBothEnds) {
+    dragBy(-200);
+    EXPECT_EQ(list->getPageIndex(), 2);
+    EXPECT_FLOAT_EQ(list->contentOffset().x, -320);
+    dragBy(-200);
+    dragBy(-200);
+    EXPECT_EQ(turned, (std::vector<int>{2, 3, 1})) << "from the last page to the first";
+    EXPECT_FLOAT_EQ(list->contentOffset().x, 0);
+    dragBy(200);
+    EXPECT_EQ(list->getPageIndex(), 3) << "from the first page to the last";
+    EXPECT_FLOAT_EQ(list->contentOffset().x, -640);
+    EXPECT_EQ(dragsBegun, 4) << "once a drag";
+    EXPECT_EQ(delays.size(), 4u);
+}
+
+TEST_F(PagedListTest, AShortDragBringsThePageBack) {
+    for (float dx : {-60.f, -80.f, 80.f}) {
+        delays.clear();
+        dragBy(dx);
+        EXPECT_EQ(list->getPageIndex(), 1) << dx;
+        EXPECT_FLOAT_EQ(list->contentOffset().x, 0) << dx;
+        EXPECT_TRUE(turned.empty()) << dx;
+        EXPECT_EQ(delays.size(), 1u) << dx;
+    }
+}
+
+TEST_F(PagedListTest, ReleasingWithTwoFingersDoesNotSnap) {
+    driver.app().touch(1, 0, {200, 150});
+    driver.app().touch(2, 0, {100, 150});
+    driver.app().touch(1, 1, {100, 150});
+    driver.app().touch(2, 2, {100, 150});
+    EXPECT_EQ(delays, std::vector<float>{0});
+    driver.app().touch(1, 2, {100, 150});
+    driver.step();
+    EXPECT_EQ(turned, std::vector<int>{2}) << "the last finger snaps";
+}
+
+TEST_F(PagedListTest, AFingerTakenAwayBeforeItMovedTurnsNoPage) {
+    driver.app().touch(1, 0, {300, 150});
+    engine::touchDispatcher().cancelAll();
+    driver.wait(1);
+    EXPECT_TRUE(turned.empty());
+    EXPECT_EQ(list->getPageIndex(), 1);
+    EXPECT_FLOAT_EQ(list->contentOffset().x, 0);
+}
+
+TEST_F(PagedListTest, AListWithoutPagingNeverSnaps) {
+    list->setUnscheduleAllSelectorsFlag(false);
+    driver.drag({260, 150}, {60, 150});
+    EXPECT_TRUE(turned.empty());
+    EXPECT_TRUE(delays.empty());
+}
+
+TEST_F(PagedListTest, TheDotsFollowThePageAndAskForOne) {
+    TableViewBar* bar = list->bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->pageCount(), 3);
+    engine::Node* highlight = bar->childByTag(TableViewBar::kHighlightTag);
+    engine::Node* dots = bar->childByTag(TableViewBar::kMenuTag);
+    EXPECT_EQ(highlight->position(), dots->childByTag(1)->position());
+    bar->select(3);
+    EXPECT_EQ(list->getPageIndex(), 3);
+    EXPECT_EQ(highlight->position(), dots->childByTag(3)->position());
+    bar->onChangedOver(7);
+    EXPECT_FLOAT_EQ(highlight->position().y, -100) << "a page without a dot hides the highlight";
+
+    list->moveToPage(3, {320, 300}, 0);
+    EXPECT_EQ(turned.back(), 3) << "moving to the current page still tells it";
+
+    pages = 1;
+    list->reload();
+    EXPECT_EQ(list->bar(), nullptr) << "one page shows no dots";
+    auto single = TableViewBar::create(kName, 10, 1);
+    EXPECT_FLOAT_EQ(single->childByTag(TableViewBar::kMenuTag)->childByTag(1)->position().x, 0);
+}
+
+TEST(ListTest, APlainListShowsItsRowsAndHearsTaps) {
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    auto area = engine::make<engine::Node>();
+    area->setContentSize({265, 290});
+    area->setPosition(20, 40);
+    scene.addChild(area);
+    std::vector<int> tapped;
+    makeList(*area, {.count = [] { return 40; },
+                     .cellSize = {265, 55},
+                     .fill =
+                         [](engine::TableViewCell& cell, int row) {
+                             cell.removeAllChildren();
+                             auto label = engine::Label::create("好友" + std::to_string(row), "", 12);
+                             label->setPosition(60, 27);
+                             cell.addChild(label);
+                         },
+                     .tapped = [&](int row) { tapped.push_back(row); }});
+    driver.step();
+    EXPECT_TRUE(driver.shows("好友0"));
+    EXPECT_FALSE(driver.shows("好友30")) << "only the rows in view exist";
+    ASSERT_TRUE(driver.tap("好友1"));
+    EXPECT_EQ(tapped, std::vector<int>{1});
+}
+
+TEST(TrackerTest, ATapAfterAShortDragFiresAndAfterALongerOneIsIgnoredOnce) {
+    struct Case {
+        float longest;
+        bool fires;
+    };
+    for (const Case c : {Case{29, true}, Case{30, false}, Case{140, false}, Case{160, true}}) {
+        dv::tvh() = {.start = {}, .current = {c.longest, 0}, .tracking = true, .longest = c.longest};
+        EXPECT_EQ(dv::isTapNotDrag(320), c.fires) << c.longest;
+        if (!c.fires) {
+            EXPECT_FALSE(dv::tvh().tracking) << "the tracker is forgotten";
+            EXPECT_TRUE(dv::isTapNotDrag(320)) << "and the next tap fires";
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// Every registered layout, built and put on stage as a player would meet it. With YAV_SCREENS_DIR set (`./check
+// screens`), each is also photographed at the phone sizes the game must fit.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/components/BaseScene.h"
+#include "views/components/Pictures.h"
+#include "views/components/ScreenRegistry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// What lies under a popup in the pictures: the town, as most popups are met there.
+constexpr char kBackdrop[] = "scene/main.jpg";
+
+/// Builds the class's layout and puts it on a fresh scene with its sample data.
+engine::Ref<engine::Node> showOnStage(test::Driver& driver, const LayoutClass& entry) {
+    BaseScene& scene = driver.newScene();
+    auto backdrop = pictureSprite(kBackdrop);
+    backdrop->setPosition(engine::winSize().width * 0.5, engine::winSize().height * 0.5);
+    scene.addChild(backdrop, -1);
+    engine::Ref<engine::Node> root = engine::layouts().build(entry.file);
+    if (!root) return nullptr;
+    if (!dynamic_cast<engine::Layer*>(root.get())) {
+        const engine::Size window = engine::winSize();
+        root->setPosition(window.width * 0.5, window.height * 0.5);
+    }
+    scene.addChild(root);
+    driver.step();
+    if (entry.sample) entry.sample(*root);
+    driver.wait(0.4f);  // the opening timelines have run
+    return root;
+}
+
+TEST(ScreensTest, EveryLayoutHasWhatItsClassNeeds) {
+    test::Driver driver;
+    ASSERT_FALSE(screens().layoutClasses().empty());
+    for (const auto& entry : screens().layoutClasses()) {
+        SCOPED_TRACE(entry.name);
+        engine::Ref<engine::Node> root = engine::layouts().build(entry.file);
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(engine::layouts().hasClass(entry.name));
+        const auto lacks = entry.lacks(*root);
+        EXPECT_TRUE(lacks.empty()) << entry.file << " lacks " << ::testing::PrintToString(lacks);
+    }
+}
+
+TEST(ScreensTest, TheCheckFindsWhatAFileLacks) {
+    test::Driver driver;
+    const LayoutClass* box = screens().findLayout("MessageBoxLayer");
+    ASSERT_NE(box, nullptr);
+    const auto file = test::writeFile("layouts/MessageBoxLayer.ccbi", R"(<layout>
+  <MessageBoxLayer><Menu><MenuItemLabel text="ok" handler="onConfirmMenu"/></Menu></MessageBoxLayer>
+  <timeline name="in" length="0.1"><call t="0.1" handler="onBackHide"/></timeline>
+</layout>)");
+    engine::Ref<engine::Node> root = engine::layouts().build(file.string());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(box->lacks(*root), (std::vector<std::string>{"handler onCancelMenu", "handler onCloseMenu",
+                                                           "timeline out", "timeline showandhide"}));
+}
+
+TEST(ScreensTest, EveryScreenShowsItsSampleWithoutAComplaint) {
+    const char* folder = std::getenv("YAV_SCREENS_DIR");
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{320, 480}, {768, 1024}, {720, 1600}};
+    for (const Size size : sizes) {
+        test::Driver driver({.width = size.width, .height = size.height});
+        for (const auto& entry : screens().layoutClasses()) {
+            SCOPED_TRACE(entry.name + " at " + std::to_string(size.width) + "x" + std::to_string(size.height));
+            ASSERT_NE(showOnStage(driver, entry), nullptr);
+            if (!folder) continue;
+            const bool first = size.width == sizes[0].width && size.height == sizes[0].height;
+            const fs::path place =
+                first ? fs::path(folder)
+                      : fs::path(folder) / (std::to_string(size.width) + "x" + std::to_string(size.height));
+            fs::create_directories(place);
+            EXPECT_TRUE(driver.savePicture((place / (entry.name + ".png")).string()));
+        }
+        if (!folder) break;  // one size is enough to find a complaint
+    }
+}
+
+}  // namespace
