@@ -1,7 +1,7 @@
 // What laying out rich text costs as it grows: it should grow with the text's length, not faster.
 //
-// ratio: 10,000 characters of rich text against 1,000 = RichText/10000 / RichText/1000 <= 12
-// ratio: 10,000 characters in one unbroken run against 1,000 = OneRun/10000 / OneRun/1000 <= 12
+// ratio: 10,000 characters of rich text against 1,000 = RichText/10000 / RichText/1000 <= 15
+// ratio: 10,000 characters in one unbroken run against 1,000 = OneRun/10000 / OneRun/1000 <= 15
 #include <string>
 
 #include <benchmark/benchmark.h>

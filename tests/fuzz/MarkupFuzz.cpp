@@ -27,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rich::Flow flow(width, measure);
     flow.setLineLimit(data[0] % 5);
     std::vector<rich::Placed> placed;
-    size_t shown = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].size < 1 || pieces[i].size > rich::kMaxMarkupSize) __builtin_trap();
-        for (const auto& part : rich::splitBreaks(pieces[i].text)) shown += part.size();
+        for (const auto& part : rich::splitBreaks(pieces[i].text)) {
+            if (part.empty()) __builtin_trap();
+        }
         flow.place(pieces[i], i, placed);
     }
     for (const rich::Placed& part : placed) {

@@ -109,6 +109,7 @@ void ActionSprite::update(float seconds) {
 
 void ActionSprite::releaseAllSelfRetain() {
     mIdleAction = mAttackAction = mWalkAction = mHurtAction = mKnockedOutAction = mDeadAction = nullptr;
+    mActivatedAction = mOnClickAction = mCurrentAction = mUnopenAction = nullptr;
 }
 
 void Role::initState(const std::string& spriteName) {

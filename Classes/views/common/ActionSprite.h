@@ -65,6 +65,15 @@ public:
     void setHurtAction(engine::Ref<engine::Action> action) { mHurtAction = std::move(action); }
     void setKnockedOutAction(engine::Ref<engine::Action> action) { mKnockedOutAction = std::move(action); }
     void setDeadAction(engine::Ref<engine::Action> action) { mDeadAction = std::move(action); }
+    /// Kept for the fight screens; no state runs them.
+    void setActivatedAction(engine::Ref<engine::Action> action) { mActivatedAction = std::move(action); }
+    void setOnClickAction(engine::Ref<engine::Action> action) { mOnClickAction = std::move(action); }
+    void setCurrentAction(engine::Ref<engine::Action> action) { mCurrentAction = std::move(action); }
+    void setUnopenAction(engine::Ref<engine::Action> action) { mUnopenAction = std::move(action); }
+    engine::Action* getActivatedAction() const { return mActivatedAction; }
+    engine::Action* getOnClickAction() const { return mOnClickAction; }
+    engine::Action* getCurrentAction() const { return mCurrentAction; }
+    engine::Action* getUnopenAction() const { return mUnopenAction; }
     engine::Action* getIdleAction() const { return mIdleAction; }
     engine::Action* getAttackAction() const { return mAttackAction; }
     engine::Action* getWalkAction() const { return mWalkAction; }
@@ -99,6 +108,7 @@ protected:
 
 private:
     engine::Ref<engine::Action> mIdleAction, mAttackAction, mWalkAction, mHurtAction, mKnockedOutAction, mDeadAction;
+    engine::Ref<engine::Action> mActivatedAction, mOnClickAction, mCurrentAction, mUnopenAction;
     ActionState mState = ActionState::None;
 };
 

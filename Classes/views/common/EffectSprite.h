@@ -19,10 +19,13 @@ protected:
     void parts(LayoutParts& parts) override { parts.timeline(kCriticalTimeline); }
 };
 
-/// A layout node with a button whose handler does nothing. Nothing creates one, and layouts cannot name it.
+/// A layout node with a button whose handler does nothing. Nothing creates one, and other layouts cannot name it: its
+/// class is known to the reader only once one has been made.
 class FunctionButtonNode : public Screen<engine::Node> {
 public:
     static engine::Ref<FunctionButtonNode> createSelf(engine::Node* parent, bool add) {
+        if (!engine::layouts().hasClass("FunctionButtonNode"))
+            engine::layouts().registerClass<FunctionButtonNode>("FunctionButtonNode");
         return loadScreen<FunctionButtonNode>("FunctionButtonNode.ccbi", parent, add);
     }
     void function(engine::Node* /*sender*/) {}

@@ -216,6 +216,17 @@ TEST_F(RichLabelTest, LinksPostTheirEventWithTheirData) {
     tap(*items[0]);
     tap(*items[1]);
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"OPEN_MAIL", 5}, {"default", -1}}));
+
+    // A link that wraps posts the same from either line.
+    auto wrapped = RichLabel::createWithSize(60, 10, engine::kWhite, 14);
+    scene->addChild(wrapped);
+    wrapped->appendChild(R"(<a href="OPEN_MAIL" data="9">一封很长很长的来信</a>)");
+    engine::director().step(0.05f);
+    const auto parts = wrapped->linkMenu()->children();
+    ASSERT_EQ(parts.size(), 2u);
+    heard.clear();
+    for (const auto& part : parts) tap(*part);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"OPEN_MAIL", 9}, {"OPEN_MAIL", 9}}));
 }
 
 TEST_F(RichLabelTest, PlayerWrittenLinksShowButPostNothing) {

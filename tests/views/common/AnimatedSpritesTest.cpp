@@ -11,16 +11,16 @@
 
 namespace {
 
-class Counters : public testing::Test {
+class AnimatedSprites : public testing::Test {
 protected:
-    Counters() {
+    AnimatedSprites() {
         engine::fileUtils().setResourceRoot(test::packDir().string());
         engine::fileUtils().setSearchPaths({"resources-iphonehd"});
         scene = engine::make<engine::Scene>();
         engine::director().replaceScene(scene);
         engine::director().step(0.05f);
     }
-    ~Counters() override { engine::director().shutDown(); }
+    ~AnimatedSprites() override { engine::director().shutDown(); }
 
     void run(float seconds) {
         for (float gone = 0; gone < seconds - 1e-4f; gone += 0.05f) engine::director().step(0.05f);
@@ -29,7 +29,7 @@ protected:
     engine::Ref<engine::Scene> scene;
 };
 
-TEST_F(Counters, ADigitSpinsItsTurnsAndSettles) {
+TEST_F(AnimatedSprites, ADigitSpinsItsTurnsAndSettles) {
     auto digit = ScrollNumberNode::create();
     scene->addChild(digit);
     digit->scrollToValue(7, 0, 1);
@@ -51,7 +51,7 @@ TEST_F(Counters, ADigitSpinsItsTurnsAndSettles) {
     EXPECT_FLOAT_EQ(digit->column()->position().y, -(1 + 10) * 50);
 }
 
-TEST_F(Counters, ACardShowsItsFrontHalfwayAndEndsOnTime) {
+TEST_F(AnimatedSprites, ACardShowsItsFrontHalfwayAndEndsOnTime) {
     auto card = TurnCardSprite::create("btn/close.png", "frame/item.png", 1);
     scene->addChild(card);
     EXPECT_FALSE(card->front()->isVisible());
@@ -67,7 +67,7 @@ TEST_F(Counters, ACardShowsItsFrontHalfwayAndEndsOnTime) {
     EXPECT_EQ(card->back()->actionCount(), 0u);
 }
 
-TEST_F(Counters, AFighterChangesStateWhenAsked) {
+TEST_F(AnimatedSprites, AFighterChangesStateWhenAsked) {
     auto fighter = engine::make<ActionSprite>();
     scene->addChild(fighter);
     fighter->setIdleAction(engine::forever(engine::delay(1)));
@@ -91,7 +91,7 @@ TEST_F(Counters, AFighterChangesStateWhenAsked) {
     EXPECT_EQ(fighter->actionCount(), 0u);
 }
 
-TEST_F(Counters, TheAttackBoxFacesTheWayTheFighterDoes) {
+TEST_F(AnimatedSprites, TheAttackBoxFacesTheWayTheFighterDoes) {
     auto fighter = engine::make<ActionSprite>();
     fighter->hitBox = fighter->createBoundingBoxWithOrigin({-29, -39}, {58, 78});
     fighter->attackBox = fighter->createBoundingBoxWithOrigin({29, -10}, {20, 20});
@@ -107,7 +107,7 @@ TEST_F(Counters, TheAttackBoxFacesTheWayTheFighterDoes) {
     }
 }
 
-TEST_F(Counters, ARoleShowsTheDamageItTakes) {
+TEST_F(AnimatedSprites, ARoleShowsTheDamageItTakes) {
     auto role = engine::make<Role>();
     auto bar = role->addChild(engine::make<engine::Node>().get(), 0, Role::kBarTag);
     auto shown = role->addChild(engine::Label::create("", "Helvetica", 12).get(), 0, Role::kDamageTag);
@@ -119,6 +119,39 @@ TEST_F(Counters, ARoleShowsTheDamageItTakes) {
     EXPECT_FLOAT_EQ(bar->scaleX(), 0.05f);
     EXPECT_EQ(shown->string(), "250");
     EXPECT_TRUE(test::complained("pd_hit"));
+}
+
+TEST_F(AnimatedSprites, ARoleTakesItsActionsFromTheAnimationRows) {
+    const auto row = [](std::string name) {
+        tables::baseAnimationCfg cfg;
+        cfg.plistFile = "number.plist";
+        cfg.frameName = "number/%d.png";
+        cfg.frameCount = 3;
+        cfg.frameDelay = 0.1f;
+        cfg.animationName = name;
+        return cfg;
+    };
+    const AnimationSprite::Rows rows{{"a", row("idle")}, {"b", row("walk")}, {"c", row("attack")}, {"d", row("x")}};
+    const AnimationSprite::Rows overlay{{"a", row("idle")}, {"b", row("attack")}};
+    auto role = engine::make<Role>();
+    role->initState(rows, overlay);
+    scene->addChild(role);
+    EXPECT_TRUE(role->getIdleAction());
+    EXPECT_TRUE(role->getWalkAction());
+    EXPECT_TRUE(role->getAttackAction());
+    EXPECT_FALSE(role->getHurtAction());
+
+    auto* animated = role->childByTag<AnimationSprite>(ActionSprite::kOverlayTag);
+    ASSERT_TRUE(animated);
+    role->idle();
+    EXPECT_EQ(role->actionCount(), 1u);
+    EXPECT_EQ(animated->actionCount(), 1u);
+    run(0.35f);
+    EXPECT_EQ(animated->actionCount(), 1u);  // looped
+    // A state whose animation the overlay lacks stops what it plays and plays nothing.
+    role->walkWithDirection({1, 0});
+    EXPECT_EQ(animated->actionCount(), 0u);
+    EXPECT_EQ(animated->getAnimation("walk", false), nullptr);
 }
 
 }  // namespace
