@@ -63,8 +63,8 @@ Binding bindMembers(std::string_view name, Node* node, std::initializer_list<Mem
 template <class T>
 Handler handlerIn(std::string_view name, T* self,
                   std::initializer_list<std::pair<std::string_view, void (T::*)(Node*)>> list) {
-    for (const auto& [known, method] : list) {
-        if (known == name) return [self, method](Node* sender) { (self->*method)(sender); };
+    for (const auto& entry : list) {
+        if (entry.first == name) return [self, method = entry.second](Node* sender) { (self->*method)(sender); };
     }
     return nullptr;
 }
