@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "views/chat/Chat.h"
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
@@ -7,4 +8,5 @@
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
     registry.layout<LoadingLayer>("LoadingLayer");
+    registerChat(registry);
 }
