@@ -4,9 +4,11 @@
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/friend/Friends.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
     registry.layout<LoadingLayer>("LoadingLayer");
     registerChat(registry);
+    registerFriends(registry);
 }
