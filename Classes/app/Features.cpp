@@ -5,10 +5,12 @@
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/friend/Friends.h"
+#include "views/mail/Mail.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
     registry.layout<LoadingLayer>("LoadingLayer");
     registerChat(registry);
     registerFriends(registry);
+    registerMail(registry);
 }
