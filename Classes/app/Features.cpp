@@ -1,10 +1,16 @@
 #include "app/Features.h"
 
+#include "views/chat/Chat.h"
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/friend/Friends.h"
+#include "views/mail/Mail.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
     registry.layout<LoadingLayer>("LoadingLayer");
+    registerChat(registry);
+    registerFriends(registry);
+    registerMail(registry);
 }

@@ -27,6 +27,7 @@
 #include "services/core/BuildSettings.h"
 #include "services/text/Catalogue.h"
 #include "services/utils/YavFileUtils.h"
+#include "views/chat/ChatMessageBuffer.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
@@ -124,7 +125,11 @@ void wireHooks() {
     hooks.playerId = [] { return uint64_t{Player::sharedPlayer()->getPlayerRole().playerId}; };
     hooks.onlinePlayersEmpty = [] { return Player::sharedPlayer()->getOnlinePlayerMap().empty(); };
     hooks.clearOnlinePlayers = [] { Player::sharedPlayer()->getOnlinePlayerMap().clear(); };
-    hooks.resetPlayer = [] { Player::sharedPlayer()->resetPlayer(); };
+    hooks.resetPlayer = [] {
+        Player::sharedPlayer()->resetPlayer();
+        // The chat lines and counts are the previous account's too.
+        if (auto* chat = engine::sharedIfCreated<ChatMessageBuffer>()) chat->reset();
+    };
     hooks.platformLogin = [] { PlatformIntergration::getInstance()->login(0); };
     hooks.openWebView = [](const std::string& address) {
         // One web view for the whole game, made when it is first asked for.

@@ -1,5 +1,6 @@
 #include "views/common/RichLabel.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <json/reader.h>
@@ -40,6 +41,21 @@ RichLabel::RichLabel(float width, float fontSize, engine::Color color, float lin
 void RichLabel::appendChild(std::string_view text) {
     const rich::Style style{static_cast<int>(mFontSize), mDefaultColor};
     layOut(rich::parseMarkup(text, style, mPlayerWritten));
+}
+
+void RichLabel::appendPlayerText(std::string_view text) {
+    const rich::Style style{static_cast<int>(mFontSize), mDefaultColor};
+    std::vector<rich::Piece> pieces = rich::parseMarkup(text, style, true);
+    for (rich::Piece& piece : pieces) piece.size = std::min(piece.size, style.size);
+    layOut(pieces);
+}
+
+void RichLabel::appendLabel(std::string_view text, engine::Color color, float size) {
+    const size_t before = children().size();
+    layOut({rich::Piece{.text = std::string(text), .bold = true, .size = static_cast<int>(size)}});
+    // A plain run is drawn white; this one takes its own colour.
+    for (size_t i = before; i < children().size(); ++i)
+        if (auto* label = dynamic_cast<engine::Label*>(children()[i].get())) label->setColor(color);
 }
 
 void RichLabel::appendChildWithHtmls(std::string_view text) {

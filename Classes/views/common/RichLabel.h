@@ -32,6 +32,11 @@ public:
 
     /// Lays out a text of font and link elements on the current line, wrapping as needed.
     void appendChild(std::string_view text);
+    /// A text written by another player: its links show but post nothing, and no size in it is larger than the
+    /// label's own, so one line cannot cover the others. Colours stay.
+    void appendPlayerText(std::string_view text);
+    /// One plain piece in the bold face, in `color` and `size` (drawing units), continuing the current line.
+    void appendLabel(std::string_view text, engine::Color color, float size);
     /// As `appendChild`, each "<br/>" starting a new line; empty parts make no blank lines.
     void appendChildWithHtmls(std::string_view text);
     /// Each text on its own line.

@@ -1,0 +1,46 @@
+#include "views/friend/FriendTableViewDelegate.h"
+
+#include "data/model/Player.h"
+#include "views/friend/FriendNode.h"
+
+FriendTableViewDelegate::FriendTableViewDelegate(bool enemies) : mEnemies(enemies) {
+    initTableViewData();
+}
+
+void FriendTableViewDelegate::initTableViewData() {
+    Player& player = *Player::sharedPlayer();
+    const auto& records = mEnemies ? player.getPlayerEnemyList() : player.getPlayerFriendList();
+    mIds.clear();
+    for (const auto& [id, record] : records) mIds.push_back(id);
+}
+
+void FriendTableViewDelegate::initTableView() {
+    if (mTable) removeChild(mTable);
+    mTable = TableViewExt::create(this, kViewSize);
+    mTable->setDirection(engine::ScrollView::Direction::Vertical);
+    // The first friend at the top, however few there are.
+    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
+    mTable->setPosition(0, 0);
+    mTable->setTableDelegate(this);
+    addChild(mTable);
+    mTable->reloadData();
+}
+
+engine::Ref<engine::TableViewCell> FriendTableViewDelegate::tableCellAtIndex(engine::TableView& table, int index) {
+    engine::Ref<engine::TableViewCell> cell = table.dequeueCell();
+    if (!cell) {
+        if (mEnemies)
+            cell = engine::make<EnemyTableViewCell>();
+        else
+            cell = engine::make<FriendTableViewCell>();
+    }
+    cell->removeAllChildren();
+    if (index < 0 || index >= static_cast<int>(mIds.size())) return cell;
+    if (auto row = FriendNode::createSelf(cell, true)) {
+        if (mEnemies)
+            row->initEnemyData(mIds[index]);
+        else
+            row->initFriendData(mIds[index]);
+    }
+    return cell;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenRegistry;
+
+/// Mail and the quick messages.
+void registerMail(ScreenRegistry& registry);

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
+#include "net/protocol/messages/Friend.h"
+#include "net/protocol/requests/Activities.h"
+#include "net/protocol/requests/War.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/chat/ChatLayer.h"
+#include "views/components/BaseScene.h"
+#include "views/friend/FriendListLayer.h"
+#include "views/friend/FriendNode.h"
+
+namespace {
+
+constexpr uint32_t kLiu = 9201;
+constexpr uint32_t kTie = 9202;
+constexpr uint32_t kQin = 9301;
+
+class FriendListLayerTest : public testing::Test {
+protected:
+    FriendListLayerTest() { player->getPlayerRole().playerId = 9000; }
+
+    static SCmd520 friendsReply() {
+        SCmd520 reply;
+        reply.playerFriendRow = {{kLiu, "柳如烟", 32, 2, "青云盟", 0}, {kTie, "铁木", 28, 1, "", 7200}};
+        return reply;
+    }
+    /// The rows that the list shows now, visible or not.
+    std::vector<FriendNode*> rows(FriendTableViewDelegate& list) {
+        std::vector<FriendNode*> out;
+        for (int i = 0; i < list.numberOfCellsInTableView(*list.getTableView()); ++i) {
+            if (auto* cell = list.getTableView()->cellAtIndex(i))
+                for (const auto& child : cell->children())
+                    if (auto* row = dynamic_cast<FriendNode*>(child.get())) out.push_back(row);
+        }
+        return out;
+    }
+
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    Player* player = Player::sharedPlayer();
+};
+
+TEST_F(FriendListLayerTest, AnEmptyListAsksTheServerAndFillsFromItsReply) {
+    auto panel = FriendListLayer::createSelf(&scene, true);
+    ASSERT_TRUE(panel);
+    driver.step();
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{520, 524}));
+    EXPECT_TRUE(driver.shows("还没有好友,去结交几位吧"));
+
+    const SCmd520 reply = friendsReply();
+    engine::post(SCmd520::kNotification, reply);
+    driver.step();
+    EXPECT_FALSE(driver.shows("还没有好友,去结交几位吧"));
+    EXPECT_TRUE(driver.shows("柳如烟"));
+    EXPECT_TRUE(driver.shows("(32级)"));
+    EXPECT_TRUE(driver.shows("青云盟"));
+
+    // Only the friend who is online can be chatted with.
+    player->getOnlinePlayerMap()[kLiu] = {.playerId = kLiu, .roleName = "柳如烟"};
+    engine::post(SCmd520::kNotification);
+    driver.step();
+    const auto shown = rows(*panel->friendList());
+    ASSERT_EQ(shown.size(), 2u);
+    for (FriendNode* row : shown) {
+        const bool online = row->playerId() == kLiu;
+        EXPECT_EQ(row->boundMember("mMenu")->childByTag(FriendNode::kChatItemTag)->isVisible(), online);
+    }
+    EXPECT_TRUE(driver.shows("当前在线"));
+
+    ASSERT_TRUE(driver.tap("仇人"));
+    EXPECT_TRUE(panel->showsEnemies());
+    EXPECT_TRUE(driver.shows("暂无仇人"));
+    EXPECT_FALSE(driver.shows("柳如烟"));
+}
+
+TEST_F(FriendListLayerTest, DeletingAsksFirstAndSurvivesARedrawWhileTheBoxIsOpen) {
+    for (const auto& entry : friendsReply().playerFriendRow) player->getPlayerFriendList()[entry.playerId] = entry;
+    player->getPlayerEnemyList()[kQin] = {kQin, "秦风", 41, 1, "赤焰军", 0};
+    auto panel = FriendListLayer::createSelf(&scene, true);
+    driver.step();
+    EXPECT_TRUE(driver.sent().empty()) << "both lists are known";
+
+    ASSERT_EQ(rows(*panel->friendList()).size(), 2u);
+    FriendNode* tie = rows(*panel->friendList())[1];
+    ASSERT_EQ(tie->playerId(), kTie);
+    tie->del(nullptr);
+    driver.step();
+    // The sample tip names pictures that the pack does not draw yet.
+    for (const char* picture : {"tip_icon_friend", "btn_cancel.png", "btn_ok.png"})
+        EXPECT_TRUE(test::complained(picture));
+    EXPECT_TRUE(driver.shows("确定要删除好友 铁木 (28级) 吗?"));
+    // A reply redraws the list, and the row that asked is gone; the box still deletes the right friend.
+    engine::post(SCmd520::kNotification, friendsReply());
+    driver.step();
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step();
+    CCmd523 expected;
+    expected.playerId = kTie;
+    ASSERT_EQ(driver.sent().size(), 1u);
+    EXPECT_EQ(driver.sent()[0].body, expected.pack());
+    EXPECT_FALSE(player->getPlayerFriendList().contains(kTie));
+    EXPECT_FALSE(driver.shows("铁木"));
+    EXPECT_FALSE(driver.shows("确定要删除好友 铁木 (28级) 吗?"));
+}
+
+TEST_F(FriendListLayerTest, AnEnemyRowChatsWithTheEnemyAndCannotDelete) {
+    player->getPlayerFriendList()[kLiu] = {kLiu, "柳如烟", 32, 2, "青云盟", 0};
+    player->getPlayerEnemyList()[kQin] = {kQin, "秦风", 41, 1, "赤焰军", 0};
+    player->getOnlinePlayerMap()[kQin] = {.playerId = kQin, .roleName = "秦风"};
+    auto panel = FriendListLayer::createSelf(&scene, true);
+    driver.step();
+    ASSERT_TRUE(driver.tap("仇人"));
+    const auto enemies = rows(*panel->enemyList());
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_FALSE(enemies[0]->boundMember("mMenu")->childByTag(FriendNode::kDeleteItemTag)->isVisible());
+    ASSERT_TRUE(driver.tap("私聊"));
+    driver.step();
+    EXPECT_EQ(ChatLayer::chatPlayerId, kQin);
+    EXPECT_EQ(ChatLayer::chatRoleName, "秦风");
+    EXPECT_EQ(ChatLayer::chatTyp, kChatPrivate);
+    EXPECT_TRUE(driver.shows("私聊"));
+}
+
+}  // namespace
