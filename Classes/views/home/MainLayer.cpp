@@ -8,17 +8,21 @@
 #include "data/model/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
+#include "engine/actions/Easing.h"
 #include "engine/base/Notifications.h"
+#include "engine/nodes/Particles.h"
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
 #include "net/protocol/messages/Chat.h"
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Mail.h"
+#include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/Role.h"
 #include "services/audio/AudioManager.h"
 #include "services/script/FormulaUtils.h"
 #include "services/text/Catalogue.h"
+#include "services/utils/BaseDataUtils.h"
 #include "views/common/DotNumSprite.h"
 #include "views/common/DynamicLabelTTF.h"
 #include "views/common/RichLabel.h"
@@ -39,6 +43,13 @@ constexpr uint16_t kMapWithoutPopup = 1100;
 constexpr float kChatFontSize = 10;
 constexpr float kChatLineHeight = 14;
 constexpr float kChatPieceSize = 24;
+// The prize fly-in: where it starts (shares of the window), how long a flight takes, and the gap between two.
+constexpr float kFlyStartX = 0.606f;
+constexpr float kFlyStartY = 0.477f;
+constexpr float kFlight = 1;
+constexpr float kFlyGap = 0.5f;
+constexpr engine::Vec2 kPropsLanding{100, 30};
+constexpr int kSparks = 100;
 
 // Notice types that the layer opens itself; any other opens the menu that the notice names.
 constexpr uint16_t kNoticeMail = 1;
@@ -114,6 +125,7 @@ void MainLayer::onEnter() {
     stage().observe(&MainLayer::onBack610, this);
     stage().observe(&MainLayer::onBack120, this);
     stage().observe(&MainLayer::onBack522, this);
+    stage().observe(&MainLayer::onBack600, this);
     stage().observe(&MainLayer::onBack116, this);
     stage().observe(playerevent::kChatMessage, &MainLayer::chatMessage, this);
     stage().observe(playerevent::kNewMapSceneOpen, &MainLayer::onNewMapSceneOpen, this);
@@ -426,4 +438,78 @@ void MainLayer::onNewMapSceneOpen(int mapId) {
     if (engine::settings().getBool(key, false)) return;
     engine::settings().setBool(key, true);
     if (mapId != kMapWithoutPopup) screens().open("newMapOpen", {.id = mapId});
+}
+
+void MainLayer::fly(std::string_view picture, engine::Vec2 from, engine::Vec2 to, float delay,
+                    std::function<void()> landed) {
+    auto sprite = engine::Sprite::create(picture);
+    if (!sprite) return;
+    sprite->setPosition(from);
+    auto sparks = engine::make<engine::ParticleEmitter>(engine::ParticleEmitter::Preset::Stars);
+    sparks->setEmissionRate(kSparks);
+    sparks->setPosition({sprite->contentSize().width / 2, sprite->contentSize().height / 2});
+    sprite->addChild(sparks);
+    const engine::Vec2 control{(from.x + to.x) / 2, to.y};
+    std::vector<engine::Ref<engine::Action>> steps;
+    if (delay > 0) steps.push_back(engine::delay(delay));
+    steps.push_back(engine::eased(engine::bezierTo(kFlight, {control, control, to}), engine::easing::sineInOut));
+    steps.push_back(engine::hide());
+    if (landed) steps.push_back(engine::call(std::move(landed)));
+    steps.push_back(engine::removeSelf());
+    sprite->runAction(engine::sequence(std::move(steps)));
+    addChild(sprite);
+}
+
+void MainLayer::onBack600(const SCmd600& message) {
+    const prizeInfo& prize = message.prizeRow;
+    const engine::Size window = engine::winSize();
+    const engine::Vec2 start{window.width * kFlyStartX, window.height * kFlyStartY};
+    float delay = 0;
+    const auto target = [](const engine::Sprite* icon) {
+        if (!icon) return engine::Vec2{};
+        const engine::Node* holder = icon->parent();
+        const engine::Vec2 offset =
+            holder ? holder->position() - engine::Vec2{holder->contentSize().width * holder->anchor().x,
+                                                       holder->contentSize().height * holder->anchor().y}
+                   : engine::Vec2{};
+        return icon->position() + offset;
+    };
+    if (prize.resourceInfo.silver != 0) {
+        fly("icon/silver_icon.png", start, target(mSilverIconSprite), delay, [this] { refreshSilver(); });
+        delay += kFlyGap;
+    }
+    if (prize.resourceInfo.gold != 0) {
+        fly("icon/money_icon.png", start, target(mGoldIconSprite), delay, [this] { refreshGold(); });
+        delay += kFlyGap;
+    }
+    for (const propInfo& prop : prize.propInfoRow) {
+        const auto& row = tables::BaseProp::sharedBaseProp().getBasePropById(prop.propId);
+        fly(BaseDataUtils::getPropIconNameByNo(static_cast<uint16_t>(row.iconNo)), start, kPropsLanding, delay, {});
+        delay += kFlyGap;
+    }
+    const auto& amounts = prize.resourceInfo;
+    if (amounts.gold || amounts.silver || amounts.yueli || amounts.prestige) {
+        AudioManager::sharedAudioManager().pickUpSilverEffect();
+    }
+}
+
+namespace {
+
+void swell(engine::Sprite* icon) {
+    if (!icon) return;
+    const float scale = icon->scaleX();
+    icon->runAction(engine::sequence({engine::scaleTo(0.3f, scale * 1.2f), engine::scaleTo(0.2f, scale)}));
+}
+
+}  // namespace
+
+void MainLayer::refreshSilver() {
+    swell(mSilverIconSprite);
+    setSilver(player().getPlayerResource().silver);
+}
+
+void MainLayer::refreshGold() {
+    swell(mGoldIconSprite);
+    if (mMoneyLabel)
+        mMoneyLabel->setDynamicValue(static_cast<int>(std::min<uint32_t>(player().getPlayerResource().gold, INT_MAX)));
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
@@ -18,6 +20,7 @@ struct SCmd116;
 struct SCmd120;
 struct SCmd450;
 struct SCmd522;
+struct SCmd600;
 struct SCmd610;
 
 class MainLayer : public Screen<engine::Layer> {
@@ -72,6 +75,13 @@ private:
     void onBack120(const SCmd120&);
     void onBack450(const SCmd450&) { checkMsg(); }
     void onBack522(const SCmd522&);
+    /// Flies the prize's silver, gold and props from the middle of the screen to where they are kept.
+    void onBack600(const SCmd600&);
+    /// One flying picture: from `from` to `to` after `delay`, then `landed`.
+    void fly(std::string_view picture, engine::Vec2 from, engine::Vec2 to, float delay, std::function<void()> landed);
+    /// The icon swells and the amount counts up to the model's.
+    void refreshSilver();
+    void refreshGold();
     void onBack610(const SCmd610&);
     void onNewMapSceneOpen(int mapId);
     void openNotice(uint16_t type);

@@ -7,6 +7,7 @@
 #include "net/ClientSocket.h"
 #include "net/protocol/Wire.h"
 #include "net/protocol/messages/Mail.h"
+#include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Role.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
@@ -231,6 +232,46 @@ TEST_F(Home, ANewMapShowsItsPopupOnceAndMapElevenHundredNone) {
     engine::post(playerevent::kNewMapSceneOpen, 1100);
     EXPECT_EQ(openedNames(), std::vector<std::string>{"newMapOpen"});
     EXPECT_TRUE(engine::settings().getBool("MAP_OPEN_1100"));
+}
+
+/// The pictures flying over the home layer now, by their picture's place.
+std::vector<engine::Node*> flying(MainLayer& home) {
+    std::vector<engine::Node*> shown;
+    for (const auto& child : home.children()) {
+        if (dynamic_cast<engine::Sprite*>(child.get()) && child->isVisible() && !child->children().empty()) {
+            shown.push_back(child.get());
+        }
+    }
+    return shown;
+}
+
+TEST_F(Home, APrizeFliesSilverAtOnceThenGoldThenEachProp) {
+    MainLayer& home = enterHome();
+    const size_t before = home.children().size();
+    SCmd600 prize;
+    prize.prizeRow.resourceInfo.gold = 5;
+    prize.prizeRow.resourceInfo.silver = 300;
+    prize.prizeRow.propInfoRow = {{1200, 1}, {1300, 2}};
+    deliver(prize);
+    EXPECT_EQ(home.children().size(), before + 4) << "silver, gold and two props";
+    std::vector<std::pair<engine::Ref<engine::Node>, engine::Vec2>> starts;  // held: a flight removes itself
+    for (auto* node : flying(home)) starts.emplace_back(node, node->position());
+    ASSERT_EQ(starts.size(), 4u);
+    const auto moved = [&starts] {
+        int count = 0;
+        for (const auto& [node, start] : starts)
+            count += node->position().x != start.x || node->position().y != start.y;
+        return count;
+    };
+    // Only the silver sets off at once; the gold and the props wait their turn at the start.
+    driver.wait(0.4f);
+    EXPECT_EQ(moved(), 1);
+    driver.wait(0.5f);
+    EXPECT_EQ(moved(), 2) << "gold leaves half a second later";
+    driver.wait(0.5f);
+    EXPECT_EQ(moved(), 3) << "then the first prop";
+    driver.wait(2.5f);
+    EXPECT_EQ(home.children().size(), before) << "every flight removes itself";
 }
 
 }  // namespace
