@@ -2,11 +2,13 @@
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
+#include "engine/settings/Settings.h"
 #include "net/ClientSocket.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/requests/Alliance.h"
 #include "net/protocol/requests/Missions.h"
 #include "net/protocol/requests/War.h"
+#include "platform/MyUserManager.h"
 #include "views/common/AnnouncementLayer.h"
 #include "views/home/MainLayer.h"
 
@@ -51,6 +53,7 @@ void MainScene::onEnterFinished() {
     Player& player = *Player::sharedPlayer();
     if (!alertedAnnouncement) CCmd230{}.execute();
     if (player.getPlayerMsgMap().empty()) CCmd610{}.execute();
+    uploadRoleFacts();
     if (player.getOnlinePlayerMap().empty()) {
         // One frame later, so that the map's own requests go first.
         timers().once("send992", 0, [] {
@@ -59,6 +62,24 @@ void MainScene::onEnterFinished() {
             request.execute();
         });
     }
+}
+
+void MainScene::uploadRoleFacts() {
+    auto& settings = engine::settings();
+    if (!settings.getBool("needuploaduserinfo", true)) return;
+    settings.setBool("needuploaduserinfo", false);
+    const playerRole& role = Player::sharedPlayer()->getPlayerRole();
+    const std::string serverId = std::to_string(settings.getInt("lastServerId"));
+    MyUserManager::getInstance()->uploadUserInfo({
+        {"server_id", serverId},
+        {"role", role.roleName},
+        {"grade", std::to_string(role.roleLevel)},
+        {"serverId", serverId},
+        {"serverName", settings.getString("theServerName")},
+        {"roleName", role.roleName},
+        {"roleId", std::to_string(role.playerId)},
+        {"roleLevel", std::to_string(role.roleLevel)},
+    });
 }
 
 void MainScene::onBack230(const SCmd230&) {

@@ -28,6 +28,8 @@ protected:
 
 private:
     void onBack230(const SCmd230&);
+    /// Hands the role's facts to the platform once after each pass through the login screen.
+    void uploadRoleFacts();
 
     engine::Ref<MainLayer> mMainLayer;
 };

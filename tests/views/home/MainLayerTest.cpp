@@ -77,8 +77,10 @@ protected:
 };
 
 TEST_F(Home, TheFirstEntryAsksForAnnouncementsMailAndTheTownsPlayers) {
+    engine::settings().setBool("needuploaduserinfo", true);
     enterHome();
     EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{230, 610, 992}));
+    EXPECT_FALSE(engine::settings().getBool("needuploaduserinfo", true)) << "the role's facts went up once";
 
     // A second entry in the same run, with mail and players known, asks for nothing.
     driver.clearSent();
