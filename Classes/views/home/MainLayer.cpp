@@ -50,6 +50,7 @@ constexpr float kFlight = 1;
 constexpr float kFlyGap = 0.5f;
 constexpr engine::Vec2 kPropsLanding{100, 30};
 constexpr int kSparks = 100;
+constexpr double kShrunkFoot = 0.6;
 
 // Notice types that the layer opens itself; any other opens the menu that the notice names.
 constexpr uint16_t kNoticeMail = 1;
@@ -148,6 +149,16 @@ void MainLayer::onEnter() {
     });
     stage().observe("ASSISTANT", [] {
         if (!runningScene()->childByTag(kAssistantTag)) screens().open("assistant", {.id = kAssistantTag});
+    });
+    stage().observe(playerevent::kNewItem, [this] {
+        screens().open("roleNewItem", {.parent = this});
+        player().setMissionAutoShow(true);
+    });
+    stage().observe("HIDE_OTHER_NODE", [this](int shown) {
+        if (!mBottomNode) return;
+        // 1 shrinks the foot of the screen while something covers the town; anything else brings it back.
+        mBottomNode->stopAllActions();
+        mBottomNode->setScale(shown == 1 ? kShrunkFoot : 1.0);
     });
     stage().observe("TEAM_WAR_CHOOSE_LAYER", [this] { screens().open("teamWarChoose", {.parent = this}); });
 

@@ -225,6 +225,16 @@ TEST_F(Home, AMailOpensFromTheListOnlyWhenItHasSomethingToShow) {
     EXPECT_FALSE(MainLayer::mIsReadMail) << "a reply without mail still clears the flag";
 }
 
+TEST_F(Home, TheFootShrinksWhileSomethingCoversTheTown) {
+    enterHome();
+    engine::Node* foot = driver.findMember("mBottomNode");
+    ASSERT_TRUE(foot);
+    engine::post("HIDE_OTHER_NODE", 1);
+    EXPECT_FLOAT_EQ(foot->scaleX(), 0.6f);
+    engine::post("HIDE_OTHER_NODE", 0);
+    EXPECT_FLOAT_EQ(foot->scaleX(), 1.0f);
+}
+
 TEST_F(Home, ANewMapShowsItsPopupOnceAndMapElevenHundredNone) {
     enterHome();
     engine::settings().remove("MAP_OPEN_3");
