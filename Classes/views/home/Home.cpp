@@ -21,9 +21,13 @@ void fillSample(MainLayer& layer) {
     resource.exp = 3900;
     player.getPlayerMsgMap()[1] = playerMsg{.playerMsgId = 1, .msgType = 2};
     player.getPlayerMsgMap()[2] = playerMsg{.playerMsgId = 2, .msgType = 9};
+    player.getPlayerWorldChatMessageQue().clear();
     player.getPlayerWorldChatMessageQue().push_front(
         {.channelName = "世界", .roleName = "醉清风", .msg = "今晚一起打城门吗？", .playerId = 7, .channel = 1});
     player.setNewMessageCount(3);
+    // The same sample fills each phone size in turn: it sets, never adds to, what an earlier round left.
+    player.removePlayerNotifyMessage(1);
+    player.removePlayerNotifyMessage(3);
     player.addPlayerNotifyMessage({.noticeType = 1, .id = 1});
     player.addPlayerNotifyMessage({.noticeType = 1, .id = 2});
     player.addPlayerNotifyMessage({.noticeType = 3, .id = 7});
