@@ -37,7 +37,8 @@ constexpr char kRingFrame[] = "bg/energy_progress_s.png";
 constexpr float kBadgeBlink = 0.9f;
 constexpr float kRingStart = 24;
 constexpr float kRingSweep = 0.2f;
-constexpr float kBadgeScale = 2.0f;
+/// The badge art is drawn at the design size already: it needs no enlarging to read over the mail button.
+constexpr float kBadgeScale = 1.0f;
 constexpr int kWorldChannel = kChatWorld;
 constexpr uint16_t kMapWithoutPopup = 1100;
 constexpr float kChatFontSize = 10;
@@ -329,7 +330,7 @@ void MainLayer::showMailBadge() {
     auto badge = DotNumSprite::create(unread, DotNumSprite::kDefaultFrame);
     badge->setAnchor({1, 1});
     badge->setPosition({button->contentSize().width, button->contentSize().height});
-    badge->setScale(kBadgeScale / 2);
+    badge->setScale(kBadgeScale);
     button->addChild(badge, 1, kCountTag);
     badge->runAction(engine::forever(engine::blink(kBadgeBlink, 1)));
 }
