@@ -5,6 +5,7 @@
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/friend/Friends.h"
+#include "views/home/Home.h"
 #include "views/mail/Mail.h"
 
 void registerFeatures(ScreenRegistry& registry) {
@@ -13,4 +14,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerChat(registry);
     registerFriends(registry);
     registerMail(registry);
+    registerHome(registry);
 }

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "app/Features.h"
+#include "app/GameApplication.h"
 #include "data/tables/Database.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Label.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
+#include "engine/script/LuaHost.h"
 #include "net/protocol/Command.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
@@ -93,6 +95,9 @@ Driver::Driver(DriverOptions options) {
     const auto database = scratchDir() / name;
     if (!tables::installDatabase(packDir() / name, database)) ADD_FAILURE() << "no database in the pack";
     tables::SDb::configure(database, buildSettings().databaseKey);
+
+    // The formulas that screens ask for, as start-up loads them.
+    if (!engine::luaHost().runFile(GameApplication::kStartScript)) ADD_FAILURE() << "no start script in the pack";
 
     gSent.clear();
     wire::setSendHook(&recordRequest);

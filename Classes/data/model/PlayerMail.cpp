@@ -15,8 +15,16 @@ constexpr size_t kMaxNoticeParams = 6;
 constexpr uint16_t kDungeonScroll = 65;
 constexpr uint16_t kCountryDungeonScroll = 66;
 
-/// Mails that ask the player to act: they are kept, but light no mail badge.
-bool asksForAction(uint8_t msgType) {
+/// No text leaves the template as it stands.
+std::string fill(std::string_view pattern, const std::vector<std::string>& params) {
+    if (params.empty()) return std::string(pattern);
+    std::vector<FormatArg> args(params.begin(), params.end());
+    return formatTextArgs(pattern, args);
+}
+
+}  // namespace
+
+bool PlayerMailState::asksForAction(uint8_t msgType) {
     switch (msgType) {
         case 2:
         case 3:
@@ -29,15 +37,6 @@ bool asksForAction(uint8_t msgType) {
             return false;
     }
 }
-
-/// No text leaves the template as it stands.
-std::string fill(std::string_view pattern, const std::vector<std::string>& params) {
-    if (params.empty()) return std::string(pattern);
-    std::vector<FormatArg> args(params.begin(), params.end());
-    return formatTextArgs(pattern, args);
-}
-
-}  // namespace
 
 void Player::observeMail() {
     mObservers.add(this, &Player::announcementInfo);

@@ -14,6 +14,10 @@ public:
     using AnnouncementRow = std::vector<announcement>;
     using MsgMap = std::map<uint32_t, playerMsg>;
 
+    /// Mails that ask the player to act (kinds 2, 3, 5, 8, 9, 11): they light no mail notice, and the home screen
+    /// counts the unread ones on its mail button.
+    static bool asksForAction(uint8_t msgType);
+
     YAV_MODEL_FIELD(model::ChatQueue, PlayerPrivateChatMessageQue)
     YAV_MODEL_FIELD(model::ChatQueue, PlayerWorldChatMessageQue)
     YAV_MODEL_FIELD(model::ChatQueue, PlayerAllianceChatMessageQue)

@@ -77,6 +77,7 @@ protected:
 
     /// Adds rows to a table of the installed database, before anything reads it: each row gives the values of some
     /// columns by position (counted from 0), and the others are empty.
+    /// Rows the pack already has under the same key are replaced.
     void addRows(const std::string& table, const std::vector<std::map<int, std::string>>& rows) {
         SQLite::Database& db = tables::SDb::sharedDbHandle();
         SQLite::Statement columns(db, "PRAGMA table_info(" + table + ")");
@@ -84,7 +85,7 @@ protected:
         while (columns.executeStep()) ++count;
         ASSERT_GT(count, 0) << table;
         for (const auto& row : rows) {
-            std::string sql = "INSERT INTO " + table + " VALUES (";
+            std::string sql = "INSERT OR REPLACE INTO " + table + " VALUES (";
             for (int i = 0; i < count; ++i) sql += i ? ",?" : "?";
             SQLite::Statement insert(db, sql + ")");
             for (const auto& [position, value] : row) insert.bind(position + 1, value);

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
+#include "engine/settings/Settings.h"
+#include "net/ClientSocket.h"
+#include "net/protocol/Wire.h"
+#include "net/protocol/messages/Mail.h"
+#include "net/protocol/messages/Prize.h"
+#include "net/protocol/messages/Role.h"
+#include "services/queue/MTNotificationQueue.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/common/DotNumSprite.h"
+#include "views/common/RichLabel.h"
+#include "views/components/ScreenRegistry.h"
+#include "views/home/HomeRules.h"
+#include "views/home/MainLayer.h"
+#include "views/home/MainScene.h"
+
+namespace {
+
+class Home : public testing::Test {
+protected:
+    Home() {
+        Player::sharedPlayer()->resetPlayer();
+        MainScene::alertedAnnouncement = false;
+        MainLayer::mIsReadMail = false;
+        auto& role = player().getPlayerRole();
+        role.playerId = 5;
+        role.roleLevel = 10;
+        role.npcId = 1;
+        for (const char* name : {"mailList", "friendList", "chat", "quickMessages", "mailContent", "mailBox",
+                                 "newMapOpen", "roleInformation", "recharge"}) {
+            screens().opener(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+        }
+    }
+    ~Home() override { Player::sharedPlayer()->resetPlayer(); }
+
+    static Player& player() { return *Player::sharedPlayer(); }
+
+    /// Runs the home scene and lets its enter transition finish.
+    MainLayer& enterHome() {
+        scene = MainScene::create();
+        engine::director().replaceScene(scene);
+        driver.step(2);
+        return *scene->mainLayer();
+    }
+
+    template <class Message>
+    void deliver(const Message& message) {
+        const std::string body = wire::pack(message);
+        net::ClientSocket::sharedClientSocket().notifyMsg(
+            {static_cast<int16_t>(-Message::kNumber), static_cast<uint16_t>(body.size())}, body);
+        MTNotificationQueue::sharedNotificationQueue().drain();
+        driver.step();
+    }
+
+    /// Whether some shown text holds `part`: the driver reads a rich label as one text.
+    bool showsPart(std::string_view part) const {
+        for (const auto& text : driver.texts()) {
+            if (text.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> openedNames() const {
+        std::vector<std::string> names;
+        for (const auto& [name, args] : opened) names.push_back(name);
+        return names;
+    }
+
+    test::Driver driver;
+    engine::Ref<MainScene> scene;
+    std::vector<std::pair<std::string, OpenArgs>> opened;
+};
+
+TEST_F(Home, TheFirstEntryAsksForAnnouncementsMailAndTheTownsPlayers) {
+    engine::settings().setBool("needuploaduserinfo", true);
+    enterHome();
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{230, 610, 992}));
+    EXPECT_FALSE(engine::settings().getBool("needuploaduserinfo", true)) << "the role's facts went up once";
+
+    // A second entry in the same run, with mail and players known, asks for nothing.
+    driver.clearSent();
+    MainScene::alertedAnnouncement = true;
+    player().getPlayerMsgMap()[1] = playerMsg{.playerMsgId = 1};
+    player().getOnlinePlayerMap()[8] = {};
+    enterHome();
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{});
+}
+
+TEST_F(Home, NoticeIconsSpreadFromTheCentreAndCountOnlyWhenMoreThanOne) {
+    EXPECT_EQ(home::noticeIconX(0, 100, 32), 100);
+    EXPECT_EQ(home::noticeIconX(1, 100, 32), 68);
+    EXPECT_EQ(home::noticeIconX(2, 100, 32), 132);
+    EXPECT_EQ(home::noticeIconX(3, 100, 32), 36);
+    EXPECT_EQ(home::noticeIconX(4, 100, 32), 164);
+
+    player().addPlayerNotifyMessage({.noticeType = 1, .id = 1});
+    player().addPlayerNotifyMessage({.noticeType = 3, .id = 7});
+    player().addPlayerNotifyMessage({.noticeType = 3, .id = 8});
+    MainLayer& home = enterHome();
+    engine::Node* menu = home.noticeMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->childByTag(1));
+    ASSERT_TRUE(menu->childByTag(3));
+    EXPECT_FALSE(menu->childByTag(1)->childByTag(MainLayer::kCountTag)) << "one notice shows no count";
+    auto* count = dynamic_cast<DotNumSprite*>(menu->childByTag(3)->childByTag(MainLayer::kCountTag));
+    ASSERT_TRUE(count);
+    EXPECT_TRUE(driver.shows("2"));
+}
+
+TEST_F(Home, TheMailBadgeCountsUnreadMailsOfTheKindsToRead) {
+    std::map<uint32_t, playerMsg> mails;
+    mails[1] = {.playerMsgId = 1, .msgType = 2};
+    mails[2] = {.playerMsgId = 2, .msgType = 9, .readFlag = 1};
+    mails[3] = {.playerMsgId = 3, .msgType = 11};
+    mails[4] = {.playerMsgId = 4, .msgType = 4};
+    EXPECT_EQ(home::unreadMailCount(mails), 2);
+
+    player().getPlayerMsgMap() = mails;
+    MainLayer& home = enterHome();
+    ASSERT_TRUE(home.mailButton());
+    EXPECT_TRUE(home.mailButton()->childByTag(MainLayer::kCountTag));
+    player().getPlayerMsgMap().clear();
+    home.checkMsg();
+    EXPECT_FALSE(home.mailButton()->childByTag(MainLayer::kCountTag)) << "the old badge goes";
+}
+
+TEST_F(Home, TheRingNeverDividesByALevelWithoutExperience) {
+    EXPECT_FLOAT_EQ(home::experienceRingPercent(0, 100), 24);
+    EXPECT_FLOAT_EQ(home::experienceRingPercent(50, 100), 24 + 31.5f);
+    EXPECT_FLOAT_EQ(home::experienceRingPercent(500, 100), 87) << "more than a level shows a full ring";
+    EXPECT_FLOAT_EQ(home::experienceRingPercent(50, 0), 24);
+
+    MainLayer& home = enterHome();
+    auto* ringHolder = driver.findMember("mEnergyLineSprite");
+    ASSERT_TRUE(ringHolder);
+    home.energyChanged();
+    home.energyChanged();
+    EXPECT_EQ(ringHolder->children().size(), 1u) << "the ring is made once and reused";
+}
+
+TEST_F(Home, SilverBeyondThirtyTwoBitsShowsWhole) {
+    MainLayer& home = enterHome();
+    SCmd120 purse;
+    purse.playerGold = 77;
+    purse.playerSilver = 5'000'000'000ull;
+    deliver(purse);
+    EXPECT_TRUE(driver.shows("5000000000"));
+    EXPECT_TRUE(driver.shows("77"));
+    (void)home;
+}
+
+TEST_F(Home, ButtonsOpenTheirScreensOnceAndTheMailPanelOnlyOnce) {
+    MainLayer& home = enterHome();
+    ASSERT_TRUE(driver.tapMember("mRoleMenuItemImage"));
+    auto* mail = home.mailButton();
+    ASSERT_TRUE(mail);
+    driver.tapAt(mail->convertToWorldSpace({mail->contentSize().width / 2, mail->contentSize().height / 2}));
+    EXPECT_EQ(openedNames(), (std::vector<std::string>{"roleInformation", "mailList"}));
+
+    // While the mail panel is up, the mail button opens nothing new.
+    auto panel = engine::make<engine::Node>();
+    home.addChild(panel.get(), 0, MainLayer::kMailListTag);
+    home.doMenu(mail);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(Home, APrivateChatNoticeForAnUnknownNameStillOpensTheChat) {
+    player().addPlayerNotifyMessage({.noticeType = 3, .id = 42});
+    MainLayer& home = enterHome();
+    auto* icon = home.noticeMenu()->childByTag(3);
+    ASSERT_TRUE(icon);
+    home.onMailMenu(icon);
+    ASSERT_EQ(openedNames(), std::vector<std::string>{"chat"});
+    EXPECT_EQ(opened[0].second.id, 42);
+    EXPECT_EQ(opened[0].second.value, 2);
+    EXPECT_EQ(opened[0].second.text, "");
+    EXPECT_FALSE(player().getPlayerNotifyMap().contains(3)) << "the notices of the partner are dropped";
+}
+
+TEST_F(Home, TheChatLineShowsWorldLinesOnlyWithOtherPlayersLinksInert) {
+    enterHome();
+    player().getPlayerWorldChatMessageQue().push_front(
+        {.channelName = "世界", .roleName = "醉清风", .msg = "<a href=\"x\">点我</a>", .playerId = 9, .channel = 1});
+    player().setNewMessageCount(4);
+    engine::post(playerevent::kChatMessage, 2);
+    driver.step();
+    EXPECT_FALSE(showsPart("醉清风:")) << "another channel changes nothing";
+
+    engine::post(playerevent::kChatMessage, 1);
+    driver.step();
+    EXPECT_TRUE(showsPart("世界"));
+    EXPECT_TRUE(showsPart("醉清风:点我"));
+    EXPECT_TRUE(driver.shows("4"));
+    int posted = 0;
+    engine::Observers heard;
+    heard.add("x", [&posted] { ++posted; });
+    heard.add(RichLabel::kDefaultLinkEvent, [&posted] { ++posted; });
+    driver.tap("点我");
+    EXPECT_EQ(posted, 0) << "a link that another player wrote posts nothing";
+}
+
+TEST_F(Home, AMailOpensFromTheListOnlyWhenItHasSomethingToShow) {
+    enterHome();
+    SCmd610 reply;
+    reply.playerMsgRow = {playerMsg{.playerMsgId = 3, .msgType = 4}};
+    MainLayer::mIsReadMail = true;
+    deliver(reply);
+    // The sample pack has no mail templates; the model says so for each mail it hears.
+    EXPECT_TRUE(test::complained("msg_tpl_id: 0"));
+    EXPECT_TRUE(opened.empty()) << "an empty body opens nothing";
+    EXPECT_FALSE(MainLayer::mIsReadMail);
+
+    reply.playerMsgRow = {playerMsg{.playerMsgId = 4, .msgType = 9}, playerMsg{.playerMsgId = 5, .msgType = 4}};
+    MainLayer::mIsReadMail = true;
+    deliver(reply);
+    MainLayer::mIsReadMail = true;
+    reply.playerMsgRow = {};
+    deliver(reply);
+    EXPECT_EQ(openedNames(), std::vector<std::string>{"mailContent"});
+    EXPECT_FALSE(MainLayer::mIsReadMail) << "a reply without mail still clears the flag";
+}
+
+TEST_F(Home, TheFootShrinksWhileSomethingCoversTheTown) {
+    enterHome();
+    engine::Node* foot = driver.findMember("mBottomNode");
+    ASSERT_TRUE(foot);
+    engine::post("HIDE_OTHER_NODE", 1);
+    EXPECT_FLOAT_EQ(foot->scaleX(), 0.6f);
+    engine::post("HIDE_OTHER_NODE", 0);
+    EXPECT_FLOAT_EQ(foot->scaleX(), 1.0f);
+}
+
+TEST_F(Home, ANewMapShowsItsPopupOnceAndMapElevenHundredNone) {
+    enterHome();
+    engine::settings().remove("MAP_OPEN_3");
+    engine::settings().remove("MAP_OPEN_1100");
+    engine::post(playerevent::kNewMapSceneOpen, 3);
+    engine::post(playerevent::kNewMapSceneOpen, 3);
+    engine::post(playerevent::kNewMapSceneOpen, 1100);
+    EXPECT_EQ(openedNames(), std::vector<std::string>{"newMapOpen"});
+    EXPECT_TRUE(engine::settings().getBool("MAP_OPEN_1100"));
+}
+
+/// The pictures flying over the home layer now, by their picture's place.
+std::vector<engine::Node*> flying(MainLayer& home) {
+    std::vector<engine::Node*> shown;
+    for (const auto& child : home.children()) {
+        if (dynamic_cast<engine::Sprite*>(child.get()) && child->isVisible() && !child->children().empty()) {
+            shown.push_back(child.get());
+        }
+    }
+    return shown;
+}
+
+TEST_F(Home, APrizeFliesSilverAtOnceThenGoldThenEachProp) {
+    MainLayer& home = enterHome();
+    const size_t before = home.children().size();
+    SCmd600 prize;
+    prize.prizeRow.resourceInfo.gold = 5;
+    prize.prizeRow.resourceInfo.silver = 300;
+    prize.prizeRow.propInfoRow = {{1200, 1}, {1300, 2}};
+    deliver(prize);
+    EXPECT_EQ(home.children().size(), before + 4) << "silver, gold and two props";
+    std::vector<std::pair<engine::Ref<engine::Node>, engine::Vec2>> starts;  // held: a flight removes itself
+    for (auto* node : flying(home)) starts.emplace_back(node, node->position());
+    ASSERT_EQ(starts.size(), 4u);
+    const auto moved = [&starts] {
+        int count = 0;
+        for (const auto& [node, start] : starts)
+            count += node->position().x != start.x || node->position().y != start.y;
+        return count;
+    };
+    // Only the silver sets off at once; the gold and the props wait their turn at the start.
+    driver.wait(0.4f);
+    EXPECT_EQ(moved(), 1);
+    driver.wait(0.5f);
+    EXPECT_EQ(moved(), 2) << "gold leaves half a second later";
+    driver.wait(0.5f);
+    EXPECT_EQ(moved(), 3) << "then the first prop";
+    driver.wait(2.5f);
+    EXPECT_EQ(home.children().size(), before) << "every flight removes itself";
+}
+
+}  // namespace
