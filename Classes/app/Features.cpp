@@ -1,8 +1,10 @@
 #include "app/Features.h"
 
 #include "views/components/Components.h"
+#include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
+    registry.layout<LoadingLayer>("LoadingLayer");
 }

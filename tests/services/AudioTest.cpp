@@ -6,28 +6,12 @@
 
 namespace {
 
-/// A quarter second of silence as a WAV file.
-std::string silence() {
-    std::string wav = "RIFF----WAVEfmt ";
-    auto word = [&](uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) wav += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    const uint32_t samples = 11025 / 4;
-    word(16, 4), word(1, 2), word(1, 2), word(11025, 4), word(11025 * 2, 4), word(2, 2), word(16, 2);
-    wav += "data";
-    word(samples * 2, 4);
-    wav += std::string(samples * 2, '\0');
-    const uint32_t size = static_cast<uint32_t>(wav.size() - 8);
-    for (int i = 0; i < 4; ++i) wav[4 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
-    return wav;
-}
-
 class Tracks : public testing::Test {
 protected:
     void SetUp() override {
         // The mixer reads music by its name's extension, and the tracks of the sample pack are not ours to build.
         for (const char* track : {"happybg1", "war1", "mingqilianyi", "xxz"})
-            test::writeFile(std::string("pack/music/backgroud/") + track + ".wav", silence());
+            test::writeFile(std::string("pack/music/backgroud/") + track + ".wav", test::silentWav());
         test::usePackage(test::scratchDir() / "pack");
         EXPECT_EQ(audio.getBgAudio(), "music/backgroud/happybg1.mp3");
         EXPECT_EQ(audio.getFightAudio(), "music/backgroud/war1.mp3");
@@ -63,8 +47,8 @@ TEST_F(Tracks, AskingForTheCurrentTrackChangesNothing) {
 
 TEST_F(Tracks, EffectsAreFoundThroughTheSearchPaths) {
     for (int touch = 10; touch <= 15; ++touch)
-        test::writeFile("pack/music/effect/beauty/touch_" + std::to_string(touch) + ".mp3", silence());
-    test::writeFile("pack/music/effect/click.mp3", silence());
+        test::writeFile("pack/music/effect/beauty/touch_" + std::to_string(touch) + ".mp3", test::silentWav());
+    test::writeFile("pack/music/effect/click.mp3", test::silentWav());
     test::usePackage(test::scratchDir() / "pack");
     audio.buttonEffect();
     for (int i = 0; i < 20; ++i) audio.beautyTouchEffect(i);  // each of touch_10 to touch_15 exists: no complaint

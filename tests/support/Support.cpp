@@ -71,6 +71,21 @@ bool eventually(const std::function<bool()>& done) {
     return true;
 }
 
+std::string silentWav() {
+    std::string wav = "RIFF----WAVEfmt ";
+    auto word = [&](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const uint32_t samples = 11025 / 4;
+    word(16, 4), word(1, 2), word(1, 2), word(11025, 4), word(11025 * 2, 4), word(2, 2), word(16, 2);
+    wav += "data";
+    word(samples * 2, 4);
+    wav += std::string(samples * 2, '\0');
+    const uint32_t size = static_cast<uint32_t>(wav.size() - 8);
+    for (int i = 0; i < 4; ++i) wav[4 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    return wav;
+}
+
 }  // namespace test
 
 // The GL driver keeps a few allocations for the life of the process, and is unloaded before the leak check runs,

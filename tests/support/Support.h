@@ -25,4 +25,7 @@ std::filesystem::path packDir();
 /// Waits for another thread: asks `done` again and again, and gives up after some seconds.
 [[nodiscard]] bool eventually(const std::function<bool()>& done);
 
+/// A quarter second of silence as a WAV file, for a sound that a test needs to exist.
+std::string silentWav();
+
 }  // namespace test

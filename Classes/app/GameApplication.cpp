@@ -1,0 +1,187 @@
+#include "app/GameApplication.h"
+
+#include <optional>
+#include <string_view>
+
+#include "app/DesignResolution.h"
+#include "app/Features.h"
+#include "app/GameManager.h"
+#include "data/model/AllianceWarData.h"
+#include "data/model/Player.h"
+#include "data/tables/Database.h"
+#include "data/tables/Tables.h"
+#include "engine/alert/Alert.h"
+#include "engine/base/Log.h"
+#include "engine/base/Shared.h"
+#include "engine/files/FileUtils.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+#include "engine/script/LuaHost.h"
+#include "engine/view/App.h"
+#include "engine/view/View.h"
+#include "net/ClientSocket.h"
+#include "platform/Device.h"
+#include "platform/PlatformIntergration.h"
+#include "services/animation/AnimationManager.h"
+#include "services/audio/AudioManager.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
+#include "services/text/Catalogue.h"
+#include "services/utils/YavFileUtils.h"
+#include "views/components/SceneManager.h"
+#include "views/components/ScreenRegistry.h"
+
+namespace {
+
+/// Puts the screen class `className` on the running scene, built from its layout. A class that no feature has
+/// registered yet belongs to a later part of the game: it is logged, and nothing opens.
+void openLayer(std::string_view className, std::optional<int> zOrder, std::optional<int> tag) {
+    const auto& stack = engine::director().sceneStack();
+    if (stack.empty()) return;
+    const LayoutClass* registered = screens().findLayout(className);
+    if (!registered) {
+        engine::logInfo("{} is not in this build", className);
+        return;
+    }
+    engine::Ref<engine::Node> layer = engine::layouts().build(registered->file);
+    if (!layer) return;
+    if (tag) layer->setTag(*tag);
+    stack.back()->addChild(layer, zOrder.value_or(layer->zOrder()));
+}
+
+/// The static data that the services below the tables read: the database's place and key, and the animation rows.
+void wireTables(const std::string& writablePath, const std::string& dbName) {
+    tables::SDb::configure(writablePath + dbName, buildSettings().databaseKey);
+    AnimationManager::sharedAnimationManager().setRowSource([](const std::string& sprite) {
+        std::vector<AnimationRow> rows;
+        for (const auto& [name, row] :
+             tables::BaseAnimationCfg::sharedBaseAnimationCfg().getBaseAnimationCfgBySpriteName(sprite)) {
+            rows.push_back({row.spriteName, row.animationName, row.plistFile, row.frameName, row.frameCount,
+                            row.frameDelay, row.beforeTime, row.afterTime, row.anchorX, row.anchorY});
+        }
+        return rows;
+    });
+}
+
+void wireHooks() {
+    GameManager::Hooks hooks;
+    hooks.registerFeatures = [] { registerFeatures(screens()); };
+    hooks.startSocketThread = [] { net::ClientSocket::sharedClientSocket().start(); };
+    hooks.openLayer = openLayer;
+    // Until the message box is built, a box shows its text as the engine's alert.
+    hooks.showBox = [](const BoxRequest& box) {
+        engine::alert(!box.text.empty() || !box.tipId
+                          ? box.text
+                          : tables::BaseTip::sharedBaseTip().getBaseTipById(box.tipId).tipText);
+    };
+    hooks.tipText = [](uint32_t tip, std::span<const FormatArg> values) {
+        return tables::BaseTip::sharedBaseTip().buildBaseTipWith(tip, values).tipText;
+    };
+    hooks.hasPropRelation = [](uint32_t prop) {
+        return GameConfig::sharedGameConfig().getPropMapRelation().contains(std::to_string(prop));
+    };
+    hooks.propRow = [](uint32_t prop) {
+        const auto& row = tables::BaseProp::sharedBaseProp().getBasePropById(prop);
+        return std::pair<std::string, bool>{row.name, row.canBuy == 1};
+    };
+    hooks.notEnough = [](const SCmd1&) { openLayer("NotEnoughMessageBoxLayer", 65400, std::nullopt); };
+    hooks.prizeWords = {
+        .translate = [](std::string_view key) { return _(key); },
+        .propName = [](uint16_t prop) { return tables::BaseProp::sharedBaseProp().getBasePropById(prop).name; },
+        .itemName = [](uint16_t item) { return tables::BaseItem::sharedBaseItem().getBaseItemById(item).itemName; },
+    };
+    const auto isFuncOpened = [](int function) {
+        return Player::sharedPlayer()->isFuncOpened(static_cast<uint16_t>(function));
+    };
+    hooks.isFuncOpened = isFuncOpened;
+    hooks.holdsProp = [](uint32_t prop) {
+        return Player::sharedPlayer()->getPlayerPropNum(static_cast<uint16_t>(prop)) > 0;
+    };
+    hooks.playerId = [] { return uint64_t{Player::sharedPlayer()->getPlayerRole().playerId}; };
+    hooks.onlinePlayersEmpty = [] { return Player::sharedPlayer()->getOnlinePlayerMap().empty(); };
+    hooks.clearOnlinePlayers = [] { Player::sharedPlayer()->getOnlinePlayerMap().clear(); };
+    hooks.resetPlayer = [] { Player::sharedPlayer()->resetPlayer(); };
+    hooks.platformLogin = [] { PlatformIntergration::getInstance()->login(0); };
+    hooks.openWebView = [](const std::string& address) {
+        // One web view for the whole game, made when it is first asked for.
+        static std::unique_ptr<VxWebView> webView;
+        if (!webView) {
+            webView = std::make_unique<VxWebView>();
+            webView->init();
+            webView->setPlatfromType(PlatformIntergration::getInstance()->getPlatformType());
+        }
+        const engine::Size frame = engine::currentView() ? engine::currentView()->frameSize() : engine::Size{};
+        webView->showWebView(address, 0, 0, frame.width, frame.height);
+    };
+    GameManager::setHooks(std::move(hooks));
+
+    SceneManager::sharedSceneManager().setHooks({
+        .exitGame = [] { GameManager::sharedGameManager().exit(); },
+        .isFuncOpened = isFuncOpened,
+        .openLayer = [](std::string_view className, int zOrder) { openLayer(className, zOrder, std::nullopt); },
+    });
+}
+
+}  // namespace
+
+GameApplication& GameApplication::sharedApplication() {
+    return engine::shared<GameApplication>();
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    if (mLaunched) return true;
+    mLaunched = true;
+    mObservers.add(engine::kEnteredBackground, [this] { applicationDidEnterBackground(); });
+    mObservers.add(engine::kEnteringForeground, [this] { applicationWillEnterForeground(); });
+    PlatformIntergration::getInstance()->initIntergrationEnv();
+
+    DesignResolution& design = DesignResolution::sharedDesignResolution();
+    const std::string dir = design.getActualResource().directory();
+
+    engine::FileUtils& files = engine::fileUtils();
+    const std::string gameDirectory = files.writablePath() + dir + "/";
+    YavFileUtils& yavFiles = YavFileUtils::sharedYavFileUtils();
+    yavFiles.setWriteablePath(YavFileUtils::mkDir(gameDirectory) == -1 ? files.writablePath() : gameDirectory);
+    files.setSearchPaths({dir, "ccbi"});
+
+    GameConfig& config = GameConfig::sharedGameConfig();
+    // An existing database is never overwritten: an update may have put a newer one there.
+    if (!yavFiles.isExisted(config.getDbName()) && !yavFiles.copyData(config.getDbName())) {
+        engine::logWarning("the static-data database {} could not be copied", config.getDbName());
+    }
+
+    wireTables(files.writablePath(), config.getDbName());
+
+    engine::director().setFrameInterval(kFrameInterval);
+    engine::luaHost().runFile(kStartScript);
+
+    wireHooks();
+    GameManager& manager = GameManager::sharedGameManager();
+    Player::sharedPlayer();
+    AllianceWarData::getIntance();
+    manager.checkUserState();
+
+    const std::string notifications = files.fullPathForFilename(kLocalNotifications);
+    LocalNotification::getInstance()->initData(
+        std::make_shared<const engine::Value::Dictionary>(files.dictionaryFromFile(notifications)));
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::director().pause();
+    AudioManager::sharedAudioManager().pauseBackgroundMusic();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::director().resume();
+    AudioManager::sharedAudioManager().resumeBackgroundMusic();
+    PlatformIntergration::getInstance()->gamePausePage();
+}
+
+void GameApplication::contextRecreated() {
+    engine::post(kComeToForeground);
+}
+
+void GameApplication::destroyAll() {
+    engine::destroyShared();
+}

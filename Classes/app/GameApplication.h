@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Notifications.h"
+
+/// The game's start and its life between the background and the foreground. One object for the process.
+class GameApplication {
+public:
+    static constexpr float kFrameInterval = 0.05f;
+    static constexpr char kStartScript[] = "script/src/main.lua";
+    static constexpr char kComeToForeground[] = "event_come_to_foreground";
+    static constexpr char kLocalNotifications[] = "config/local_notification.plist";
+
+    static GameApplication& sharedApplication();
+
+    /// From the window's creation to the first scene: the design resolution, the game's writable directory and search
+    /// paths, the configuration, the static-data database, the frame interval, the start script, the game manager and
+    /// the first scene. Returns true.
+    bool applicationDidFinishLaunching();
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+    /// The drawing context was made again: nothing starts a second time.
+    void contextRecreated();
+
+    bool hasLaunched() const { return mLaunched; }
+
+    /// Stops the threads and destroys every shared object, newest first: the one owner of them all at exit.
+    static void destroyAll();
+
+private:
+    engine::Observers mObservers;
+    bool mLaunched = false;
+};

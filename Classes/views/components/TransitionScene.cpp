@@ -1,0 +1,213 @@
+#include "views/components/TransitionScene.h"
+
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
+#include "engine/base/Shared.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Timers.h"
+#include "services/queue/MTNotificationQueue.h"
+#include "views/components/LoadingLayer.h"
+#include "views/components/SceneManager.h"
+
+using engine::Ref;
+
+namespace {
+
+/// Queued by the loading thread when its part is done; the payload is the generation of the list.
+constexpr char kThreadAddPlistOver[] = "THREAD_ADD_PLIST_OVER";
+constexpr char kFightSheet[] = "ui_scene/selectarms.plist";
+
+TransitionScene::FightHooks& fightHooks() {
+    static TransitionScene::FightHooks hooks;
+    return hooks;
+}
+
+bool isPicture(const std::string& kind) {
+    return kind == "png" || kind == "jpg" || kind == "plist";
+}
+
+}  // namespace
+
+// ResourceManager
+
+ResourceManager& ResourceManager::sharedResourceManager() {
+    return engine::shared<ResourceManager>();
+}
+
+void ResourceManager::init() {
+    mObservers.add(kThreadAddPlistOver, [this](unsigned generation) {
+        if (generation == mGeneration) engine::post(kResourceLoadOver);
+    });
+    mStartThread = [this](std::function<void()> work) {
+        if (mThread.joinable()) mThread.join();
+        try {
+            mThread = std::thread(std::move(work));
+            return true;
+        } catch (const std::system_error& error) {
+            engine::logWarning("the loading thread could not start ({}): loading on the main thread", error.what());
+            return false;
+        }
+    };
+}
+
+void ResourceManager::shutDown() {
+    if (mThread.joinable()) mThread.join();
+}
+
+void ResourceManager::addSpriteFrameWithFileAsync(PreloadList list) {
+    mList = std::move(list);
+    mDone = 0;
+    const unsigned generation = ++mGeneration;
+    for (const auto& [name, kind] : mList) {
+        if (!isPicture(kind)) {
+            ++mDone;
+            continue;
+        }
+        // The cache answers every load, with null after its complaint when the picture is missing or broken.
+        engine::textureCache().addImageAsync(name + (kind == "jpg" ? ".jpg" : ".png"), [this, generation](auto*) {
+            if (generation == mGeneration) imageDone();
+        });
+    }
+    // A list without pictures has nothing to wait for.
+    if (mDone == mList.size()) startLoadingThread();
+}
+
+void ResourceManager::imageDone() {
+    if (++mDone == mList.size()) startLoadingThread();
+}
+
+void ResourceManager::startLoadingThread() {
+    const unsigned generation = mGeneration;
+    auto work = [this, list = mList, generation, busy = engine::BackgroundWork()] {
+        loadOffThread(list);
+        MTNotificationQueue::sharedNotificationQueue().postNotification(kThreadAddPlistOver, generation);
+    };
+    if (mStartThread && mStartThread(work)) return;
+    loadOffThread(mList);
+    engine::post(kResourceLoadOver);
+}
+
+void ResourceManager::loadOffThread(const PreloadList& list) {
+    for (const auto& [name, kind] : list) {
+        if (kind == "plist") {
+            engine::spriteFrameCache().addSpriteFramesWithFile(name + ".plist", name + ".png");
+        } else if (kind == "db") {
+            if (mLoadGroup) mLoadGroup(name);
+        }
+    }
+}
+
+// TransitionScene
+
+void TransitionScene::setFightHooks(FightHooks hooks) {
+    fightHooks() = std::move(hooks);
+}
+
+TransitionScene::TransitionScene() {
+    setSceneID(scene_id::kTransition);
+    if (Ref<LoadingLayer> overlay = LoadingLayer::create(this, false)) addChild(overlay, 0);
+}
+
+Ref<TransitionScene> TransitionScene::create() {
+    Ref<TransitionScene> scene = engine::make<TransitionScene>();
+    scene->init();
+    return scene;
+}
+
+Ref<TransitionScene> TransitionScene::create(int targetSceneId) {
+    Ref<TransitionScene> scene = create();
+    scene->setTargetSceneId(targetSceneId);
+    return scene;
+}
+
+Ref<TransitionScene> TransitionScene::create(uint32_t fightId, int fightType) {
+    engine::spriteFrameCache().addSpriteFramesWithFile(kFightSheet);
+    Ref<TransitionScene> scene = create();
+    scene->mFightId = fightId;
+    scene->mIsFight = true;
+    scene->setTag(fightType);
+    return scene;
+}
+
+PreloadList TransitionScene::preloadListFor(int target) {
+    namespace id = scene_id;
+    switch (target) {
+        case id::kBeauty:
+            return {{"beauty/big/10", "png"}, {"beauty/big/11", "png"},    {"beauty/big/12", "png"},
+                    {"beauty/big/13", "png"}, {"beauty/big/14", "png"},    {"beauty/big/15", "png"},
+                    {"beauty/big/25", "png"}, {"ui_scene/beauty", "plist"}};
+        case id::kMap:
+        case id::kMapAlt:
+            return {{"scene/map", "jpg"}, {"db_map", "db"}};
+        case id::kSkill:
+            return {{"effect/skillup", "plist"}, {"ui_scene/vip", "plist"}};
+        case id::kPackage:
+            return {{"ui_scene/package", "plist"}, {"db_prop", "db"}};
+        case id::kYouLi:
+            return {{"ui_scene/youli", "plist"}, {"db_youli", "db"}};
+        case id::kArena:
+            return {{"ui_scene/arena", "plist"}};
+        default:
+            return {};
+    }
+}
+
+void TransitionScene::onEnter() {
+    BaseScene::onEnter();
+    stage().observe(kResourceLoadOver, [this] { changeScene(); });
+}
+
+void TransitionScene::onEnterFinished() {
+    BaseScene::onEnterFinished();
+    // Loading starts in the next frame, once the overlay is showing.
+    timers().once("load", 0, [this] { load(); });
+}
+
+void TransitionScene::load() {
+    PreloadList list;
+    if (mIsFight) {
+        if (fightHooks().loadList) list = fightHooks().loadList();
+    } else {
+        list = preloadListFor(mTargetSceneId);
+    }
+    if (list.empty()) {
+        engine::post(kResourceLoadOver);
+    } else {
+        ResourceManager::sharedResourceManager().addSpriteFrameWithFileAsync(std::move(list));
+    }
+}
+
+void TransitionScene::changeScene() {
+    if (mChanged) return;
+    mChanged = true;
+    const Ref<TransitionScene> self(this);  // the change of scene lets go of this one
+    SceneManager& manager = SceneManager::sharedSceneManager();
+    if (mIsFight) {
+        Ref<BaseScene> fight = fightHooks().createScene ? fightHooks().createScene(mFightId) : nullptr;
+        if (fight) {
+            manager.runScene(fight, scene_id::kFight, false);
+        } else {
+            engine::logWarning("no fight scene for report {}", mFightId);
+        }
+    } else {
+        if (mIsPushed) manager.popTopScene();
+        manager.runScene(mTargetSceneId, false, mIsPushed);
+    }
+    leaveForHomeIfStuck();
+}
+
+void TransitionScene::leaveForHomeIfStuck() {
+    // A target without a scene has had its script fallback; the player must not stay on the loading scene.
+    const auto& stack = engine::director().sceneStack();
+    if (stack.empty() || stack.back().get() != this) return;
+    SceneManager& manager = SceneManager::sharedSceneManager();
+    if (mIsFight && !stack.empty() && stack.size() > 1) return manager.popTopScene();
+    engine::logInfo("the loading scene had nothing to show: going home");
+    if (!manager.runScene(scene_id::kHome, false, false)) {
+        engine::logWarning("no home scene in this build: the loading scene stays");
+    }
+}

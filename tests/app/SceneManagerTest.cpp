@@ -1,0 +1,212 @@
+#include "app/GameManager.h"
+#include "services/config/GameConfig.h"
+#include "tests/app/Shell.h"
+#include "views/components/EnterHelper.h"
+#include "views/components/TransitionScene.h"
+
+namespace shell {
+namespace {
+
+namespace id = scene_id;
+
+using SceneRules = Shell;
+
+TEST_F(SceneRules, PushesReplacesAndPopsBackToAScene) {
+    scenes({id::kHome, id::kRole, id::kPackage, id::kTech});
+    EXPECT_TRUE(manager.runScene(id::kHomeAlias, false));  // -1 is home
+    app.step();
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome}));
+    EXPECT_FALSE(manager.runScene(id::kHome, false));  // the same scene again
+
+    EXPECT_TRUE(manager.runScene(id::kRole, false));  // pushed
+    app.step();
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kRole}));
+    EXPECT_TRUE(manager.isRunningScenePushed());
+    EXPECT_EQ(engine::director().sceneStack().back()->tag(), id::kRole);
+    EXPECT_FALSE(manager.runScene(id::kRole, false));
+
+    EXPECT_TRUE(manager.runScene(id::kPackage, false));
+    app.step();
+    EXPECT_EQ(manager.scenePushedDeep(id::kRole), 1);
+    EXPECT_EQ(manager.scenePushedDeep(id::kTech), -1);
+
+    EXPECT_TRUE(manager.runScene(id::kTech, false));  // replaces the package scene
+    app.step();
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kRole, id::kTech}));
+
+    EXPECT_TRUE(manager.runScene(id::kHome, false));  // on the stack: popped back to, not built
+    app.step();
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome}));
+    EXPECT_EQ(runningId(), id::kHome);
+}
+
+TEST_F(SceneRules, SeveralChangesInOneFrameShowOnlyTheLast) {
+    scenes({id::kHome, id::kTech, id::kSkill});
+    manager.runScene(id::kHome, false);
+    manager.runScene(id::kTech, false);
+    manager.runScene(id::kSkill, false);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kSkill}));
+    app.step();
+    EXPECT_EQ(runningId(), id::kSkill);
+}
+
+TEST_F(SceneRules, ScenesThatReportAnotherIdAreBuiltAgain) {
+    // The alliance scene reports 201; the work scene reports 33 whichever tab it was asked for.
+    int built = 0;
+    screens().scene(id::kAlliance, [&built] {
+        ++built;
+        return engine::Ref<BaseScene>(engine::make<FakeScene>(id::kAllianceReported));
+    });
+    for (int work : {31, 32, 33})
+        screens().scene(work, [] { return engine::Ref<BaseScene>(engine::make<FakeScene>(id::kWork)); });
+    manager.runScene(id::kAlliance, false);
+    manager.runScene(id::kAlliance, false);
+    EXPECT_EQ(built, 2);
+
+    manager.runScene(32, false);
+    EXPECT_EQ(EnterHelper::getArgForNodeName("WorkScene"), 2);
+    EXPECT_FALSE(manager.runScene(id::kWork, false));
+    EXPECT_TRUE(manager.runScene(31, false));
+    EXPECT_EQ(EnterHelper::getArgForNodeName("WorkScene"), 1);
+}
+
+TEST_F(SceneRules, AnIdWithoutASceneRunsTheScriptAndChangesNothing) {
+    scenes({id::kHome});
+    manager.runScene(id::kHome, false);
+    app.step();
+    EXPECT_FALSE(manager.runScene(id::kWorldMap, false));    // no world map in this build
+    EXPECT_EQ(byScript, (std::vector<int>{id::kWorldMap}));  // the manager's current scene, 69 once asked for
+    EXPECT_EQ(lastScriptCall(), id::kWorldMap);
+    EXPECT_FALSE(manager.runScene(id::kNoScene, false));  // 100 builds nothing and runs no script
+    EXPECT_EQ(scriptCalls(), 1);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome}));
+}
+
+TEST_F(SceneRules, MenusOpenScenesPostOrAskTheScript) {
+    scenes({id::kHome, id::kArena, id::kActivity});
+    manager.runScene(id::kHome, false);
+    app.step();
+    std::vector<std::string> posted;
+    observers.add("MENU_ID_SETTING", [&posted] { posted.push_back("MENU_ID_SETTING"); });
+
+    manager.runMenu(91);  // the arena, through the loading scene
+    EXPECT_EQ(engine::director().sceneStack().back()->tag(), id::kTransition);
+    app.step(10);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kArena}));
+    EXPECT_TRUE(test::complained("ui_scene/arena"));  // the pack has no arena sheet: counted as done all the same
+
+    manager.runMenu(180);
+    EXPECT_EQ(manager.getActivityId(), 109);
+    app.step(5);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kActivity}));
+
+    manager.runMenu(135);
+    EXPECT_EQ(posted, (std::vector<std::string>{"MENU_ID_SETTING"}));
+    manager.runMenu(999);
+    EXPECT_EQ(lastScriptCall(), 999);
+}
+
+using Transitions = Shell;
+
+TEST_F(Transitions, APushedTargetReplacesTheLoadingSceneOnTheStack) {
+    scenes({id::kHome, id::kPackage});
+    manager.runScene(id::kHome, false);
+    app.step();
+    manager.runScene(id::kPackage, true);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kTransition}));
+    app.step(10);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kPackage}));
+    EXPECT_TRUE(test::complained("ui_scene/package"));
+}
+
+TEST_F(Transitions, AnEmptyListChangesSceneOnTheFrameItLoads) {
+    scenes({id::kHome, id::kTech});
+    manager.runScene(id::kHome, false);
+    app.step();
+    manager.runScene(id::kTech, true);
+    app.step();  // the loading scene comes on stage
+    EXPECT_EQ(runningId(), id::kTransition);
+    app.step();  // it loads: nothing to load, so the target is given at once
+    EXPECT_EQ(stack(), (std::vector<int>{id::kTech}));
+}
+
+// A menu, a picture or a thread that fails never leaves the player on the loading scene.
+TEST_F(Transitions, AMenuWithoutASceneRunsTheScriptThenGoesHome) {
+    scenes({id::kHome, id::kTech});
+    manager.runScene(id::kTech, false);
+    app.step();
+    manager.runMenu(11);  // the script's own screen
+    app.step(5);
+    EXPECT_EQ(byScript.size(), 1u);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome}));
+}
+
+TEST_F(Transitions, APictureThatFailsCountsAsDone) {
+    scenes({id::kHome, id::kMap});
+    manager.runScene(id::kHome, false);
+    app.step();
+    manager.runScene(id::kMap, true);  // "scene/map.jpg" is not in the pack
+    std::vector<std::string> groups;
+    ResourceManager::sharedResourceManager().setDataGroupLoader(
+        [&groups](const std::string& name) { groups.push_back(name); });
+    app.step(10);
+    EXPECT_TRUE(test::complained("scene/map.jpg"));
+    EXPECT_EQ(groups, (std::vector<std::string>{"db_map"}));
+    EXPECT_EQ(stack(), (std::vector<int>{id::kMap}));
+}
+
+TEST_F(Transitions, WithoutALoadingThreadTheMainThreadLoads) {
+    scenes({id::kHome, id::kYouLi});
+    manager.runScene(id::kHome, false);
+    app.step();
+    ResourceManager& resources = ResourceManager::sharedResourceManager();
+    resources.setThreadStarter([](const std::function<void()>&) { return false; });
+    std::vector<std::string> groups;
+    resources.setDataGroupLoader([&groups](const std::string& name) { groups.push_back(name); });
+    manager.runScene(id::kYouLi, true);
+    app.step(10);
+    EXPECT_TRUE(test::complained("ui_scene/youli"));
+    EXPECT_EQ(groups, (std::vector<std::string>{"db_youli"}));
+    EXPECT_EQ(stack(), (std::vector<int>{id::kYouLi}));
+}
+
+TEST_F(Transitions, AFightLoadingSceneCarriesItsTypeAndRunsTheFight) {
+    scenes({id::kHome});
+    manager.runScene(id::kHome, false);
+    app.step();
+    uint32_t asked = 0;
+    TransitionScene::setFightHooks({.loadList = [] { return PreloadList{}; },
+                                    .createScene =
+                                        [&asked](uint32_t fightId) {
+                                            asked = fightId;
+                                            return engine::Ref<BaseScene>(engine::make<FakeScene>(id::kFight));
+                                        }});
+    const auto loading = TransitionScene::create(77, 5);
+    EXPECT_TRUE(test::complained("selectarms"));
+    EXPECT_EQ(loading->tag(), 5);
+    engine::director().pushScene(loading);
+    app.step(5);
+    EXPECT_EQ(asked, 77u);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kFight}));
+    TransitionScene::setFightHooks({});
+}
+
+TEST_F(Transitions, ReloginLeavesOnlyTheLoginScene) {
+    scenes({id::kHome, id::kRole, id::kPackage, id::kLogin});
+    GameManager::setHooks({});
+    manager.runScene(id::kHome, false);
+    manager.runScene(id::kRole, false);
+    manager.runScene(id::kPackage, false);
+    app.step();
+    GameConfig::sharedGameConfig().setLogined(true);
+    GameConfig::sharedGameConfig().setCookieKey("k=secret");
+    GameManager::sharedGameManager();
+    engine::post("RELOGIN");
+    app.step(5);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kLogin}));
+    EXPECT_FALSE(GameConfig::sharedGameConfig().getLogined());
+    EXPECT_EQ(GameConfig::sharedGameConfig().getCookieKey(), "");
+}
+
+}  // namespace
+}  // namespace shell
