@@ -17,6 +17,7 @@
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/Tips.h"
+#include "views/entry/DictionaryText.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ constexpr char kVersionKey[] = "current-version-code";
 constexpr int kStateUpdate = 1;
 constexpr int kStateInstall = 2;
 constexpr company_type kOwnBuild = 1;
-
-std::string entry(const engine::Value::Dictionary& dictionary, const std::string& key) {
-    auto found = dictionary.find(key);
-    return found == dictionary.end() ? std::string() : found->second.asString();
-}
 
 int number(const std::string& text) {
     try {
@@ -87,20 +83,20 @@ void LauncherLayer::checkVersionRequest() {
 }
 
 void LauncherLayer::checkVersion(const engine::Value::Dictionary& result) {
-    const int state = number(entry(result, "state"));
+    const int state = number(dictionaryText(result, "state"));
     if (state == kStateInstall) {
         setStatus(_("need install latest version!"));
         if (PlatformIntergration::getInstance()->getPlatformType() == kOwnBuild) {
-            mPackageUrl = entry(result, "zip_url");
+            mPackageUrl = dictionaryText(result, "zip_url");
             Device::getInstance()->updatePackage(mPackageUrl);
             return;
         }
     }
     if (state != kStateUpdate) return enterLogin();
 
-    const std::string current = entry(result, "current_version");
-    mPackageUrl = entry(result, "zip_url");
-    mVersionFileUrl = entry(result, "passport") + kVersionQuery + current;
+    const std::string current = dictionaryText(result, "current_version");
+    mPackageUrl = dictionaryText(result, "zip_url");
+    mVersionFileUrl = dictionaryText(result, "passport") + kVersionQuery + current;
     engine::UpdateSource source{.versionUrl = mVersionFileUrl,
                                 .packageUrl = mPackageUrl,
                                 .target = mStoragePath,
