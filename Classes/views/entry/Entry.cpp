@@ -2,10 +2,12 @@
 
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/entry/CreateRoleLayer.h"
 #include "views/entry/LauncherLayer.h"
 #include "views/entry/LauncherScene.h"
 #include "views/entry/LoginLayer.h"
 #include "views/entry/LoginScene.h"
+#include "views/entry/SelectArmsLayer.h"
 #include "views/entry/ServerInfoNode.h"
 #include "views/entry/ServerList.h"
 #include "views/entry/ServerListTableViewDelegate.h"
@@ -26,4 +28,7 @@ void registerEntry(ScreenRegistry& registry) {
                                     ])");
                                 }});
     registry.scene(scene_id::kLogin, [] { return LoginScene::create(); });
+
+    registry.layout<CreateRoleLayer>("CreateRoleLayer");
+    registry.layout<SelectArmsLayer>("SelectArmsLayer");
 }

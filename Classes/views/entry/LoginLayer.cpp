@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/model/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notifications.h"
 #include "engine/render/SpriteFrame.h"
@@ -25,6 +26,7 @@
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/entry/CreateRoleLayer.h"
 #include "views/entry/DictionaryText.h"
 #include "views/entry/ServerInfoNode.h"
 #include "views/entry/ServerList.h"
@@ -82,15 +84,7 @@ void LoginLayer::parts(LayoutParts& parts) {
 
 void LoginLayer::onLayoutLoaded() {
     engine::Settings& settings = engine::settings();
-    // The two background pictures scroll behind the layout, one after the other.
-    for (int tag : {kBackLeftTag, kBackRightTag}) {
-        auto back = engine::Sprite::create(kBackground);
-        if (!back) continue;
-        back->setAnchor({0, 0});
-        back->setPosition({tag == kBackLeftTag ? 0.0f : 100.0f, 0});
-        back->setTag(tag);
-        addChild(back, -1);
-    }
+    addScrollingBackground(*this);
     if (mEnterGameMenuItem) mEnterGameMenuItem->setDisabledImage(GraySprite::create("btn/enter.png"));
 
     mDeviceUuid = Device::getInstance()->getUUID();
@@ -148,7 +142,7 @@ void LoginLayer::onEnter() {
     stage().observe("GAME_ACCOUT_FAILE",
                     [this](const int& shareId) { onGameAccoutFaile(static_cast<uint16_t>(shareId)); });
     stage().modal(kTouchPriority, {});
-    timers().everyFrame("scrollBackground", [this](float) { scrollBackground(); });
+    timers().everyFrame("scrollBackground", [this](float) { scrollBackground(*this); });
 }
 
 void LoginLayer::onEnterFinished() {
@@ -157,9 +151,20 @@ void LoginLayer::onEnterFinished() {
     engine::settings().setBool(kUploadUserInfoKey, true);
 }
 
-void LoginLayer::scrollBackground() {
-    engine::Node* a = childByTag(kBackLeftTag);
-    engine::Node* b = childByTag(kBackRightTag);
+void LoginLayer::addScrollingBackground(engine::Node& layer) {
+    for (int tag : {kBackLeftTag, kBackRightTag}) {
+        auto back = engine::Sprite::create(kBackground);
+        if (!back) continue;
+        back->setAnchor({0, 0});
+        back->setPosition({tag == kBackLeftTag ? 0.0f : 100.0f, 0});
+        back->setTag(tag);
+        layer.addChild(back, -1);
+    }
+}
+
+void LoginLayer::scrollBackground(engine::Node& layer) {
+    engine::Node* a = layer.childByTag(kBackLeftTag);
+    engine::Node* b = layer.childByTag(kBackRightTag);
     if (!a || !b) return;
     engine::Node* left = a->position().x <= b->position().x ? a : b;
     engine::Node* right = left == a ? b : a;
@@ -315,8 +320,16 @@ void LoginLayer::openRoleCreation(bool withArms) {
     // On the next frame: the reply that asks for it is still being handed round.
     timers().once("roleCreation", 0, [this, withArms] {
         engine::Ref<LoginLayer> keep = this;
-        screens().open("createRole",
-                       {.id = withArms ? 1 : 0, .value = mAccountType, .text = mAccount, .parent = parent()});
+        auto role = CreateRoleLayer::createSelf(parent(), true, !withArms);
+        if (role) {
+            role->setAccout(mAccount);
+            role->setAccoutType(mAccountType);
+            role->setDeviceUUID(mDeviceUuid);
+            if (withArms) {
+                role->setNpcId(static_cast<int>(Player::sharedPlayer()->getPlayerRole().roleState) - 100);
+                role->createArmsLayer();
+            }
+        }
         removeFromParent(true);
     });
 }

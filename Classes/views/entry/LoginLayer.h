@@ -62,8 +62,10 @@ public:
     /// The content of the layout's list node, the area of the server list.
     engine::Size listArea() const;
 
-    /// Moves the two background pictures on by one step; runs every frame.
-    void scrollBackground();
+    /// The two copies of the hills behind the entry screens (tags 100 and 101), which scroll endlessly to the left.
+    static void addScrollingBackground(engine::Node& layer);
+    /// Moves them on by one step; runs every frame.
+    static void scrollBackground(engine::Node& layer);
 
 protected:
     void parts(LayoutParts& parts) override;
