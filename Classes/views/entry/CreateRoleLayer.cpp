@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "services/audio/AudioManager.h"
 #include "views/components/SceneManager.h"
+#include "views/entry/BeginLayer.h"
 #include "views/entry/LoginLayer.h"
 #include "views/entry/SelectArmsLayer.h"
 
@@ -73,7 +74,7 @@ void CreateRoleLayer::onEnter() {
 void CreateRoleLayer::onEnterFinished() {
     Screen::onEnterFinished();
     rand(nullptr);
-    // The opening story comes with the next part of the entry; the role layer works the same without it.
+    if (mWithOpening) BeginLayer::createSelf(this, true);
     for (engine::Node* icon : {mIcon1Node.get(), mIcon2Node.get()}) {
         if (!icon) continue;
         if (engine::Node* mark = icon->childByTag(kHiddenIconTag)) mark->setVisible(false);

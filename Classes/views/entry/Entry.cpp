@@ -2,7 +2,9 @@
 
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/entry/BeginLayer.h"
 #include "views/entry/CreateRoleLayer.h"
+#include "views/entry/IntroStoryNode.h"
 #include "views/entry/LauncherLayer.h"
 #include "views/entry/LauncherScene.h"
 #include "views/entry/LoginLayer.h"
@@ -31,4 +33,9 @@ void registerEntry(ScreenRegistry& registry) {
 
     registry.layout<CreateRoleLayer>("CreateRoleLayer");
     registry.layout<SelectArmsLayer>("SelectArmsLayer");
+    registry.layout<BeginLayer>("BeginLayer");
+    registry.layout<IntroStoryNode>("IntroStoryNode", {.sample = [](IntroStoryNode& story) {
+                                        story.initNode(1, "李太白");
+                                        story.next();
+                                    }});
 }

@@ -5,6 +5,7 @@
 #include "net/protocol/Registry.h"
 #include "net/protocol/requests/Account.h"
 #include "services/audio/AudioManager.h"
+#include "views/entry/IntroStoryNode.h"
 
 namespace {
 
@@ -62,6 +63,23 @@ void SelectArmsLayer::onEnter() {
         mSendEnter = false;
         CCmd101{}.execute();
     });
+}
+
+void SelectArmsLayer::onEnterFinished() {
+    Screen::onEnterFinished();
+    engine::Node* owner = parent();
+    auto story = owner ? IntroStoryNode::createSelf(owner, false) : nullptr;
+    if (!story) return;
+    story->initNode(mSex, mName);
+    if (mButton) mButton->setVisible(false);
+    setTag(IntroStoryNode::kArmsLayerTag);
+    owner->addChild(story, kStoryZOrder);
+}
+
+void SelectArmsLayer::storyOver() {
+    if (engine::Node* arrow = childByTag(kArrowTag)) arrow->setVisible(true);
+    // The confirm button comes back with the arrow: without it the weapon could never be sent.
+    if (mButton) mButton->setVisible(true);
 }
 
 engine::Vec2 SelectArmsLayer::marker(int tag) const {

@@ -20,6 +20,8 @@ public:
     static constexpr int kTurnRightArea = 102;
     static constexpr float kSideScale = 0.6f;
     static constexpr int kTouchPriority = -128;
+    static constexpr int kArrowTag = 100;
+    static constexpr int kStoryZOrder = 100000;
 
     static engine::Ref<SelectArmsLayer> createSelf(engine::Node* parent, bool add);
 
@@ -37,6 +39,8 @@ public:
     void turnRightToFront(float duration);
     void turnLeftToFront(float duration);
     void actionOver();
+    /// The introduction has ended: the arrow and the confirm button show.
+    void storyOver();
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
@@ -45,6 +49,7 @@ protected:
     void parts(LayoutParts& parts) override;
     void onLayoutLoaded() override;
     void onEnter() override;
+    void onEnterFinished() override;
 
 private:
     engine::Node* item(int slot) const { return childByTag(itemAt(slot)); }

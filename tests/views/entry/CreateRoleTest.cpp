@@ -1,6 +1,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
@@ -10,14 +11,24 @@
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "platform/PlatformIntergration.h"
+#include "services/config/GameConfig.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/entry/CreateRoleLayer.h"
+#include "views/entry/IntroStoryNode.h"
 #include "views/entry/LoginLayer.h"
 #include "views/entry/SelectArmsLayer.h"
 
 namespace {
+
+/// The configuration of the sample pack, which holds the introduction's words.
+void loadConfiguration() {
+    GameConfig& config = GameConfig::sharedGameConfig();
+    config.setStaticRows(
+        {.configRow = [](const std::string&) { return Json::Value(Json::objectValue); }, .preloadRobProps = [] {}});
+    config.load();
+}
 
 template <class T>
 T* find(engine::Node& node) {
@@ -61,6 +72,7 @@ struct CreateRoleTest : testing::Test, SocketFirst {
 };
 
 TEST_F(CreateRoleTest, ANewAccountTypesAChineseNameCreatesTheRoleAndChoosesAWeapon) {
+    loadConfiguration();
     CreateRoleLayer* role = openFromLogin("needActive");
     ASSERT_NE(role, nullptr);
     EXPECT_EQ(find<LoginLayer>(*scene), nullptr);
@@ -91,6 +103,15 @@ TEST_F(CreateRoleTest, ANewAccountTypesAChineseNameCreatesTheRoleAndChoosesAWeap
     SelectArmsLayer* arms = find<SelectArmsLayer>(*scene);
     ASSERT_NE(arms, nullptr);
     EXPECT_FALSE(role->nameBox()->isVisible());
+    // The introduction comes first; taps take it line by line to its end, which brings the confirm button.
+    IntroStoryNode* story = find<IntroStoryNode>(*scene);
+    ASSERT_NE(story, nullptr);
+    EXPECT_FALSE(driver.shows("确定"));
+    for (int tap = 0; tap < 20 && find<IntroStoryNode>(*scene); ++tap) {
+        driver.tapAt({160, 240});
+        driver.wait(0.5f);
+    }
+    EXPECT_EQ(find<IntroStoryNode>(*scene), nullptr);
     driver.clearSent();
     ASSERT_TRUE(driver.tap("确定"));
     CCmd113 weapon;
