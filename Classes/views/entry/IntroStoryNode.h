@@ -3,11 +3,12 @@
 #include <deque>
 #include <string>
 
+#include <json/value.h>
+
 #include "engine/base/Ref.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Layer.h"
-#include "json/value.h"
 #include "views/components/Screen.h"
 
 /// The introduction dialogue over the weapon choice: one line per tap, each played by the timeline of its speaker
