@@ -4,6 +4,7 @@
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/entry/Entry.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
 #include "views/mail/Mail.h"
@@ -11,6 +12,7 @@
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
     registry.layout<LoadingLayer>("LoadingLayer");
+    registerEntry(registry);
     registerChat(registry);
     registerFriends(registry);
     registerMail(registry);

@@ -123,7 +123,7 @@ TEST_F(Launch, StartsOnceAndKeepsADatabaseThatIsThere) {
     EXPECT_FLOAT_EQ(engine::director().frameInterval(), GameApplication::kFrameInterval);
     const auto database = std::filesystem::path(writable) / "yav_1.0.4.data";
     EXPECT_GT(std::filesystem::file_size(database), 0u);
-    EXPECT_EQ(byScript.size(), 1u);  // no first screen in this build yet: the script has it
+    EXPECT_TRUE(byScript.empty());  // the launcher is the first screen: no script is needed for it
 
     std::filesystem::resize_file(database, 3);  // as though an update had written its own
     std::vector<std::string> foreground;
@@ -131,7 +131,7 @@ TEST_F(Launch, StartsOnceAndKeepsADatabaseThatIsThere) {
     EXPECT_TRUE(application.applicationDidFinishLaunching());
     application.contextRecreated();
     EXPECT_EQ(std::filesystem::file_size(database), 3u);
-    EXPECT_EQ(byScript.size(), 1u);
+    EXPECT_TRUE(byScript.empty());
     EXPECT_EQ(foreground.size(), 1u);
 }
 

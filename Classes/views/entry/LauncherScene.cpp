@@ -1,0 +1,30 @@
+#include "views/entry/LauncherScene.h"
+
+#include "services/animation/AnimationManager.h"
+#include "views/components/SceneManager.h"
+#include "views/components/TransitionScene.h"
+#include "views/entry/LauncherLayer.h"
+
+std::map<std::string, std::string> LauncherScene::commonSheets() {
+    return {{"btn", "plist"},  {"bg", "plist"},      {"bg9", "plist"},
+            {"icon", "plist"}, {"tipview", "plist"}, {"notify", "plist"}};
+}
+
+engine::Ref<LauncherScene> LauncherScene::create() {
+    auto scene = engine::make<LauncherScene>();
+    scene->setSceneID(scene_id::kLauncher);
+    scene->init();
+    AnimationManager::sharedAnimationManager().loadAnimations("clickpoint");
+    return scene;
+}
+
+void LauncherScene::onEnterFinished() {
+    BaseScene::onEnterFinished();
+    stage().observe(kResourceLoadOver, [this] { resourceLoaded(); });
+    ResourceManager::sharedResourceManager().addSpriteFrameWithFileAsync(commonSheets());
+}
+
+void LauncherScene::resourceLoaded() {
+    if (childByTag(LauncherLayer::kTag)) return;
+    LauncherLayer::createSelf(this, true);
+}

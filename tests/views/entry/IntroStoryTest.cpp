@@ -1,0 +1,88 @@
+#include <deque>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include "engine/nodes/Label.h"
+#include "services/config/GameConfig.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/components/BaseScene.h"
+#include "views/entry/BeginLayer.h"
+#include "views/entry/IntroStoryNode.h"
+
+namespace {
+
+/// The configuration of the sample pack, which holds the introduction's words.
+void loadConfiguration() {
+    GameConfig& config = GameConfig::sharedGameConfig();
+    config.setStaticRows(
+        {.configRow = [](const std::string&) { return Json::Value(Json::objectValue); }, .preloadRobProps = [] {}});
+    config.load();
+}
+
+Json::Value words(std::initializer_list<std::pair<const char*, const char*>> lines) {
+    Json::Value value(Json::objectValue);
+    for (const auto& [key, text] : lines) value[key] = text;
+    return value;
+}
+
+TEST(IntroCodes, AreTheKeysRemaindersInKeyOrderWithOverForWholeHundreds) {
+    EXPECT_EQ(IntroStoryNode::codesOf(words({{"200", "d"}, {"122", "c"}, {"111", "a"}, {"121", "b"}})),
+              (std::deque<std::string>{"11", "21", "22", "over"}));
+    EXPECT_TRUE(IntroStoryNode::codesOf(Json::Value(Json::objectValue)).empty());
+    EXPECT_TRUE(IntroStoryNode::codesOf(Json::Value("not an object")).empty());
+}
+
+struct IntroStoryTest : testing::Test {
+    IntroStoryTest() : scene(&driver.newScene()) {}
+    test::Driver driver;
+    BaseScene* scene;
+};
+
+TEST_F(IntroStoryTest, TapsPlayEachLineAndTheLastTapEndsTheDialogue) {
+    loadConfiguration();
+    auto story = IntroStoryNode::createSelf(scene, false);
+    ASSERT_NE(story, nullptr);
+    story->initNode(1, "李太白");
+    scene->addChild(story);
+    driver.step();
+    EXPECT_TRUE(driver.shows("李太白"));
+    EXPECT_TRUE(driver.shows("白发先生"));
+    EXPECT_TRUE(story->isPlaying());
+    // A tap while a line plays changes nothing.
+    const std::string code = story->currentCode();
+    driver.tapAt({160, 240});
+    EXPECT_EQ(story->currentCode(), code);
+    for (int tap = 0; tap < 20 && story->currentCode() != IntroStoryNode::kOver; ++tap) {
+        driver.wait(0.5f);
+        driver.tapAt({160, 240});
+    }
+    ASSERT_EQ(story->currentCode(), IntroStoryNode::kOver);
+    driver.wait(0.5f);
+    driver.tapAt({160, 240});
+    driver.wait(0.5f);
+    EXPECT_EQ(story->parent(), nullptr);
+}
+
+TEST_F(IntroStoryTest, WordsWithoutTheirClosingLineStillEnd) {
+    auto story = IntroStoryNode::createSelf(scene, true);
+    ASSERT_NE(story, nullptr);
+    driver.step();  // no words were given: the first line is already the end
+    EXPECT_EQ(story->currentCode(), IntroStoryNode::kOver);
+    driver.tapAt({160, 240});
+    driver.wait(0.5f);
+    EXPECT_EQ(story->parent(), nullptr);
+}
+
+TEST_F(IntroStoryTest, TheOpeningPlaysItsTwoTimelinesAndGoes) {
+    auto opening = BeginLayer::createSelf(scene, true);
+    ASSERT_NE(opening, nullptr);
+    driver.wait(1);
+    EXPECT_NE(opening->parent(), nullptr);
+    driver.wait(2);
+    EXPECT_EQ(opening->parent(), nullptr);
+}
+
+}  // namespace

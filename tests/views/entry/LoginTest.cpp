@@ -1,0 +1,175 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Notifications.h"
+#include "engine/controls/Menu.h"
+#include "engine/files/Value.h"
+#include "engine/nodes/Label.h"
+#include "engine/settings/Settings.h"
+#include "net/ClientSocket.h"
+#include "net/protocol/Registry.h"
+#include "net/protocol/requests/Account.h"
+#include "platform/CredentialStore.h"
+#include "platform/PlatformIntergration.h"
+#include "services/config/ServerConfig.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/components/BaseScene.h"
+#include "views/components/MessageBoxLayer.h"
+#include "views/entry/LoginLayer.h"
+#include "views/entry/ServerInfoNode.h"
+#include "views/entry/ServerList.h"
+#include "views/entry/ServerListTableViewDelegate.h"
+
+namespace {
+
+constexpr char kThreeServers[] = R"([
+    {"server_id": 7, "server_name": "青龙", "server_prefix": "一区", "socket_ip": "127.0.0.1", "socket_port": 7101},
+    {"server_id": 8, "server_name": "白虎", "server_prefix": "二区", "server_type": 4, "server_stop_tip": "维护中"},
+    {"server_id": 9, "server_name": "朱雀", "server_prefix": "三区", "server_type": 2}
+])";
+
+/// The game connection exists before the driver, so that the driver's record of requests stays the one they go to.
+struct SocketFirst {
+    SocketFirst() { net::ClientSocket::sharedClientSocket(); }
+};
+
+struct LoginTest : testing::Test, SocketFirst {
+    LoginTest() {
+        PlatformIntergration::getInstance()->setPlatformType(1);
+        engine::settings().setString("platform_accout", "li_bai");
+        engine::settings().setString("platform_nickname", "青莲");
+        credentialStore().set(credential::kPlatformSession, "s3cr3t");
+        scene = &driver.newScene();
+        layer = LoginLayer::createSelf(scene, true);
+        driver.step();
+    }
+    std::string label(std::string_view member) const {
+        auto* shown = dynamic_cast<engine::Label*>(driver.findMember(member));
+        return shown ? shown->string() : "(none)";
+    }
+    ServerInfoNode* serverNode(int id) const {
+        return dynamic_cast<ServerInfoNode*>(findTagged(*layer->serverList(), id));
+    }
+    static engine::Node* findTagged(engine::Node& node, int tag) {
+        for (const auto& child : node.children()) {
+            if (child->tag() == tag && dynamic_cast<ServerInfoNode*>(child.get())) return child.get();
+            if (engine::Node* found = findTagged(*child, tag)) return found;
+        }
+        return nullptr;
+    }
+    engine::MenuItem* enter() const { return dynamic_cast<engine::MenuItem*>(driver.findMember("mEnterGameMenuItem")); }
+
+    test::Driver driver;
+    BaseScene* scene = nullptr;
+    engine::Ref<LoginLayer> layer;
+};
+
+TEST(ServerListJson, ReadsEntriesWithTheirDefaultsAndFindsTheLastServer) {
+    ServerList list = parseServerList(R"([{"server_id": 5, "server_name": "甲"}, {"server_id": 6}])", 6);
+    ASSERT_EQ(list.servers.size(), 2u);
+    EXPECT_EQ(list.servers[0].serverName, "甲");
+    EXPECT_EQ(list.servers[0].serverType, 1);
+    EXPECT_EQ(list.servers[0].serverState, 1);
+    EXPECT_EQ(list.servers[0].socketPort, 0u);
+    EXPECT_EQ(list.remembered.serverId, 6u);
+
+    EXPECT_EQ(parseServerList(R"([{"server_id": 5}])", 4).remembered.serverId, 0u);
+    EXPECT_TRUE(parseServerList("{ not json", 0).servers.empty());
+    EXPECT_TRUE(parseServerList(R"({"server_id": 5})", 0).servers.empty());
+}
+
+TEST_F(LoginTest, ShowsTheStoredAccountAndPicksTheFirstServerWhenTheLastIsMissing) {
+    EXPECT_EQ(label("mUserNameLabelTTF"), "青莲");
+    EXPECT_EQ(label("mServerNameLabelTTF"), "请选择服务器");
+    engine::settings().setInt("lastServerId", 99);
+    layer->onServerList(kThreeServers);
+    driver.step();
+    EXPECT_EQ(label("mServerNameLabelTTF"), "青龙");
+    EXPECT_EQ(ServerConfig::sharedServerConfig().getServerId(), 7);
+    EXPECT_EQ(ServerConfig::sharedServerConfig().getSocketServerPort(), 7101);
+    EXPECT_EQ(engine::settings().getInt("lastServerId"), 7);
+    EXPECT_EQ(engine::settings().getString("theServerName"), "[一区]青龙");
+
+    // Positions 0 and 1 share the top row; position 2 is alone below at the left.
+    ServerInfoNode* first = serverNode(7);
+    ServerInfoNode* second = serverNode(8);
+    ServerInfoNode* third = serverNode(9);
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(first->position().x, 20);
+    EXPECT_EQ(second->position().x, 140);
+    EXPECT_EQ(third->position().x, 20);
+    EXPECT_EQ(first->position().y, second->position().y);
+    EXPECT_LT(third->position().y, first->position().y);
+}
+
+TEST_F(LoginTest, TheRememberedServerIsChosenAndListedAmongTheRecentOnes) {
+    engine::settings().setInt("lastServerId", 9);
+    layer->onServerList(kThreeServers);
+    driver.step();
+    EXPECT_EQ(label("mServerNameLabelTTF"), "朱雀");
+    int shown = 0;
+    for (int id : {7, 8, 9}) shown += serverNode(id) != nullptr;
+    EXPECT_EQ(shown, 3);
+}
+
+TEST_F(LoginTest, AnEmptyListChoosesNothingAndOnlyEnablesTheEnterItem) {
+    ASSERT_NE(enter(), nullptr);
+    enter()->setEnabled(false);
+    layer->onServerList("[]");
+    driver.step();
+    EXPECT_TRUE(enter()->isEnabled());
+    EXPECT_EQ(label("mServerNameLabelTTF"), "请选择服务器");
+}
+
+TEST_F(LoginTest, AStoppedServerShowsItsTipAndCannotBeEntered) {
+    layer->onServerList(kThreeServers);
+    driver.step();
+    ASSERT_NE(serverNode(8), nullptr);
+    serverNode(8)->select(nullptr);
+    driver.step();
+    EXPECT_FALSE(enter()->isEnabled());
+    EXPECT_TRUE(driver.shows("维护中"));
+    EXPECT_TRUE(layer->serverPanel()->isVisible());
+    serverNode(9)->select(nullptr);
+    driver.step();
+    EXPECT_TRUE(enter()->isEnabled());
+    EXPECT_FALSE(layer->serverPanel()->isVisible());
+}
+
+TEST_F(LoginTest, EnterSendsTheGameLoginWithTheStoredSessionAndANeverChosenShareAsZero) {
+    layer->onServerList(kThreeServers);
+    driver.step();
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("进入游戏"));
+    ASSERT_EQ(driver.sentNumbers(), std::vector<int>{100});
+    CCmd100 expected;
+    expected.playerAccount = "li_bai";
+    expected.sessionId = "s3cr3t";
+    expected.playerAccountType = 1;
+    expected.deviceUuid = layer->getDeviceUUID();
+    EXPECT_FALSE(expected.deviceUuid.empty());
+    expected.companyId = 1;
+    expected.platformType = 0;
+    expected.appRefererId = 1011000;
+    expected.appVersion = "";
+    expected.deviceResolution = "320*480";
+    EXPECT_EQ(driver.sent()[0].body, expected.pack());
+}
+
+TEST_F(LoginTest, APlatformLoginWithoutNicknameShowsTheAccount) {
+    engine::post(platform_notice::kLoginPlatformSucceeded,
+                 engine::Value::Dictionary{{"platform_accout", std::string("du_fu")},
+                                           {"platform_session", std::string("t0ken")},
+                                           {"platform_share_id", std::string("6")}});
+    driver.step();
+    EXPECT_EQ(label("mUserNameLabelTTF"), "du_fu");
+    EXPECT_EQ(engine::settings().getString("platform_nickname"), "du_fu");
+    EXPECT_EQ(layer->getAccout(), "du_fu");
+    EXPECT_EQ(layer->getSessionId(), "t0ken");
+    EXPECT_EQ(layer->getPlatformShareId(), 6);
+    EXPECT_EQ(layer->getAccountType(), 1);
+}
+
+}  // namespace
