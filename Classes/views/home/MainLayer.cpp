@@ -212,7 +212,7 @@ void MainLayer::doMenu(engine::Node* sender) {
             return;
         case kMenuFriends:
             buttonSound();
-            screens().open("friendList", {.parent = this, .zOrder = kFriendsZ});
+            screens().open("friends", {.parent = this, .zOrder = kFriendsZ});
             return;
         case kMenuMail:
             buttonSound();

@@ -31,8 +31,8 @@ protected:
         role.playerId = 5;
         role.roleLevel = 10;
         role.npcId = 1;
-        for (const char* name : {"mailList", "friendList", "chat", "quickMessages", "mailContent", "mailBox",
-                                 "newMapOpen", "roleInformation", "recharge"}) {
+        for (const char* name : {"mailList", "friends", "chat", "quickMessages", "mailContent", "mailBox", "newMapOpen",
+                                 "roleInformation", "recharge"}) {
             screens().opener(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
         }
     }
