@@ -119,7 +119,7 @@ Role newRole(uint32_t playerId, uint16_t figure, std::string name) {
     role.resources.playerGold = 100;
     role.resources.playerSilver = 5000;
     role.resources.playerEnergy = 50;
-    role.attributes = {.hp = 300, .attack = 30, .defence = 20, .speed = 10};
+    static_cast<playerAddition&>(role.attributes) = {.hp = 300, .attack = 30, .defence = 20, .speed = 10};
     role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = 300};
     role.functions.funIds = {1, 2};  // a newcomer's list: several ids, so none reads as newly opened
     role.maps.playerMapRow.push_back({id32(1001, playerId), 0, 1001, 0, 0});
@@ -143,16 +143,16 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.resources.playerPrestige = 900;
     role.resources.playerVipExp = 2000;
     role.resources.playerMapStar = 45;
-    role.attributes = {.hp = 5200,
-                       .attack = 640,
-                       .defence = 410,
-                       .speed = 120,
-                       .crit = 50,
-                       .uncrit = 40,
-                       .hit = 60,
-                       .unhit = 30,
-                       .block = 20,
-                       .unblock = 10};
+    static_cast<playerAddition&>(role.attributes) = {.hp = 5200,
+                                                     .attack = 640,
+                                                     .defence = 410,
+                                                     .speed = 120,
+                                                     .crit = 50,
+                                                     .uncrit = 40,
+                                                     .hit = 60,
+                                                     .unhit = 30,
+                                                     .block = 20,
+                                                     .unblock = 10};
     role.skills.playerSkillRow = {{id32(11, playerId), 11, 5}, {id32(12, playerId), 12, 3}};
     role.skillsInUse.playerSkillIdUseRow = {{1, id32(11, playerId)}, {2, id32(12, playerId)}};
     role.beauties.playerBeautyRow = {{composedId(11, playerId), 1, 11, 300, 2, 0}};

@@ -42,19 +42,6 @@ struct playerBeautyProtectStateInfo {
     uint32_t receivedTime{};
 };
 
-/// The attribute ranges of the last level-up.
-struct playerUpgradeRoleLevel {
-    int16_t roleLevel{};
-    uint32_t hpFrom{};
-    uint32_t hpTo{};
-    uint32_t attackFrom{};
-    uint32_t attackTo{};
-    uint32_t defenceFrom{};
-    uint32_t defenceTo{};
-    uint32_t speedFrom{};
-    uint32_t speedTo{};
-};
-
 struct playerResource {
     uint32_t gold{};
     uint64_t silver{};

@@ -34,9 +34,7 @@ void Player::role(const SCmd110* message) {
 
 void Player::levelUp(const SCmd112* message) {
     if (!message) return;
-    mPlayerUpgradeRoleLevel = {message->roleLevel,  message->hpFrom,    message->hpTo,
-                               message->attackFrom, message->attackTo,  message->defenceFrom,
-                               message->defenceTo,  message->speedFrom, message->speedTo};
+    mPlayerUpgradeRoleLevel = static_cast<const playerUpgradeRoleLevel&>(*message);
     postLevelUp(-1);
     engine::post(playerevent::kUpdateNotifyMsg);
 }
@@ -91,8 +89,7 @@ void Player::skillUse(const SCmd134* message) {
 void Player::roleAddition(const SCmd150* message) {
     if (!message) return;
     mOldPlayerAddition = mPlayerAddition;
-    mPlayerAddition = {message->hp,     message->attack, message->defence, message->speed, message->crit,
-                       message->uncrit, message->hit,    message->unhit,   message->block, message->unblock};
+    mPlayerAddition = static_cast<const playerAddition&>(*message);
     if (mOldPlayerAddition.hp != 0) engine::post(playerevent::kPowerChanged);
 }
 

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "net/protocol/Command.h"
+#include "net/protocol/messages/RecordMessage.h"
 #include "net/protocol/messages/Result.h"
 #include "net/protocol/records/Items.h"
+#include "net/protocol/records/Role.h"
 
 /// Skills to add to or update in the player's.
 struct SCmd130 : Message<130> {
@@ -55,20 +57,8 @@ struct SCmd145 : Message<145> {
 struct SCmd146 : Result<146> {};  // a dance
 struct SCmd147 : Result<147> {};  // catching a beauty
 
-/// The role's combat attributes (the fields of playerAddition).
-struct SCmd150 : Message<150> {
-    uint32_t hp{};
-    uint32_t attack{};
-    uint32_t defence{};
-    uint32_t speed{};
-    uint32_t crit{};
-    uint32_t uncrit{};
-    uint32_t hit{};
-    uint32_t unhit{};
-    uint32_t block{};
-    uint32_t unblock{};
-    WIRE_FIELDS(hp, attack, defence, speed, crit, uncrit, hit, unhit, block, unblock)
-};
+/// The role's combat attributes.
+struct SCmd150 : RecordMessage<150, playerAddition> {};
 
 /// The active buffs.
 struct SCmd160 : Message<160> {

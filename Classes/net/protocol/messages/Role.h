@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/protocol/Command.h"
+#include "net/protocol/messages/RecordMessage.h"
 #include "net/protocol/messages/Result.h"
 #include "net/protocol/records/Role.h"
 
@@ -29,18 +30,7 @@ struct SCmd110 : Message<110> {
 struct SCmd111 : Result<111> {};  // official-rank promotion
 
 /// The role reached a new level: the level, and each attribute before and after.
-struct SCmd112 : Message<112> {
-    int16_t roleLevel{};  ///< signed here, unlike playerRole's
-    uint32_t hpFrom{};
-    uint32_t hpTo{};
-    uint32_t attackFrom{};
-    uint32_t attackTo{};
-    uint32_t defenceFrom{};
-    uint32_t defenceTo{};
-    uint32_t speedFrom{};
-    uint32_t speedTo{};
-    WIRE_FIELDS(roleLevel, hpFrom, hpTo, attackFrom, attackTo, defenceFrom, defenceTo, speedFrom, speedTo)
-};
+struct SCmd112 : RecordMessage<112, playerUpgradeRoleLevel> {};
 
 struct SCmd113 : Result<113> {};  // choosing the first weapon
 

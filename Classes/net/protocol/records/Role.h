@@ -24,6 +24,20 @@ struct playerRole {
                 roleState)
 };
 
+/// The attribute ranges of a level-up, in the order of message 112.
+struct playerUpgradeRoleLevel {
+    int16_t roleLevel{};  ///< signed here, unlike playerRole's
+    uint32_t hpFrom{};
+    uint32_t hpTo{};
+    uint32_t attackFrom{};
+    uint32_t attackTo{};
+    uint32_t defenceFrom{};
+    uint32_t defenceTo{};
+    uint32_t speedFrom{};
+    uint32_t speedTo{};
+    WIRE_FIELDS(roleLevel, hpFrom, hpTo, attackFrom, attackTo, defenceFrom, defenceTo, speedFrom, speedTo)
+};
+
 /// The ten combat attributes, in the order of message 150.
 struct playerAddition {
     uint32_t hp{};
