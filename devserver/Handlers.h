@@ -74,6 +74,17 @@ private:
 /// Handles one decoded request; its payload is the request's own type.
 using Handler = std::function<void(Exchange& exchange, const engine::Payload& request)>;
 
+/// A fight that request 500 decided, as the feature whose screen started it sees it.
+struct FightOutcome {
+    uint8_t fightType = 0;  ///< the type the request was sent with
+    uint32_t mapId = 0;
+    uint32_t targetId = 0;
+    bool won = false;
+};
+
+/// What follows a fight of one type, before the fight's own reply: a section opened, a rank swapped, a boss's drop.
+using FightFollowUp = std::function<void(Exchange& exchange, const FightOutcome& outcome)>;
+
 class Handlers {
 public:
     /// Adds the handler of request `T`, which receives it decoded.
@@ -89,8 +100,16 @@ public:
         return found == mByNumber.end() ? nullptr : &found->second;
     }
 
+    /// Adds what the fight handler does after deciding a fight of `fightType`; the feature of that fight adds it.
+    void afterFight(uint8_t fightType, FightFollowUp followUp) { mAfterFight[fightType] = std::move(followUp); }
+    const FightFollowUp* followUp(uint8_t fightType) const {
+        const auto found = mAfterFight.find(fightType);
+        return found == mAfterFight.end() ? nullptr : &found->second;
+    }
+
 private:
     std::map<int16_t, Handler> mByNumber;
+    std::map<uint8_t, FightFollowUp> mAfterFight;
 };
 
 }  // namespace devserver

@@ -29,6 +29,8 @@ struct LayoutClass {
 struct OpenArgs {
     int64_t id = 0;
     int64_t value = 0;
+    /// A third number: a fight's type, a list's first tab.
+    int64_t kind = 0;
     std::string text;
     /// Null for the running scene.
     engine::Node* parent = nullptr;
