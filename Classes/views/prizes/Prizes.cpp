@@ -65,6 +65,8 @@ void registerPrizes(ScreenRegistry& registry) {
                                     player.getPlayerBuffTimeMap()[2] = now;
                                     player.getPlayerBuffTimeMap()[3] = now - 120;
                                     panel.refresh();
+                                    panel.setPositionX(8);  // as on the home screen, along the left edge
+                                    panel.run("show");
                                 }});
     registry.layout<OfflinePrizeLayer>(
         "OfflinePrizeLayer", {.sample = [](OfflinePrizeLayer& popup) {

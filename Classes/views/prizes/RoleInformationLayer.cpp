@@ -97,6 +97,8 @@ bool RoleInformationLayer::onTouchBegan(const engine::Touch& touch) {
 void RoleInformationLayer::initLayer() {
     Player& player = *Player::sharedPlayer();
     const playerRole& role = player.getPlayerRole();
+    // Before the role has arrived there is nothing to show: the layout's texts stay.
+    if (role.npcId == 0) return;
     const playerResource& resource = player.getPlayerResource();
     const auto& npc = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(role.npcId);
 
