@@ -61,6 +61,8 @@ void sampleMailList(MailListLayer& layer) {
         sampleMail(8204, 8, "公告", "服务器将于今晚维护一小时,<br/>维护期间无法登录,请各位主公提前下线。", "", true,
                    30),
     };
+    // These mails alone, whatever other screens left in the model.
+    player.getPlayerMsgMap().clear();
     for (const playerMsg& mail : mails) player.getPlayerMsgMap()[mail.playerMsgId] = mail;
     if (MailListDelegate* list = layer.list()) list->refreshList();
     if (engine::Label* tip = layer.getTip()) tip->setVisible(false);

@@ -8,10 +8,10 @@
 
 namespace {
 
-class PassportTest : public testing::Test {
+class PassportFormsTest : public testing::Test {
 protected:
-    PassportTest() { forget(); }
-    ~PassportTest() override { forget(); }
+    PassportFormsTest() { forget(); }
+    ~PassportFormsTest() override { forget(); }
     static void forget() {
         for (const char* key : {"platform_share_id", "platform_nickname", "needSocialRelogin"})
             engine::settings().remove(key);
@@ -26,7 +26,7 @@ protected:
     BaseScene& scene = driver.newScene();
 };
 
-TEST_F(PassportTest, TheChooserGoesOnWithTheLastAccountOnlyWhenItMay) {
+TEST_F(PassportFormsTest, TheChooserGoesOnWithTheLastAccountOnlyWhenItMay) {
     engine::settings().setString("platform_share_id", "0");
     engine::settings().setString("platform_nickname", "孔明");
     auto chooser = PassportChooseLayer::createSelf(&scene, true);
@@ -50,7 +50,7 @@ TEST_F(PassportTest, TheChooserGoesOnWithTheLastAccountOnlyWhenItMay) {
     EXPECT_TRUE(scene.childByTag<PassportLoginLayer>(passport_form::kLoginTag)) << "the e-mail account logs in by form";
 }
 
-TEST_F(PassportTest, TheFormsAreMadeOnceAndSlideBetweenEachOther) {
+TEST_F(PassportFormsTest, TheFormsAreMadeOnceAndSlideBetweenEachOther) {
     PassportLoginLayer* form = PassportChooseLayer::openLoginForm();
     ASSERT_TRUE(form);
     driver.step();
