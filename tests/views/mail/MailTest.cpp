@@ -14,6 +14,7 @@
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/home/MainLayer.h"
+#include "views/home/MainScene.h"
 #include "views/mail/MailContentLayer.h"
 #include "views/mail/MailListLayer.h"
 #include "views/mail/MailRules.h"
@@ -265,6 +266,57 @@ TEST_F(MailScreens, HomeOpensTheListOnceUnderItsTagAndAMailByItsId) {
     screens().open("mailContent", {.id = 99});
     driver.step();
     EXPECT_EQ(countOnScene<MailContentLayer>(), 1);
+}
+
+TEST_F(MailScreens, AMailReadFromTheListOpensOnHomeWhenTheServerAnswersAndItsPrizeCanBeTaken) {
+    auto& role = player().getPlayerRole();
+    role.playerId = 5;
+    role.roleLevel = 10;
+    role.npcId = 1;
+    // As the server sends it: the texts fill the mail template.
+    playerMsg gift = mail(41, 9, 100, false, "", R"({"m":500})");
+    gift.msgTplId = 1;
+    gift.msgTitleParamRow = {"系统奖励"};
+    gift.msgContentParamRow = {"这是给你的礼物"};
+    const auto deliver = [this](const SCmd610& message) {
+        engine::post(SCmd610::kNotification, message);
+        driver.step();
+    };
+    SCmd610 mails;
+    mails.playerMsgRow = {gift};
+    deliver(mails);
+
+    auto home = MainScene::create();
+    engine::director().replaceScene(home);
+    driver.step(2);
+    MainLayer& layer = *home->mainLayer();
+    layer.doMenu(layer.mailButton());
+    driver.step();
+    auto* list = layer.childByTag<MailListLayer>(MainLayer::kMailListTag);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(driver.shows("系统奖励"));
+    driver.clearSent();
+    list->list()->tableCellTouched(*list->list()->getTableView(), *list->list()->getTableView()->cellAtIndex(0));
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{611});
+
+    gift.readFlag = 1;
+    mails.playerMsgRow = {gift};
+    deliver(mails);
+    MailContentLayer* reading = nullptr;
+    for (const auto& child : home->children())
+        if (auto* found = dynamic_cast<MailContentLayer*>(child.get())) reading = found;
+    ASSERT_TRUE(reading) << "home opens the mail that the answer brings first";
+    EXPECT_EQ(reading->mailId(), 41u);
+    EXPECT_TRUE(driver.shows("这是给你的礼物"));
+    EXPECT_FALSE(MainLayer::mIsReadMail);
+    const auto shown = rows(*list->list());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0]->boundMember("mBtn")->isVisible()) << "the list follows: the mail is read";
+
+    driver.clearSent();
+    reading->onConfirmBtn(nullptr);
+    driver.step();
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{614});
 }
 
 }  // namespace
