@@ -128,6 +128,12 @@ TEST_F(MailScreens, ARowIsReadByATouchAndDeletedOnlyOnceReadUntilTheLastLeavesTh
     EXPECT_EQ(list->getTableViewData(), (std::vector<uint32_t>{11, 12}));
     EXPECT_FALSE(layer->getTip()->isVisible());
     EXPECT_FALSE(driver.shows("不在列表"));
+    // The list's page event names the mail of that page; pages outside the list say nothing.
+    std::vector<uint32_t> chosen;
+    engine::Observers heard;
+    heard.add(kClickChapterEvent, [&chosen](uint32_t id) { chosen.push_back(id); });
+    for (int page : {2, 0, 3, 1}) engine::post(MailListDelegate::kTableName, page);
+    EXPECT_EQ(chosen, (std::vector<uint32_t>{12, 11}));
 
     auto shown = rows(*list);
     ASSERT_EQ(shown.size(), 2u);
