@@ -9,6 +9,8 @@
 namespace {
 
 constexpr uint16_t kMailNotice = 1;
+/// The template id of a mail written in full by the server.
+constexpr uint16_t kNoMailTemplate = 0;
 /// A notice template fills at most this many texts.
 constexpr size_t kMaxNoticeParams = 6;
 /// Scrolling notices about one team dungeon, and about one country and one team dungeon.
@@ -73,6 +75,8 @@ std::string Player::getNoticeMsg(uint16_t noticeTplId, const std::vector<std::st
 }
 
 void Player::buildMsgTplWithMsgId(playerMsg& mail) {
+    // A mail that names no template brings its own title and content: filling them from nothing would lose both.
+    if (mail.msgTplId == kNoMailTemplate) return;
     bool found = false;
     const tables::baseMsgTpl& tpl = tables::BaseMsgTpl::sharedBaseMsgTpl().getBaseMsgTplById(mail.msgTplId, found);
     mail.msgContent = fill(tpl.contentTpl, mail.msgContentParamRow);

@@ -90,6 +90,10 @@ struct Message {
     int16_t commandId{};
 };
 
+/// A family of requests or messages, as the registry takes it.
+template <class... T>
+struct Types {};
+
 }  // namespace wire
 
 using wire::Message;

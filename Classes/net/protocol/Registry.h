@@ -82,9 +82,6 @@ public:
     }
 };
 
-template <class... T>
-struct Types {};
-
 /// A decoder for each number of a family, each made once and kept.
 class Decoders {
 public:

@@ -37,6 +37,14 @@ TEST_F(ModelTest, MailTemplatesAreFilledWithTheCheckedFormatter) {
     EXPECT_EQ(Player::getNoticeMsg(7, {"甲", "乙"}), "甲 击败了 乙");
     EXPECT_EQ(Player::getNoticeMsg(7, {}), "%s 击败了 %s") << "no text leaves the template as it stands";
     EXPECT_NE(Player::getNoticeMsg(7, {"1", "2", "3", "4", "5", "6", "7"}).find("too many"), std::string::npos);
+
+    playerMsg own = mail(2, 1);
+    own.msgTplId = 0;
+    own.msgTitle = "江湖告示";
+    own.msgContent = "明日午时开榜";
+    Player::buildMsgTplWithMsgId(own);
+    EXPECT_EQ(own.msgTitle, "江湖告示") << "a mail without a template keeps its own texts";
+    EXPECT_EQ(own.msgContent, "明日午时开榜");
 }
 
 TEST_F(ModelTest, MailsLightOneBadgeEachUnlessTheyAskForAction) {

@@ -210,8 +210,6 @@ TEST_F(Home, AMailOpensFromTheListOnlyWhenItHasSomethingToShow) {
     reply.playerMsgRow = {playerMsg{.playerMsgId = 3, .msgType = 4}};
     MainLayer::mIsReadMail = true;
     deliver(reply);
-    // The sample pack has no mail templates; the model says so for each mail it hears.
-    EXPECT_TRUE(test::complained("msg_tpl_id: 0"));
     EXPECT_TRUE(opened.empty()) << "an empty body opens nothing";
     EXPECT_FALSE(MainLayer::mIsReadMail);
 

@@ -160,8 +160,6 @@ TEST_F(MailScreens, ARowIsReadByATouchAndDeletedOnlyOnceReadUntilTheLastLeavesTh
     player().getPlayerMsgMap()[11].readFlag = 1;
     engine::post(SCmd610::kNotification, reply);
     driver.step();
-    // The sample pack has no template for mails that carry their own texts; the model says so.
-    EXPECT_TRUE(test::complained("msg_tpl_id: 0"));
     shown = rows(*list);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[0]->boundMember("mBtn")->isVisible());
