@@ -4,10 +4,12 @@
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/elite/Elite.h"
 #include "views/entry/Entry.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
 #include "views/mail/Mail.h"
+#include "views/mission/Missions.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
@@ -17,4 +19,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFriends(registry);
     registerMail(registry);
     registerHome(registry);
+    registerMissions(registry);
+    registerElite(registry);
 }
