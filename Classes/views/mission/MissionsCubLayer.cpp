@@ -219,7 +219,8 @@ void MissionsCubLayer::initSection(int section) {
 
 void MissionsCubLayer::showArrow(int tag, int section) {
     auto* arrow = mMenu ? mMenu->childByTag<engine::MenuItemImage>(tag) : nullptr;
-    if (!arrow) return;
+    // Only a section of the book has an arrow that leads to it.
+    if (!arrow || sectionId(section) == 0) return;
     arrow->setVisible(true);
     const engine::Vec2 anchor = arrow->anchor();
     arrow->setNormalSpriteFrame(formatText(kSectionPicture, sectionId(section)));
