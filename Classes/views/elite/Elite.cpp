@@ -5,6 +5,7 @@
 #include "data/model/Player.h"
 #include "engine/scene/Director.h"
 #include "services/text/Format.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/elite/DrawPrizeLayer.h"
 #include "views/elite/EliteBossLayer.h"
@@ -124,5 +125,7 @@ void registerElite(ScreenRegistry& registry) {
                                         popup.setPlayerMapId(kSampleSet);
                                         popup.initLayer();
                                     }});
+    registry.opener("elite",
+                    [](const OpenArgs&) { SceneManager::sharedSceneManager().runScene(EliteScene::kSceneId, true); });
     registry.scene(EliteScene::kSceneId, [] { return engine::Ref<BaseScene>(EliteScene::create()); });
 }

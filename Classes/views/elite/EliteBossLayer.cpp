@@ -1,5 +1,7 @@
 #include "views/elite/EliteBossLayer.h"
 
+#include <algorithm>
+
 #include "data/model/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/scene/Director.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr float kNextScale = 1.4f;
+constexpr float kMarkerGap = 50;
 
 }  // namespace
 
@@ -80,6 +83,9 @@ void EliteBossLayer::set(int index) {
                                    : mark == elite::Marker::Next ? "fight/guai.png"
                                                                  : "elite/next.png");
         marker->setScale(mark == elite::Marker::Next ? kNextScale : 1.0);
+        // The row of marks in use stands in the middle of the screen.
+        const float shown = static_cast<float>(std::min(count, elite::kMarkers));
+        marker->setPositionX(contentSize().width * 0.5f + (static_cast<float>(tag) - (shown + 1) * 0.5f) * kMarkerGap);
     }
     if (mBossCome) mBossCome->setVisible(stage == count);
     const auto& npc = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(mTargetNpcId);

@@ -16,6 +16,7 @@
 #include "views/common/GuilderNode.h"
 #include "views/common/PropNode.h"
 #include "views/common/RubyNode.h"
+#include "views/components/EnterHelper.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/Navigation.h"
 #include "views/components/SceneManager.h"
@@ -36,6 +37,9 @@ constexpr int kGuideZ = 1000;
 constexpr int kFrameTags[] = {70, 80, 700, 800};
 constexpr int kLevelSpan = 3;
 constexpr float kGuideRows[] = {0.25f, 0.75f, 0.5f};
+/// What a page leaves free above its cards (the title bar) and below them (the dots and the back button).
+constexpr float kPageTop = 48;
+constexpr float kPageBottom = 70;
 
 /// Children of a card's face.
 namespace face {
@@ -291,13 +295,15 @@ void EliteTableViewCell::set(int page) {
     for (int k = 1; k <= elite::kMapsPerPage; ++k) {
         engine::Node* holder = childByTag(k);
         if (!holder) continue;
-        // Three rows a quarter of the page apart, whatever the page's height.
-        holder->setPosition(size.width * 0.5f, size.height * static_cast<float>(elite::kMapsPerPage + 1 - k) /
-                                                   static_cast<float>(elite::kMapsPerPage + 1));
+        // Three rows spread between the title bar and the page dots, whatever the page's height.
+        const float row = (size.height - kPageTop - kPageBottom) / static_cast<float>(elite::kMapsPerPage);
+        holder->setPosition(size.width * 0.5f, size.height - kPageTop - row * (static_cast<float>(k) - 0.5f));
         auto* card = holder->childByTag<EliteNode>(1);
         if (!card) {
             auto made = EliteNode::createSelf(holder, false);
             if (!made) continue;
+            // The card sits in the middle of its holder, whatever its file placed it in.
+            made->setPosition(holder->contentSize().width * 0.5f, holder->contentSize().height * 0.5f);
             holder->addChild(made, 0, 1);
             card = made;
         }
@@ -347,6 +353,12 @@ void EliteTableViewDelegate::initTableView() {
                               .paged = true,
                               .name = kTableName});
     mPageCurrent = 1;
+    // Opened from the notice of a new elite map: the newest maps are on the last page.
+    if (EnterHelper::getArgForNodeName(kHandOver) != EnterHelper::kNoValue) {
+        mPageCurrent = std::max(static_cast<int>(mPages.size()), 1);
+        mTable->moveToPage(static_cast<uint16_t>(mPageCurrent), engine::winSize(), 0);
+        EnterHelper::resetArgName(kHandOver);
+    }
 }
 
 EliteTableViewCell* EliteTableViewDelegate::pageCell(int page) const {
@@ -456,6 +468,24 @@ void EliteLayer::refresh() {
     removeChildByTag(kListTag);
     addChild(engine::make<EliteTableViewDelegate>(), 0, kListTag);
     showNumbers();
+}
+
+void EliteLayer::onEnterFinished() {
+    // Opened from the notice of waiting prize cards: the first set waiting opens at once.
+    if (EnterHelper::getArgForNodeName(kHandOver) == EnterHelper::kNoValue) return;
+    EnterHelper::resetArgName(kHandOver);
+    const auto& sets = player().getPlayerMapPrizeMap();
+    if (sets.empty()) return;
+    mSelectedPlayerMapId = sets.begin()->first;
+    mSelectedIndex = -1;
+    const std::vector<uint16_t> ids = elite::eliteIds();
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const playerMap* record = mapRecord(ids[i]);
+        if (record && record->playerMapId == mSelectedPlayerMapId) mSelectedIndex = static_cast<int>(i);
+    }
+    mListMode = false;
+    showList(false);
+    openDrawPrize();
 }
 
 void EliteLayer::showNumbers() {

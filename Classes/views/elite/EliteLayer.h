@@ -90,6 +90,8 @@ protected:
 class EliteTableViewDelegate : public Staged<engine::Layer> {
 public:
     static constexpr char kTableName[] = "TABLEVIEWEXT_ELITE_EVENT";
+    /// The hand-over name under which the home screen asks for the last page.
+    static constexpr char kHandOver[] = "EliteTableViewDelegate";
 
     EliteTableViewDelegate();
 
@@ -124,6 +126,8 @@ public:
     static constexpr uint16_t kEntryProp = 4001;
     /// The card whose entry was asked for, by its index; -1 while none was.
     static inline int which = -1;
+    /// The hand-over name under which the home screen asks for the waiting prize cards.
+    static constexpr char kHandOver[] = "EliteLayer";
 
     EliteLayer();
     ~EliteLayer() override;
@@ -145,6 +149,7 @@ public:
 protected:
     void parts(LayoutParts& parts) override;
     void onEnter() override;
+    void onEnterFinished() override;
 
 private:
     void onBack481(const SCmd481&);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kCardClicked[] = "CLICK_MISSION_CUB_NODE";
 constexpr char kCubCome[] = "MISSION_CUB_COME";
-constexpr char kHighlightPicture[] = "icon/click_effect.png";
+constexpr char kHighlightPicture[] = "mission/highlight.png";
 constexpr char kSectionPicture[] = "ui_scene/mission/%d.png";
 constexpr float kHighlightScale = 2.0f;
 

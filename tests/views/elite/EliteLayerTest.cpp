@@ -11,6 +11,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
+#include "views/components/EnterHelper.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/elite/DrawPrizeLayer.h"
 #include "views/elite/EliteBossLayer.h"
@@ -46,8 +47,6 @@ protected:
     EliteLayer& open() {
         layer = EliteLayer::createSelf(&scene, true);
         driver.step(20);
-        // The page dots, whose pictures the pack may not draw yet.
-        for (const char* dot : {"icon/jindu.png", "icon/jindudian.png"}) static_cast<void>(test::complained(dot));
         return *layer;
     }
     EliteNode* card(int index) {
@@ -215,6 +214,29 @@ TEST_F(EliteLayerTest, TheCardsOpenOnlyForTheSetOfTheMapThatIsOpen) {
     driver.step(5);
     engine::post(SCmd480::kNotification, own);
     driver.step(5);
+    EXPECT_EQ(layer->childByTag(EliteLayer::kDrawPrizeTag), nullptr);
+}
+
+TEST_F(EliteLayerTest, TheHomeNoticesHandOverTheLastPageAndTheWaitingCards) {
+    EnterHelper::setArgForNodeName(EliteTableViewDelegate::kHandOver, 10);
+    open();
+    EXPECT_EQ(layer->list()->getPageCurrent(), 2);
+    EXPECT_EQ(layer->list()->getTableView()->getPageIndex(), 2);
+    EXPECT_EQ(EnterHelper::getArgForNodeName(EliteTableViewDelegate::kHandOver), EnterHelper::kNoValue);
+    layer->removeFromParent();
+    driver.step();
+
+    player->getPlayerMapPrizeMap()[kBeaten] = prizeSet(kBeaten, 6, 0);
+    EnterHelper::setArgForNodeName(EliteLayer::kHandOver, 1);
+    open();
+    auto* popup = layer->childByTag<DrawPrizeLayer>(EliteLayer::kDrawPrizeTag);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPlayerMapId(), kBeaten);
+    EXPECT_FALSE(layer->inListMode());
+    EXPECT_EQ(EnterHelper::getArgForNodeName(EliteLayer::kHandOver), EnterHelper::kNoValue);
+    layer->onReturnMenu(nullptr);
+    driver.step();
+    EXPECT_TRUE(layer->inListMode());
     EXPECT_EQ(layer->childByTag(EliteLayer::kDrawPrizeTag), nullptr);
 }
 
