@@ -240,6 +240,20 @@ TEST_F(EliteLayerTest, TheHomeNoticesHandOverTheLastPageAndTheWaitingCards) {
     EXPECT_EQ(layer->childByTag(EliteLayer::kDrawPrizeTag), nullptr);
 }
 
+TEST_F(EliteLayerTest, SceneSixtyFiveHoldsTheListAndForgetsThePreselectedMapOnLeaving) {
+    player->setEliteMapIdSelected(5004);
+    engine::Ref<BaseScene> made = screens().makeScene(EliteScene::kSceneId);
+    auto* elite = dynamic_cast<EliteScene*>(made.get());
+    ASSERT_NE(elite, nullptr);
+    engine::director().replaceScene(made);
+    driver.step(20);
+    ASSERT_NE(elite->layer(), nullptr);
+    EXPECT_EQ(elite->layer()->list()->getPageCurrent(), 2) << "the preselected map's page";
+    EXPECT_NE(elite->getGuilderNode(), nullptr);
+    driver.newScene();
+    EXPECT_EQ(player->getEliteMapIdSelected(), 0u);
+}
+
 class DrawPrizeLayerTest : public EliteLayerTest {
 protected:
     DrawPrizeLayer& popup(playerMapPrize set) {
