@@ -37,9 +37,15 @@ void setShown(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
+/// The tag of a face-down card's jitter while it waits to be chosen.
+constexpr int kJitterTag = 1;
+
 /// Turns `away` edge on and hides it, then turns `toward` in.
 void flip(engine::Node* away, engine::Node* toward) {
-    if (away) away->runAction(engine::sequence({engine::cardFlip(kFlip, 0, 90), engine::hide()}));
+    if (away) {
+        away->stopActionByTag(kJitterTag);
+        away->runAction(engine::sequence({engine::cardFlip(kFlip, 0, 90), engine::hide()}));
+    }
     if (toward)
         toward->runAction(engine::sequence({engine::delay(kFlip), engine::show(), engine::cardFlip(kFlip, 270, 90)}));
 }
@@ -187,11 +193,13 @@ void DrawPrizeLayer::onBackIn(engine::Node*) {
         engine::Node* back = childByTag(kFirstBack + position - 1);
         if (!back) continue;
         const float dx = position % 2 == 0 ? kJoltReach : -kJoltReach;
-        back->runAction(engine::sequence(
-            {engine::moveBy(kJolt, {dx, kJoltReach * 0.5f}), engine::moveBy(kJolt, {-dx, -kJoltReach * 0.5f}),
-             engine::repeat(engine::sequence({engine::moveBy(kJitterEvery * 0.5f, {kJitter, 0}),
-                                              engine::moveBy(kJitterEvery * 0.5f, {-kJitter, 0})}),
-                            static_cast<int>(kFlip / kJitterEvery))}));
+        // A jolt out and back, then a jitter that lasts until the card is turned.
+        back->runAction(
+            engine::sequence({engine::moveBy(kJolt, {dx, kJoltReach * 0.5f}),
+                              engine::moveBy(kJolt, {-dx, -kJoltReach * 0.5f}),
+                              engine::forever(engine::sequence({engine::moveBy(kJitterEvery * 0.5f, {kJitter, 0}),
+                                                                engine::moveBy(kJitterEvery * 0.5f, {-kJitter, 0})}))}),
+            kJitterTag);
     }
     runAction(engine::sequence({engine::delay(kFlip), engine::call([this] { onBackStack(); })}));
 }

@@ -111,6 +111,8 @@ void MissionsCubTableViewDelegate::initTableView(engine::Size size) {
                                       auto made = MissionInCubNode::createSelf(&holder, true);
                                       if (!made) return;
                                       made->setTag(0);
+                                      made->setPosition(holder.contentSize().width * 0.5f,
+                                                        holder.contentSize().height * 0.5f);
                                       made->initData(mMissions[static_cast<size_t>(row)]);
                                       if (row == mHighlighted) highlight(*made);
                                   },
