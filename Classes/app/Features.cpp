@@ -4,11 +4,13 @@
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/elite/Elite.h"
 #include "views/entry/Entry.h"
 #include "views/entry/Passport.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
 #include "views/mail/Mail.h"
+#include "views/mission/Missions.h"
 #include "views/prizes/Prizes.h"
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
@@ -27,4 +29,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerStory(registry);
     registerShare(registry);
     registerPassport(registry);
+    registerMissions(registry);
+    registerElite(registry);
 }

@@ -10,6 +10,7 @@
 #include "net/protocol/messages/Activity.h"
 #include "net/protocol/messages/BeautyRelation.h"
 #include "net/protocol/messages/DailyMission.h"
+#include "net/protocol/messages/Elite.h"
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Function.h"
 #include "net/protocol/messages/Goal.h"
@@ -69,6 +70,10 @@ struct Role {
     std::map<uint16_t, int64_t> buffEnds;
     /// Where the role stands on the town map; `mapId` 0 while it is on none.
     roleShortInfo town;
+    /// The prize cards of the elite maps whose last monster is beaten, until they are collected.
+    SCmd480 elitePrizes;
+    /// Server time from which the daily missions can be refreshed for free.
+    int64_t missionDayRefreshAt = 0;
 };
 
 struct Account {

@@ -193,9 +193,10 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.works.playerWorkRow = {{1, 2, 1800, 10, 0}};
     role.beautyRelations.playerBeautyRelationRow = {
         {composedId(11, playerId), 11, playerId, r.roleName, 0, "", r.roleLevel, 5000, 0, 0}};
-    role.dailyMissions.playerMissionDayRow = {{id32(1, playerId), 1, 1, 1, {{1, 0, 1001, 5}}},
-                                              {id32(2, playerId), 2, 1, 2, {{1, 0, 1001, 5}}},
-                                              {id32(3, playerId), 3, 1, 3, {{1, 0, 1001, 5}}}};
+    // One daily mission of each kind, one in each state: to accept, under way, to claim.
+    role.dailyMissions.playerMissionDayRow = {
+        {1, 101, 1, 2, {{1001, 0, 1101, 5}}}, {2, 102, 2, 4, {{10000, 1, 0, 3}}}, {3, 103, 3, 5, {{3001, 2, 1102, 2}}}};
+    role.missionDayRefreshAt = now + 600;
     role.teamWar = {.teamBattleId = 1, .startTimeRest = kTeamWarPause, .endTimeRest = kTeamWarPause + kTeamWarLength};
     role.teamWarSince = now;
     role.mails.playerMsgRow = veteranMails(playerId, now, role.mailPrizes);
@@ -203,6 +204,17 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.enemies.playerEnemyRow = {rivalRow(2, 0)};
     r.allianceId = kVeteranAlliance;
     role.maps.playerMapRow = {{id32(1001, playerId), 0, 1001, 3, 0}, {id32(1002, playerId), 0, 1002, 2, 0}};
+    // Elite maps: the first beaten with its prize cards waiting, the second under way, the third to enter.
+    role.maps.playerMapRow.push_back({composedId(5001, playerId), 0, 5001, 3, 4});
+    role.maps.playerMapRow.push_back({composedId(5002, playerId), 0, 5002, 1, 2});
+    role.maps.playerMapRow.push_back({composedId(5003, playerId), 0, 5003, 0, 0});
+    role.counters.playerCdNumRow.push_back({23, 2, 0, 5, 0});
+    role.counters.playerCdNumRow.push_back({29, 2, 0, 10, 0});
+    playerMapPrize cards{composedId(5001, playerId), {}, std::vector<uint8_t>(6, 0)};
+    for (uint32_t silver : {20000, 5000, 8000, 3000, 12000, 6000}) cards.prizeInfoRow.push_back(makePrize(0, silver));
+    cards.prizeInfoRow[1] = makePrize(0, 0, 0, {{2001, 2}});
+    cards.prizeInfoRow[3] = makePrize(50, 0);
+    role.elitePrizes.playerMapPrizeRow = {cards};
     return role;
 }
 

@@ -117,6 +117,7 @@ void MainLayer::parts(LayoutParts& parts) {
     parts.handler("onVip", &MainLayer::onVip);
     parts.handler("onChatPanel", &MainLayer::onChatPanel);
     parts.handler("doMenu", &MainLayer::doMenu);
+    parts.handler("doMenuMissionCub", &MainLayer::doMenuMissionCub);
 }
 
 void MainLayer::onEnter() {
@@ -221,6 +222,10 @@ void MainLayer::doMenu(engine::Node* sender) {
         default:
             SceneManager::sharedSceneManager().runMenuByEvent(sender);
     }
+}
+
+void MainLayer::doMenuMissionCub(engine::Node*) {
+    screens().open("missionsCub", {.parent = this});
 }
 
 void MainLayer::onMailMenu(engine::Node* sender) {

@@ -50,6 +50,7 @@ public:
     void onVip(engine::Node* sender);
     void onChatPanel(engine::Node* sender);
     void doMenu(engine::Node* sender);
+    void doMenuMissionCub(engine::Node* sender);
     void onMailMenu(engine::Node* sender);
 
     /// Rebuilds the notice icons and the unread-mail badge from the model.

@@ -165,9 +165,10 @@ function getArenaPrize(rank, level, kind) return max(100, 10000 - 10 * rank) + 2
 function strengthenSilverSpend(itemLevel, target, weight, multiple)
     return floor((200 + 20 * itemLevel) * target * target * weight / 10 * max(multiple, 1) / 10)
 end
-function getMissionDaySilver(level, star, multiple, vip) return (500 + 50 * level) * (star + 1) * max(multiple, 1) + 100 * vip end
-function getMissionDayYueli(level, star, multiple, vip) return (50 + 5 * level) * (star + 1) * max(multiple, 1) + 10 * vip end
-function getMissionDayPrestige(level, star, multiple, vip) return (5 + floor(level / 5)) * (star + 1) * max(multiple, 1) + vip end
+-- Daily missions: the table's base amount, grown with the role's level and the mission's quality.
+function getMissionDaySilver(base, level, quality, multiple) return floor(base * (1 + level / 10) * (1 + quality / 2) * max(multiple, 1)) end
+function getMissionDayYueli(base, level, quality, multiple) return floor(base * (1 + level / 20) * (1 + quality / 2) * max(multiple, 1)) end
+function getMissionDayPrestige(base, level, quality, multiple) return floor(base * (1 + level / 30) * (1 + quality / 2) * max(multiple, 1)) end
 
 -- Fighting power: attack weighs most, the rates each count like a share of the role's bulk.
 function getPower(hp, attack, defence, crit, uncrit, hit, unhit, block, unblock)

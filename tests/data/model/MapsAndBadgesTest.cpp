@@ -50,7 +50,7 @@ TEST_F(ModelTest, OpenedMapsMoveTheSelectionAndLightTheEliteBadge) {
     EXPECT_TRUE(player->getPlayerNotifyMap().empty()) << "the first list after login lights nothing";
 
     posted.clear();
-    maps.playerMapRow = {playerMap{.mapId = 5001}, playerMap{.mapId = 1112}};
+    maps.playerMapRow = {playerMap{.mapId = 5999}, playerMap{.mapId = 1112}};
     deliver(maps);
     EXPECT_EQ(player->getMapIdOpen(), 1112);
     EXPECT_EQ(player->getChapterIdSelected(), 1101);
@@ -58,7 +58,7 @@ TEST_F(ModelTest, OpenedMapsMoveTheSelectionAndLightTheEliteBadge) {
     EXPECT_EQ(notices(player, 12), (std::vector<uint32_t>{65}));
     EXPECT_EQ(posted.lines(), (std::vector<std::string>{"UPDATE_NOTIFY_MSG"}));
     EXPECT_TRUE(player->isMapSceneOpened(1101));
-    EXPECT_TRUE(player->isMapSceneOpened(5001));
+    EXPECT_TRUE(player->isMapSceneOpened(5999));
     EXPECT_FALSE(player->isMapSceneOpened(1200));
 }
 

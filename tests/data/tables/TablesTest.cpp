@@ -257,10 +257,11 @@ TEST(TablesDatabase, TheSamplePackHoldsWhatEntryHomeAndTheFirstChapterRead) {
 
     BaseMap& maps = BaseMap::sharedBaseMap();
     EXPECT_EQ(maps.getSectionIdRowByChapterId(1), (std::vector<uint16_t>{1101, 1102}));
-    EXPECT_EQ(maps.getEliteIdRow(10, 4), (std::vector<uint16_t>{4001}));
-    EXPECT_EQ(maps.getBaseMapById(4001).bossNpcId, 1004);
+    // The walk takes the first map above the level too.
+    EXPECT_EQ(maps.getEliteIdRow(10, 4), (std::vector<uint16_t>{5001, 5002, 5003, 5004}));
+    EXPECT_EQ(maps.getBaseMapById(5001).bossNpcId, 1004);
     EXPECT_EQ(BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(1102).at(5), 1004);
-    const baseMission opener = BaseMission::sharedBaseMission().getBaseMissionByMapIdOpenOther(4001);
+    const baseMission opener = BaseMission::sharedBaseMission().getBaseMissionByMapIdOpenOther(5001);
     EXPECT_EQ(opener.missionId, 3u);
     EXPECT_EQ(opener.eliteTipNumber, 5);
     EXPECT_EQ(BaseMissionStep::sharedBaseMissionStep().getBaseMissionStepById(2).mapId, 1101);
