@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "net/protocol/Command.h"
-#include "net/protocol/Registry.h"
 #include "net/protocol/records/Missions.h"
 
 /// The player's missions.
