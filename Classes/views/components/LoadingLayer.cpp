@@ -2,10 +2,12 @@
 
 #include "engine/scene/Timers.h"
 #include "services/config/ServerConfig.h"
+#include "views/components/Toast.h"
 
 namespace {
 
 constexpr char kSpin[] = "spin";
+constexpr char kNetError[] = "NET error";
 
 }  // namespace
 
@@ -48,4 +50,9 @@ void LoadingLayer::onTouchEnded(const engine::Touch& touch) {
 void LoadingLayer::close() {
     ServerConfig::sharedServerConfig().setRequestNum(0);
     removeFromParent(true);
+}
+
+void LoadingLayer::timeOut(float) {
+    dv::showTip(kNetError);
+    close();
 }

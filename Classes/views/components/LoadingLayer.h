@@ -20,6 +20,8 @@ public:
     void setCloseAllowed(float elapsed);
     /// Clears the pending-request count and removes the overlay.
     void close();
+    /// Tells the player that the reply did not come, then closes the overlay.
+    void timeOut(float elapsed);
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

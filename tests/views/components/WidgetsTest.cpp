@@ -7,11 +7,13 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
+#include "services/config/ServerConfig.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "tests/views/components/Catcher.h"
 #include "views/components/BaseScene.h"
 #include "views/components/HelpLayer.h"
+#include "views/components/LoadingLayer.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/Navigation.h"
 #include "views/components/ScreenRegistry.h"
@@ -61,6 +63,30 @@ TEST_F(WidgetsTest, OneExitPromptAtATime) {
     driver.step();
     ASSERT_TRUE(driver.tap("退出"));
     EXPECT_TRUE(engine::director().hasEnded());
+}
+
+TEST_F(WidgetsTest, TheTestNodeSpinsOnItsButtonAndThenCloses) {
+    auto node = TestT::createSelf(scene, true);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->parent(), scene);
+    node->setPosition(160, 240);
+    EXPECT_TRUE(node->lacks().empty());
+    driver.step();
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(driver.tap("转动"));
+    driver.wait(1.2f);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "rote:  over.....\nshut:  over.....\n");
+}
+
+TEST_F(WidgetsTest, ALoadingOverlayThatTimesOutSaysSoAndClears) {
+    auto overlay = LoadingLayer::create(scene, false);
+    scene->addChild(overlay);
+    ServerConfig::sharedServerConfig().setRequestNum(1);
+    driver.step();
+    overlay->timeOut(0);
+    EXPECT_EQ(overlay->parent(), nullptr);
+    EXPECT_EQ(ServerConfig::sharedServerConfig().getRequestNum(), 0);
+    EXPECT_TRUE(driver.shows("NET error"));
 }
 
 TEST_F(WidgetsTest, ADimmedDialogTakesEveryTouch) {
