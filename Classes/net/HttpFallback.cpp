@@ -66,9 +66,10 @@ private:
             mWaiting.pop_front();
             hold.unlock();
             Reply reply = perform(post);
-            engine::runOnMainThread([tag = std::move(post.tag), reply = std::move(reply), work = post.work] {
-                onHttpRequestCompleted(tag, reply);
-            });
+            // The post, and with it its mark of work under way, ends only after its reply is on the main thread's
+            // list; the reply must not carry the mark, or a stepped clock would wait for it before running it.
+            engine::runOnMainThread(
+                [tag = std::move(post.tag), reply = std::move(reply)] { onHttpRequestCompleted(tag, reply); });
         }
     }
 
