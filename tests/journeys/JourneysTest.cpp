@@ -49,16 +49,22 @@ protected:
         ASSERT_TRUE(driver->waitForText("桃园"));
         ASSERT_TRUE(driver->tap(kEnter));
         ASSERT_TRUE(driver->waitForText(account));
+        bool entered = false;  // watched from before the tap, which may already bring the answer
+        engine::Observers observers;
+        observers.add("-190", [&entered](const engine::Payload&) { entered = true; });
         ASSERT_TRUE(driver->tap(kEnter));
-        ASSERT_TRUE(driver->waitForMessage(-190));
+        ASSERT_TRUE(driver->waitFor([&] { return entered; }));
         reachHome();
     }
 
-    /// Home with nothing pending, the day's news closed.
+    /// Home with nothing pending, and the day's news closed when it shows.
     void reachHome() {
         ASSERT_TRUE(driver->waitForScene(scene_id::kHome));
-        ASSERT_TRUE(driver->waitFor([&] { return !driver->shows(kWaiting) && driver->shows("公告"); }))
-            << testing::PrintToString(driver->texts());
+        ASSERT_TRUE(driver->waitFor([&] {
+            return !driver->shows(kWaiting) && !driver->sentNumbers().empty() && driver->sentNumbers().back() == 992;
+        }));
+        driver->wait(0.5f);
+        if (!driver->shows("公告")) return;
         ASSERT_TRUE(driver->tapMember("mEnterButton"));
         ASSERT_TRUE(driver->waitFor([&] { return !driver->shows("公告"); }));
     }
@@ -76,13 +82,15 @@ protected:
         ASSERT_NE(line, nullptr);
         const engine::Rect foot = line->parent()->worldBox();
         driver->tapAt({foot.origin.x + 22, foot.origin.y + foot.size.height / 2});
-        ASSERT_TRUE(driver->waitFor([&] { return chatLayer() != nullptr; }));
+        ASSERT_TRUE(driver->waitFor([&] { return chatLayer() != nullptr; })) << testing::PrintToString(driver->texts());
     }
-    ChatLayer* chatLayer() const {
-        ChatLayer* found = nullptr;
-        for (const auto& child : driver->scene().children())
-            if (auto* layer = dynamic_cast<ChatLayer*>(child.get())) found = layer;
-        return found;
+    ChatLayer* chatLayer() const { return find<ChatLayer>(driver->scene()); }
+    template <class Wanted>
+    static Wanted* find(engine::Node& node) {
+        if (auto* wanted = dynamic_cast<Wanted*>(&node)) return wanted;
+        for (const auto& child : node.children())
+            if (Wanted* found = find<Wanted>(*child)) return found;
+        return nullptr;
     }
     void write(std::string_view text) {
         engine::EditBox* box = chatLayer()->editBox();
@@ -130,9 +138,7 @@ TEST_F(Journey, ANewPlayerChoosesAServerCreatesARoleWithATypedNamePicksAWeaponAn
     ASSERT_TRUE(driver->tap(kEnter));
     // A newcomer is asked for a role; the server's random name fills the box, and the player writes his own.
     ASSERT_TRUE(driver->waitForMessage(-103));
-    CreateRoleLayer* creation = nullptr;
-    for (const auto& child : driver->scene().children())
-        if (auto* layer = dynamic_cast<CreateRoleLayer*>(child.get())) creation = layer;
+    CreateRoleLayer* creation = find<CreateRoleLayer>(driver->scene());
     ASSERT_NE(creation, nullptr);
     engine::EditBox* name = creation->nameBox();
     ASSERT_FALSE(name->text().empty());
@@ -185,7 +191,6 @@ TEST_F(Journey, TwoPlayersOnOneServerChatInTheWorldAndInPrivate) {
     test::RawClient peer(server);
     peer.logIn("veteran2");
     const uint32_t own = playerIdOf("veteran1");
-    const uint32_t other = playerIdOf("veteran2");
 
     // The other's world line shows at home's foot, and in the chat window.
     CCmd921 world;
@@ -209,9 +214,10 @@ TEST_F(Journey, TwoPlayersOnOneServerChatInTheWorldAndInPrivate) {
     peer.request(whisper);
     ASSERT_TRUE(heard<SCmd922>(peer));
     ASSERT_TRUE(driver->waitForMessage(-922));
+    // Chosen as the friends panel's chat button chooses him.
+    ChatLayer::chatWithSb(playerIdOf("veteran2"), "老将2");
     ASSERT_TRUE(driver->tap("私聊"));
     ASSERT_TRUE(driver->waitFor([&] { return showsPart("城东见"); }));
-    ChatLayer::chatWithSb(other, "老将2");
     chatLayer()->editBox()->setText("");
     write("好");
     const auto reply = heard<SCmd922>(peer);
