@@ -41,8 +41,8 @@ def corner_curl(x, y, sx, sy, size, colour):
     return path(d, fill="none", stroke=colour, stroke_width=1.3, stroke_linecap="round")
 
 
-def panel(width="96", height="96", tone="parchment"):
-    """A nine-slice panel: an ink outline, a gold trim and curls in the corners, the middle plain."""
+def panel(width="96", height="96", tone="parchment", curls="1"):
+    """A nine-slice panel: an ink outline, a gold trim and curls in the corners (unless curls=0), the middle plain."""
     w, h = float(width), float(height)
     d = Drawing(w, h)
     if tone == "parchment":
@@ -60,8 +60,9 @@ def panel(width="96", height="96", tone="parchment"):
         shape("rect", x=7, y=7, width=w - 14, height=h - 14, rx=2, fill="none", stroke=trim, stroke_width=0.5,
               stroke_opacity=0.7),
     )
-    for x, y, sx, sy in ((10, 10, 1, 1), (w - 10, 10, -1, 1), (10, h - 10, 1, -1), (w - 10, h - 10, -1, -1)):
-        d.add(corner_curl(x, y, sx, sy, 9, curl))
+    if curls != "0":
+        for x, y, sx, sy in ((10, 10, 1, 1), (w - 10, 10, -1, 1), (10, h - 10, 1, -1), (w - 10, h - 10, -1, -1)):
+            d.add(corner_curl(x, y, sx, sy, 9, curl))
     return d
 
 
