@@ -14,6 +14,7 @@
 #include "devserver/DevServer.h"
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
+#include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
 #include "net/ClientSocket.h"
 #include "net/protocol/messages/Chat.h"
@@ -270,6 +271,8 @@ TEST_F(Journey, ARelogInAsAnotherAccountShowsNothingOfTheFirst) {
     // Switching the account, as the settings do.
     plugin::setDesktopAccount("veteran2");
     engine::post(kRelogin);
+    ASSERT_TRUE(driver->waitForScene(scene_id::kLogin));
+    EXPECT_EQ(engine::director().sceneStack().size(), 1u);  // the first account's home is gone with it
     enterGame("veteran2");
     EXPECT_EQ(Player::sharedPlayer()->getPlayerRole().roleName, "老将2");
     EXPECT_TRUE(sharedChatMessageBuffer().privateLabels(playerIdOf("veteran3")).empty());
