@@ -91,6 +91,19 @@ def button(width="100", height="36", state="normal", tone="red"):
     return d
 
 
+def dot(size="8", lit="0"):
+    """One dot of a page bar: the page shown is lit gold, the others are dim ink."""
+    s = float(size)
+    d = Drawing(s, s, (0, 0, 10, 10))
+    if lit == "1":
+        fill = d.radial("fill", [P.GOLD_LIGHT, P.GOLD, (1, P.GOLD_DARK)], cx=0.4, cy=0.35, r=0.7)
+        d.add(shape("circle", cx=5, cy=5, r=4.2, fill=fill, stroke=P.INK, stroke_width=0.8))
+    else:
+        d.add(shape("circle", cx=5, cy=5, r=3.6, fill=P.INK, fill_opacity=0.45, stroke=P.PARCHMENT_DARK,
+                    stroke_width=0.8))
+    return d
+
+
 def close(size="36"):
     """A round lacquer button with a gold cross."""
     s = float(size)
@@ -415,6 +428,7 @@ GENERATORS = {
     "tab": tab,
     "bar": bar,
     "badge": badge,
+    "dot": dot,
     "sign": sign,
     "star": star,
     "resource": resource,
