@@ -91,12 +91,24 @@ void wireTables(const std::string& writablePath, const std::string& dbName) {
         }
         return rows;
     });
+    GameConfig::sharedGameConfig().setStaticRows({
+        .configRow =
+            [](const std::string& key) {
+                return tables::BaseConfig::sharedBaseConfig().getBaseConfigByKey(key).configValue;
+            },
+        .preloadRobProps = [] { tables::BasePropRob::sharedBasePropRob().getBasePropRob(); },
+    });
 }
 
 void wireHooks() {
     GameManager::Hooks hooks;
     hooks.registerFeatures = [] { registerFeatures(screens()); };
-    hooks.startSocketThread = [] { net::ClientSocket::sharedClientSocket().start(); };
+    hooks.startSocketThread = [] {
+        // Requests reach the socket only once it has taken the protocol layer's send hook.
+        net::ClientSocket& socket = net::ClientSocket::sharedClientSocket();
+        socket.init();
+        socket.start();
+    };
     hooks.openLayer = openLayer;
     hooks.showBox = showBox;
     hooks.tipText = [](uint32_t tip, std::span<const FormatArg> values) {
@@ -171,7 +183,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     const std::string gameDirectory = files.writablePath() + dir + "/";
     YavFileUtils& yavFiles = YavFileUtils::sharedYavFileUtils();
     yavFiles.setWriteablePath(YavFileUtils::mkDir(gameDirectory) == -1 ? files.writablePath() : gameDirectory);
-    files.setSearchPaths({dir, "ccbi"});
+    // A resource update is unpacked into the writable directory at the places its files have in the package, and
+    // its files are found before the package's own.
+    const std::string updated = files.writablePath();
+    files.setSearchPaths({updated + dir, updated + "ccbi", updated, dir, "ccbi"});
 
     GameConfig& config = GameConfig::sharedGameConfig();
     // An existing database is never overwritten: an update may have put a newer one there.

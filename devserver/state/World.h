@@ -20,7 +20,7 @@ namespace devserver {
 inline constexpr uint16_t kAllFunctions[] = {1, 2, 3, 4, 12};
 
 /// The weapons a new role may choose from.
-inline constexpr uint16_t kFirstWeapons[] = {101};
+inline constexpr uint16_t kFirstWeapons[] = {1001, 1101, 1201};
 
 /// An id made of a table id's digits followed by the player id's, as every per-player row is numbered.
 uint64_t composedId(uint64_t tableId, uint32_t playerId);

@@ -1,10 +1,12 @@
 #include "app/GameManager.h"
+#include "engine/nodes/Label.h"
 #include "engine/settings/Settings.h"
 #include "net/protocol/Command.h"
 #include "net/protocol/Registry.h"
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/System.h"
+#include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "services/text/Format.h"
@@ -123,6 +125,25 @@ TEST_F(Manager, TheOverlayClosesOnATapOfItsCornerOnlyAfterThreeSeconds) {
     app.tap(corner);
     EXPECT_EQ(scene()->childByTag(GameManager::kLoadingTag), nullptr);
     EXPECT_EQ(ServerConfig::sharedServerConfig().getRequestNum(), 0);
+}
+
+TEST_F(Manager, AnOverlayThatTimesOutSaysSoAndClearsThePendingCount) {
+    GameConfig::sharedGameConfig();  // the game's text catalogue
+    ServerConfig::sharedServerConfig().setRequestNum(1);
+    engine::post("ADDLOADINGEVENT");
+    auto* overlay = scene()->childByTag<LoadingLayer>(GameManager::kLoadingTag);
+    ASSERT_NE(overlay, nullptr);
+    overlay->timeOut(10);
+    app.step();
+    EXPECT_EQ(scene()->childByTag(GameManager::kLoadingTag), nullptr);
+    EXPECT_EQ(ServerConfig::sharedServerConfig().getRequestNum(), 0);
+    std::vector<std::string> shown;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+        if (auto* label = dynamic_cast<engine::Label*>(&node)) shown.push_back(label->string());
+        for (const auto& child : node.children()) walk(*child);
+    };
+    walk(*scene());
+    EXPECT_NE(std::ranges::find(shown, "网络不通,请稍后再试"), shown.end()) << testing::PrintToString(shown);
 }
 
 TEST_F(Manager, ShowsTheLevelUpOnceBothHalvesHaveArrived) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Timers.h"
 #include "services/config/ServerConfig.h"
+#include "services/text/Catalogue.h"
+#include "views/components/Toast.h"
 
 namespace {
 
@@ -43,6 +45,11 @@ bool LoadingLayer::onTouchBegan(const engine::Touch&) {
 void LoadingLayer::onTouchEnded(const engine::Touch& touch) {
     const engine::Node* area = childByTag(kCloseAreaTag);
     if (mCloseAllowed && area && area->containsWorldPoint(touch.location)) close();
+}
+
+void LoadingLayer::timeOut(float) {
+    dv::showTip(_("NET error"));
+    close();
 }
 
 void LoadingLayer::close() {

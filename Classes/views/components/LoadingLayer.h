@@ -20,6 +20,8 @@ public:
     void setCloseAllowed(float elapsed);
     /// Clears the pending-request count and removes the overlay.
     void close();
+    /// Gives up waiting: tells the player that the network failed, then closes. Nothing schedules it yet.
+    void timeOut(float elapsed);
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

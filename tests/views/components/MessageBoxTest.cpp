@@ -166,8 +166,6 @@ TEST_F(MessageBoxTest, Code199ShowsTheServersTextAsAToast) {
     EXPECT_TRUE(driver.shows("服务器维护中"));
 
     auto tip = MessageBoxLayer::createSelf(Tip::kEnergyOverflow);
-    EXPECT_TRUE(test::complained("btn_cancel.png"));
-    EXPECT_TRUE(test::complained("btn_ok.png"));
     scene->addChild(tip);
     tip->setCodeAndId(199, 0);
     driver.step();
@@ -254,8 +252,6 @@ TEST_F(MessageBoxTest, AConfirmationRunsOnceAndCannotOutliveItsScreen) {
     int deleted = 0;
     confirm(*owner, Tip::kDeleteFriend, {"阿青", 12}, [&] { ++deleted; });
     EXPECT_TRUE(test::complained("tip_icon_friend"));
-    EXPECT_TRUE(test::complained("btn_cancel.png"));
-    EXPECT_TRUE(test::complained("btn_ok.png"));
     driver.step();
     EXPECT_TRUE(driver.shows("确定要删除好友 阿青 (12级) 吗?"));
     ASSERT_TRUE(driver.tap("确定"));
