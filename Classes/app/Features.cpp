@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "views/arena/Arena.h"
 #include "views/chat/Chat.h"
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
@@ -17,4 +18,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFriends(registry);
     registerMail(registry);
     registerHome(registry);
+    registerArena(registry);
 }
