@@ -34,7 +34,8 @@ class ArenaRankTableViewDelegate : public engine::Layer {
 public:
     static constexpr engine::Size kViewSize{250, 190};
     static constexpr engine::Vec2 kViewPosition{35, 157};
-    static constexpr engine::Size kRowSize{320, 18};
+    /// As wide as the view, so that the list never scrolls across.
+    static constexpr engine::Size kRowSize{250, 18};
 
     static engine::Ref<ArenaRankTableViewDelegate> create();
     void initTableViewData(std::vector<playerRankArena> list);
