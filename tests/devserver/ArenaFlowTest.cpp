@@ -75,8 +75,9 @@ protected:
 };
 
 TEST_F(ArenaFlowTest, TheLadderOffersThreeRivalsWithThePlayerFourthAndTheTimeToThePrize) {
+    std::erase_if(role().counters.playerCdNumRow, [](const playerCdNum& c) { return c.cdNumId == 7; });
     const Frames first = ask(CCmd270{});
-    EXPECT_EQ(numbers(first), (Numbers{-240, -270, -281})) << "the first visit brings the day's challenges";
+    EXPECT_EQ(numbers(first), (Numbers{-240, -270, -281})) << "a role without the challenges' counter gets it";
     const SCmd270 ladder = only<SCmd270>(first);
     EXPECT_EQ(ranksOf(ladder), (std::vector<uint32_t>{9, 10, 11, 12}));
     EXPECT_EQ(ladder.playerArenaRow.back().playerId, account.playerId);
