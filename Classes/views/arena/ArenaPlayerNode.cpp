@@ -72,7 +72,9 @@ void ArenaPlayerNode::fight(engine::Node*) {
     if (!body) return;
     auto tip = RichLabel::createWithSize(kTipWidth, kTipFontSize, engine::kWhite, kTipLineHeight);
     tip->appendChild(_("arena_tip"));
-    if (engine::Node* place = body->childByTag(kBoxTextPlaceTag)) tip->setPosition(place->position());
+    // The label hangs from its top left corner; centre it on the place of the box's own text.
+    if (engine::Node* place = body->childByTag(kBoxTextPlaceTag))
+        tip->setPosition(place->position() + engine::Vec2{-kTipWidth / 2, tip->getRealHeight() / 2});
     body->addChild(tip);
 }
 
