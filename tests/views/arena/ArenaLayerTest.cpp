@@ -14,6 +14,7 @@
 #include "views/arena/ArenaRules.h"
 #include "views/arena/GuanZhiLayer.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -303,6 +304,25 @@ TEST_F(GuanZhiLayerTest, ItComparesTheRankWithTheNextAndPromotesWhenBothAreMet) 
     EXPECT_FALSE(guanZhi.promoteButton()->isEnabled());
     EXPECT_TRUE(driver.shows("正九品下") || driver.shows("从九品上")) << "the promotion panel shows the new rank";
     EXPECT_EQ(noticed, 0) << "home is not on top";
+    // Over the home scene, a promotion that leaves nothing more to promote lets home refresh its badges.
+    scene.setSceneID(scene_id::kHome);
+    engine::post(SCmd111::kNotification, SCmd111{});
+    driver.step();
+    EXPECT_EQ(noticed, 1);
+}
+
+TEST_F(GuanZhiLayerTest, ARankRowPromotesWithItsOwnButtonAboveThePopups) {
+    auto node = GuanZhiNode::createSelf(&scene, true);
+    ASSERT_NE(node, nullptr);
+    driver.step();
+    auto* button = dynamic_cast<engine::TouchNode*>(node->boundMember("mUpButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->touchPriority(), GuanZhiNode::kReadyPriority);
+    ASSERT_TRUE(driver.tap("晋升"));
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{111});
+    node->removeFromParent();
+    driver.step();
+    EXPECT_EQ(button->touchPriority(), 0);
 }
 
 TEST_F(GuanZhiLayerTest, TheTopRankAndARankWithoutAdditionsShowWhatTheyHave) {
