@@ -4,6 +4,7 @@
 #include "engine/base/Notifications.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/Ranking.h"
+#include "net/protocol/messages/Role.h"
 #include "net/protocol/requests/Activities.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
@@ -102,6 +103,25 @@ TEST_F(ArenaLayerTest, EnteringAsksForTheLadderAndShowsTheFirstThreeOpponentsAnd
     EXPECT_FALSE(opponent(1002)->isVisible());
     EXPECT_FALSE(opponent(1003)->isVisible());
     EXPECT_FALSE(driver.shows("貂蝉"));
+}
+
+TEST_F(ArenaLayerTest, NewPrestigeShowsAndTheUpperButtonsOpenThePromotionAndThePurchase) {
+    ArenaLayer& arena = enter();
+    SCmd120 resources;
+    resources.playerPrestige = 950;
+    engine::post(SCmd120::kNotification, resources);
+    EXPECT_TRUE(driver.shows("950"));
+
+    arena.addArenaTimes(nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "goldBuy");
+    EXPECT_EQ(opened[0].args.id, ArenaLayer::kChallengeProp);
+    EXPECT_EQ(opened[0].args.parent, &arena);
+
+    ASSERT_TRUE(driver.tap("晋升"));
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.shows("官职晋升"));
+    EXPECT_TRUE(driver.shows("从九品下 → 从九品上"));
 }
 
 TEST_F(ArenaLayerTest, ThePrizeCountdownRunsDownToReadyAndAWaitingPrizeIsClaimedAtOnce) {
