@@ -197,7 +197,9 @@ void ArenaLayer::initTip() {
             auto* name = panel->childByTag<engine::Label>(child);
             auto* amount = panel->childByTag<engine::Label>(child + 1);
             if (!name || !amount) continue;
-            const auto base = static_cast<uint32_t>(member->asLargestUInt());
+            // Amounts are whole and not negative; anything else in the row counts as nothing.
+            const auto base =
+                member->isNumeric() && member->asDouble() >= 0 ? static_cast<uint32_t>(member->asDouble()) : 0u;
             name->setString(_(member.name()));
             name->setVisible(true);
             amount->setString(std::to_string(

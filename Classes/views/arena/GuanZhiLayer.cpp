@@ -33,7 +33,7 @@ Ranks playerRanks() {
 /// A whole member of a JSON object; 0 for one that is missing, or when the value holds no members.
 int64_t member(const Json::Value& object, const char* name) {
     if (!object.isObject() || !object.isMember(name) || !object[name].isNumeric()) return 0;
-    return object[name].asInt64();
+    return static_cast<int64_t>(object[name].asDouble());
 }
 
 const Json::Value& additions(const tables::baseHonor& honor) {
