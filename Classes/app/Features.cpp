@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "views/arena/Arena.h"
 #include "views/chat/Chat.h"
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
@@ -31,4 +32,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerPassport(registry);
     registerMissions(registry);
     registerElite(registry);
+    registerArena(registry);
 }

@@ -17,6 +17,7 @@ void addChat(Handlers& handlers);
 void addTown(Handlers& handlers);
 void addMissions(Handlers& handlers);
 void addElite(Handlers& handlers);
+void addArena(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -30,6 +31,7 @@ inline void addFeatures(Handlers& handlers) {
     addTown(handlers);
     addMissions(handlers);
     addElite(handlers);
+    addArena(handlers);
 }
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.

@@ -27,6 +27,15 @@
 
 namespace devserver {
 
+/// A role's place in the arena: its rank (0 before its first visit), the made-up players it is offered, the fights
+/// it was in, newest first, and the server time at which the next ranking prize is paid.
+struct ArenaStanding {
+    uint32_t rank = 0;
+    std::vector<playerArena> rivals;
+    std::vector<arenaRecord> history;
+    int64_t prizeAt = 0;
+};
+
 /// A role's state, held as the messages that carry it to the client, so that each part is said once.
 struct Role {
     SCmd110 role;
@@ -74,6 +83,7 @@ struct Role {
     SCmd480 elitePrizes;
     /// Server time from which the daily missions can be refreshed for free.
     int64_t missionDayRefreshAt = 0;
+    ArenaStanding arena;
 };
 
 struct Account {

@@ -171,7 +171,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     }
     role.missions.playerMissionRow = {{id32(1001, playerId), 0, 1001, 2, {{1, 0, 1001, 3}}}};
     role.tech = {.techId = 1, .techLevel = 5};
-    role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}};
+    role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}, {7, 0, 0, 10, 0}};  // 7: arena challenges
     role.cooldowns.playerCdRow = {{1, 600}};
     for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 9008}) {
         role.props.playerPropRow.push_back({composedId(prop, playerId), prop, 5});
