@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Notifications.h"
 #include "engine/nodes/Label.h"
+#include "engine/render/SpriteFrame.h"
 #include "services/animation/AnimationManager.h"
 #include "services/audio/AudioManager.h"
 #include "services/text/Format.h"
@@ -60,6 +61,20 @@ std::string signedChange(int change) {
 }
 
 }  // namespace
+
+engine::Ref<engine::Sprite> picture(std::string_view name) {
+    auto sprite = engine::Sprite::create();
+    showPicture(*sprite, name);
+    return sprite;
+}
+
+void showPicture(engine::Sprite& sprite, std::string_view name) {
+    if (engine::SpriteFrame* frame = engine::spriteFrameCache().findSpriteFrame(name)) {
+        sprite.setSpriteFrame(frame);
+    } else {
+        sprite.initWithFile(name);
+    }
+}
 
 int step::afterReport(int state, int who) {
     if (who == 1) return state == kTargetDone ? kBothDone : kAttackerDone;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/tables/Records.h"
 #include "engine/base/Geometry.h"
@@ -12,6 +13,11 @@
 #include "views/components/Screen.h"
 
 namespace fight {
+
+/// A sprite of a picture of the fight's sheet while it is loaded, else of the loose picture of the same name.
+engine::Ref<engine::Sprite> picture(std::string_view name);
+/// Shows that picture on `sprite`, in place.
+void showPicture(engine::Sprite& sprite, std::string_view name);
 
 /// Names a fight side in the notifications of a step ("HURT_OTHER", "ACTION_OVER"): only compared, never followed.
 struct SideRef {
