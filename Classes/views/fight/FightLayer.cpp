@@ -1,5 +1,7 @@
 #include "views/fight/FightLayer.h"
 
+#include <algorithm>
+
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
@@ -139,6 +141,9 @@ void FightPlayback::onEnter() {
     if (mBgSprite) {
         mBgSprite->initWithFile(formatText("scene/%d.jpg", picture));
         mBgSprite->setAnchor({0.5f, 0});
+        // The ground is drawn for the shortest phone; a taller one sees it grown to its height.
+        const float height = mBgSprite->contentSize().height;
+        if (height > 0) mBgSprite->setScale(std::max(1.0f, engine::winSize().height / height));
     }
     stage().observe(fight::kStartRound, [this] { onStartRound(); });
     stage().observe(fight::kNextRound, [this] { onNextRound(); });

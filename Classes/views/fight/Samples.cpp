@@ -1,6 +1,7 @@
 #include "views/fight/Samples.h"
 
 #include "data/model/Player.h"
+#include "engine/scene/Director.h"
 #include "views/fight/FightLayer.h"
 #include "views/fight/FightPlan.h"
 #include "views/fight/FightResult.h"
@@ -152,8 +153,11 @@ void showTeams(JustFightTeamInfoLayer& layer) {
 
 void showTalk(WildLayer& layer) {
     playerId();
-    Player::sharedPlayer()->setMissionIdMainSelected(2);
-    layer.triggerTalkStory(1101, 2, 0, 1);
+    layer.setStory(1101, 2);
+    // A talk without a story for the player's own selection has ended already: it comes back to tell this one.
+    if (!layer.parent()) {
+        if (engine::Node* scene = engine::director().runningScene()) scene->addChild(&layer);
+    }
 }
 
 }  // namespace fight::samples

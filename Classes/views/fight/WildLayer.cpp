@@ -118,7 +118,8 @@ void WildLayer::onEnter() {
 
 void WildLayer::onEnterFinished() {
     Screen::onEnterFinished();
-    triggerTalkStory(mSectionId, mMissionId, 0, kBeforeFight);
+    // From the next frame, once whoever opened the talk has said which story it tells.
+    timers().once("start", 0, [this] { triggerTalkStory(mSectionId, mMissionId, 0, kBeforeFight); });
 }
 
 void WildLayer::endTalk() {

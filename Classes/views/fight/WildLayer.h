@@ -34,6 +34,11 @@ public:
     void onEndTalk();
     void onFightTalk();
     void onReturnBtn(engine::Node*) {}
+    /// Tells the story of another section and mission than the player's selected ones.
+    void setStory(uint16_t sectionId, uint32_t missionId) {
+        mSectionId = sectionId;
+        mMissionId = missionId;
+    }
 
     bool onTouchBegan(const engine::Touch& touch) override;
 
