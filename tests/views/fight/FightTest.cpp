@@ -221,6 +221,24 @@ TEST_F(FightTest, SkippingShowsOneResultAndAReplayPlaysOnce) {
     EXPECT_EQ(engine::director().runningScene(), &scene) << "back where the fight began";
 }
 
+TEST_F(FightTest, ATeamFightShowsTheLineUpsBeforeEachRound) {
+    fight::samples::use(fight::samples::team(kPlayer));
+    fightScene(fight::type::kTeamWar);
+    FightPlayback* layer = playback();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->teamInfoLayer(), nullptr);
+    EXPECT_EQ(layer->teamInfoLayer()->parent(), layer->memberLayer());
+    EXPECT_TRUE(layer->memberLayer()->isVisible()) << "the line-ups come first";
+    EXPECT_FALSE(layer->childByTag(31)->isVisible()) << "team fights have no strips";
+    EXPECT_EQ(layer->teamInfoLayer()->side(true)->next(), 1u);
+    EXPECT_TRUE(driver.shows("我方"));
+    driver.wait(2.5f);
+    EXPECT_FALSE(layer->memberLayer()->isVisible());
+    driver.wait(60);
+    EXPECT_EQ(panels(), 1);
+    EXPECT_EQ(steps, 4);
+}
+
 TEST_F(FightTest, AWatchedReportLeavesWithoutAPanel) {
     fight::samples::use(fight::samples::campaign(kPlayer));
     fightScene(fight::type::kReplay);
