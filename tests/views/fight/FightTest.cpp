@@ -10,6 +10,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/TransitionScene.h"
 #include "views/fight/FightHelperNode.h"
@@ -237,6 +238,52 @@ TEST_F(FightTest, ATeamFightShowsTheLineUpsBeforeEachRound) {
     driver.wait(60);
     EXPECT_EQ(panels(), 1);
     EXPECT_EQ(steps, 4);
+}
+
+TEST_F(FightTest, GoingHomeAfterAWinLeavesNothingBelowHome) {
+    screens().scene(scene_id::kHome, [] {
+        auto home = engine::make<BaseScene>();
+        home->init();
+        home->setSceneID(scene_id::kHome);
+        return home;
+    });
+    Player::sharedPlayer()->setMissionAutoShow(true);
+    fightReportInfo won = fight::samples::campaign(kPlayer);
+    won.passBlockPrize = {};
+    fight::samples::use(won);
+    fightScene(2);
+    playback()->back(nullptr);
+    driver.step(2);
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.wait(1);
+    const auto& stack = engine::director().sceneStack();
+    ASSERT_EQ(stack.size(), 1u) << "the screen the fight began on is gone too";
+    EXPECT_EQ(dynamic_cast<BaseScene*>(stack.back().get())->getSceneID(), scene_id::kHome);
+}
+
+TEST_F(FightTest, ADefeatOffersTheRoadsThatAreOpenAndItsCornerLeaves) {
+    fightReportInfo lost = fight::samples::campaign(kPlayer);
+    lost.winnerGroup = 2;
+    fight::samples::use(lost);
+    fightScene(2);
+    playback()->back(nullptr);
+    driver.step(2);
+    auto* panel = engine::director().runningScene()->childByTag<FightFailedLayer>(fight::kResultTag);
+    ASSERT_NE(panel, nullptr);
+    auto* menu = dynamic_cast<engine::Menu*>(driver.findMember("mMenu"));
+    ASSERT_NE(menu, nullptr);
+    for (int road : {81, 82, 136}) {
+        auto* item = menu->childByTag<engine::MenuItemImage>(road);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isEnabled()) << road << " is closed to a new player";
+    }
+    ASSERT_TRUE(driver.tap("重播"));
+    driver.wait(40);
+    EXPECT_EQ(panels(), 1);
+    const engine::Size window = engine::winSize();
+    driver.tapAt({window.width - 10, 10});
+    driver.step(2);
+    EXPECT_EQ(engine::director().runningScene(), &scene);
 }
 
 TEST_F(FightTest, AWatchedReportLeavesWithoutAPanel) {
