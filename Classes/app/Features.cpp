@@ -8,6 +8,7 @@
 #include "views/elite/Elite.h"
 #include "views/entry/Entry.h"
 #include "views/entry/Passport.h"
+#include "views/fight/Fight.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
 #include "views/mail/Mail.h"
@@ -33,4 +34,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerMissions(registry);
     registerElite(registry);
     registerArena(registry);
+    registerFight(registry);
 }

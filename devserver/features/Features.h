@@ -18,6 +18,7 @@ void addTown(Handlers& handlers);
 void addMissions(Handlers& handlers);
 void addElite(Handlers& handlers);
 void addArena(Handlers& handlers);
+void addFight(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -29,6 +30,8 @@ inline void addFeatures(Handlers& handlers) {
     addAlliance(handlers);
     addChat(handlers);
     addTown(handlers);
+    // Before the features whose fights it plays: they follow its fights up.
+    addFight(handlers);
     addMissions(handlers);
     addElite(handlers);
     addArena(handlers);

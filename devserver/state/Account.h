@@ -11,6 +11,7 @@
 #include "net/protocol/messages/BeautyRelation.h"
 #include "net/protocol/messages/DailyMission.h"
 #include "net/protocol/messages/Elite.h"
+#include "net/protocol/messages/Fight.h"
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Function.h"
 #include "net/protocol/messages/Goal.h"
@@ -84,6 +85,8 @@ struct Role {
     /// Server time from which the daily missions can be refreshed for free.
     int64_t missionDayRefreshAt = 0;
     ArenaStanding arena;
+    /// The reports of the role's fights, by report id, for watching them again.
+    std::map<std::string, fightReportInfo> fightReports;
 };
 
 struct Account {

@@ -137,7 +137,12 @@ TEST_F(MessageBoxTest, TheRechargeDialogOpensOnce) {
 
 TEST_F(MessageBoxTest, CatchingABeautyRemovesItsNodeOnlyWhileItLives) {
     std::vector<std::string> fights;
-    screens().opener("fightHelper", [&](const OpenArgs& args) { fights.push_back(args.text); });
+    screens().opener("fight", [&](const OpenArgs& args) {
+        EXPECT_EQ(args.kind, 4);
+        EXPECT_EQ(args.id, 31) << "the beauty fights as the map";
+        EXPECT_EQ(args.value, 5);
+        fights.push_back(args.text);
+    });
     for (bool alive : {true, false}) {
         auto card = engine::make<engine::Node>();
         scene->addChild(card);
@@ -157,6 +162,27 @@ TEST_F(MessageBoxTest, CatchingABeautyRemovesItsNodeOnlyWhileItLives) {
         driver.wait(0.3f);
     }
     EXPECT_EQ(fights, (std::vector<std::string>{"31", "31"}));
+}
+
+TEST_F(MessageBoxTest, ArenaFightsAndReportsStartThroughTheFightOpener) {
+    struct Started {
+        int64_t id, value, kind;
+        std::string text;
+        bool operator==(const Started&) const = default;
+    };
+    std::vector<Started> fights;
+    screens().opener("fight", [&](const OpenArgs& args) {
+        fights.push_back({args.id, args.value, args.kind, args.text});
+    });
+    open(MessageBoxLayer::kTwoButtons, "挑战他?", 1009, 77);
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.wait(0.3f);
+    auto report = open(MessageBoxLayer::kTwoButtons, "看战报?", 2000, 0);
+    report->setMsgType(4);
+    report->setFightReportId("r-17");
+    ASSERT_TRUE(driver.tap("战报"));
+    driver.wait(0.3f);
+    EXPECT_EQ(fights, (std::vector<Started>{{0, 77, 2, ""}, {0, 0, 0, "r-17"}}));
 }
 
 TEST_F(MessageBoxTest, Code199ShowsTheServersTextAsAToast) {
