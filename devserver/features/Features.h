@@ -15,6 +15,7 @@ void addFriends(Handlers& handlers);
 void addAlliance(Handlers& handlers);
 void addChat(Handlers& handlers);
 void addTown(Handlers& handlers);
+void addMaps(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -26,6 +27,7 @@ inline void addFeatures(Handlers& handlers) {
     addAlliance(handlers);
     addChat(handlers);
     addTown(handlers);
+    addMaps(handlers);
 }
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.

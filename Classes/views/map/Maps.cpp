@@ -8,6 +8,7 @@
 #include "views/map/FightBatNormalLayer.h"
 #include "views/map/MapInfoLayer.h"
 #include "views/map/MapScene.h"
+#include "views/map/MissionTraceLayer.h"
 #include "views/map/MoveLayer.h"
 #include "views/map/NewMapOpenLayer.h"
 #include "views/map/NpcTipsNode.h"
@@ -55,6 +56,15 @@ void registerMaps(ScreenRegistry& registry) {
                                   }});
     registry.layout<FightBatNormalLayer>("FightBatNormalLayer");
     registry.layout<FightBatPrizeNode>("FightBatPrizeNode");
+    registry.layout<MissionTraceLayer>("MissionTraceLayer", {.sample = [](MissionTraceLayer& tracker) {
+                                           Player& player = *Player::sharedPlayer();
+                                           auto missions = player.getPlayerMissionMap();
+                                           missions[501] = {.playerMissionId = 501, .missionId = 2, .missionState = 1};
+                                           player.setPlayerMissionMap(std::move(missions));
+                                           tracker.initMissionData();
+                                           tracker.changeMissionPanel(501);
+                                           tracker.onNextStep();
+                                       }});
     for (const int sceneId : {60, 61, 64}) registry.scene(sceneId, [] { return MapScene::create(); });
     registry.scene(WorldMapScene::kSceneId, [] { return WorldMapScene::create(); });
     registry.opener("newMapOpen", [](const OpenArgs& args) {

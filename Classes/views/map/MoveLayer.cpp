@@ -1,13 +1,19 @@
 #include "views/map/MoveLayer.h"
 
 #include "data/model/Player.h"
+#include "net/protocol/messages/Chat.h"
 #include "net/protocol/messages/Town.h"
+#include "net/protocol/records/Role.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
 
 constexpr int kChapterMapScene = 60;
 constexpr int kHomeScene = 10;
+/// The townsman who opens the store, and its menu.
+constexpr uint32_t kPeddler = 9999;
+constexpr int kStoreMenu = 138;
+inline constexpr char kChatWithPlayer[] = "CHAT_WITH_PLAYERRID";
 
 }  // namespace
 
@@ -30,6 +36,20 @@ void MoveLayer::onEnter() {
     stage().observe(&TiledLayer::onRefreshPlayerPosition, map);
     stage().observe(mapevent::kNewFun, &TiledLayer::onNewFun, map);
     stage().observe(mapevent::kShowOtherPlayer, &TiledLayer::onShowOtherPlayer, map);
+    stage().observe(mapevent::kNpcEventWithId, &MoveLayer::onNpcEvent, this);
+    stage().observe(kChatWithPlayer, [](const playerRoleName& who) {
+        screens().open("chat", {.id = who.playerId, .value = int64_t{kChatPrivate}, .text = who.roleName});
+    });
+}
+
+void MoveLayer::onNpcEvent(const mapNpcInfo& info) {
+    // The chapter map is reached from the town by walking the world map to the chapter.
+    TiledLayer::needAppend = true;
+    if (info.type == mapNpcInfo::kNpc && info.id == kPeddler) {
+        screens().runMenu(kStoreMenu);
+    } else if (info.type == mapNpcInfo::kMenu && Player::sharedPlayer()->isFuncOpened(static_cast<uint16_t>(info.id))) {
+        screens().runMenu(static_cast<int>(info.id));
+    }
 }
 
 engine::Ref<WorldLayer> WorldLayer::createSelf(engine::Node* parent, bool add) {

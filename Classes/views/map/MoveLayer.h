@@ -20,6 +20,9 @@ protected:
     void onEnter() override;
 
 private:
+    /// The figure reached a townsman or a building: open what it stands for.
+    void onNpcEvent(const mapNpcInfo& info);
+
     engine::Ref<TiledLayer> mTiledLayer;
 };
 
