@@ -1,9 +1,8 @@
 // The chapter map's requests: sweeping a won section, and taking and handing in the main missions that the tracker
 // follows.
-#include "data/tables/CommonTables.h"
-#include "data/tables/Tables.h"
 #include "devserver/features/Features.h"
 #include "devserver/features/Grant.h"
+#include "devserver/state/Rules.h"
 #include "net/protocol/messages/DailyMission.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/Sweep.h"
@@ -18,33 +17,49 @@ constexpr int8_t kAccepted = 2;
 constexpr int8_t kCompleted = 5;
 constexpr uint8_t kStepTalk = 3;
 
-uint32_t amount(const Json::Value& reward, const char* key) {
-    return reward.isObject() && reward[key].isNumeric() ? reward[key].asUInt() : 0;
+/// What one sweep of a section brings, as the sample pack's tables hold it: the monsters' rewards and the section's
+/// own, and its drops.
+struct Sweep {
+    uint16_t mapId;
+    uint32_t exp;
+    uint32_t silver;
+    uint32_t yueli;
+    std::vector<propInfo> drops;
+};
+const std::vector<Sweep>& sweeps() {
+    static const std::vector<Sweep> known = {
+        {1101, 15 + 15 + 30 + 40, 80 + 80 + 200 + 300, 10, {{1300, 1}}},
+        {1102, 15 + 15 + 80 + 80, 80 + 80 + 500 + 600, 20, {{3001, 1}}},
+    };
+    return known;
 }
 
-/// The prize of sweeping `mapId` `times` times: each monster's reward and the section's own, with its drops.
 prizeInfo sweepPrize(uint16_t mapId, uint16_t times) {
-    uint32_t exp = 0, silver = 0, yueli = 0;
-    for (const auto& [position, npcId] : tables::BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(mapId)) {
-        const Json::Value& reward = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(npcId).prize;
-        exp += amount(reward, "e");
-        silver += amount(reward, "m");
-        yueli += amount(reward, "y");
-    }
-    const Json::Value& own = tables::BaseMap::sharedBaseMap().getBaseMapById(mapId).mapInfo;
-    exp += amount(own, "e");
-    silver += amount(own, "m");
-    yueli += amount(own, "y");
     prizeInfo prize;
-    prize.resourceInfo.exp = exp * times;
-    prize.resourceInfo.silver = silver * times;
-    prize.resourceInfo.yueli = yueli * times;
-    if (own.isObject() && own["p"].isObject()) {
-        for (const std::string& key : own["p"].getMemberNames()) {
-            prize.propInfoRow.push_back({static_cast<uint16_t>(std::stoul(key)), own["p"][key].asUInt() * times});
-        }
-    }
+    const auto found = std::ranges::find(sweeps(), mapId, &Sweep::mapId);
+    if (found == sweeps().end()) return prize;
+    prize.resourceInfo.exp = found->exp * times;
+    prize.resourceInfo.silver = found->silver * times;
+    prize.resourceInfo.yueli = found->yueli * times;
+    for (const propInfo& drop : found->drops) prize.propInfoRow.push_back({drop.propId, drop.propNum * times});
     return prize;
+}
+
+/// The main missions of the sample pack: how each is done, what it pays, and the one after it.
+struct MainMission {
+    uint32_t missionId;
+    uint8_t stepType;
+    prizeInfo reward;
+    uint32_t next;
+};
+const MainMission* mainMission(uint32_t missionId) {
+    static const std::vector<MainMission> known = {
+        {1, kStepTalk, makePrize(0, 200, 20), 2},
+        {2, 1, makePrize(0, 500, 60, {{1300, 2}}), 3},
+        {3, 1, makePrize(0, 1000, 120, {{3001, 1}}), 0},
+    };
+    const auto found = std::ranges::find(known, missionId, &MainMission::missionId);
+    return found == known.end() ? nullptr : &*found;
 }
 
 /// Request 371: sweeps a section already won, one energy a time; a daily mission fought there moves on.
@@ -82,9 +97,8 @@ void accept(Exchange& exchange, const CCmd201& request) {
     if (!account) return;
     playerMission* mission = findMission(*account->role, request.playerMissionId);
     if (!mission || mission->missionState != 1) return exchange.refuse(kRefusedRequest, "此任务不能接受");
-    const uint8_t step =
-        tables::BaseMissionStep::sharedBaseMissionStep().getBaseMissionStepById(mission->missionId).stepType;
-    const bool talk = step == kStepTalk;
+    const MainMission* known = mainMission(mission->missionId);
+    const bool talk = known && known->stepType == kStepTalk;
     mission->missionState = talk ? 3 : 2;
     exchange.send(account->role->missions);
     SCmd201 reply;
@@ -100,22 +114,14 @@ void handIn(Exchange& exchange, const CCmd202& request) {
     Role& role = *account->role;
     playerMission* mission = findMission(role, request.playerMissionId);
     if (!mission || mission->missionState != 3) return exchange.refuse(kRefusedRequest, "此任务还不能交付");
-    const tables::baseMission& row = tables::BaseMission::sharedBaseMission().getBaseMissionById(mission->missionId);
-    const uint32_t next = mission->missionId + 1;
+    const MainMission* known = mainMission(mission->missionId);
     mission->missionState = 5;
-    if (tables::BaseMission::sharedBaseMission().getBaseMissionById(next).missionType == "main") {
-        role.missions.playerMissionRow.push_back({mission->playerMissionId + 1, 0, next, 1, {}});
+    if (known && known->next != 0) {
+        role.missions.playerMissionRow.push_back({mission->playerMissionId + 1, 0, known->next, 1, {}});
     }
     std::erase_if(role.missions.playerMissionRow, [](const playerMission& done) { return done.missionState == 5; });
     exchange.send(role.missions);
-    prizeInfo prize;
-    prize.resourceInfo.silver = amount(row.missionConfig, "m");
-    prize.resourceInfo.exp = amount(row.missionConfig, "e");
-    if (row.missionConfig["p"].isObject()) {
-        for (const std::string& key : row.missionConfig["p"].getMemberNames()) {
-            prize.propInfoRow.push_back({static_cast<uint16_t>(std::stoul(key)), row.missionConfig["p"][key].asUInt()});
-        }
-    }
+    const prizeInfo prize = known ? known->reward : prizeInfo{};
     givePrize(exchange, *account, prize);
     SCmd202 reply;
     reply.playerMissionId = request.playerMissionId;
