@@ -122,7 +122,7 @@ Role newRole(uint32_t playerId, uint16_t figure, std::string name) {
     static_cast<playerAddition&>(role.attributes) = {.hp = 300, .attack = 30, .defence = 20, .speed = 10};
     role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = 300};
     role.functions.funIds = {1, 2};  // a newcomer's list: several ids, so none reads as newly opened
-    role.maps.playerMapRow.push_back({id32(1001, playerId), 0, 1001, 0, 0});
+    role.maps.playerMapRow.push_back({id32(1101, playerId), 0, 1101, 0, 0});
     return role;
 }
 
@@ -169,7 +169,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
         owned.strengthenLevel = 3;
         role.items.playerItemRow.push_back(owned);
     }
-    role.missions.playerMissionRow = {{id32(1001, playerId), 0, 1001, 2, {{1, 0, 1001, 3}}}};
+    role.missions.playerMissionRow = {{id32(3, playerId), 0, 3, 2, {{1004, 0, 1102, 1}}}};
     role.tech = {.techId = 1, .techLevel = 5};
     role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}};
     role.cooldowns.playerCdRow = {{1, 600}};
@@ -193,16 +193,16 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.works.playerWorkRow = {{1, 2, 1800, 10, 0}};
     role.beautyRelations.playerBeautyRelationRow = {
         {composedId(11, playerId), 11, playerId, r.roleName, 0, "", r.roleLevel, 5000, 0, 0}};
-    role.dailyMissions.playerMissionDayRow = {{id32(1, playerId), 1, 1, 1, {{1, 0, 1001, 5}}},
-                                              {id32(2, playerId), 2, 1, 2, {{1, 0, 1001, 5}}},
-                                              {id32(3, playerId), 3, 1, 3, {{1, 0, 1001, 5}}}};
+    role.dailyMissions.playerMissionDayRow = {{id32(1, playerId), 1, 1, 1, {{1, 0, 1101, 5}}},
+                                              {id32(2, playerId), 2, 1, 2, {{1, 0, 1101, 5}}},
+                                              {id32(3, playerId), 3, 1, 3, {{1, 0, 1101, 5}}}};
     role.teamWar = {.teamBattleId = 1, .startTimeRest = kTeamWarPause, .endTimeRest = kTeamWarPause + kTeamWarLength};
     role.teamWarSince = now;
     role.mails.playerMsgRow = veteranMails(playerId, now, role.mailPrizes);
     role.friends.playerFriendRow = {rivalRow(0, 0), rivalRow(1, 7200)};
     role.enemies.playerEnemyRow = {rivalRow(2, 0)};
     r.allianceId = kVeteranAlliance;
-    role.maps.playerMapRow = {{id32(1001, playerId), 0, 1001, 3, 0}, {id32(1002, playerId), 0, 1002, 2, 0}};
+    role.maps.playerMapRow = {{id32(1101, playerId), 0, 1101, 3, 0}, {id32(1102, playerId), 0, 1102, 2, 0}};
     return role;
 }
 

@@ -4,6 +4,7 @@
 #include "net/protocol/messages/Chat.h"
 #include "net/protocol/messages/Town.h"
 #include "net/protocol/records/Role.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -46,9 +47,9 @@ void MoveLayer::onNpcEvent(const mapNpcInfo& info) {
     // The chapter map is reached from the town by walking the world map to the chapter.
     TiledLayer::needAppend = true;
     if (info.type == mapNpcInfo::kNpc && info.id == kPeddler) {
-        screens().runMenu(kStoreMenu);
+        SceneManager::sharedSceneManager().runMenu(kStoreMenu);
     } else if (info.type == mapNpcInfo::kMenu && Player::sharedPlayer()->isFuncOpened(static_cast<uint16_t>(info.id))) {
-        screens().runMenu(static_cast<int>(info.id));
+        SceneManager::sharedSceneManager().runMenu(static_cast<int>(info.id));
     }
 }
 

@@ -336,14 +336,14 @@ void TiledLayer::addName(engine::Sprite& figure, const std::string& text) {
     const float size = static_cast<float>(row.get("size", 12).asDouble()) * 2;
     auto label = engine::Label::create(text, row.get("font", "Helvetica").asString(), size);
     label->setColor({0, 255, 0, 255});
-    // The label is drawn at half its size over a figure drawn much smaller: undo the figure's scale.
-    const float figureScale = std::abs(figure.scaleY()) > 0 ? std::abs(figure.scaleY()) : 1.0f;
-    label->setScale(0.5 / figureScale);
+    label->setScale(0.5);
     const Json::Value& position = row["position"];
+    const bool placed = position.isArray() && position.size() > 1;
     const engine::Size place =
-        fixContentPosition({position.isArray() && position.size() > 1 ? position[0].asDouble() : 0.0,
-                            position.isArray() && position.size() > 1 ? position[1].asDouble() : 0.0});
-    label->setPosition(figure.contentSize().width / 2 + place.width, place.height / figureScale);
+        fixContentPosition({placed ? position[0].asDouble() : 0.0, placed ? position[1].asDouble() : 0.0});
+    // Over the head: the table's height is that of a full-size figure, this one's body may be shorter.
+    label->setPosition(figure.contentSize().width / 2 + place.width,
+                       std::min<float>(place.height, figure.contentSize().height + 8));
     figure.addChild(label, 0, kNameTag);
 }
 

@@ -185,3 +185,25 @@ TEST_F(MapScreensTest, TheTownFigureReportsItsStopOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapScreensTest, ReachingTheCampOpensTheChapterMapByTheWorldMap) {
+    BaseScene& scene = driver.newScene();
+    auto town = MoveLayer::createSelf(&scene, true);
+    driver.step();
+    TiledLayer& map = *town->tiledLayer();
+    std::vector<uint32_t> reached;
+    engine::Observers observers;
+    observers.add(mapevent::kNpcEventWithId, [&](const mapNpcInfo& info) { reached.push_back(info.id); });
+    const auto camp = std::ranges::find_if(map.objects(), [](const auto& entry) { return entry.second.id == 60; });
+    ASSERT_NE(camp, map.objects().end());
+    engine::Node* node = map.getTileMap()->childByTag(static_cast<int>(camp->first));
+    ASSERT_NE(node, nullptr);
+    driver.tapAt(map.getTileMap()->convertToWorldSpace(node->position() + engine::Vec2(0, 20)));
+    driver.step(80);
+    EXPECT_EQ(reached, std::vector<uint32_t>{60});
+    EXPECT_TRUE(TiledLayer::needAppend);
+}
+
+}  // namespace
