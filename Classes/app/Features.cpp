@@ -5,6 +5,7 @@
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/entry/Entry.h"
+#include "views/fight/Fight.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
 #include "views/mail/Mail.h"
@@ -18,5 +19,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFriends(registry);
     registerMail(registry);
     registerHome(registry);
+    registerFight(registry);
     registerMaps(registry);
 }

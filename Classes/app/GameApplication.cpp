@@ -82,15 +82,7 @@ void showBox(const BoxRequest& request) {
 /// The static data that the services below the tables read: the database's place and key, and the animation rows.
 void wireTables(const std::string& writablePath, const std::string& dbName) {
     tables::SDb::configure(writablePath + dbName, buildSettings().databaseKey);
-    AnimationManager::sharedAnimationManager().setRowSource([](const std::string& sprite) {
-        std::vector<AnimationRow> rows;
-        for (const auto& [name, row] :
-             tables::BaseAnimationCfg::sharedBaseAnimationCfg().getBaseAnimationCfgBySpriteName(sprite)) {
-            rows.push_back({row.spriteName, row.animationName, row.plistFile, row.frameName, row.frameCount,
-                            row.frameDelay, row.beforeTime, row.afterTime, row.anchorX, row.anchorY});
-        }
-        return rows;
-    });
+    AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
 }
 
 void wireHooks() {
@@ -152,6 +144,16 @@ void wireHooks() {
 }
 
 }  // namespace
+
+std::vector<AnimationRow> GameApplication::animationRows(const std::string& sprite) {
+    std::vector<AnimationRow> rows;
+    for (const auto& [name, row] :
+         tables::BaseAnimationCfg::sharedBaseAnimationCfg().getBaseAnimationCfgBySpriteName(sprite)) {
+        rows.push_back({row.spriteName, row.animationName, row.plistFile, row.frameName, row.frameCount, row.frameDelay,
+                        row.beforeTime, row.afterTime, row.anchorX, row.anchorY});
+    }
+    return rows;
+}
 
 GameApplication& GameApplication::sharedApplication() {
     return engine::shared<GameApplication>();

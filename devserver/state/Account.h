@@ -10,6 +10,7 @@
 #include "net/protocol/messages/Activity.h"
 #include "net/protocol/messages/BeautyRelation.h"
 #include "net/protocol/messages/DailyMission.h"
+#include "net/protocol/messages/Fight.h"
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Function.h"
 #include "net/protocol/messages/Goal.h"
@@ -69,6 +70,8 @@ struct Role {
     std::map<uint16_t, int64_t> buffEnds;
     /// Where the role stands on the town map; `mapId` 0 while it is on none.
     roleShortInfo town;
+    /// The reports of the role's fights, by report id, for watching them again.
+    std::map<std::string, fightReportInfo> fightReports;
 };
 
 struct Account {

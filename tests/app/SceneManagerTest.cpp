@@ -182,7 +182,6 @@ TEST_F(Transitions, AFightLoadingSceneCarriesItsTypeAndRunsTheFight) {
                                             return engine::Ref<BaseScene>(engine::make<FakeScene>(id::kFight));
                                         }});
     const auto loading = TransitionScene::create(77, 5);
-    EXPECT_TRUE(test::complained("selectarms"));
     EXPECT_EQ(loading->tag(), 5);
     engine::director().pushScene(loading);
     app.step(5);

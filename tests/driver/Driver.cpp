@@ -95,6 +95,7 @@ Driver::Driver(DriverOptions options) {
     const auto database = scratchDir() / name;
     if (!tables::installDatabase(packDir() / name, database)) ADD_FAILURE() << "no database in the pack";
     tables::SDb::configure(database, buildSettings().databaseKey);
+    AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
 
     // The formulas that screens ask for, as start-up loads them.
     if (!engine::luaHost().runFile(GameApplication::kStartScript)) ADD_FAILURE() << "no start script in the pack";

@@ -1,5 +1,5 @@
-// The figures that walk on the tile maps: the own one and the other players'. A figure stands or runs; its picture
-// comes from the figure number of its NPC row.
+// The figures that walk on the tile maps: the own one, the other players' and the townsfolk. Each is the walking
+// figure of its NPC row, which stands or runs.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,5 @@ namespace mapfigure {
 engine::Ref<engine::Sprite> create(uint16_t npcId);
 void run(engine::Sprite& figure);
 void idle(engine::Sprite& figure);
-bool isRunning(const engine::Sprite& figure);
 
 }  // namespace mapfigure

@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/Role.h"
+#include "net/protocol/messages/Town.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/ScreenRegistry.h"
@@ -170,6 +171,8 @@ TEST_F(MapScreensTest, TheTownFigureReportsItsStopOnce) {
     driver.step();
     TiledLayer& map = *town->tiledLayer();
     ASSERT_NE(map.getPlayer(), nullptr);
+    // A body that a tap can find: the other players are tapped by theirs.
+    EXPECT_GT(map.getPlayer()->contentSize().height, 0);
     const engine::Vec2 from = map.getPlayer()->position();
     driver.clearSent();
     // A tap a little way down the street: the figure walks there and reports once.
@@ -204,6 +207,52 @@ TEST_F(MapScreensTest, ReachingTheCampOpensTheChapterMapByTheWorldMap) {
     driver.step(80);
     EXPECT_EQ(reached, std::vector<uint32_t>{60});
     EXPECT_TRUE(TiledLayer::needAppend);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapScreensTest, AnotherPlayerOnTheTownIsShownNamedAndTappedOnlyWhileShown) {
+    BaseScene& scene = driver.newScene();
+    scene.setSceneID(10);
+    auto town = MoveLayer::createSelf(&scene, true);
+    driver.step();
+    TiledLayer& map = *town->tiledLayer();
+    const engine::Vec2 own = map.tileCoordForPosition(map.getPlayer()->position());
+    player.getOnlinePlayerMap()[7001] = {.playerId = 7001,
+                                         .roleName = "貂蝉",
+                                         .mapId = 1,
+                                         .x = static_cast<uint16_t>(own.x + 2),
+                                         .y = static_cast<uint16_t>(own.y),
+                                         .npcId = 3,
+                                         .roleLevel = 31};
+    engine::post(SCmd994::kNotification, SCmd994{});
+    driver.step();
+    ASSERT_EQ(map.figures().size(), 1u);
+    EXPECT_TRUE(driver.shows("貂蝉 Lv31"));
+    engine::Sprite& other = *map.figures().at(7001);
+    const engine::Rect box = walk::tapBox(other.boundingBox());
+    const engine::Vec2 middle{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+
+    // Hidden by the settings, the figure takes no tap: the tap walks there instead.
+    engine::post(mapevent::kShowOtherPlayer, false);
+    driver.tapAt(map.getTileMap()->convertToWorldSpace(middle));
+    driver.step();
+    EXPECT_FALSE(map.bubble()->isVisible());
+
+    engine::post(mapevent::kShowOtherPlayer, true);
+    driver.tapAt(map.getTileMap()->convertToWorldSpace(middle));
+    driver.step();
+    EXPECT_TRUE(map.bubble()->isVisible());
+    EXPECT_EQ(map.bubble()->playerId(), 7001u);
+    EXPECT_EQ(map.bubble()->playerName(), "貂蝉");
+
+    // The player leaves: the figure goes with it.
+    player.getOnlinePlayerMap().erase(7001);
+    engine::post(SCmd995::kNotification, SCmd995{});
+    driver.step();
+    EXPECT_TRUE(map.figures().empty());
 }
 
 }  // namespace
