@@ -12,6 +12,7 @@
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
 #include "views/mail/Mail.h"
+#include "views/map/Maps.h"
 #include "views/mission/Missions.h"
 #include "views/prizes/Prizes.h"
 #include "views/setting/Setting.h"
@@ -35,4 +36,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerElite(registry);
     registerArena(registry);
     registerFight(registry);
+    registerMaps(registry);
 }

@@ -19,6 +19,7 @@ void addMissions(Handlers& handlers);
 void addElite(Handlers& handlers);
 void addArena(Handlers& handlers);
 void addFight(Handlers& handlers);
+void addMaps(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -35,6 +36,7 @@ inline void addFeatures(Handlers& handlers) {
     addMissions(handlers);
     addElite(handlers);
     addArena(handlers);
+    addMaps(handlers);
 }
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.

@@ -17,7 +17,7 @@
 namespace devserver {
 
 /// The functions a veteran has open: every function of the sample pack.
-inline constexpr uint16_t kAllFunctions[] = {1, 2, 3, 4, 12};
+inline constexpr uint16_t kAllFunctions[] = {1, 2, 3, 4, 12, 60, 64};
 
 /// The weapons a new role may choose from.
 inline constexpr uint16_t kFirstWeapons[] = {1001, 1101, 1201};

@@ -87,6 +87,7 @@ engine::Ref<MainLayer> MainLayer::createSelf(engine::Node* parent, bool add) {
 }
 
 void MainLayer::parts(LayoutParts& parts) {
+    parts.member("mMissionTraceLayer", mMissionTraceLayer);
     parts.member("mLevelBMFont", mLevelBMFont);
     parts.member("mEnergyLabel", mEnergyLabel);
     parts.member("mMsgCountSprite", mMsgCountSprite);

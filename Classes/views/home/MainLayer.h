@@ -114,4 +114,6 @@ private:
     engine::Ref<engine::Menu> mBuilderMenu;
     engine::Ref<engine::Menu> mMsgMenu;
     engine::Ref<engine::Menu> mOtherMenu;
+    /// The main-mission tracker, which runs itself.
+    engine::Ref<engine::Node> mMissionTraceLayer;
 };
