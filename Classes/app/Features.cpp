@@ -8,6 +8,7 @@
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
 #include "views/mail/Mail.h"
+#include "views/menu/Menus.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
@@ -17,4 +18,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFriends(registry);
     registerMail(registry);
     registerHome(registry);
+    registerMenus(registry);
 }

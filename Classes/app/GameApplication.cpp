@@ -93,6 +93,18 @@ void wireTables(const std::string& writablePath, const std::string& dbName) {
     });
 }
 
+}  // namespace
+
+void GameApplication::wireStaticRows() {
+    GameConfig::sharedGameConfig().setStaticRows({.configRow = [](const std::string& key) {
+        const auto& rows = tables::BaseConfig::sharedBaseConfig().getBaseConfig();
+        const auto found = rows.find(key);
+        return found == rows.end() ? Json::Value() : found->second.configValue;
+    }});
+}
+
+namespace {
+
 void wireHooks() {
     GameManager::Hooks hooks;
     hooks.registerFeatures = [] { registerFeatures(screens()); };
@@ -180,6 +192,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
 
     wireTables(files.writablePath(), config.getDbName());
+    wireStaticRows();
 
     engine::director().setFrameInterval(kFrameInterval);
     engine::luaHost().runFile(kStartScript);

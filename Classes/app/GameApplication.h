@@ -25,6 +25,10 @@ public:
 
     bool hasLaunched() const { return mLaunched; }
 
+    /// Lets the configuration read its rows of the static configuration table ("circle_menu_node", "buff_prop" ...);
+    /// a key without a row reads as null.
+    static void wireStaticRows();
+
     /// Stops the threads and destroys every shared object, newest first: the one owner of them all at exit.
     static void destroyAll();
 
