@@ -198,6 +198,7 @@ void MenuNode::initMenu(int menuId) {
 void MenuNode::showOtherMenu() {
     if (mOtherMenuContainer) mOtherMenuContainer->setVisible(true);
     if (mOtherMenu) mOtherMenu->setScale(1.0);
+    if (mTanChuangSprite) mTanChuangSprite->setScale(1.0);
 }
 
 void MenuNode::setToggleImage(std::string_view frame) {
@@ -336,6 +337,8 @@ void MenuNode::onFinishMenuNode(int function) {
         button->setEnabled(true);
         button->setVisible(true);
         auto* normal = dynamic_cast<engine::Sprite*>(button->normalImage());
+        // Opened now, it wears the frame of the open ones.
+        if (normal && normal->children().empty()) putBehind(normal, kFrame, -2);
         engine::Node* scene = engine::director().runningScene();
         if (normal && normal->spriteFrame() && scene) {
             auto spot = engine::Sprite::createWithSpriteFrame(normal->spriteFrame());

@@ -17,7 +17,8 @@ void fillPlayer() {
     player.setPlayFuncRow({30, 31, 52, 71, 74, 81, 84, 91, 135, 139, 151, 172, 232, 240, 245});
     auto& counters = player.getPlayerCdNumMap();
     counters[21] = {.cdNumId = 21, .usedNum = 1, .maxNum = 3};
-    counters[23] = {.cdNumId = 23, .usedNum = 0, .maxNum = 5};
+    counters[2] = {.cdNumId = 2, .usedNum = 1, .maxNum = 5};
+    counters[29] = {.cdNumId = 29, .usedNum = 0, .maxNum = 3};
     player.setOnlinePrize({1, 600, model::nowSeconds()});
     player.setDrinkAndEatTime(0);
     player.setDaZuoTime(1800);

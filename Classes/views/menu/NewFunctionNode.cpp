@@ -18,7 +18,10 @@ constexpr engine::Color kVeil{0, 0, 0, 175};
 }  // namespace
 
 engine::Ref<NewFunctionNode> NewFunctionNode::createSelf(engine::Node* parent, bool add) {
-    return loadScreen<NewFunctionNode>(kLayout, parent, add);
+    auto banner = loadScreen<NewFunctionNode>(kLayout, parent, add);
+    // The banner covers its parent, the running scene, from its middle.
+    if (banner && parent) banner->setPosition(parent->contentSize().width / 2, parent->contentSize().height / 2);
+    return banner;
 }
 
 void NewFunctionNode::parts(LayoutParts& parts) {
