@@ -5,10 +5,15 @@
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/entry/Entry.h"
+#include "views/entry/Passport.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
 #include "views/mail/Mail.h"
 #include "views/menu/Menus.h"
+#include "views/prizes/Prizes.h"
+#include "views/setting/Setting.h"
+#include "views/share/Share.h"
+#include "views/story/Story.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
@@ -18,5 +23,10 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFriends(registry);
     registerMail(registry);
     registerHome(registry);
+    registerPrizes(registry);
+    registerSetting(registry);
+    registerStory(registry);
+    registerShare(registry);
+    registerPassport(registry);
     registerMenus(registry);
 }

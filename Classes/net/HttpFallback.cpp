@@ -66,9 +66,10 @@ private:
             mWaiting.pop_front();
             hold.unlock();
             Reply reply = perform(post);
-            engine::runOnMainThread([tag = std::move(post.tag), reply = std::move(reply), work = post.work] {
-                onHttpRequestCompleted(tag, reply);
-            });
+            // The post's work ends with this scope, once the reply waits on the main thread's list: the main thread
+            // may be waiting for it to end before it runs that list.
+            engine::runOnMainThread(
+                [tag = std::move(post.tag), reply = std::move(reply)] { onHttpRequestCompleted(tag, reply); });
         }
     }
 

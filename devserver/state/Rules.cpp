@@ -60,10 +60,11 @@ std::optional<uint16_t> functionLevel(uint16_t funId) {
 }
 
 std::span<const OnlinePrize> onlinePrizes() {
-    static const std::array<OnlinePrize, 3> prizes = {{
+    static const std::array<OnlinePrize, 4> prizes = {{
         {1, 300, makePrize(0, 1000)},
         {2, 900, makePrize(0, 2000, 0, {{1300, 2}})},
         {3, 1800, makePrize(10, 0, 0, {{1301, 1}})},
+        {4, 3600, makePrize(20, 5000, 500, {{3001, 2}})},
     }};
     return prizes;
 }
@@ -120,6 +121,7 @@ std::optional<prizeInfo> sevenDayPrize(uint32_t day) {
     std::vector<propInfo> props = {{1300, day}};
     if (day == 4) props.push_back({3001, 3});
     if (day == 5) props.push_back({2001, 1});
+    if (day == 7) props.push_back({3001, 2});
     return makePrize(day == 7 ? 100 : 0, silver, 0, std::move(props));
 }
 

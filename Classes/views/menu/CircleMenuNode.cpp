@@ -265,7 +265,7 @@ void CircleMenuNode::onBack116(const SCmd116& message) {
 }
 
 void CircleMenuNode::star(engine::Node*) {
-    screens().open("sevenDaysPrize");
+    screens().open("sevenDays");
 }
 
 void CircleMenuNode::goal(engine::Node*) {

@@ -10,6 +10,7 @@
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/entry/BeginLayer.h"
+#include "views/entry/IntroLayer.h"
 #include "views/entry/IntroStoryNode.h"
 
 namespace {
@@ -83,6 +84,27 @@ TEST_F(IntroStoryTest, TheOpeningPlaysItsTwoTimelinesAndGoes) {
     EXPECT_NE(opening->parent(), nullptr);
     driver.wait(2);
     EXPECT_EQ(opening->parent(), nullptr);
+}
+
+TEST_F(IntroStoryTest, TheTaleRunsFromItsFourthStepToItsSixthAndGoes) {
+    auto tale = IntroLayer::createSelf(scene, true);
+    ASSERT_NE(tale, nullptr);
+    driver.wait(2);
+    EXPECT_NE(tale->parent(), nullptr);
+    driver.wait(3);
+    EXPECT_EQ(tale->parent(), nullptr);
+}
+
+TEST_F(IntroStoryTest, ATouchEndingInTheLowerLeftCornerSkipsTheTale) {
+    auto tale = IntroLayer::createSelf(scene, true);
+    ASSERT_NE(tale, nullptr);
+    driver.step();
+    driver.tapAt({160, 240});
+    driver.step();
+    EXPECT_NE(tale->parent(), nullptr) << "a touch elsewhere is only swallowed";
+    driver.tapAt({40, 40});
+    driver.step();
+    EXPECT_EQ(tale->parent(), nullptr);
 }
 
 }  // namespace

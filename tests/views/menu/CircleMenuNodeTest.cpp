@@ -20,7 +20,7 @@ protected:
     Ring() {
         player.resetPlayer();
         player.getPlayerRole().roleLevel = 20;
-        for (const char* name : {"onlinePrize", "offlinePrize", "practice", "sevenDaysPrize", "goal"}) {
+        for (const char* name : {"onlinePrize", "offlinePrize", "practice", "sevenDays", "goal"}) {
             screens().opener(name, [this, name](const OpenArgs& args) {
                 opened.push_back(name);
                 if (args.id == CircleMenuNode::kOfflinePrizeTag) {

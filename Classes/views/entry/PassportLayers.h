@@ -1,0 +1,109 @@
+// The passport's own accounts: the chooser of how to log in, the e-mail login form and the registration form that
+// slides in beside it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/controls/Button.h"
+#include "engine/controls/Menu.h"
+#include "engine/editbox/EditBox.h"
+#include "engine/nodes/Label.h"
+#include "engine/scene/Layer.h"
+#include "views/components/Screen.h"
+
+namespace passport_form {
+/// The forms' tags on the running scene: the login form, and the registration form as its child.
+inline constexpr int kLoginTag = 4001;
+inline constexpr int kRegTag = 4002;
+inline constexpr float kSlideSeconds = 0.2f;
+}  // namespace passport_form
+
+class PassportLoginLayer;
+
+class PassportChooseLayer : public Screen<engine::Layer> {
+public:
+    static constexpr int kZOrder = 3900;
+    static constexpr int kTouchPriority = -192;
+    static constexpr int kMenuPriority = -193;
+    /// The social platform of the current or last login: 0 the e-mail account, 1 Weibo, 6 QQ, 10000 none.
+    static inline uint16_t curPlatformType = 10000;
+
+    static engine::Ref<PassportChooseLayer> createSelf(engine::Node* parent, bool add);
+    /// The e-mail login form on the running scene, made once, with its account box emptied.
+    static PassportLoginLayer* openLoginForm();
+
+    void changeAccout(engine::Node* sender);
+    void close(engine::Node* sender);
+    void mail(engine::Node* sender);
+    void qq(engine::Node* sender);
+    void weibo(engine::Node* sender);
+    void youke(engine::Node* sender);
+
+protected:
+    void parts(LayoutParts& parts) override;
+    void onTimelines(engine::TimelineManager& timelines) override;
+    void onEnter() override;
+
+private:
+    engine::Ref<engine::Label> mAccoutLabelTTF;
+    engine::Ref<engine::Label> mLoginLabelTTF;
+    engine::Ref<engine::Menu> mMenu;
+    engine::Ref<engine::MenuItemImage> mChangeAccoutMenuItem;
+    engine::Ref<engine::MenuItemImage> mCloseMenuItem;
+    engine::Ref<engine::MenuItemImage> mMailMenuItem;
+    engine::Ref<engine::MenuItemImage> mQQMenuItem;
+    engine::Ref<engine::MenuItemImage> mWeiBoMenuItem;
+    engine::Ref<engine::MenuItemImage> mYouKeMenuItem;
+};
+
+class PassportLoginLayer : public Screen<engine::Layer> {
+public:
+    static engine::Ref<PassportLoginLayer> createSelf(engine::Node* parent, bool add);
+
+    void setAccout(std::string_view text);
+    engine::EditBox* accountBox() const { return mAccount; }
+    engine::EditBox* passwordBox() const { return mPassword; }
+
+    void changeFunToReg(engine::Node* sender);
+    void onBack(engine::Node* sender);
+    void onLogin(engine::Node* sender);
+    void onClose(engine::Node* sender);
+
+protected:
+    void parts(LayoutParts& parts) override;
+    void onTimelines(engine::TimelineManager& timelines) override;
+
+private:
+    engine::Ref<engine::ControlButton> mCancleButton;
+    engine::Ref<engine::ControlButton> mLoginButton;
+    engine::Ref<engine::ControlButton> mNewAccoutButton;
+    engine::Ref<engine::Node> mAccountNode;
+    engine::Ref<engine::Node> mPasswordNode;
+    engine::Ref<engine::EditBox> mAccount;
+    engine::Ref<engine::EditBox> mPassword;
+};
+
+class PassportRegLayer : public Screen<engine::Layer> {
+public:
+    static engine::Ref<PassportRegLayer> createSelf(engine::Node* parent, bool add);
+
+    engine::EditBox* accountBox() const { return mAccount; }
+    engine::EditBox* passwordBox() const { return mPassword; }
+
+    void onBack(engine::Node* sender);
+    void onReg(engine::Node* sender);
+    void onClose(engine::Node* sender);
+
+protected:
+    void parts(LayoutParts& parts) override;
+    void onTimelines(engine::TimelineManager& timelines) override;
+
+private:
+    engine::Ref<engine::ControlButton> mLoginAccoutButton;
+    engine::Ref<engine::ControlButton> mRegButton;
+    engine::Ref<engine::Node> mAccountNode;
+    engine::Ref<engine::Node> mPasswordNode;
+    engine::Ref<engine::EditBox> mAccount;
+    engine::Ref<engine::EditBox> mPassword;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenRegistry;
+
+/// The settings popup.
+void registerSetting(ScreenRegistry& registry);

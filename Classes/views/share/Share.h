@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenRegistry;
+
+/// The share invitation.
+void registerShare(ScreenRegistry& registry);

@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenRegistry;
+
+/// The story dialogue.
+void registerStory(ScreenRegistry& registry);

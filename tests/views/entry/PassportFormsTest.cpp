@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Director.h"
+#include "engine/settings/Settings.h"
+#include "tests/driver/Driver.h"
+#include "views/components/BaseScene.h"
+#include "views/entry/PassportLayers.h"
+
+namespace {
+
+class PassportFormsTest : public testing::Test {
+protected:
+    PassportFormsTest() { forget(); }
+    ~PassportFormsTest() override { forget(); }
+    static void forget() {
+        for (const char* key : {"platform_share_id", "platform_nickname", "needSocialRelogin"})
+            engine::settings().remove(key);
+    }
+    int countOnScene() {
+        int count = 0;
+        for (const auto& child : scene.children()) count += dynamic_cast<PassportChooseLayer*>(child.get()) != nullptr;
+        return count;
+    }
+
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+};
+
+TEST_F(PassportFormsTest, TheChooserGoesOnWithTheLastAccountOnlyWhenItMay) {
+    engine::settings().setString("platform_share_id", "0");
+    engine::settings().setString("platform_nickname", "孔明");
+    auto chooser = PassportChooseLayer::createSelf(&scene, true);
+    ASSERT_TRUE(chooser);
+    driver.step();
+    EXPECT_EQ(PassportChooseLayer::curPlatformType, 0);
+    EXPECT_TRUE(driver.shows("继续使用孔明登录"));
+
+    // Without a social relogin asked for, it only closes.
+    chooser->changeAccout(nullptr);
+    driver.step();
+    EXPECT_EQ(countOnScene(), 0);
+    EXPECT_FALSE(scene.childByTag(passport_form::kLoginTag));
+
+    engine::settings().setBool("needSocialRelogin", true);
+    chooser = PassportChooseLayer::createSelf(&scene, true);
+    driver.step();
+    chooser->changeAccout(nullptr);
+    driver.step();
+    EXPECT_EQ(countOnScene(), 0);
+    EXPECT_TRUE(scene.childByTag<PassportLoginLayer>(passport_form::kLoginTag)) << "the e-mail account logs in by form";
+}
+
+TEST_F(PassportFormsTest, TheFormsAreMadeOnceAndSlideBetweenEachOther) {
+    PassportLoginLayer* form = PassportChooseLayer::openLoginForm();
+    ASSERT_TRUE(form);
+    driver.step();
+    form->accountBox()->setText("a@b.example");
+    EXPECT_EQ(PassportChooseLayer::openLoginForm(), form) << "the form on the scene is reused";
+    EXPECT_EQ(form->accountBox()->text(), "");
+    EXPECT_EQ(form->accountBox()->maxLength(), 50);
+    EXPECT_EQ(form->passwordBox()->inputFlag(), engine::EditBox::InputFlag::Password);
+
+    const float width = engine::winSize().width;
+    form->changeFunToReg(nullptr);
+    driver.wait(0.5f);
+    auto* reg = form->childByTag<PassportRegLayer>(passport_form::kRegTag);
+    ASSERT_TRUE(reg);
+    EXPECT_NEAR(form->position().x, -width, 0.5f);
+    EXPECT_EQ(reg->accountBox()->maxLength(), 200);
+    reg->onBack(nullptr);
+    driver.wait(0.5f);
+    EXPECT_NEAR(form->position().x, 0, 0.5f);
+    form->changeFunToReg(nullptr);
+    driver.wait(0.5f);
+    EXPECT_EQ(form->childByTag<PassportRegLayer>(passport_form::kRegTag), reg) << "the registration form is reused";
+
+    form->onClose(nullptr);
+    driver.step();
+    EXPECT_FALSE(scene.childByTag(passport_form::kLoginTag));
+}
+
+}  // namespace
