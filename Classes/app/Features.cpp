@@ -13,6 +13,7 @@
 #include "views/home/Home.h"
 #include "views/mail/Mail.h"
 #include "views/map/Maps.h"
+#include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
 #include "views/prizes/Prizes.h"
 #include "views/setting/Setting.h"
@@ -37,4 +38,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerArena(registry);
     registerFight(registry);
     registerMaps(registry);
+    registerMenus(registry);
 }

@@ -82,15 +82,24 @@ void showBox(const BoxRequest& request) {
 /// The static data that the services below the tables read: the database's place and key, and the animation rows.
 void wireTables(const std::string& writablePath, const std::string& dbName) {
     tables::SDb::configure(writablePath + dbName, buildSettings().databaseKey);
+    AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
+}
+
+}  // namespace
+
+void GameApplication::wireStaticRows() {
     GameConfig::sharedGameConfig().setStaticRows({
         .configRow =
             [](const std::string& key) {
-                return tables::BaseConfig::sharedBaseConfig().getBaseConfigByKey(key).configValue;
+                const auto& rows = tables::BaseConfig::sharedBaseConfig().getBaseConfig();
+                const auto found = rows.find(key);
+                return found == rows.end() ? Json::Value() : found->second.configValue;
             },
         .preloadRobProps = [] { tables::BasePropRob::sharedBasePropRob().getBasePropRob(); },
     });
-    AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
 }
+
+namespace {
 
 void wireHooks() {
     GameManager::Hooks hooks;
@@ -197,6 +206,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
 
     wireTables(files.writablePath(), config.getDbName());
+    wireStaticRows();
 
     engine::director().setFrameInterval(kFrameInterval);
     engine::luaHost().runFile(kStartScript);

@@ -17,7 +17,8 @@
 namespace devserver {
 
 /// The functions a veteran has open: every function of the sample pack.
-inline constexpr uint16_t kAllFunctions[] = {1, 2, 3, 4, 12, 60, 64};
+inline constexpr uint16_t kAllFunctions[] = {1,  2,  3,  4,   12,  30,  31,  52,  60,  64,  65,  71,  74,  80,  81, 82,
+                                             83, 84, 91, 135, 136, 139, 140, 151, 172, 201, 210, 232, 235, 240, 245};
 
 /// The weapons a new role may choose from.
 inline constexpr uint16_t kFirstWeapons[] = {1001, 1101, 1201};

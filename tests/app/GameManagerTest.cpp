@@ -12,6 +12,7 @@
 #include "services/text/Format.h"
 #include "tests/app/Shell.h"
 #include "views/components/LoadingLayer.h"
+#include "views/components/ScreenRegistry.h"
 
 namespace shell {
 namespace {
@@ -314,6 +315,13 @@ TEST_F(Manager, RechargeOpensOnceAndTheMenusOpenTheirScreens) {
     engine::post("RECHARGE");
     engine::post("MENU_ID_MISSION_DAY");
     EXPECT_EQ(opened, (std::vector<Opened>{{"RechargeLayer", 123, 123}, {"MissionDayLayer", 1000, -1}}));
+}
+
+TEST_F(Manager, ANewlyOpenedFunctionReachesItsBannerWithItsId) {
+    std::vector<int64_t> banners;
+    screens().opener("NewFunctionNode", [&banners](const OpenArgs& args) { banners.push_back(args.id); });
+    engine::post("new_func_open", 240);
+    EXPECT_EQ(banners, std::vector<int64_t>{240});
 }
 
 TEST_F(Manager, ReadsTheSoundSwitchesAndMarksTheFirstRun) {

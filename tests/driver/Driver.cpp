@@ -145,6 +145,9 @@ void Driver::prepareStage(const DriverOptions& options) {
 
     // The formulas that screens ask for, as start-up loads them.
     if (!engine::luaHost().runFile(GameApplication::kStartScript)) ADD_FAILURE() << "no start script in the pack";
+    // The configuration, as the launcher loads it.
+    GameApplication::wireStaticRows();
+    GameConfig::sharedGameConfig().load();
 
     gSent.clear();
     wire::setSendHook(&recordRequest);
