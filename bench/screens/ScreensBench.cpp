@@ -10,6 +10,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "app/Features.h"
 #include "app/GameApplication.h"
