@@ -29,7 +29,7 @@ target_link_libraries(dep::sqlcipher INTERFACE ${SQLITECPP_ARCHIVE} dep::cipher)
 
 # jni.h comes with the JDK; the virtual machine itself is handed over at run time.
 file(GLOB YAV_JDK_INCLUDES /usr/lib/jvm/java-17-openjdk-*/include)
-find_path(JNI_HEADER_DIR jni.h PATHS ${YAV_JDK_INCLUDES} REQUIRED NO_DEFAULT_PATH)
+find_path(JNI_HEADER_DIR jni.h PATHS ${YAV_JDK_INCLUDES} REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 add_library(dep::jni INTERFACE IMPORTED GLOBAL)
 target_include_directories(dep::jni SYSTEM INTERFACE ${JNI_HEADER_DIR} ${JNI_HEADER_DIR}/linux)
 

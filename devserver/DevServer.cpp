@@ -31,6 +31,10 @@ using protocol::ProtoHead;
 constexpr std::string_view kGamePath = "/game";
 constexpr std::string_view kApplicationId = "101";
 constexpr std::string_view kPackageVersion = "1.0.4";
+constexpr std::string_view kUpdatePath = "/update.zip";
+/// The version check's states: nothing new, and a resource update to download.
+constexpr int kNoUpdate = 0;
+constexpr int kResourceUpdate = 1;
 
 /// The only requests that may come without a login key.
 bool keyless(int16_t number) {
@@ -107,15 +111,20 @@ struct DevServer::Impl : Peers {
         Account* account = nullptr;  // under the world lock
         std::thread thread;
         std::atomic<bool> finished = false;
+        uint16_t clientPort = 0;
+        std::atomic<uint64_t> framesRead = 0;
+        std::atomic<uint64_t> framesWritten = 0;
 
         ~Connection() {
             if (fd >= 0) ::close(fd);
         }
 
         /// A push may still hold the connection after its thread ended; the descriptor stays its own until then.
-        bool write(std::string_view bytes) {
+        bool write(std::string_view bytes, size_t frames) {
             std::lock_guard hold(sendLock);
-            return sendAll(fd, bytes);
+            if (!sendAll(fd, bytes)) return false;
+            framesWritten += frames;
+            return true;
         }
     };
 
@@ -126,6 +135,10 @@ struct DevServer::Impl : Peers {
     World world;
     Handlers handlers;
     wire::Decoders requests = wire::Decoders::requests();
+
+    std::mutex updateLock;
+    std::string updateVersion;  // empty: no update is offered
+    std::string updatePackage;
 
     httplib::Server http;
     std::thread httpThread;
@@ -165,7 +178,7 @@ struct DevServer::Impl : Peers {
         appendFrame(bytes, number, body);
         std::lock_guard holdList(connectionsLock);
         for (const auto& connection : connections) {
-            if (!connection->finished && connection->account == &to) connection->write(bytes);
+            if (!connection->finished && connection->account == &to) connection->write(bytes, bytes.empty() ? 0 : 1);
         }
     }
     void acceptLoop(DevServer& server);
@@ -233,6 +246,14 @@ void DevServer::start() {
         }
         response.set_content(json, "application/json");
     };
+    impl.http.Get(std::string(kUpdatePath), [this](const httplib::Request&, httplib::Response& response) {
+        std::lock_guard hold(mImpl->updateLock);
+        if (mImpl->updateVersion.empty()) {
+            response.status = 404;
+            return;
+        }
+        response.set_content(mImpl->updatePackage, "application/zip");
+    });
     impl.http.Post("/index.php", passport);
     impl.http.Get("/index.php", passport);
     // Without the library's shared port, a port that another server holds is refused instead of split between both.
@@ -289,6 +310,12 @@ std::string DevServer::gameUrl() const {
     return passportUrl() + std::string(kGamePath);
 }
 
+void DevServer::offerUpdate(std::string version, std::string package) {
+    std::lock_guard hold(mImpl->updateLock);
+    mImpl->updateVersion = std::move(version);
+    mImpl->updatePackage = std::move(package);
+}
+
 void DevServer::inspect(const std::function<void(World&)>& look) {
     std::lock_guard hold(mImpl->worldLock);
     look(mImpl->world);
@@ -316,7 +343,9 @@ void DevServer::handle(Account*& bound, int16_t number, std::string_view body, c
 
 void DevServer::Impl::acceptLoop(DevServer& server) {
     while (true) {
-        const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        const int fd = ::accept4(listener, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             return;  // the listener was shut down
@@ -324,6 +353,7 @@ void DevServer::Impl::acceptLoop(DevServer& server) {
         reapFinished();
         auto connection = std::make_shared<Connection>();
         connection->fd = fd;
+        connection->clientPort = ntohs(peer.sin_port);
         std::lock_guard hold(connectionsLock);
         connections.push_back(connection);
         connection->thread = std::thread([this, &server, connection] { serveConnection(server, *connection); });
@@ -354,7 +384,12 @@ void DevServer::Impl::serveConnection(DevServer& server, Connection& connection)
         body.resize(head.uBodyLen);
         if (!readAll(connection.fd, body.data(), body.size())) break;
         std::string frames;
-        const Exchange::Emit emit = [&](int16_t number, std::string out) { appendFrame(frames, number, out); };
+        size_t count = 0;
+        const Exchange::Emit emit = [&](int16_t number, std::string out) {
+            const size_t before = frames.size();
+            appendFrame(frames, number, out);
+            if (frames.size() != before) ++count;
+        };
         Account* bound;
         {
             std::lock_guard hold(worldLock);
@@ -375,7 +410,8 @@ void DevServer::Impl::serveConnection(DevServer& server, Connection& connection)
             std::lock_guard hold(worldLock);
             connection.account = bound;
         }
-        if (!connection.write(frames)) break;
+        if (!connection.write(frames, count)) break;
+        ++connection.framesRead;
     }
     connection.finished = true;
 }
@@ -387,8 +423,17 @@ size_t DevServer::connections(std::string_view accountName) {
 bool DevServer::push(std::string_view accountName, int16_t number, std::string_view body) {
     const auto targets = mImpl->connectionsOf(accountName);
     const std::string bytes = protocol::frame(number, body);
-    for (const auto& connection : targets) connection->write(bytes);
+    for (const auto& connection : targets) connection->write(bytes, 1);
     return !targets.empty();
+}
+
+std::optional<DevServer::Traffic> DevServer::traffic(uint16_t clientPort) {
+    std::lock_guard hold(mImpl->connectionsLock);
+    for (const auto& connection : mImpl->connections) {
+        if (!connection->finished && connection->clientPort == clientPort)
+            return Traffic{connection->framesRead, connection->framesWritten};
+    }
+    return std::nullopt;
 }
 
 size_t DevServer::drop(std::string_view accountName) {
@@ -408,6 +453,14 @@ std::string DevServer::Impl::passport(const httplib::Request& request, const Dev
         const auto found = form.find(name);
         return found == form.end() ? std::string() : found->second;
     };
+    std::string offered;
+    {
+        std::lock_guard hold(updateLock);
+        offered = updateVersion;
+    }
+    // The downloader asks for the newest version by itself, and reads the whole body as the version.
+    if (value("ctl") == "ApiApp" && value("met") == "returnVersion")
+        return offered.empty() ? std::string(kPackageVersion) : offered;
     if (value("ctl") != "ApiApp" || value("app_id") != kApplicationId) return {};
     if (value("met") == "getAppServer") {
         return fmt::format(
@@ -418,8 +471,10 @@ std::string DevServer::Impl::passport(const httplib::Request& request, const Dev
     if (value("met") == "version") {
         std::string version = value("client_version");
         if (version.empty()) version = kPackageVersion;
-        return fmt::format(R"({{"state":0,"current_version":{},"zip_url":{}}})", jsonText(version),
-                           jsonText(server.passportUrl() + "/update.zip"));
+        const bool update = !offered.empty() && offered != version;
+        return fmt::format(R"({{"state":{},"current_version":{},"zip_url":{}}})", update ? kResourceUpdate : kNoUpdate,
+                           jsonText(update ? offered : version),
+                           jsonText(server.passportUrl() + std::string(kUpdatePath)));
     }
     return {};
 }

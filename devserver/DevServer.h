@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ public:
 
     ServerClock& clock() { return mClock; }
 
+    /// From now on the version check offers a resource update to `version` to every client that has another: the
+    /// zip `package` (files at their places in the client's writable folder) is served at the reply's "zip_url".
+    void offerUpdate(std::string version, std::string package);
+
     /// Runs `look` on the world, with no request handled meanwhile.
     void inspect(const std::function<void(World&)>& look);
 
@@ -56,6 +61,14 @@ public:
     size_t drop(std::string_view accountName);
     /// The count of socket connections authenticated for `accountName`.
     size_t connections(std::string_view accountName);
+
+    /// The frames read and written on the live socket connection whose client end has the port `clientPort`: a test
+    /// compares them with the client's own count to know that nothing is under way. None when there is no such one.
+    struct Traffic {
+        uint64_t read = 0;
+        uint64_t written = 0;
+    };
+    std::optional<Traffic> traffic(uint16_t clientPort);
 
     /// Handles one request body by the number it carries, as either transport does; `bound` is the account the
     /// request comes from (null when unknown) and may be changed by it. The frames go to `emit` in order.

@@ -80,6 +80,8 @@ struct FightOutcome {
     uint32_t mapId = 0;
     uint32_t targetId = 0;
     bool won = false;
+    /// The id of the fight's report, for the features that list their fights.
+    std::string reportId;
 };
 
 /// What follows a fight of one type, before the fight's own reply: a section opened, a rank swapped, a boss's drop.

@@ -6,7 +6,7 @@ say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 install_packages() {
     local group package missing=() as_root=()
     for group in "$@"; do
-        for package in $(awk -v group="[$group]" '/^\[/ { on = ($0 == group); next } on && !/^#/' tools/packages.txt); do
+        for package in $(packages "$group"); do
             [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
         done
     done
@@ -16,6 +16,11 @@ install_packages() {
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# packages GROUP: the packages of one group of tools/packages.txt.
+packages() {
+    awk -v group="[$1]" '/^\[/ { on = ($0 == group); next } on && !/^#/' tools/packages.txt
 }
 
 # build PRESET [TARGET...]: configures build/PRESET on first use, then builds.

@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "views/arena/Arena.h"
 #include "views/chat/Chat.h"
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
@@ -7,9 +8,12 @@
 #include "views/elite/Elite.h"
 #include "views/entry/Entry.h"
 #include "views/entry/Passport.h"
+#include "views/fight/Fight.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
 #include "views/mail/Mail.h"
+#include "views/map/Maps.h"
+#include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
 #include "views/prizes/Prizes.h"
 #include "views/setting/Setting.h"
@@ -31,4 +35,8 @@ void registerFeatures(ScreenRegistry& registry) {
     registerPassport(registry);
     registerMissions(registry);
     registerElite(registry);
+    registerArena(registry);
+    registerFight(registry);
+    registerMaps(registry);
+    registerMenus(registry);
 }

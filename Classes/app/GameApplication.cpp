@@ -82,21 +82,34 @@ void showBox(const BoxRequest& request) {
 /// The static data that the services below the tables read: the database's place and key, and the animation rows.
 void wireTables(const std::string& writablePath, const std::string& dbName) {
     tables::SDb::configure(writablePath + dbName, buildSettings().databaseKey);
-    AnimationManager::sharedAnimationManager().setRowSource([](const std::string& sprite) {
-        std::vector<AnimationRow> rows;
-        for (const auto& [name, row] :
-             tables::BaseAnimationCfg::sharedBaseAnimationCfg().getBaseAnimationCfgBySpriteName(sprite)) {
-            rows.push_back({row.spriteName, row.animationName, row.plistFile, row.frameName, row.frameCount,
-                            row.frameDelay, row.beforeTime, row.afterTime, row.anchorX, row.anchorY});
-        }
-        return rows;
+    AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
+}
+
+}  // namespace
+
+void GameApplication::wireStaticRows() {
+    GameConfig::sharedGameConfig().setStaticRows({
+        .configRow =
+            [](const std::string& key) {
+                const auto& rows = tables::BaseConfig::sharedBaseConfig().getBaseConfig();
+                const auto found = rows.find(key);
+                return found == rows.end() ? Json::Value() : found->second.configValue;
+            },
+        .preloadRobProps = [] { tables::BasePropRob::sharedBasePropRob().getBasePropRob(); },
     });
 }
+
+namespace {
 
 void wireHooks() {
     GameManager::Hooks hooks;
     hooks.registerFeatures = [] { registerFeatures(screens()); };
-    hooks.startSocketThread = [] { net::ClientSocket::sharedClientSocket().start(); };
+    hooks.startSocketThread = [] {
+        // Requests reach the socket only once it has taken the protocol layer's send hook.
+        net::ClientSocket& socket = net::ClientSocket::sharedClientSocket();
+        socket.init();
+        socket.start();
+    };
     hooks.openLayer = openLayer;
     hooks.showBox = showBox;
     hooks.tipText = [](uint32_t tip, std::span<const FormatArg> values) {
@@ -153,6 +166,16 @@ void wireHooks() {
 
 }  // namespace
 
+std::vector<AnimationRow> GameApplication::animationRows(const std::string& sprite) {
+    std::vector<AnimationRow> rows;
+    for (const auto& [name, row] :
+         tables::BaseAnimationCfg::sharedBaseAnimationCfg().getBaseAnimationCfgBySpriteName(sprite)) {
+        rows.push_back({row.spriteName, row.animationName, row.plistFile, row.frameName, row.frameCount, row.frameDelay,
+                        row.beforeTime, row.afterTime, row.anchorX, row.anchorY});
+    }
+    return rows;
+}
+
 GameApplication& GameApplication::sharedApplication() {
     return engine::shared<GameApplication>();
 }
@@ -171,7 +194,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     const std::string gameDirectory = files.writablePath() + dir + "/";
     YavFileUtils& yavFiles = YavFileUtils::sharedYavFileUtils();
     yavFiles.setWriteablePath(YavFileUtils::mkDir(gameDirectory) == -1 ? files.writablePath() : gameDirectory);
-    files.setSearchPaths({dir, "ccbi"});
+    // A resource update is unpacked into the writable directory at the places its files have in the package, and
+    // its files are found before the package's own.
+    const std::string updated = files.writablePath();
+    files.setSearchPaths({updated + dir, updated + "ccbi", updated, dir, "ccbi"});
 
     GameConfig& config = GameConfig::sharedGameConfig();
     // An existing database is never overwritten: an update may have put a newer one there.
@@ -180,6 +206,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     }
 
     wireTables(files.writablePath(), config.getDbName());
+    wireStaticRows();
 
     engine::director().setFrameInterval(kFrameInterval);
     engine::luaHost().runFile(kStartScript);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Notifications.h"
+#include "services/animation/AnimationManager.h"
 
 /// The game's start and its life between the background and the foreground. One object for the process.
 class GameApplication {
@@ -24,6 +26,12 @@ public:
     void contextRecreated();
 
     bool hasLaunched() const { return mLaunched; }
+
+    /// A sprite's animation rows from the static animation table: what the animation manager reads.
+    static std::vector<AnimationRow> animationRows(const std::string& sprite);
+    /// Lets the configuration read its rows of the static configuration table ("circle_menu_node", "buff_prop" ...);
+    /// a key without a row reads as null.
+    static void wireStaticRows();
 
     /// Stops the threads and destroys every shared object, newest first: the one owner of them all at exit.
     static void destroyAll();

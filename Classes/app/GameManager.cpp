@@ -24,6 +24,7 @@
 #include "services/queue/MTNotificationQueue.h"
 #include "views/components/LoadingLayer.h"
 #include "views/components/SceneManager.h"
+#include "views/components/ScreenRegistry.h"
 
 using Action = BoxRequest::Action;
 
@@ -256,7 +257,7 @@ void GameManager::subscribe() {
     mObservers.add(this, &GameManager::onServerError);
     mObservers.add(this, &GameManager::onPrize);
     mObservers.add(note::kLevelUp, [this](int value) { onLevelUp(value); });
-    mObservers.add(note::kNewFuncOpen, [open] { open("NewFunctionNode"); });
+    mObservers.add(note::kNewFuncOpen, [](int function) { screens().open("NewFunctionNode", {.id = function}); });
     mObservers.add(note::kMissionFuncId, [open](int menuId) {
         SceneManager::sharedSceneManager().runMenu(menuId);
         engine::Node* scene = runningScene();

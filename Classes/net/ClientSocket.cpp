@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
 #include "net/Login.h"
@@ -136,6 +140,12 @@ bool ClientSocket::connectOnce(bool first, bool& giveUp) {
         // A close that came while connecting was meant for this connection too: start again with the new server.
         if (mStopping || mCloses != closes) return false;
         mSocket = std::move(socket);
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        const bool named = ::getsockname(mSocket.descriptor(), reinterpret_cast<sockaddr*>(&local), &length) == 0;
+        mLocalPort = named ? ntohs(local.sin_port) : 0;
+        mFramesWritten = 0;
+        mFramesReceived = 0;
         mConnected = true;
     }
     queue(kSocketConnected);
@@ -190,12 +200,16 @@ ClientSocket::Lost ClientSocket::receive() {
             if (head.uCmd <= 0) body.append(chunk.data(), take);
             left -= take;
         }
-        if (head.uCmd > 0) continue;  // a client number coming back is not dispatched
+        if (head.uCmd > 0) {
+            ++mFramesReceived;
+            continue;  // a client number coming back is not dispatched
+        }
         try {
             notifyMsg(head, std::move(body));
         } catch (...) {
             // The dispatcher reports what it can; the next frame is still read.
         }
+        ++mFramesReceived;
     }
     return Lost::InHeader;
 }
@@ -223,6 +237,7 @@ int ClientSocket::writeFrameLocked(int16_t commandId, std::string_view body) {
         mSocketLogined = false;
         return -1;
     }
+    ++mFramesWritten;
     return 1;
 }
 

@@ -43,6 +43,15 @@ public:
     /// The wait after a failed connect or read. Tests shorten it.
     void setRetryPause(std::chrono::milliseconds pause) { mRetryPause = pause; }
 
+    /// What went through the present connection: the client end's port and the frames written and read on it.
+    /// A test compares it with the server's own count to know that both sides have caught up.
+    struct Traffic {
+        uint16_t localPort = 0;
+        uint64_t written = 0;
+        uint64_t received = 0;
+    };
+    Traffic traffic() const { return {mLocalPort, mFramesWritten, mFramesReceived}; }
+
     bool getConnected() const { return mConnected; }
     bool getSocketLogined() const { return mSocketLogined; }
     std::string getIp() const;
@@ -92,7 +101,10 @@ private:
     ODSocket mSocket;
     std::atomic<bool> mConnected = false;
     std::atomic<bool> mSocketLogined = false;
-    std::atomic<unsigned> mCloses = 0;  // counts closes, so that one during a connect is noticed
+    std::atomic<unsigned> mCloses = 0;
+    std::atomic<uint16_t> mLocalPort = 0;
+    std::atomic<uint64_t> mFramesWritten = 0;
+    std::atomic<uint64_t> mFramesReceived = 0;  // counts closes, so that one during a connect is noticed
     mutable std::mutex mEndpointLock;
     std::string mIp;
     uint16_t mPort = 0;

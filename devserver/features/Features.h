@@ -17,6 +17,9 @@ void addChat(Handlers& handlers);
 void addTown(Handlers& handlers);
 void addMissions(Handlers& handlers);
 void addElite(Handlers& handlers);
+void addArena(Handlers& handlers);
+void addFight(Handlers& handlers);
+void addMaps(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -28,8 +31,12 @@ inline void addFeatures(Handlers& handlers) {
     addAlliance(handlers);
     addChat(handlers);
     addTown(handlers);
+    // Before the features whose fights it plays: they follow its fights up.
+    addFight(handlers);
     addMissions(handlers);
     addElite(handlers);
+    addArena(handlers);
+    addMaps(handlers);
 }
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.

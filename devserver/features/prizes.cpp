@@ -1,4 +1,5 @@
 // The home screen's prizes: offline rewards, the online prize, the practice reward and the seven-day prize.
+#include "devserver/features/Arena.h"
 #include "devserver/features/Features.h"
 #include "devserver/features/Grant.h"
 #include "net/protocol/requests/Account.h"
@@ -22,6 +23,10 @@ void claimReward(Exchange& exchange, const CCmd451& request) {
     auto& waiting = account.role->rewards.playerRewardRow;
     const auto reward = std::ranges::find(waiting, request.playerRewardId, &playerReward::playerRewardId);
     if (reward == waiting.end()) return exchange.refuse(kRefusedRequest, "奖励不存在", request.playerRewardId);
+    if (const std::optional<prizeInfo> ranking = arenaPrize(reward->rewardId)) {
+        waiting.erase(reward);
+        return giveArenaPrize(exchange, account, *ranking);
+    }
     const std::optional<prizeInfo> prize = rewardPrize(reward->rewardId);
     if (!prize) return exchange.refuse(kRefusedRequest, "奖励不存在", request.playerRewardId);
     waiting.erase(reward);

@@ -11,6 +11,7 @@
 #include "net/protocol/messages/BeautyRelation.h"
 #include "net/protocol/messages/DailyMission.h"
 #include "net/protocol/messages/Elite.h"
+#include "net/protocol/messages/Fight.h"
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Function.h"
 #include "net/protocol/messages/Goal.h"
@@ -26,6 +27,15 @@
 #include "net/protocol/messages/Work.h"
 
 namespace devserver {
+
+/// A role's place in the arena: its rank (0 before its first visit), the made-up players it is offered, the fights
+/// it was in, newest first, and the server time at which the next ranking prize is paid.
+struct ArenaStanding {
+    uint32_t rank = 0;
+    std::vector<playerArena> rivals;
+    std::vector<arenaRecord> history;
+    int64_t prizeAt = 0;
+};
 
 /// A role's state, held as the messages that carry it to the client, so that each part is said once.
 struct Role {
@@ -74,6 +84,9 @@ struct Role {
     SCmd480 elitePrizes;
     /// Server time from which the daily missions can be refreshed for free.
     int64_t missionDayRefreshAt = 0;
+    ArenaStanding arena;
+    /// The reports of the role's fights, by report id, for watching them again.
+    std::map<std::string, fightReportInfo> fightReports;
 };
 
 struct Account {

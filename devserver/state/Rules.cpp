@@ -11,8 +11,8 @@ namespace devserver {
 namespace {
 
 /// Open levels of the function table.
-constexpr std::array<std::pair<uint16_t, uint16_t>, 9> kFunctionLevels = {
-    {{1, 1}, {2, 1}, {3, 5}, {4, 3}, {5, 1}, {6, 8}, {12, 10}, {60, 1}, {61, 12}}};
+constexpr std::array<std::pair<uint16_t, uint16_t>, 11> kFunctionLevels = {
+    {{1, 1}, {2, 1}, {3, 5}, {4, 3}, {5, 1}, {6, 8}, {12, 10}, {60, 1}, {61, 12}, {240, 6}, {74, 7}}};
 
 /// What a level adds to the role's attributes.
 constexpr uint32_t kHpPerLevel = 100;

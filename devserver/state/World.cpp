@@ -122,7 +122,7 @@ Role newRole(uint32_t playerId, uint16_t figure, std::string name) {
     static_cast<playerAddition&>(role.attributes) = {.hp = 300, .attack = 30, .defence = 20, .speed = 10};
     role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = 300};
     role.functions.funIds = {1, 2};  // a newcomer's list: several ids, so none reads as newly opened
-    role.maps.playerMapRow.push_back({id32(1001, playerId), 0, 1001, 0, 0});
+    role.maps.playerMapRow.push_back({id32(1101, playerId), 0, 1101, 0, 0});
     return role;
 }
 
@@ -169,9 +169,9 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
         owned.strengthenLevel = 3;
         role.items.playerItemRow.push_back(owned);
     }
-    role.missions.playerMissionRow = {{id32(1001, playerId), 0, 1001, 2, {{1, 0, 1001, 3}}}};
+    role.missions.playerMissionRow = {{id32(3, playerId), 0, 3, 2, {{1004, 0, 1102, 1}}}};
     role.tech = {.techId = 1, .techLevel = 5};
-    role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}};
+    role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}, {7, 0, 0, 10, 0}};  // 7: arena challenges
     role.cooldowns.playerCdRow = {{1, 600}};
     for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 9008}) {
         role.props.playerPropRow.push_back({composedId(prop, playerId), prop, 5});
@@ -203,7 +203,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.friends.playerFriendRow = {rivalRow(0, 0), rivalRow(1, 7200)};
     role.enemies.playerEnemyRow = {rivalRow(2, 0)};
     r.allianceId = kVeteranAlliance;
-    role.maps.playerMapRow = {{id32(1001, playerId), 0, 1001, 3, 0}, {id32(1002, playerId), 0, 1002, 2, 0}};
+    role.maps.playerMapRow = {{id32(1101, playerId), 0, 1101, 3, 0}, {id32(1102, playerId), 0, 1102, 2, 0}};
     // Elite maps: the first beaten with its prize cards waiting, the second under way, the third to enter.
     role.maps.playerMapRow.push_back({composedId(5001, playerId), 0, 5001, 3, 4});
     role.maps.playerMapRow.push_back({composedId(5002, playerId), 0, 5002, 1, 2});

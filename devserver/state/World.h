@@ -17,10 +17,11 @@
 namespace devserver {
 
 /// The functions a veteran has open: every function of the sample pack.
-inline constexpr uint16_t kAllFunctions[] = {1, 2, 3, 4, 12};
+inline constexpr uint16_t kAllFunctions[] = {1,  2,  3,  4,   12,  30,  31,  52,  60,  64,  65,  71,  74,  80,  81, 82,
+                                             83, 84, 91, 135, 136, 139, 140, 151, 172, 201, 210, 232, 235, 240, 245};
 
 /// The weapons a new role may choose from.
-inline constexpr uint16_t kFirstWeapons[] = {101};
+inline constexpr uint16_t kFirstWeapons[] = {1001, 1101, 1201};
 
 /// An id made of a table id's digits followed by the player id's, as every per-player row is numbered.
 uint64_t composedId(uint64_t tableId, uint32_t playerId);

@@ -1,5 +1,7 @@
 #include "platform/Device.h"
 
+#include <filesystem>
+#include <mutex>
 #include <random>
 
 #include "engine/base/Log.h"
@@ -29,15 +31,27 @@ std::string& activity() {
     return path;
 }
 
-/// The desktop's device id: forty hexadecimal digits, like the phones', made on first use and kept.
+/// The desktop's device id: forty hexadecimal digits, like the phones', made on first use and kept. The id of this
+/// run is held too, so that it stays one even when it can't be written, and the writable folder is made when it isn't
+/// there yet: an id asked for before anything else wrote there was otherwise made anew at each call.
+struct DeviceIdHolder {
+    std::mutex lock;
+    std::string id;
+};
+
 std::string desktopDeviceId() {
-    const std::string file = engine::fileUtils().writablePath() + "device_id";
-    if (const auto kept = engine::fileUtils().readFile(file); kept && !kept->empty()) return *kept;
+    DeviceIdHolder& holder = engine::shared<DeviceIdHolder>();
+    std::lock_guard hold(holder.lock);
+    if (!holder.id.empty()) return holder.id;
+    const std::filesystem::path file = engine::fileUtils().writablePath() + "device_id";
+    if (const auto kept = engine::fileUtils().readFile(file.string()); kept && !kept->empty()) return holder.id = *kept;
     std::random_device seed;
     std::string id;
     for (int i = 0; i < 40; ++i) id += "0123456789abcdef"[seed() % 16];
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
     if (!engine::writeFileAtomically(file, id)) engine::logWarning("the device id is not kept");
-    return id;
+    return holder.id = id;
 }
 
 }  // namespace

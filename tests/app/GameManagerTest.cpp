@@ -1,15 +1,18 @@
 #include "app/GameManager.h"
+#include "engine/nodes/Label.h"
 #include "engine/settings/Settings.h"
 #include "net/protocol/Command.h"
 #include "net/protocol/Registry.h"
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/System.h"
+#include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "services/text/Format.h"
 #include "tests/app/Shell.h"
 #include "views/components/LoadingLayer.h"
+#include "views/components/ScreenRegistry.h"
 
 namespace shell {
 namespace {
@@ -123,6 +126,25 @@ TEST_F(Manager, TheOverlayClosesOnATapOfItsCornerOnlyAfterThreeSeconds) {
     app.tap(corner);
     EXPECT_EQ(scene()->childByTag(GameManager::kLoadingTag), nullptr);
     EXPECT_EQ(ServerConfig::sharedServerConfig().getRequestNum(), 0);
+}
+
+TEST_F(Manager, AnOverlayThatTimesOutSaysSoAndClearsThePendingCount) {
+    GameConfig::sharedGameConfig();  // the game's text catalogue
+    ServerConfig::sharedServerConfig().setRequestNum(1);
+    engine::post("ADDLOADINGEVENT");
+    auto* overlay = scene()->childByTag<LoadingLayer>(GameManager::kLoadingTag);
+    ASSERT_NE(overlay, nullptr);
+    overlay->timeOut(10);
+    app.step();
+    EXPECT_EQ(scene()->childByTag(GameManager::kLoadingTag), nullptr);
+    EXPECT_EQ(ServerConfig::sharedServerConfig().getRequestNum(), 0);
+    std::vector<std::string> shown;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+        if (auto* label = dynamic_cast<engine::Label*>(&node)) shown.push_back(label->string());
+        for (const auto& child : node.children()) walk(*child);
+    };
+    walk(*scene());
+    EXPECT_NE(std::ranges::find(shown, "网络不通,请稍后再试"), shown.end()) << testing::PrintToString(shown);
 }
 
 TEST_F(Manager, ShowsTheLevelUpOnceBothHalvesHaveArrived) {
@@ -293,6 +315,13 @@ TEST_F(Manager, RechargeOpensOnceAndTheMenusOpenTheirScreens) {
     engine::post("RECHARGE");
     engine::post("MENU_ID_MISSION_DAY");
     EXPECT_EQ(opened, (std::vector<Opened>{{"RechargeLayer", 123, 123}, {"MissionDayLayer", 1000, -1}}));
+}
+
+TEST_F(Manager, ANewlyOpenedFunctionReachesItsBannerWithItsId) {
+    std::vector<int64_t> banners;
+    screens().opener("NewFunctionNode", [&banners](const OpenArgs& args) { banners.push_back(args.id); });
+    engine::post("new_func_open", 240);
+    EXPECT_EQ(banners, std::vector<int64_t>{240});
 }
 
 TEST_F(Manager, ReadsTheSoundSwitchesAndMarksTheFirstRun) {

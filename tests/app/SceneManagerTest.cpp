@@ -93,7 +93,6 @@ TEST_F(SceneRules, MenusOpenScenesPostOrAskTheScript) {
     EXPECT_EQ(engine::director().sceneStack().back()->tag(), id::kTransition);
     app.step(10);
     EXPECT_EQ(stack(), (std::vector<int>{id::kArena}));
-    EXPECT_TRUE(test::complained("ui_scene/arena"));  // the pack has no arena sheet: counted as done all the same
 
     manager.runMenu(180);
     EXPECT_EQ(manager.getActivityId(), 109);
@@ -182,7 +181,6 @@ TEST_F(Transitions, AFightLoadingSceneCarriesItsTypeAndRunsTheFight) {
                                             return engine::Ref<BaseScene>(engine::make<FakeScene>(id::kFight));
                                         }});
     const auto loading = TransitionScene::create(77, 5);
-    EXPECT_TRUE(test::complained("selectarms"));
     EXPECT_EQ(loading->tag(), 5);
     engine::director().pushScene(loading);
     app.step(5);

@@ -119,7 +119,8 @@ TEST_F(Launch, StartsOnceAndKeepsADatabaseThatIsThere) {
     EXPECT_EQ(dir, "resources-iphone");  // the headless window is 320 x 480
     EXPECT_EQ(YavFileUtils::sharedYavFileUtils().getWriteablePath(), writable + dir + "/");
     EXPECT_TRUE(std::filesystem::is_directory(writable + dir));
-    EXPECT_EQ(engine::fileUtils().searchPaths(), (std::vector<std::string>{dir + "/", "ccbi/"}));
+    EXPECT_EQ(engine::fileUtils().searchPaths(),
+              (std::vector<std::string>{writable + dir + "/", writable + "ccbi/", writable, dir + "/", "ccbi/"}));
     EXPECT_FLOAT_EQ(engine::director().frameInterval(), GameApplication::kFrameInterval);
     const auto database = std::filesystem::path(writable) / "yav_1.0.4.data";
     EXPECT_GT(std::filesystem::file_size(database), 0u);

@@ -119,7 +119,7 @@ class Pictures(unittest.TestCase):
 
     def test_drawings_become_their_named_format(self):
         self.assertEqual(picture(tier(HIGH) / "scene" / "login.jpg").format, "JPEG")
-        self.assertEqual(picture(tier(LOW) / "scene" / "main.jpg").size, (320, 710))
+        self.assertEqual(picture(tier(LOW) / "scene" / "main.jpg").size, (1024, 1152))
         self.assertEqual(picture(tier(HIGH) / "bg" / "dialog.png").format, "PNG")
 
 

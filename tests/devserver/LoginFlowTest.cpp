@@ -92,7 +92,7 @@ protected:
         role.execute();
         ASSERT_TRUE(until("-100", 2));
         CCmd113 weapon;
-        weapon.itemId = 101;
+        weapon.itemId = 1001;
         weapon.execute();
         ASSERT_TRUE(until("-113"));
         CCmd101().execute();

@@ -1,22 +1,29 @@
 #include "tests/driver/Driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "app/Features.h"
 #include "app/GameApplication.h"
 #include "data/tables/Database.h"
+#include "devserver/DevServer.h"
+#include "engine/base/Notifications.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Label.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/script/LuaHost.h"
+#include "net/ClientSocket.h"
 #include "net/protocol/Command.h"
+#include "platform/Plugins.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
+#include "services/core/Clock.h"
 #include "tests/support/Support.h"
 #include "views/common/RichLabel.h"
 #include "views/components/BaseScene.h"
@@ -32,10 +39,21 @@ constexpr float kHighestDesign = 710;
 /// Windows taller than this take the pictures made at twice the size.
 constexpr int kLargeWindow = 480;
 
+/// The game's socket tries again this soon after it lost the server.
+constexpr std::chrono::milliseconds kReconnectPause{20};
+/// How long frames on their way between the game and the server may take, in real time.
+constexpr std::chrono::seconds kTransitBound{5};
+
 std::vector<SentRequest> gSent;
 
 void recordRequest(int16_t number, std::string_view body) {
     gSent.push_back({number, std::string(body)});
+}
+
+/// Against a server, a request is recorded and then goes where the game sends it.
+void recordAndSend(int16_t number, std::string_view body) {
+    recordRequest(number, body);
+    net::ClientSocket::sharedClientSocket().sendMessagePack(body, number);
 }
 
 engine::AppOptions optionsFor(const DriverOptions& options) {
@@ -78,6 +96,34 @@ engine::Size Driver::designSizeFor(int width, int height) {
 
 Driver::Driver(DriverOptions options) {
     mApp = std::make_unique<engine::Headless>(optionsFor(options));
+    if (options.server) {
+        launch(options);
+    } else {
+        prepareStage(options);
+    }
+}
+
+void Driver::launch(const DriverOptions& options) {
+    mServer = options.server;
+    engine::fileUtils().setResourceRoot(packDir().string());
+    engine::fileUtils().setWritablePath((scratchDir() / "writable").string() + "/");
+    BuildSettings& build = buildSettings();
+    build.passportUrl = mServer->passportUrl();
+    build.upgradeHost = mServer->passportUrl() + "/";
+    build.gameHost = "127.0.0.1";
+    build.gamePort = mServer->port();
+    build.gameWebUrl = mServer->gameUrl();
+    if (!options.account.empty()) plugin::setDesktopAccount(options.account);
+    mClock = std::make_shared<ManualClock>(static_cast<double>(mServer->clock().now()));
+    gameclock::setClockSource(mClock);
+    net::ClientSocket::sharedClientSocket().setRetryPause(kReconnectPause);
+
+    GameApplication::sharedApplication().applicationDidFinishLaunching();
+    gSent.clear();
+    wire::setSendHook(&recordAndSend);
+}
+
+void Driver::prepareStage(const DriverOptions& options) {
     const bool large = options.height > kLargeWindow;
     engine::fileUtils().setResourceRoot(packDir().string());
     engine::fileUtils().setSearchPaths({large ? "resources-iphonehd" : "resources-iphone"});
@@ -95,9 +141,13 @@ Driver::Driver(DriverOptions options) {
     const auto database = scratchDir() / name;
     if (!tables::installDatabase(packDir() / name, database)) ADD_FAILURE() << "no database in the pack";
     tables::SDb::configure(database, buildSettings().databaseKey);
+    AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
 
     // The formulas that screens ask for, as start-up loads them.
     if (!engine::luaHost().runFile(GameApplication::kStartScript)) ADD_FAILURE() << "no start script in the pack";
+    // The configuration, as the launcher loads it.
+    GameApplication::wireStaticRows();
+    GameConfig::sharedGameConfig().load();
 
     gSent.clear();
     wire::setSendHook(&recordRequest);
@@ -106,6 +156,7 @@ Driver::Driver(DriverOptions options) {
 
 Driver::~Driver() {
     wire::setSendHook(nullptr);
+    if (mServer) net::ClientSocket::sharedClientSocket().stop();
     engine::director().shutDown();
     step();
     tables::SDb::purge();
@@ -124,7 +175,58 @@ engine::Node& Driver::scene() const {
 }
 
 void Driver::step(int frames) {
-    mApp->step(frames);
+    if (!mClock) return mApp->step(frames);
+    for (int frame = 0; frame < frames; ++frame) {
+        mClock->advance(engine::director().frameInterval());
+        mApp->step();
+    }
+}
+
+void Driver::settle() const {
+    if (!mServer) return;
+    const net::ClientSocket& socket = net::ClientSocket::sharedClientSocket();
+    const auto deadline = std::chrono::steady_clock::now() + kTransitBound;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!socket.getConnected()) return;  // nothing more comes by the socket; HTTP is waited for by each frame
+        const net::ClientSocket::Traffic client = socket.traffic();
+        const auto server = mServer->traffic(client.localPort);
+        if (server && server->read == client.written && server->written == client.received) return;
+        std::this_thread::yield();
+    }
+}
+
+bool Driver::waitFor(const std::function<bool()>& done, float seconds) {
+    const int frames = std::max(1, static_cast<int>(seconds / engine::director().frameInterval() + 0.5f));
+    for (int frame = 0;; ++frame) {
+        settle();
+        if (done()) return true;
+        if (frame == frames) return false;
+        step();
+    }
+}
+
+bool Driver::waitForText(std::string_view text, float seconds) {
+    return waitFor([&] { return shows(text); }, seconds);
+}
+
+bool Driver::waitForRequest(int number, float seconds) {
+    return waitFor([&] { return std::ranges::count(sentNumbers(), number) > 0; }, seconds);
+}
+
+bool Driver::waitForMessage(int number, float seconds) {
+    bool heard = false;
+    engine::Observers observers;
+    observers.add(std::to_string(number), [&heard](const engine::Payload&) { heard = true; });
+    return waitFor([&] { return heard; }, seconds);
+}
+
+bool Driver::waitForScene(int id, float seconds) {
+    return waitFor(
+        [&] {
+            const auto* running = dynamic_cast<const BaseScene*>(engine::director().runningScene());
+            return running && running->getSceneID() == id;
+        },
+        seconds);
 }
 
 void Driver::wait(float seconds) {

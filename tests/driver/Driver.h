@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@
 #include "engine/view/App.h"
 
 class BaseScene;
+class ManualClock;
+
+namespace devserver {
+class DevServer;
+}
 
 namespace engine {
 class Node;
@@ -24,6 +30,11 @@ struct DriverOptions {
     /// The window in pixels: the design world is 320 wide and as high as the window's shape gives, 426 to 710.
     int width = 320;
     int height = 480;
+    /// With a server, the whole game starts as the program does, against it: the launcher first, the real socket and
+    /// HTTP, and a clock that moves only with the frames. Without, screens are put on stage by the test.
+    devserver::DevServer* server = nullptr;
+    /// The platform account that the game signs in with; empty: the player chooses on the login screen.
+    std::string account;
 };
 
 /// A request that a screen sent: its number and its packed body.
@@ -49,6 +60,21 @@ public:
     /// Frames of the director's interval.
     void step(int frames = 1);
     void wait(float seconds);
+
+    /// Steps frames until `done` holds, for at most `seconds` of the game's clock. Before each frame, what is under
+    /// way between the game and the server is let through, so that the frames follow the conversation.
+    [[nodiscard]] bool waitFor(const std::function<bool()>& done, float seconds = kPatience);
+    [[nodiscard]] bool waitForText(std::string_view text, float seconds = kPatience);
+    /// Until the game has sent request `number` (counted from the last `clearSent`).
+    [[nodiscard]] bool waitForRequest(int number, float seconds = kPatience);
+    /// Until the game has heard server message `number` (its negative number), from this call on.
+    [[nodiscard]] bool waitForMessage(int number, float seconds = kPatience);
+    /// Until the running scene reports `id`.
+    [[nodiscard]] bool waitForScene(int id, float seconds = kPatience);
+    static constexpr float kPatience = 20;
+
+    /// The game's clock, when it plays against a server.
+    ManualClock* clock() const { return mClock.get(); }
 
     /// Taps the middle of the shown text `text`; false, tapping nothing, when none shows.
     bool tap(std::string_view text);
@@ -78,7 +104,14 @@ public:
     static engine::Size designSizeFor(int width, int height);
 
 private:
+    void prepareStage(const DriverOptions& options);
+    void launch(const DriverOptions& options);
+    /// Lets the frames that are on their way between the game and the server arrive; bounded in real time.
+    void settle() const;
+
     std::unique_ptr<engine::Headless> mApp;
+    devserver::DevServer* mServer = nullptr;
+    std::shared_ptr<ManualClock> mClock;
 };
 
 }  // namespace test

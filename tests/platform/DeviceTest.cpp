@@ -90,6 +90,16 @@ TEST_F(DeviceTest, WithoutTheJavaSideTheDeviceIdIsMadeOnceAndKept) {
     EXPECT_EQ(Device::getInstance()->getLanguage(), "zh");
 }
 
+TEST_F(DeviceTest, AnIdAskedForBeforeTheWritableFolderExistsIsStillOneAndKept) {
+    const auto folder = test::scratchDir() / "not/yet";
+    engine::fileUtils().setWritablePath(folder.string());
+    const std::string id = Device::getInstance()->getUUID();
+    EXPECT_EQ(Device::getInstance()->getUUID(), id);
+    engine::destroyShared();
+    engine::fileUtils().setWritablePath(folder.string());
+    EXPECT_EQ(Device::getInstance()->getUUID(), id);  // read back from the folder made for it
+}
+
 TEST_F(DeviceTest, WithoutTheJavaSideThePackageAndTheWebViewGoToTheBrowser) {
     FakeBrowser browser;
     Device::getInstance()->updatePackage("http://127.0.0.1:7100/yav.apk");

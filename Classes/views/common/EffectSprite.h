@@ -6,17 +6,22 @@
 #include "engine/nodes/Sprite.h"
 #include "views/components/Screen.h"
 
-/// The fight screens play "baoji" on the one inside a fighter's layout when a hit is critical.
+/// The fight screens play "baoji" on the one inside a fighter's layout when a hit is critical, "sanbi" on a dodge
+/// and "didang" on a block.
 class EffectSprite : public Screen<engine::Sprite> {
 public:
     static constexpr char kCriticalTimeline[] = "baoji";
+    static constexpr char kDodgeTimeline[] = "sanbi";
+    static constexpr char kBlockTimeline[] = "didang";
 
     static engine::Ref<EffectSprite> createSelf(engine::Node* parent, bool add) {
         return loadScreen<EffectSprite>("EffectSprite.ccbi", parent, add);
     }
 
 protected:
-    void parts(LayoutParts& parts) override { parts.timeline(kCriticalTimeline); }
+    void parts(LayoutParts& parts) override {
+        for (const char* name : {kCriticalTimeline, kDodgeTimeline, kBlockTimeline}) parts.timeline(name);
+    }
 };
 
 /// A layout node with a button whose handler does nothing. Nothing creates one, and other layouts cannot name it: its

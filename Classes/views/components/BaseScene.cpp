@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/model/Player.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Notifications.h"
 #include "engine/base/Shared.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "platform/PlatformIntergration.h"
 #include "services/animation/AnimationManager.h"
+#include "views/common/GuilderNode.h"
 #include "views/common/RichLabel.h"
 #include "views/components/Pictures.h"
 
@@ -91,6 +93,8 @@ void BaseScene::onEnter() {
 }
 
 void BaseScene::onEnterFinished() {
+    // The player's guide step shows its tip on the scene it belongs to, once.
+    if (Player* player = engine::sharedIfCreated<Player>()) GuilderNode::showOnScene(*this, player->getFuncId());
     onScrollMessage(nullptr);
 }
 

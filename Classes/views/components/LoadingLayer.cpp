@@ -2,12 +2,12 @@
 
 #include "engine/scene/Timers.h"
 #include "services/config/ServerConfig.h"
+#include "services/text/Catalogue.h"
 #include "views/components/Toast.h"
 
 namespace {
 
 constexpr char kSpin[] = "spin";
-constexpr char kNetError[] = "NET error";
 
 }  // namespace
 
@@ -47,12 +47,12 @@ void LoadingLayer::onTouchEnded(const engine::Touch& touch) {
     if (mCloseAllowed && area && area->containsWorldPoint(touch.location)) close();
 }
 
+void LoadingLayer::timeOut(float) {
+    dv::showTip(_("NET error"));
+    close();
+}
+
 void LoadingLayer::close() {
     ServerConfig::sharedServerConfig().setRequestNum(0);
     removeFromParent(true);
-}
-
-void LoadingLayer::timeOut(float) {
-    dv::showTip(kNetError);
-    close();
 }

@@ -18,6 +18,11 @@
 
 namespace {
 
+/// The fight types that the box starts: an arena opponent, a beauty to catch, a stored report to watch.
+constexpr int64_t kReplayFightType = 0;
+constexpr int64_t kArenaFightType = 2;
+constexpr int64_t kCatchBeautyFightType = 4;
+
 constexpr char kLayout[] = "MessageBoxLayer.ccbi";
 
 // The children of a form, by tag.
@@ -461,15 +466,18 @@ void MessageBoxLayer::confirmAction() {
         case kCodeSlogan:
             return sendWith(&CCmd541::sloganId, mId);
         case kCodeArenaFight:
-            screens().open("fightHelper", {.id = mId, .value = 2, .parent = scene});
+            screens().open("fight", {.id = 0, .value = mId, .kind = kArenaFightType, .parent = scene});
             return;
         case kCodeEliteMap:
             return sendWith(&CCmd481::mapId, mId);
         case kCodeTravel:
             return send(CCmd471{});
         case kCodeCatchBeauty:
-            screens().open("fightHelper",
-                           {.id = mId, .value = 4, .text = std::to_string(mPlayerBeautyId), .parent = scene});
+            screens().open("fight", {.id = mPlayerBeautyId,
+                                     .value = mId,
+                                     .kind = kCatchBeautyFightType,
+                                     .text = std::to_string(mPlayerBeautyId),
+                                     .parent = scene});
             if (engine::Node* node = mRemoveNode.get()) node->removeFromParent();
             return;
         case kCodeAttachment:
@@ -496,7 +504,7 @@ void MessageBoxLayer::confirmAction() {
             return screens().runScene(kOfficialRankScene, true);
         case kCodeFightReport:
             if (mMsgType == kNoticeFightReport)
-                screens().open("fightReport", {.text = mFightReportId, .parent = scene});
+                screens().open("fight", {.kind = kReplayFightType, .text = mFightReportId, .parent = scene});
             return;
         default:
             return;

@@ -189,7 +189,7 @@ void TransitionScene::changeScene() {
     if (mIsFight) {
         Ref<BaseScene> fight = fightHooks().createScene ? fightHooks().createScene(mFightId) : nullptr;
         if (fight) {
-            manager.runScene(fight, scene_id::kFight, false);
+            manager.runScene(fight, fight->tag(), false);  // the fight scene keeps its type as its tag
         } else {
             engine::logWarning("no fight scene for report {}", mFightId);
         }

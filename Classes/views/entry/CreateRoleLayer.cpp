@@ -14,6 +14,10 @@
 
 namespace {
 
+constexpr engine::Scale9Sprite::Insets kNameInsets{8, 8, 8, 8};
+constexpr engine::Color kNameInk{35, 27, 22};
+constexpr engine::Color kHintInk{140, 120, 96};
+
 constexpr char kLayout[] = "CreateRoleLayer.ccbi";
 constexpr char kMaleTimeline[] = "nan";
 constexpr char kFemaleTimeline[] = "nv";
@@ -46,10 +50,13 @@ void CreateRoleLayer::parts(LayoutParts& parts) {
 
 void CreateRoleLayer::onLayoutLoaded() {
     LoginLayer::addScrollingBackground(*this);
-    auto box = engine::EditBox::create({142, 33}, engine::Scale9Sprite::create("createrole/name.png", {8, 8, 8, 8}));
+    // The name is written in ink on the parchment.
+    auto box = engine::EditBox::create({142, 33}, engine::Scale9Sprite::create("createrole/name.png", kNameInsets));
     box->setMaxLength(kNameLength);
     box->setPlaceholder(" 请输入 ");
-    box->setFont("Helvetica", 10);
+    box->setFont("Helvetica", 12);
+    box->setFontColor(kNameInk);
+    box->setPlaceholderFontColor(kHintInk);
     if (mNameBgSprite) {
         box->setAnchor(mNameBgSprite->anchor());
         box->setPosition(mNameBgSprite->position());

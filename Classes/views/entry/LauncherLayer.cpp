@@ -153,6 +153,9 @@ void LauncherLayer::onProgress(int percent) {
 
 void LauncherLayer::onSuccess() {
     setStatus(_("download ok"));
+    // Files looked up before the update may now be found at the update's places.
+    engine::FileUtils& files = engine::fileUtils();
+    files.setSearchPaths(files.searchPaths());
     checkVersionRequest();
 }
 

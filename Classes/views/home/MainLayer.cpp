@@ -29,6 +29,8 @@
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/home/HomeRules.h"
+#include "views/menu/CircleMenuNode.h"
+#include "views/menu/MenuNode.h"
 
 namespace {
 
@@ -87,6 +89,7 @@ engine::Ref<MainLayer> MainLayer::createSelf(engine::Node* parent, bool add) {
 }
 
 void MainLayer::parts(LayoutParts& parts) {
+    parts.member("mMissionTraceLayer", mMissionTraceLayer);
     parts.member("mLevelBMFont", mLevelBMFont);
     parts.member("mEnergyLabel", mEnergyLabel);
     parts.member("mMsgCountSprite", mMsgCountSprite);
@@ -111,6 +114,8 @@ void MainLayer::parts(LayoutParts& parts) {
     parts.member("mBuilderMenu", mBuilderMenu);
     parts.member("mMsgMenu", mMsgMenu);
     parts.member("mOtherMenuMenu", mOtherMenu);
+    parts.member("mBottomMenu", mBottomMenu);
+    parts.member("mCircleMenuNode", mCircleMenuNode);
     parts.handler("onAddEnergy", &MainLayer::onAddEnergy);
     parts.handler("onAddMoney", &MainLayer::onAddMoney);
     parts.handler("onRoleInfo", &MainLayer::onRoleInfo);
@@ -157,17 +162,28 @@ void MainLayer::onEnter() {
         player().setMissionAutoShow(true);
     });
     stage().observe("HIDE_OTHER_NODE", [this](int shown) {
-        if (!mBottomNode) return;
-        // 1 shrinks the foot of the screen while something covers the town; anything else brings it back.
-        mBottomNode->stopAllActions();
-        mBottomNode->setScale(shown == 1 ? kShrunkFoot : 1.0);
+        // 1 shrinks the foot of the screen while the menu panel is up; anything else brings it back.
+        if (mBottomNode) {
+            mBottomNode->stopAllActions();
+            mBottomNode->setScale(shown == 1 ? kShrunkFoot : 1.0);
+        }
+        onHideOtherNode(shown != 1);
     });
     stage().observe("TEAM_WAR_CHOOSE_LAYER", [this] { screens().open("teamWarChoose", {.parent = this}); });
 
     resourceRefresh();
+    initCircleMenu();
     energyChanged();
     checkMsg();
     chatMessage(kWorldChannel);
+}
+
+void MainLayer::initCircleMenu() {
+    if (mCircleMenuNode) mCircleMenuNode->initNode();
+}
+
+void MainLayer::onHideOtherNode(bool flag) {
+    if (mCircleMenuNode) mCircleMenuNode->onHideOtherNode(flag);
 }
 
 engine::Node* MainLayer::noticeMenu() const {
@@ -499,6 +515,7 @@ void MainLayer::onBack600(const SCmd600& message) {
         fly("icon/money_icon.png", start, target(mGoldIconSprite), delay, [this] { refreshGold(); });
         delay += kFlyGap;
     }
+    if (!prize.propInfoRow.empty() && mBottomMenu) mBottomMenu->showOtherMenu();
     for (const propInfo& prop : prize.propInfoRow) {
         const auto& row = tables::BaseProp::sharedBaseProp().getBasePropById(prop.propId);
         fly(BaseDataUtils::getPropIconNameByNo(static_cast<uint16_t>(row.iconNo)), start, kPropsLanding, delay, {});

@@ -12,8 +12,10 @@
 #include "engine/scene/Layer.h"
 #include "views/components/Screen.h"
 
+class CircleMenuNode;
 class DotNumSprite;
 class DynamicLabelTTF;
+class MenuNode;
 struct SCmd110;
 struct SCmd112;
 struct SCmd116;
@@ -62,6 +64,11 @@ public:
     /// The newest world-chat line and the new-message count.
     void chatMessage(int channel);
 
+    /// The function ring, recomputed from the model.
+    void initCircleMenu();
+    /// The menu strip has opened (false) or closed (true): the ring folds or unfolds with it.
+    void onHideOtherNode(bool flag);
+
     engine::Node* noticeMenu() const;
     engine::Node* mailButton() const;
 
@@ -74,7 +81,10 @@ private:
     void onBack112(const SCmd112&);
     void onBack116(const SCmd116&) { checkMsg(); }
     void onBack120(const SCmd120&);
-    void onBack450(const SCmd450&) { checkMsg(); }
+    void onBack450(const SCmd450&) {
+        initCircleMenu();
+        checkMsg();
+    }
     void onBack522(const SCmd522&);
     /// Flies the prize's silver, gold and props from the middle of the screen to where they are kept.
     void onBack600(const SCmd600&);
@@ -114,4 +124,8 @@ private:
     engine::Ref<engine::Menu> mBuilderMenu;
     engine::Ref<engine::Menu> mMsgMenu;
     engine::Ref<engine::Menu> mOtherMenu;
+    /// The main-mission tracker, which runs itself.
+    engine::Ref<engine::Node> mMissionTraceLayer;
+    engine::Ref<MenuNode> mBottomMenu;
+    engine::Ref<CircleMenuNode> mCircleMenuNode;
 };

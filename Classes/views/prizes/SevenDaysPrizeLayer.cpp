@@ -107,14 +107,19 @@ void SevenDaysPrizeLayer::drawPath() {
         if (auto* item = dynamic_cast<engine::MenuItem*>(button(entry.prizeId))) item->setEnabled(false);
     }
     const auto colours = prizes::sevenDayPath(prizes::sevenDayProgress(days));
-    for (int day = 1; day < kDays; ++day) {
-        engine::Node* from = button(day);
-        engine::Node* to = button(day + 1);
-        if (!from || !to) continue;
-        // The buttons sit in the menu, the line node beside it: both in the layer's space.
-        const engine::Vec2 a = mLineNode->convertToNodeSpace(mMenu->convertToWorldSpace(from->position()));
-        const engine::Vec2 b = mLineNode->convertToNodeSpace(mMenu->convertToWorldSpace(to->position()));
-        mPath->drawSegment(a, b, kLineWidth, colourOf(colours[day - 1]));
+    // The whole path in grey first; the progress is drawn over it, the half-clear orange letting the grey through.
+    for (const bool progress : {false, true}) {
+        for (int day = 1; day < kDays; ++day) {
+            const prizes::PathColour colour = progress ? colours[day - 1] : prizes::PathColour::Grey;
+            if (progress && colour == prizes::PathColour::Grey) continue;
+            engine::Node* from = button(day);
+            engine::Node* to = button(day + 1);
+            if (!from || !to) continue;
+            // The buttons sit in the menu, the line node beside it: both in the layer's space.
+            const engine::Vec2 a = mLineNode->convertToNodeSpace(mMenu->convertToWorldSpace(from->position()));
+            const engine::Vec2 b = mLineNode->convertToNodeSpace(mMenu->convertToWorldSpace(to->position()));
+            mPath->drawSegment(a, b, kLineWidth, colourOf(colour));
+        }
     }
     mLineNode->addChild(mPath);
 }

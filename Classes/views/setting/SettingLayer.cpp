@@ -6,6 +6,8 @@
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
 #include "services/text/Catalogue.h"
+#include "views/components/SceneManager.h"
+#include "views/components/ScreenRegistry.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ void SettingLayer::parts(LayoutParts& parts) {
     parts.handler("account", &SettingLayer::account);
     parts.handler("fankui", &SettingLayer::fankui);
     parts.handler("showOtherPlayer", &SettingLayer::showOtherPlayer);
+    parts.handler("onChangeUser", &SettingLayer::onChangeUser);
     parts.handler("onMissionPanelClose", &SettingLayer::onMissionPanelClose);
 }
 
@@ -120,6 +123,11 @@ void SettingLayer::fankui(engine::Node*) {
 
 void SettingLayer::account(engine::Node*) {
     engine::post(platform_notice::kRelogin);
+}
+
+void SettingLayer::onChangeUser(engine::Node*) {
+    screens().runScene(scene_id::kLogin, true);
+    AudioManager::sharedAudioManager().buttonEffect();
 }
 
 void SettingLayer::onMissionPanelClose(engine::Node*) {

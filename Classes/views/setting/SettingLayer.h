@@ -38,6 +38,8 @@ public:
     void account(engine::Node* sender);
     void fankui(engine::Node* sender);
     void showOtherPlayer(engine::Node* sender);
+    /// Back to the login scene.
+    void onChangeUser(engine::Node* sender);
     void onMissionPanelClose(engine::Node* sender);
     void valueChanged(engine::ControlSlider& slider);
 

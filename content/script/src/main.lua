@@ -158,7 +158,8 @@ function getLoseHp(attack, defence, skill) return max(1, floor((attack - defence
 function playerEnergy(energy, seconds, vip) return min(maxEnergy(vip), energy + floor(seconds / 300)) end
 function allianceSalarySilver(level, position, donate) return 1000 * level + 500 * max(0, 5 - position) + donate end
 function allianceSalaryYueli(level, position, donate) return 100 * level + 50 * max(0, 5 - position) + floor(donate / 10) end
-function getArenaPrize(rank, level, kind) return max(100, 10000 - 10 * rank) + 20 * level + kind end
+-- the arena's daily prize: the base amount of its rank, raised by the role's level and by the VIP factor in percent
+function getArenaPrize(base, level, vipFactor) return floor(base * (100 + level) * (100 + vipFactor) / 10000) end
 
 ---------------------------------------------------------------------------------------------------- four and nine
 

@@ -238,7 +238,11 @@ void TileLayer::draw(Renderer& renderer, const DrawState& state) {
         if (!tileset || !tileset->texture) continue;
         Texture* texture = tileset->texture;
         const Rect source = tileset->tileRect(tile - tileset->firstNumber);
-        const float width = static_cast<float>(texture->width()), height = static_cast<float>(texture->height());
+        // The tileset's own size for its picture, in map points, so that a picture drawn at twice that size for a
+        // sharper screen still cuts into the same tiles.
+        const Size picture =
+            tileset->imageSize.width > 0 && tileset->imageSize.height > 0 ? tileset->imageSize : texture->pixelSize();
+        const float width = picture.width, height = picture.height;
         const float u0 = source.minX() / width, u1 = source.maxX() / width;
         const float v0 = source.minY() / height, v1 = source.maxY() / height;
         // Bottom left, bottom right, top right, top left, as the renderer takes them.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/model/Player.h"
 #include "services/config/GameConfig.h"
 #include "tests/views/common/WidgetFixture.h"
 #include "views/common/GuilderNode.h"
@@ -113,6 +114,18 @@ TEST_F(GuideOnSceneTest, AScenesStepGetsOneTipAndAStepWithoutARowNone) {
     base->addChild(engine::make<engine::Node>());
     EXPECT_EQ(GuilderNode::showOnScene(*base, 60), nullptr) << "step 60 has no row";
     EXPECT_EQ(base->childByTag(GuilderNode::kSceneTag), nullptr);
+}
+
+TEST_F(GuideOnSceneTest, ASceneThatFinishesEnteringShowsThePlayersStepOnce) {
+    Player::sharedPlayer()->setFuncId(64);
+    for (const int id : {61, 31}) {
+        auto scene = engine::make<BaseScene>();
+        scene->init();
+        scene->setSceneID(id);
+        engine::director().replaceScene(scene);
+        run(kFrame);
+        EXPECT_EQ(scene->getGuilderNode() != nullptr, id == 61) << id;
+    }
 }
 
 }  // namespace

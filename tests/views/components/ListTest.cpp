@@ -39,9 +39,6 @@ struct PagedListTest : testing::Test {
         driver.step();
         turned.clear();
     }
-    ~PagedListTest() override {
-        (void)test::complained("icon/jindu");  // the page dots are not in the sample pack's theme yet
-    }
 
     void dragBy(float dx) {
         driver.drag({160 - dx / 2, 150}, {160 + dx / 2, 150});

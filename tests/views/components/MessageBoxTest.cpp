@@ -137,7 +137,12 @@ TEST_F(MessageBoxTest, TheRechargeDialogOpensOnce) {
 
 TEST_F(MessageBoxTest, CatchingABeautyRemovesItsNodeOnlyWhileItLives) {
     std::vector<std::string> fights;
-    screens().opener("fightHelper", [&](const OpenArgs& args) { fights.push_back(args.text); });
+    screens().opener("fight", [&](const OpenArgs& args) {
+        EXPECT_EQ(args.kind, 4);
+        EXPECT_EQ(args.id, 31) << "the beauty fights as the map";
+        EXPECT_EQ(args.value, 5);
+        fights.push_back(args.text);
+    });
     for (bool alive : {true, false}) {
         auto card = engine::make<engine::Node>();
         scene->addChild(card);
@@ -159,6 +164,27 @@ TEST_F(MessageBoxTest, CatchingABeautyRemovesItsNodeOnlyWhileItLives) {
     EXPECT_EQ(fights, (std::vector<std::string>{"31", "31"}));
 }
 
+TEST_F(MessageBoxTest, ArenaFightsAndReportsStartThroughTheFightOpener) {
+    struct Started {
+        int64_t id, value, kind;
+        std::string text;
+        bool operator==(const Started&) const = default;
+    };
+    std::vector<Started> fights;
+    screens().opener("fight", [&](const OpenArgs& args) {
+        fights.push_back({args.id, args.value, args.kind, args.text});
+    });
+    open(MessageBoxLayer::kTwoButtons, "挑战他?", 1009, 77);
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.wait(0.3f);
+    auto report = open(MessageBoxLayer::kTwoButtons, "看战报?", 2000, 0);
+    report->setMsgType(4);
+    report->setFightReportId("r-17");
+    ASSERT_TRUE(driver.tap("战报"));
+    driver.wait(0.3f);
+    EXPECT_EQ(fights, (std::vector<Started>{{0, 77, 2, ""}, {0, 0, 0, "r-17"}}));
+}
+
 TEST_F(MessageBoxTest, Code199ShowsTheServersTextAsAToast) {
     auto plain = open(MessageBoxLayer::kTwoButtons, "服务器维护中");
     plain->setCodeAndId(199, 0);
@@ -166,8 +192,6 @@ TEST_F(MessageBoxTest, Code199ShowsTheServersTextAsAToast) {
     EXPECT_TRUE(driver.shows("服务器维护中"));
 
     auto tip = MessageBoxLayer::createSelf(Tip::kEnergyOverflow);
-    EXPECT_TRUE(test::complained("btn_cancel.png"));
-    EXPECT_TRUE(test::complained("btn_ok.png"));
     scene->addChild(tip);
     tip->setCodeAndId(199, 0);
     driver.step();
@@ -256,8 +280,6 @@ TEST_F(MessageBoxTest, AConfirmationRunsOnceAndCannotOutliveItsScreen) {
     int deleted = 0;
     confirm(*owner, Tip::kDeleteFriend, {"阿青", 12}, [&] { ++deleted; });
     EXPECT_TRUE(test::complained("tip_icon_friend"));
-    EXPECT_TRUE(test::complained("btn_cancel.png"));
-    EXPECT_TRUE(test::complained("btn_ok.png"));
     driver.step();
     EXPECT_TRUE(driver.shows("确定要删除好友 阿青 (12级) 吗?"));
     ASSERT_TRUE(driver.tap("确定"));

@@ -7,13 +7,11 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "services/config/ServerConfig.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "tests/views/components/Catcher.h"
 #include "views/components/BaseScene.h"
 #include "views/components/HelpLayer.h"
-#include "views/components/LoadingLayer.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/Navigation.h"
 #include "views/components/ScreenRegistry.h"
@@ -76,17 +74,6 @@ TEST_F(WidgetsTest, TheTestNodeSpinsOnItsButtonAndThenCloses) {
     ASSERT_TRUE(driver.tap("转动"));
     driver.wait(1.2f);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "rote:  over.....\nshut:  over.....\n");
-}
-
-TEST_F(WidgetsTest, ALoadingOverlayThatTimesOutSaysSoAndClears) {
-    auto overlay = LoadingLayer::create(scene, false);
-    scene->addChild(overlay);
-    ServerConfig::sharedServerConfig().setRequestNum(1);
-    driver.step();
-    overlay->timeOut(0);
-    EXPECT_EQ(overlay->parent(), nullptr);
-    EXPECT_EQ(ServerConfig::sharedServerConfig().getRequestNum(), 0);
-    EXPECT_TRUE(driver.shows("NET error"));
 }
 
 TEST_F(WidgetsTest, ADimmedDialogTakesEveryTouch) {

@@ -61,7 +61,7 @@ TEST_F(SevenDaysPrizeLayerTest, TheClaimableDayShowsItsButtonAndThePathOfTheDays
     EXPECT_FALSE(markShown());
     EXPECT_EQ(iconsShown(), 3);
     for (int day = 1; day <= 7; ++day) EXPECT_EQ(dayEnabled(day), day > 3) << day;
-    // Six segments, each drawn once.
+    // The grey path, with the progress drawn over it.
     ASSERT_NE(popup()->path(), nullptr);
     EXPECT_GT(popup()->path()->triangleCount(), 0u);
 

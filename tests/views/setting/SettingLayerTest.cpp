@@ -12,6 +12,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/setting/SettingLayer.h"
 
@@ -120,6 +121,11 @@ TEST_F(SettingLayerTest, TheBuiltInPlatformShowsNoQQAndTheButtonsPostTheirReques
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0], "http://127.0.0.1:7100/feedback");
     EXPECT_EQ(heard[1], "relogin");
+
+    std::vector<int> ran;
+    screens().setSceneRunner([&ran](int id, bool) { ran.push_back(id); });
+    layer->onChangeUser(nullptr);
+    EXPECT_EQ(ran, std::vector<int>{scene_id::kLogin}) << "changing the user goes back to the login scene";
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ def corner_curl(x, y, sx, sy, size, colour):
     return path(d, fill="none", stroke=colour, stroke_width=1.3, stroke_linecap="round")
 
 
-def panel(width="96", height="96", tone="parchment"):
-    """A nine-slice panel: an ink outline, a gold trim and curls in the corners, the middle plain."""
+def panel(width="96", height="96", tone="parchment", curls="1"):
+    """A nine-slice panel: an ink outline, a gold trim and curls in the corners (unless curls=0), the middle plain."""
     w, h = float(width), float(height)
     d = Drawing(w, h)
     if tone == "parchment":
@@ -60,8 +60,9 @@ def panel(width="96", height="96", tone="parchment"):
         shape("rect", x=7, y=7, width=w - 14, height=h - 14, rx=2, fill="none", stroke=trim, stroke_width=0.5,
               stroke_opacity=0.7),
     )
-    for x, y, sx, sy in ((10, 10, 1, 1), (w - 10, 10, -1, 1), (10, h - 10, 1, -1), (w - 10, h - 10, -1, -1)):
-        d.add(corner_curl(x, y, sx, sy, 9, curl))
+    if curls != "0":
+        for x, y, sx, sy in ((10, 10, 1, 1), (w - 10, 10, -1, 1), (10, h - 10, 1, -1), (w - 10, h - 10, -1, -1)):
+            d.add(corner_curl(x, y, sx, sy, 9, curl))
     return d
 
 
@@ -87,6 +88,19 @@ def button(width="100", height="36", state="normal", tone="red"):
         d.add(path(chamfer(5.5, 5, w - 11, (body - 6) * 0.45, 3), fill=shine))
     for x in (9, w - 9):
         d.add(shape("circle", cx=x, cy=(body + drop) / 2 + 1, r=1.7, fill=trim, stroke=P.INK, stroke_width=0.5))
+    return d
+
+
+def dot(size="8", lit="0"):
+    """One dot of a page bar: the page shown is lit gold, the others are dim ink."""
+    s = float(size)
+    d = Drawing(s, s, (0, 0, 10, 10))
+    if lit == "1":
+        fill = d.radial("fill", [P.GOLD_LIGHT, P.GOLD, (1, P.GOLD_DARK)], cx=0.4, cy=0.35, r=0.7)
+        d.add(shape("circle", cx=5, cy=5, r=4.2, fill=fill, stroke=P.INK, stroke_width=0.8))
+    else:
+        d.add(shape("circle", cx=5, cy=5, r=3.6, fill=P.INK, fill_opacity=0.45, stroke=P.PARCHMENT_DARK,
+                    stroke_width=0.8))
     return d
 
 
@@ -414,6 +428,7 @@ GENERATORS = {
     "tab": tab,
     "bar": bar,
     "badge": badge,
+    "dot": dot,
     "sign": sign,
     "star": star,
     "resource": resource,

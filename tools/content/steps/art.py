@@ -16,15 +16,15 @@ from pathlib import Path
 
 from PIL import Image
 
-from art import describe, families, svg, theme
+from art import describe, families, fighters, svg, theme
 from steps import resources
 
 ORDER = 20
 TIERS = dict(zip(resources.DIRECTORIES, (1, 2)))
-GENERATORS = {**theme.GENERATORS, **families.GENERATORS}
+GENERATORS = {**theme.GENERATORS, **families.GENERATORS, **fighters.GENERATORS}
 STEP = Path(__file__).resolve()
 # What a described picture is drawn by: a change in any of them draws the described pictures again.
-GENERATOR_SOURCES = [STEP.parent.parent / "art" / f"{name}.py" for name in ("palette", "svg", "theme", "families")]
+GENERATOR_SOURCES = [STEP.parent.parent / "art" / f"{name}.py" for name in ("palette", "svg", "theme", "families", "fighters")]
 GENERATOR_SOURCES.append(STEP)
 MANIFEST = ".pictures-drawn"  # what the last build drew, so that pictures no longer described are removed
 

@@ -7,6 +7,7 @@ is created, also those without a source file, so that the client finds all of th
 """
 import json
 import os
+import shlex
 import subprocess
 from pathlib import Path
 
@@ -16,7 +17,7 @@ SQL_TYPES = {"integer": "INTEGER", "real": "REAL", "text": "TEXT", "json": "TEXT
 
 def read_schema(tool):
     tables, current = {}, None
-    for line in subprocess.run([tool, "schema"], check=True, capture_output=True, text=True).stdout.splitlines():
+    for line in subprocess.run([*tool, "schema"], check=True, capture_output=True, text=True).stdout.splitlines():
         fields = line.split("\t")
         if fields[0] == "table":
             current = {"name": fields[1], "key": fields[2], "columns": []}
@@ -93,13 +94,14 @@ def table_sql(pack, table, source):
 
 
 def build(pack):
-    tool = os.environ.get("YAV_TABLE_TOOL")
+    # The tool's command: its path, after the emulator that runs it where it was built for another machine.
+    tool = shlex.split(os.environ.get("YAV_TABLE_TOOL", ""))
     if not tool:
         return pack.fail("tools/content/steps/tables.py", 0, "YAV_TABLE_TOOL names no table tool")
-    name, key = subprocess.run([tool, "file"], check=True, capture_output=True, text=True).stdout.split()
+    name, key = subprocess.run([*tool, "file"], check=True, capture_output=True, text=True).stdout.split()
     sources = pack.source / "tables"
     target = pack.out / name
-    if not pack.outdated(target, [sources, tool, Path(__file__)]):
+    if not pack.outdated(target, [sources, tool[-1], Path(__file__)]):
         return
     schema = read_schema(tool)
     for source in sorted(sources.glob("*.tsv")):
@@ -114,7 +116,7 @@ def build(pack):
     if len(pack.faults) > faults:
         return
     part = target.with_name(target.name + ".part")
-    made = subprocess.run([tool, "build", str(part), key], input="\n".join(sql), text=True, capture_output=True)
+    made = subprocess.run([*tool, "build", str(part), key], input="\n".join(sql), text=True, capture_output=True)
     if made.returncode != 0:
         part.unlink(missing_ok=True)
         return pack.fail("content/tables", 0, made.stderr.strip())

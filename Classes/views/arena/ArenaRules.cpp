@@ -1,0 +1,49 @@
+#include "views/arena/ArenaRules.h"
+
+#include <fmt/format.h>
+
+namespace arena {
+
+std::optional<int> challengesLeft(const std::map<uint8_t, playerCdNum>& counters) {
+    const auto found = counters.find(kChallengeCounter);
+    if (found == counters.end()) return std::nullopt;
+    return std::max(0, int{found->second.maxNum} - int{found->second.usedNum});
+}
+
+bool mayChallenge(const std::map<uint8_t, playerCdNum>& counters) {
+    const std::optional<int> left = challengesLeft(counters);
+    return !left || *left > 0;
+}
+
+std::optional<uint32_t> prizeIdForRank(const std::map<uint32_t, tables::baseArenaPrize>& rows, uint32_t rank) {
+    std::optional<uint32_t> prizeId;
+    for (const auto& [id, row] : rows) {
+        if (static_cast<uint32_t>(row.rankFrom) <= rank && rank <= static_cast<uint32_t>(row.rankTo))
+            prizeId = row.prizeId;
+    }
+    return prizeId;
+}
+
+std::string countdownText(int64_t seconds) {
+    const int64_t s = std::max<int64_t>(0, seconds);
+    return fmt::format("{:02}:{:02}:{:02}", s / 3600, s % 3600 / 60, s % 60);
+}
+
+HistoryPlaces placeHistory(const std::vector<arenaRecord>& records) {
+    HistoryPlaces places;
+    size_t used[2] = {0, 0};
+    for (size_t i = 0; i < records.size(); ++i) {
+        const size_t half = records[i].recordType == HistoryPlaces::kFirstHalfKind ? 0 : 1;
+        if (used[half] == 2) continue;
+        places.records[half * 2 + used[half]++] = i;
+    }
+    return places;
+}
+
+bool canPromote(const tables::baseHonor& current, const tables::baseHonor& next, uint32_t prestige,
+                uint32_t roleLevel) {
+    return next.honorId != current.honorId && prestige >= static_cast<uint32_t>(next.needPrestige) &&
+           roleLevel >= static_cast<uint32_t>(next.needLevel);
+}
+
+}  // namespace arena

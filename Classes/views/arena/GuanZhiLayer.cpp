@@ -1,0 +1,203 @@
+#include "views/arena/GuanZhiLayer.h"
+
+#include "data/model/Player.h"
+#include "data/tables/Tables.h"
+#include "engine/base/Notifications.h"
+#include "net/protocol/requests/Account.h"
+#include "services/audio/AudioManager.h"
+#include "services/text/Catalogue.h"
+#include "services/text/Format.h"
+#include "views/arena/ArenaRules.h"
+#include "views/common/PrizeLayer.h"
+#include "views/components/SceneManager.h"
+
+namespace {
+
+constexpr char kNothingMissing[] = " ";
+constexpr char kClosedEvent[] = "CLOSEGUANZHI";
+constexpr char kNoticesEvent[] = "UPDATE_NOTIFY_MSG";
+
+struct Ranks {
+    tables::baseHonor current;
+    tables::baseHonor next;
+    bool top() const { return current.honorId == next.honorId; }
+};
+
+/// The player's rank and the one above it; at the top both are the top rank.
+Ranks playerRanks() {
+    auto& honors = tables::BaseHonor::sharedBaseHonor();
+    const uint32_t rank = Player::sharedPlayer()->getPlayerRole().honorId;
+    return {honors.getBaseHonorById(rank), honors.getBaseHonorById(rank + 1)};
+}
+
+/// A whole member of a JSON object; 0 for one that is missing, or when the value holds no members.
+int64_t member(const Json::Value& object, const char* name) {
+    if (!object.isObject() || !object.isMember(name) || !object[name].isNumeric()) return 0;
+    return static_cast<int64_t>(object[name].asDouble());
+}
+
+const Json::Value& additions(const tables::baseHonor& honor) {
+    static const Json::Value none;
+    return honor.addition.isObject() && honor.addition.isMember("1") ? honor.addition["1"] : none;
+}
+
+/// "12" at the top rank, else "12 → 15".
+std::string comparison(const Ranks& ranks, int64_t now, int64_t next) {
+    if (ranks.top()) return std::to_string(now);
+    return fmt::format("{} {} {}", now, _("right_arrow"), next);
+}
+
+void setText(engine::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+}  // namespace
+
+// The comparison.
+
+engine::Ref<GuanZhiUpNode> GuanZhiUpNode::createSelf(engine::Node* parent, bool add) {
+    return loadScreen<GuanZhiUpNode>("GuanZhiUpNode.ccbi", parent, add);
+}
+
+void GuanZhiUpNode::parts(LayoutParts& parts) {
+    parts.member("mNameLabelTTF", mNameLabelTTF);
+    parts.member("mShengWangLabelTTF", mShengWangLabelTTF);
+    parts.member("mShengWangLessLabelTTF", mShengWangLessLabelTTF);
+    parts.member("mLevelLabelTTF", mLevelLabelTTF);
+    parts.member("mLevelLessLabelTTF", mLevelLessLabelTTF);
+    parts.member("mYueLiLabelTTF", mYueLiLabelTTF);
+    parts.member("mYinLiangLabelTTF", mYinLiangLabelTTF);
+    parts.member("mFangYuLabelTTF", mFangYuLabelTTF);
+    parts.member("mGongJiLabelTTF", mGongJiLabelTTF);
+    parts.member("mShengMingLabelTTF", mShengMingLabelTTF);
+}
+
+void GuanZhiUpNode::initData() {
+    Player& player = *Player::sharedPlayer();
+    const uint32_t prestige = player.getPlayerResource().prestige;
+    const uint32_t level = player.getPlayerRole().roleLevel;
+    const Ranks ranks = playerRanks();
+    const auto needPrestige = static_cast<uint32_t>(ranks.next.needPrestige);
+    const auto needLevel = static_cast<uint32_t>(ranks.next.needLevel);
+
+    // The catalogue's texts are templates that the checked formatter fills: a translation holds no conversion that
+    // could read what was not passed.
+    setText(mShengWangLabelTTF, std::to_string(needPrestige));
+    setText(mShengWangLessLabelTTF,
+            needPrestige > prestige ? formatText(_("(otherNeed%d)"), needPrestige - prestige) : kNothingMissing);
+    setText(mLevelLabelTTF, std::to_string(needLevel));
+    setText(mLevelLessLabelTTF, needLevel > level ? formatText(_("(curLevel%d)"), level) : kNothingMissing);
+
+    if (ranks.top()) {
+        setText(mNameLabelTTF, fmt::format("{} ({})", ranks.current.honorName, _("topHonor")));
+    } else {
+        setText(mNameLabelTTF,
+                fmt::format("{} {} {}", ranks.current.honorName, _("right_arrow"), ranks.next.honorName));
+    }
+    const Json::Value& salaryNow = ranks.current.salary;
+    const Json::Value& salaryNext = ranks.next.salary;
+    setText(mYueLiLabelTTF, comparison(ranks, member(salaryNow, "y"), member(salaryNext, "y")));
+    setText(mYinLiangLabelTTF, comparison(ranks, member(salaryNow, "m"), member(salaryNext, "m")));
+
+    const Json::Value& now = additions(ranks.current);
+    const Json::Value& next = additions(ranks.next);
+    const bool shown = now.isObject();
+    const std::pair<engine::Label*, const char*> lines[] = {
+        {mFangYuLabelTTF, "defence"}, {mGongJiLabelTTF, "attack"}, {mShengMingLabelTTF, "hp"}};
+    for (const auto& [label, name] : lines) {
+        if (!label) continue;
+        label->setVisible(shown);
+        if (shown) label->setString(comparison(ranks, member(now, name), member(next, name)));
+    }
+}
+
+// The popup.
+
+engine::Ref<GuanZhiLayer> GuanZhiLayer::createSelf(engine::Node* parent, bool add) {
+    return loadScreen<GuanZhiLayer>("GuanZhiLayer.ccbi", parent, add);
+}
+
+void GuanZhiLayer::parts(LayoutParts& parts) {
+    parts.member("mGuanZhiUpNode", mGuanZhiUpNode);
+    parts.member("mMenu", mMenu);
+    parts.handler("close", &GuanZhiLayer::close);
+    parts.handler("jinSheng", &GuanZhiLayer::jinSheng);
+}
+
+void GuanZhiLayer::onTimelines(engine::TimelineManager& timelines) {
+    Screen::onTimelines(timelines);
+    refresh();
+}
+
+void GuanZhiLayer::refresh() {
+    if (mGuanZhiUpNode) mGuanZhiUpNode->initData();
+    testPromotion();
+}
+
+void GuanZhiLayer::onEnter() {
+    stage().observe(&GuanZhiLayer::onBack111, this);
+    stage().modal(kTouchPriority, {mMenu.get()});
+    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
+        if (menu) menu->setTouchPriority(0);
+    });
+}
+
+engine::MenuItem* GuanZhiLayer::promoteButton() const {
+    return mMenu ? mMenu->childByTag<engine::MenuItem>(kPromoteItemTag) : nullptr;
+}
+
+void GuanZhiLayer::testPromotion() {
+    engine::MenuItem* button = promoteButton();
+    if (!button) return;
+    Player& player = *Player::sharedPlayer();
+    const Ranks ranks = playerRanks();
+    button->setEnabled(arena::canPromote(ranks.current, ranks.next, player.getPlayerResource().prestige,
+                                         player.getPlayerRole().roleLevel));
+}
+
+void GuanZhiLayer::jinSheng(engine::Node*) {
+    AudioManager::sharedAudioManager().buttonEffect();
+    CCmd111{}.execute();
+}
+
+void GuanZhiLayer::onBack111(const SCmd111&) {
+    if (mGuanZhiUpNode) mGuanZhiUpNode->initData();
+    dv::runUpGuanZhiSprite(Player::sharedPlayer()->getPlayerRole().honorId);
+    testPromotion();
+    const engine::MenuItem* button = promoteButton();
+    if (button && !button->isEnabled() && SceneManager::sharedSceneManager().topScene() == scene_id::kHome)
+        engine::post(kNoticesEvent);
+}
+
+void GuanZhiLayer::close(engine::Node*) {
+    AudioManager::sharedAudioManager().buttonEffect();
+    removeFromParent();
+    engine::post(kClosedEvent);
+}
+
+// One rank.
+
+engine::Ref<GuanZhiNode> GuanZhiNode::createSelf(engine::Node* parent, bool add) {
+    return loadScreen<GuanZhiNode>("GuanZhiNode.ccbi", parent, add);
+}
+
+void GuanZhiNode::parts(LayoutParts& parts) {
+    parts.member("mUpButton", mUpButton);
+    parts.handler("up", &GuanZhiNode::up);
+}
+
+void GuanZhiNode::onEnter() {
+    if (!mUpButton) return;
+    mUpButton->setTouchPriority(kEnterPriority);
+    stage().onLeave([button = engine::Weak<engine::ControlButton>(mUpButton)] {
+        if (button) button->setTouchPriority(0);
+    });
+}
+
+void GuanZhiNode::onEnterFinished() {
+    if (mUpButton) mUpButton->setTouchPriority(kReadyPriority);
+}
+
+void GuanZhiNode::up(engine::Node*) {
+    CCmd111{}.execute();
+}

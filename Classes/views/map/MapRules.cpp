@@ -1,0 +1,74 @@
+#include "views/map/MapRules.h"
+
+#include <algorithm>
+
+namespace maprules {
+
+int startPage(const std::vector<uint16_t>& chapters, uint16_t selected) {
+    const auto found = std::ranges::find(chapters, selected);
+    if (found == chapters.end()) return static_cast<int>(chapters.size());
+    return static_cast<int>(found - chapters.begin()) + 1;
+}
+
+float parallaxX(float backgroundWidth, float contentWidth, float offsetX, float windowWidth) {
+    const float travel = backgroundWidth - 320;
+    float span = contentWidth - 320;
+    if (span == 0) span = 320;
+    float x = travel * offsetX / span;
+    x = std::min(x, 0.0f);
+    x = std::max(x, windowWidth - backgroundWidth);
+    return x;
+}
+
+int shownStars(uint8_t star) {
+    return std::min<int>(star, 3);
+}
+
+namespace {
+
+template <class Mission>
+std::optional<Progress> onSection(const Mission& mission, uint16_t section, bool alliance) {
+    if (mission.missionState == 1 || mission.missionProcessRow.empty()) return std::nullopt;
+    const missionProcess& first = mission.missionProcessRow.front();
+    if (first.mapId != section) return std::nullopt;
+    return Progress{alliance, first.processNum, first.processNumNeed};
+}
+
+uint32_t amount(const Json::Value& reward, const char* key) {
+    if (!reward.isObject() || !reward.isMember(key) || !reward[key].isNumeric()) return 0;
+    return reward[key].asUInt();
+}
+
+}  // namespace
+
+std::optional<Progress> missionOnSection(const playerMissionDay& daily, uint32_t allianceMissionId,
+                                         const std::map<uint32_t, playerMissionAlliance>& alliance, uint16_t section) {
+    std::optional<Progress> found;
+    if (daily.missionId != 0) found = onSection(daily, section, false);
+    if (allianceMissionId != 0) {
+        const auto mission = alliance.find(allianceMissionId);
+        if (mission != alliance.end()) {
+            if (auto progress = onSection(mission->second, section, true)) found = progress;
+        }
+    }
+    return found;
+}
+
+Rewards perSweep(const std::map<uint8_t, uint16_t>& monsters, const std::function<Json::Value(uint16_t)>& npcReward,
+                 const Json::Value& sectionReward) {
+    std::map<uint16_t, uint32_t> counts;
+    for (const auto& [position, npcId] : monsters) ++counts[npcId];
+    Rewards rewards;
+    for (const auto& [npcId, count] : counts) {
+        const Json::Value reward = npcReward(npcId);
+        rewards.exp += count * amount(reward, "e");
+        rewards.silver += count * amount(reward, "m");
+        rewards.yueli += count * amount(reward, "y");
+    }
+    rewards.exp += amount(sectionReward, "e");
+    rewards.silver += amount(sectionReward, "m");
+    rewards.yueli += amount(sectionReward, "y");
+    return rewards;
+}
+
+}  // namespace maprules

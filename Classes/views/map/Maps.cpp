@@ -1,0 +1,75 @@
+#include "views/map/Maps.h"
+
+#include "data/model/Player.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "views/components/ScreenRegistry.h"
+#include "views/map/ChapterTableViewCell.h"
+#include "views/map/FightBatNormalLayer.h"
+#include "views/map/MapInfoLayer.h"
+#include "views/map/MapScene.h"
+#include "views/map/MissionTraceLayer.h"
+#include "views/map/MoveLayer.h"
+#include "views/map/NewMapOpenLayer.h"
+#include "views/map/NpcTipsNode.h"
+
+namespace {
+
+/// A player who has won the first section with two stars and stands before the second, for the samples.
+void veteranMaps() {
+    Player& player = *Player::sharedPlayer();
+    player.setMapIdOpen(1102);
+    player.setSectionIdSelected(1101);
+    auto maps = player.getPlayerMapMap();
+    maps[1101] = {.playerMapId = 11011, .mapId = 1101, .mapStar = 2};
+    player.setPlayerMapMap(std::move(maps));
+}
+
+}  // namespace
+
+void registerMaps(ScreenRegistry& registry) {
+    registry.layout<MoveLayer>("MoveLayer");
+    registry.layout<WorldLayer>("WorldLayer");
+    registry.layout<NpcTipsNode>("NpcTipsNode", {.sample = [](NpcTipsNode& bubble) {
+                                     bubble.setPosition(engine::winSize().width / 2, engine::winSize().height / 2);
+                                     bubble.run("1");
+                                 }});
+    registry.layout<NewMapOpenLayer>("NewMapOpenLayer", {.sample = [](NewMapOpenLayer& popup) { popup.initData(1); }});
+    registry.layout<MapLayer>("MapLayer", {.sample = [](MapLayer& layer) {
+                                  veteranMaps();
+                                  layer.chapters()->initTableViewData();
+                                  layer.chapters()->initTableView();
+                              }});
+    registry.layout<ChapterTableViewCell>("ChapterTableViewCell", {.sample = [](ChapterTableViewCell& cell) {
+                                              veteranMaps();
+                                              cell.setPosition(0, 0);
+                                              cell.initData(1, 1);
+                                          }});
+    registry.layout<SectionNode>("SectionNode");
+    registry.layout<SectionItemNode>("SectionItemNode", {.sample = [](SectionItemNode& popup) {
+                                         popup.setPosition(engine::winSize().width / 2, engine::winSize().height / 2);
+                                         popup.run("show");
+                                     }});
+    registry.layout<MapInfoLayer>("MapInfoLayer", {.sample = [](MapInfoLayer& panel) {
+                                      veteranMaps();
+                                      panel.setShowBat(true);
+                                  }});
+    registry.layout<FightBatNormalLayer>("FightBatNormalLayer");
+    registry.layout<FightBatPrizeNode>("FightBatPrizeNode");
+    registry.layout<MissionTraceLayer>("MissionTraceLayer", {.sample = [](MissionTraceLayer& tracker) {
+                                           Player& player = *Player::sharedPlayer();
+                                           auto missions = player.getPlayerMissionMap();
+                                           missions[501] = {.playerMissionId = 501, .missionId = 2, .missionState = 1};
+                                           player.setPlayerMissionMap(std::move(missions));
+                                           tracker.initMissionData();
+                                           tracker.changeMissionPanel(501);
+                                           tracker.onNextStep();
+                                       }});
+    for (const int sceneId : {60, 61, 64}) registry.scene(sceneId, [] { return MapScene::create(); });
+    registry.scene(WorldMapScene::kSceneId, [] { return WorldMapScene::create(); });
+    registry.opener("newMapOpen", [](const OpenArgs& args) {
+        engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
+        if (!parent) return;
+        if (auto popup = NewMapOpenLayer::createSelf(parent, true)) popup->initData(static_cast<uint16_t>(args.id));
+    });
+}

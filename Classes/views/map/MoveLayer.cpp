@@ -1,0 +1,92 @@
+#include "views/map/MoveLayer.h"
+
+#include "data/model/Player.h"
+#include "net/protocol/messages/Chat.h"
+#include "net/protocol/messages/Town.h"
+#include "net/protocol/records/Role.h"
+#include "views/components/SceneManager.h"
+#include "views/components/ScreenRegistry.h"
+
+namespace {
+
+constexpr int kChapterMapScene = 60;
+constexpr int kHomeScene = 10;
+/// The townsman who opens the store, and its menu.
+constexpr uint32_t kPeddler = 9999;
+constexpr int kStoreMenu = 138;
+inline constexpr char kChatWithPlayer[] = "CHAT_WITH_PLAYERRID";
+
+}  // namespace
+
+engine::Ref<MoveLayer> MoveLayer::createSelf(engine::Node* parent, bool add) {
+    return loadScreen<MoveLayer>("MoveLayer.ccbi", parent, add);
+}
+
+void MoveLayer::onLayoutLoaded() {
+    mTiledLayer = TiledLayer::create();
+    mTiledLayer->init("tmx/main.tmx", "scene/main.jpg", true, 1.0f);
+    addChild(mTiledLayer);
+}
+
+void MoveLayer::onEnter() {
+    TiledLayer* map = mTiledLayer;
+    for (const std::string_view name :
+         {SCmd919::kNotification, SCmd992::kNotification, SCmd994::kNotification, SCmd995::kNotification}) {
+        stage().observe(name, [map] { map->onRefreshOnlinePlayer(); });
+    }
+    stage().observe(&TiledLayer::onRefreshPlayerPosition, map);
+    stage().observe(mapevent::kNewFun, &TiledLayer::onNewFun, map);
+    stage().observe(mapevent::kShowOtherPlayer, &TiledLayer::onShowOtherPlayer, map);
+    stage().observe(mapevent::kNpcEventWithId, &MoveLayer::onNpcEvent, this);
+    stage().observe(kChatWithPlayer, [](const playerRoleName& who) {
+        screens().open("chat", {.id = who.playerId, .value = int64_t{kChatPrivate}, .text = who.roleName});
+    });
+}
+
+void MoveLayer::onNpcEvent(const mapNpcInfo& info) {
+    // The chapter map is reached from the town by walking the world map to the chapter.
+    TiledLayer::needAppend = true;
+    if (info.type == mapNpcInfo::kNpc && info.id == kPeddler) {
+        SceneManager::sharedSceneManager().runMenu(kStoreMenu);
+    } else if (info.type == mapNpcInfo::kMenu && Player::sharedPlayer()->isFuncOpened(static_cast<uint16_t>(info.id))) {
+        SceneManager::sharedSceneManager().runMenu(static_cast<int>(info.id));
+    }
+}
+
+engine::Ref<WorldLayer> WorldLayer::createSelf(engine::Node* parent, bool add) {
+    return loadScreen<WorldLayer>("WorldLayer.ccbi", parent, add);
+}
+
+void WorldLayer::onLayoutLoaded() {
+    mTiledLayer = TiledLayer::create();
+    mTiledLayer->init("tmx/scene.tmx", "scene/map_bg.jpg", false, kFigureScale);
+    addChild(mTiledLayer, -1);
+}
+
+void WorldLayer::onEnter() {
+    stage().observe(mapevent::kNpcEventWithId, &WorldLayer::onNpcEvent, this);
+}
+
+void WorldLayer::onNpcEvent(const mapNpcInfo& info) {
+    if (!info.enabled || info.type != mapNpcInfo::kBlockMap) return;
+    TiledLayer::needAppend = false;
+    Player::sharedPlayer()->setChapterIdSelected(static_cast<uint16_t>(info.id));
+    screens().runScene(kChapterMapScene, true);
+}
+
+void WorldLayer::onMenu(engine::Node*) {
+    screens().runScene(kHomeScene, true);
+}
+
+engine::Ref<WorldMapScene> WorldMapScene::create() {
+    auto scene = engine::make<WorldMapScene>();
+    if (!scene->init()) return nullptr;
+    return scene;
+}
+
+bool WorldMapScene::init() {
+    BaseScene::init();
+    setSceneID(kSceneId);
+    WorldLayer::createSelf(this, true);
+    return true;
+}

@@ -1,0 +1,88 @@
+// One icon of the home ring: a button named by a key ("onlineprize", "dazuo", "teamwar" ...), with a countdown over
+// a small plate and a count bubble. The key decides the picture, what the countdown shows and what a tap does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/controls/Menu.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "views/components/Screen.h"
+
+struct SCmd593;
+
+class MenuIconNode : public Screen<engine::Node> {
+public:
+    static engine::Ref<MenuIconNode> createSelf(engine::Node* parent, bool add);
+
+    /// Sets the icon up for a key. Whatever the icon counted down for its previous key stops first.
+    void initNode(std::string_view key);
+    const std::string& key() const { return mKey; }
+
+    /// Shows the bubble with a count.
+    void showBubble(uint8_t count);
+    /// The bubble of the counters the assistant can fetch now; hidden when there are none.
+    void initAssistantBubble();
+    /// Whether the country has something to fetch: a counter or a goal.
+    bool countryCanFetch() const;
+
+    void onOnlinePrizeMenu(engine::Node* sender);
+
+    engine::Label* getCdLabelTTF() const { return mCdLabelTTF; }
+    void setCdLabelTTF(engine::Ref<engine::Label> label) { mCdLabelTTF = std::move(label); }
+    engine::Label* getBubbleNum() const { return mBubbleNum; }
+    void setBubbleNum(engine::Ref<engine::Label> label) { mBubbleNum = std::move(label); }
+    engine::Sprite* getCdBgSprite() const { return mCdBgSprite; }
+    void setCdBgSprite(engine::Ref<engine::Sprite> sprite) { mCdBgSprite = std::move(sprite); }
+    engine::Sprite* getBubble() const { return mBubble; }
+    void setBubble(engine::Ref<engine::Sprite> sprite) { mBubble = std::move(sprite); }
+    engine::MenuItemImage* getMenuImageItem() const { return mMenuImageItem; }
+    void setMenuImageItem(engine::Ref<engine::MenuItemImage> item) { mMenuImageItem = std::move(item); }
+
+    /// The timeline last played: "normal" or "hight".
+    const std::string& look() const { return mLook; }
+
+protected:
+    void parts(LayoutParts& parts) override;
+    void onEnter() override;
+
+private:
+    void play(std::string_view timeline);
+    void showCountdown(bool shown);
+    void setCountdown(std::string_view text, engine::Color color = {255, 255, 255});
+    void stopTicks();
+    void setPicture(std::string_view frame);
+
+    void initOnlinePrize();
+    void initMeal();
+    void initDaZuo(bool fullFetches);
+    void initMissionDay();
+    void initTeamWar();
+    /// Counts `seconds` down from `from`, once a second, under the tick's name; at 0 the icon shows the text
+    /// `ready` and lights up.
+    void startCountdown(int32_t& seconds, int32_t from, const char* tick, const char* ready);
+    void tickTeamWarStart();
+    void tickTeamWarEnd();
+    void tickMissionDay();
+    void missionDayExpired();
+    void onBack593(const SCmd593* message);
+    /// Seconds to the team war's start and end, counted from when the model heard them.
+    double teamWarStartsIn() const;
+    double teamWarEndsIn() const;
+
+    engine::Ref<engine::Label> mCdLabelTTF;
+    engine::Ref<engine::Label> mBubbleNum;
+    engine::Ref<engine::Menu> mOnlinePrizeMenu;
+    engine::Ref<engine::MenuItemImage> mMenuImageItem;
+    engine::Ref<engine::Sprite> mCdBgSprite;
+    engine::Ref<engine::Sprite> mBubble;
+    std::string mKey;
+    std::string mLook;
+    int32_t mOnlinePrizeSeconds = 0;
+    int32_t mMissionDaySeconds = 0;
+    int32_t mMealSeconds = 0;
+    /// The team war's state was asked for and no battle still to end has come since.
+    bool mAwaitingTeamWar = false;
+};

@@ -1,0 +1,311 @@
+// The game as a player meets it: the whole program against the stand-in server, from the launcher on.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <zip.h>
+
+#include "data/model/Player.h"
+#include "devserver/DevServer.h"
+#include "engine/base/Notifications.h"
+#include "engine/editbox/EditBox.h"
+#include "engine/scene/Director.h"
+#include "engine/settings/Settings.h"
+#include "net/ClientSocket.h"
+#include "net/protocol/messages/Chat.h"
+#include "net/protocol/requests/War.h"
+#include "platform/Plugins.h"
+#include "services/config/GameConfig.h"
+#include "tests/devserver/RawClient.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/chat/ChatLayer.h"
+#include "views/chat/ChatMessageBuffer.h"
+#include "views/components/SceneManager.h"
+#include "views/entry/CreateRoleLayer.h"
+
+namespace {
+
+constexpr char kWaiting[] = "请稍候……";
+constexpr char kEnter[] = "进入游戏";
+constexpr char kRelogin[] = "RELOGIN";
+
+class Journey : public testing::Test {
+protected:
+    Journey() { server.start(); }
+
+    void play(std::string account = {}) {
+        driver.emplace(test::DriverOptions{.server = &server, .account = std::move(account)});
+    }
+
+    /// From the login screen to home, with the server shown: the platform signs in at the first tap on the enter
+    /// button, the game at the second.
+    void enterGame(const std::string& account) {
+        ASSERT_TRUE(driver->waitForScene(scene_id::kLogin));
+        ASSERT_TRUE(driver->waitForText("桃园"));
+        ASSERT_TRUE(driver->tap(kEnter));
+        ASSERT_TRUE(driver->waitForText(account));
+        bool entered = false;  // watched from before the tap, which may already bring the answer
+        engine::Observers observers;
+        observers.add("-190", [&entered](const engine::Payload&) { entered = true; });
+        ASSERT_TRUE(driver->tap(kEnter));
+        ASSERT_TRUE(driver->waitFor([&] { return entered; }));
+        reachHome();
+    }
+
+    /// Home with nothing pending, and the day's news closed when it shows.
+    void reachHome() {
+        ASSERT_TRUE(driver->waitForScene(scene_id::kHome));
+        ASSERT_TRUE(driver->waitFor([&] {
+            return !driver->shows(kWaiting) && !driver->sentNumbers().empty() && driver->sentNumbers().back() == 992;
+        }));
+        driver->wait(0.5f);
+        if (!driver->shows("公告")) return;
+        ASSERT_TRUE(driver->tapMember("mEnterButton"));
+        ASSERT_TRUE(driver->waitFor([&] { return !driver->shows("公告"); }));
+    }
+
+    /// Whether a shown text holds `part`: a chat line reads as one text, its writer before the words.
+    bool showsPart(std::string_view part) const {
+        for (const std::string& text : driver->texts())
+            if (text.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    /// Taps the chat button at the left end of home's foot, beside the newest line.
+    void openChat() {
+        const engine::Node* line = driver->findMember("mQuickMsgLabelTTF");
+        ASSERT_NE(line, nullptr);
+        const engine::Rect foot = line->parent()->worldBox();
+        driver->tapAt({foot.origin.x + 22, foot.origin.y + foot.size.height / 2});
+        ASSERT_TRUE(driver->waitFor([&] { return chatLayer() != nullptr; })) << testing::PrintToString(driver->texts());
+    }
+    ChatLayer* chatLayer() const { return find<ChatLayer>(driver->scene()); }
+    template <class Wanted>
+    static Wanted* find(engine::Node& node) {
+        if (auto* wanted = dynamic_cast<Wanted*>(&node)) return wanted;
+        for (const auto& child : node.children())
+            if (Wanted* found = find<Wanted>(*child)) return found;
+        return nullptr;
+    }
+    void write(std::string_view text) {
+        engine::EditBox* box = chatLayer()->editBox();
+        const engine::Rect area = box->worldBox();
+        driver->tapAt({area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2});
+        driver->type(text);
+        ASSERT_TRUE(driver->tap("发送"));
+    }
+
+    uint32_t playerIdOf(std::string_view account) {
+        uint32_t id = 0;
+        server.inspect([&](devserver::World& world) { id = world.byName(account)->playerId; });
+        return id;
+    }
+
+    /// The body of the next frame numbered `number` that reaches `peer`, passing over others.
+    template <class Message>
+    static std::optional<Message> heard(const test::RawClient& peer) {
+        for (int frames = 0; frames < 50; ++frames) {
+            const auto [number, body] = peer.frame();
+            if (number == 0) break;
+            if (number == -Message::kNumber) return wire::unpack<Message>(body);
+        }
+        return std::nullopt;
+    }
+
+    devserver::DevServer server;
+    std::optional<test::Driver> driver;
+};
+
+TEST_F(Journey, ANewPlayerChoosesAServerCreatesARoleWithATypedNamePicksAWeaponAndReachesHome) {
+    play();
+    ASSERT_TRUE(driver->waitForScene(scene_id::kLogin));
+    ASSERT_TRUE(driver->waitForText("桃园"));  // the only server, chosen for the player
+    EXPECT_TRUE(driver->shows("未绑定账号"));
+
+    // The server button opens the list; the list's entry chooses and closes it.
+    ASSERT_TRUE(driver->tap("桃园"));
+    ASSERT_TRUE(driver->waitForText("全部服务器"));
+    ASSERT_TRUE(driver->tap("桃园"));
+    ASSERT_TRUE(driver->waitFor([&] { return !driver->shows("全部服务器"); }));
+
+    ASSERT_TRUE(driver->tap(kEnter));
+    ASSERT_TRUE(driver->waitForText("newcomer"));
+    ASSERT_TRUE(driver->tap(kEnter));
+    // A newcomer is asked for a role; the server's random name fills the box, and the player writes his own.
+    ASSERT_TRUE(driver->waitForMessage(-103));
+    CreateRoleLayer* creation = find<CreateRoleLayer>(driver->scene());
+    ASSERT_NE(creation, nullptr);
+    engine::EditBox* name = creation->nameBox();
+    ASSERT_FALSE(name->text().empty());
+    ASSERT_TRUE(driver->tap(name->text()));
+    for (const char byte : std::string(name->text()))
+        if ((byte & 0xC0) != 0x80) driver->app().key(engine::Headless::Key::Backspace);
+    driver->type("张飞");
+    EXPECT_EQ(name->text(), "张飞");
+    ASSERT_TRUE(driver->tap("创建角色"));  // the button, drawn after the title of the same words
+
+    // The opening story, then the weapon carousel.
+    ASSERT_TRUE(driver->waitForText("点击继续"));
+    for (int page = 0; page < 20 && driver->shows("点击继续"); ++page) {
+        ASSERT_TRUE(driver->tap("点击继续"));
+        driver->wait(0.5f);
+    }
+    ASSERT_TRUE(driver->waitForText("选择兵器"));
+    ASSERT_TRUE(driver->tap("确定"));
+    ASSERT_TRUE(driver->waitForMessage(-190));
+    reachHome();
+
+    EXPECT_TRUE(driver->shows("100/100"));  // a first level's energy
+    server.inspect([](devserver::World& world) {
+        const devserver::Account* account = world.byName("newcomer");
+        ASSERT_TRUE(account && account->role);
+        EXPECT_EQ(account->role->role.roleName, "张飞");
+        EXPECT_TRUE(account->role->hasWeapon);
+    });
+    EXPECT_EQ(Player::sharedPlayer()->getPlayerRole().roleName, "张飞");
+    EXPECT_EQ(server.connections("newcomer"), 1u);
+}
+
+TEST_F(Journey, AVeteranLandsOnHomeWithEverythingOpen) {
+    play("veteran1");
+    enterGame("veteran1");
+    EXPECT_TRUE(driver->shows("V4"));
+    EXPECT_TRUE(driver->shows("30"));
+    Player& player = *Player::sharedPlayer();
+    server.inspect([&](devserver::World& world) {
+        for (const uint16_t function : world.byName("veteran1")->role->functions.funIds)
+            EXPECT_TRUE(player.isFuncOpened(function)) << function;
+    });
+    EXPECT_FALSE(player.getPlayerItemMap().empty());
+    EXPECT_FALSE(player.getPlayerMsgMap().empty());
+}
+
+TEST_F(Journey, TwoPlayersOnOneServerChatInTheWorldAndInPrivate) {
+    play("veteran1");
+    enterGame("veteran1");
+    test::RawClient peer(server);
+    peer.logIn("veteran2");
+    const uint32_t own = playerIdOf("veteran1");
+
+    // The other's world line shows at home's foot, and in the chat window.
+    CCmd921 world;
+    world.msg = "今晚戌时攻城";
+    peer.request(world);
+    ASSERT_TRUE(heard<SCmd921>(peer));  // the echo to the writer
+    ASSERT_TRUE(driver->waitFor([&] { return showsPart("今晚戌时攻城"); }));
+    openChat();
+    ASSERT_TRUE(driver->waitFor([&] { return showsPart("今晚戌时攻城"); }));
+
+    write("算我一个");
+    const auto answer = heard<SCmd921>(peer);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->msg, "算我一个");
+    EXPECT_EQ(answer->playerId, own);
+
+    // A private line from the other; the reply goes to him alone.
+    CCmd922 whisper;
+    whisper.playerId = own;
+    whisper.msg = "城东见";
+    peer.request(whisper);
+    ASSERT_TRUE(heard<SCmd922>(peer));
+    ASSERT_TRUE(driver->waitForMessage(-922));
+    // Chosen as the friends panel's chat button chooses him.
+    ChatLayer::chatWithSb(playerIdOf("veteran2"), "老将2");
+    ASSERT_TRUE(driver->tap("私聊"));
+    ASSERT_TRUE(driver->waitFor([&] { return showsPart("城东见"); }));
+    chatLayer()->editBox()->setText("");
+    write("好");
+    const auto reply = heard<SCmd922>(peer);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->msg, "好");
+    EXPECT_EQ(reply->playerId, own);
+    ASSERT_TRUE(driver->waitFor([&] { return chatLayer()->editBox()->text().empty(); }));  // the echo came back
+}
+
+TEST_F(Journey, AResourceUpdateIsDownloadedAndApplied) {
+    // The update holds its files where the package has them.
+    constexpr char kConstants[] = "resources-iphone/config/constants.json";
+    std::ifstream packed(test::packDir() / kConstants);
+    Json::Value constants;
+    packed >> constants;
+    constants["journey_update"] = "1.0.5";
+    const auto archive = test::scratchDir() / "update.zip";
+    const std::string text = Json::writeString(Json::StreamWriterBuilder(), constants);
+    {
+        int error = 0;
+        zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(zip, nullptr);
+        zip_source_t* source = zip_source_buffer(zip, text.data(), text.size(), 0);
+        ASSERT_GE(zip_file_add(zip, kConstants, source, ZIP_FL_OVERWRITE), 0);
+        ASSERT_EQ(zip_close(zip), 0);
+    }
+    std::ifstream zipped(archive, std::ios::binary);
+    server.offerUpdate("1.0.5", std::string(std::istreambuf_iterator<char>(zipped), {}));
+
+    play();
+    ASSERT_TRUE(driver->waitForScene(scene_id::kLogin));
+    EXPECT_EQ(engine::settings().getString("current-version-code"), "1.0.5");
+    EXPECT_TRUE(std::filesystem::is_regular_file(test::scratchDir() / "writable" / kConstants));
+    // The configuration that the launcher loads on its way out is the update's.
+    EXPECT_EQ(GameConfig::sharedGameConfig().constantForKey("journey_update"), "1.0.5");
+}
+
+TEST_F(Journey, ARelogInAsAnotherAccountShowsNothingOfTheFirst) {
+    play("veteran1");
+    enterGame("veteran1");
+    test::RawClient peer(server);
+    peer.logIn("veteran3");
+    CCmd922 whisper;
+    whisper.playerId = playerIdOf("veteran1");
+    whisper.msg = "只说给老将1听";
+    peer.request(whisper);
+    ASSERT_TRUE(driver->waitForMessage(-922));
+    ASSERT_FALSE(sharedChatMessageBuffer().privateLabels(playerIdOf("veteran3")).empty());
+
+    // Switching the account, as the settings do.
+    plugin::setDesktopAccount("veteran2");
+    engine::post(kRelogin);
+    ASSERT_TRUE(driver->waitForScene(scene_id::kLogin));
+    EXPECT_EQ(engine::director().sceneStack().size(), 1u);  // the first account's home is gone with it
+    enterGame("veteran2");
+    EXPECT_EQ(Player::sharedPlayer()->getPlayerRole().roleName, "老将2");
+    EXPECT_TRUE(sharedChatMessageBuffer().privateLabels(playerIdOf("veteran3")).empty());
+    openChat();
+    ASSERT_TRUE(driver->tap("私聊"));
+    driver->wait(0.5f);
+    EXPECT_FALSE(showsPart("只说给老将1听"));
+    EXPECT_FALSE(showsPart("老将1"));
+    EXPECT_EQ(server.connections("veteran1"), 0u);
+    EXPECT_EQ(server.connections("veteran2"), 1u);
+}
+
+TEST_F(Journey, AConnectionThatDropsComesBackAndCarriesTheChatAgain) {
+    play("veteran1");
+    enterGame("veteran1");
+    ASSERT_EQ(server.drop("veteran1"), 1u);
+    net::ClientSocket& socket = net::ClientSocket::sharedClientSocket();
+    ASSERT_TRUE(driver->waitFor([&] { return !socket.getSocketLogined(); }));
+    // The socket connects again and names its account with the key it kept.
+    ASSERT_TRUE(driver->waitFor([&] { return socket.getSocketLogined() && server.connections("veteran1") == 1; }));
+
+    test::RawClient peer(server);
+    peer.logIn("veteran2");
+    CCmd921 world;
+    world.msg = "又连上了";
+    peer.request(world);
+    ASSERT_TRUE(heard<SCmd921>(peer));
+    ASSERT_TRUE(driver->waitFor([&] { return showsPart("又连上了"); }));
+    openChat();
+    write("回来了");
+    const auto line = heard<SCmd921>(peer);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->msg, "回来了");
+}
+
+}  // namespace

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "net/protocol/messages/Fight.h"
+#include "net/protocol/messages/System.h"
+#include "net/protocol/requests/Activities.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
+#include "views/components/ScreenRegistry.h"
+#include "views/components/TransitionScene.h"
+#include "views/fight/FightHelperNode.h"
+#include "views/fight/FightLayer.h"
+#include "views/fight/FightResult.h"
+#include "views/fight/Samples.h"
+#include "views/fight/WildLayer.h"
+
+namespace {
+
+constexpr uint32_t kPlayer = 9000;
+
+class FightTest : public testing::Test {
+protected:
+    FightTest() {
+        Player& p = *Player::sharedPlayer();
+        p.getPlayerRole().playerId = kPlayer;
+        p.getPlayerRole().npcId = 1;
+        p.getPlayerRole().roleName = "沈清远";
+        p.setSectionIdSelected(1101);
+        p.setMissionIdMainSelected(2);
+        p.setMissionAutoShow(false);
+        observers.add(fight::kStartRound, [this] { ++starts; });
+        observers.add(fight::kNextFight, [this] { ++steps; });
+    }
+
+    /// The reply 500: the model takes it first, then the screens hear it.
+    void reply(const fightReportInfo& report) {
+        SCmd500 message;
+        static_cast<fightReportInfo&>(message) = report;
+        engine::post(SCmd500::kNotification, message);
+    }
+
+    /// The fight scene of `type` over the base scene, playing the player's current report.
+    FightScene& fightScene(uint32_t type) {
+        auto fightScene = FightScene::create(type);
+        engine::director().pushScene(fightScene);
+        driver.step(2);
+        return *fightScene;
+    }
+    FightPlayback* playback() const {
+        auto* running = engine::director().runningScene();
+        return running ? running->childByTag<FightPlayback>(fight::kPlaybackTag) : nullptr;
+    }
+    int panels() const {
+        int count = 0;
+        for (const auto& child : engine::director().runningScene()->children())
+            count += child->tag() == fight::kResultTag;
+        return count;
+    }
+
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    engine::Observers observers;
+    int starts = 0;
+    int steps = 0;
+};
+
+TEST_F(FightTest, ANewFightAsksForItsMapTargetAndTypeOnce) {
+    struct Case {
+        uint32_t type;
+        uint32_t map, target;
+        uint32_t sentMap, sentTarget;
+        uint8_t sentType;
+    };
+    const Case cases[] = {
+        {1, 1101, 3005, 1101, 1002, 1},  // the selected section and its first monster
+        {2, 0, 77, 0, 77, 2},
+        {10, 5, 6, 5, 6, 1},
+        {9999, 4001, 1004, 4001, 1004, 1},
+    };
+    for (const Case& c : cases) {
+        driver.clearSent();
+        screens().open("fight", {.id = c.map, .value = c.target, .kind = c.type, .parent = &scene});
+        driver.step();
+        CCmd500 expected;
+        expected.mapId = c.sentMap;
+        expected.targetId = c.sentTarget;
+        expected.type = c.sentType;
+        ASSERT_EQ(driver.sent().size(), 1u) << c.type;
+        EXPECT_EQ(driver.sent()[0].body, expected.pack()) << c.type;
+    }
+    // A section without monsters keeps the target the caller gave.
+    Player::sharedPlayer()->setSectionIdSelected(1999);
+    auto empty = FightHelperNode::create(1101, 3005, 1);
+    EXPECT_EQ(empty->mapId(), 1999u);
+    EXPECT_EQ(empty->targetId(), 3005u);
+}
+
+TEST_F(FightTest, OnlyTheLatestWaitingRequestStartsAFight) {
+    screens().open("fight", {.id = 0, .value = 77, .kind = 2, .parent = &scene});
+    screens().open("fight", {.id = 0, .value = 78, .kind = 2, .parent = &scene});
+    driver.step();
+    reply(fight::samples::campaign(kPlayer));
+    driver.step();
+    const auto& stack = engine::director().sceneStack();
+    ASSERT_EQ(stack.size(), 2u) << "one loading scene, not two";
+    EXPECT_NE(dynamic_cast<TransitionScene*>(stack.back().get()), nullptr);
+    EXPECT_EQ(stack.back()->tag(), 2);
+}
+
+TEST_F(FightTest, AnErrorCancelsTheRequestSilently) {
+    screens().open("fight", {.id = 0, .value = 77, .kind = 2, .parent = &scene});
+    driver.step();
+    engine::post(SCmd1::kNotification, SCmd1{});
+    driver.step();
+    reply(fight::samples::campaign(kPlayer));
+    driver.step();
+    EXPECT_EQ(engine::director().sceneStack().size(), 1u);
+}
+
+TEST_F(FightTest, AReportWatchedOnceIsWatchedAgainWithoutAsking) {
+    fightReportInfo report = fight::samples::campaign(kPlayer);
+    report.fightReportId = "r-cache-1";
+    screens().open("fightReport", {.text = "r-cache-1", .parent = &scene});
+    driver.step();
+    CCmd501 ask;
+    ask.fightReportId = "r-cache-1";
+    ASSERT_EQ(driver.sent().size(), 1u);
+    EXPECT_EQ(driver.sent()[0].body, ask.pack());
+    reply(report);
+    driver.step();
+    EXPECT_TRUE(FightHelperNode::reportCache().contains("r-cache-1"));
+    engine::director().popScene();
+    driver.step();
+
+    // Another fight in between, then the same report: no request, and its own fighters.
+    fightReportInfo other = fight::samples::team(kPlayer);
+    other.fightReportId = "";
+    fight::samples::use(other);
+    driver.clearSent();
+    screens().open("fight", {.kind = 0, .text = "r-cache-1", .parent = &scene});
+    driver.step();
+    EXPECT_TRUE(driver.sent().empty());
+    EXPECT_EQ(Player::sharedPlayer()->getFightReportInfo().fightReportId, "r-cache-1");
+    EXPECT_EQ(Player::sharedPlayer()->getFighterMap().at(4).npcId, 1001);
+    EXPECT_EQ(engine::director().sceneStack().size(), 2u);
+}
+
+TEST_F(FightTest, AReportWithoutAnIdIsPlayedButNotKept) {
+    fightReportInfo report = fight::samples::campaign(kPlayer);
+    report.fightReportId = "";
+    const size_t before = FightHelperNode::reportCache().size();
+    screens().open("fight", {.id = 0, .value = 77, .kind = 2, .parent = &scene});
+    driver.step();
+    reply(report);
+    driver.step();
+    EXPECT_EQ(FightHelperNode::reportCache().size(), before);
+    EXPECT_EQ(engine::director().sceneStack().size(), 2u);
+}
+
+TEST_F(FightTest, AFightPlaysToOneResultPanel) {
+    fight::samples::use(fight::samples::campaign(kPlayer));
+    fightScene(2);
+    ASSERT_NE(playback(), nullptr);
+    driver.wait(40);
+    EXPECT_EQ(steps, 10) << "every step of both rounds, once";
+    EXPECT_EQ(panels(), 1);
+    EXPECT_NE(engine::director().runningScene()->childByTag<FightSucceedLayer>(fight::kResultTag), nullptr);
+    EXPECT_EQ(Player::sharedPlayer()->getFightStepState(), fight::step::kStarted);
+}
+
+TEST_F(FightTest, EmptyAndBrokenReportsStillEnd) {
+    struct Case {
+        const char* what;
+        fightReportInfo report;
+    };
+    fightReportInfo empty;
+    empty.winnerGroup = 2;
+    fightReportInfo broken = fight::samples::campaign(kPlayer);
+    broken.fightInfoRow[0].fightStepInfoRow[0].attackerId = 99;  // a fighter the report lacks
+    broken.fightInfoRow[0].fightStepInfoRow[3].skillId = 999;    // a skill the table lacks
+    broken.fighterRow[0].hpMax = 0;                              // a hero without a maximum
+    for (uint8_t beauty : {11, 12, 11, 12})
+        broken.fighterRow.push_back({kPlayer, beauty, "", 1, 1, 2, 50u + beauty, 1});
+    fightReportInfo noSteps = fight::samples::campaign(kPlayer);
+    noSteps.fightInfoRow.back().fightStepInfoRow.clear();
+    const Case cases[] = {{"no rounds", empty}, {"unknown parts and a fifth beauty", broken}, {"no steps", noSteps}};
+    for (const Case& c : cases) {
+        fight::samples::use(c.report);
+        fightScene(2);
+        driver.wait(40);
+        EXPECT_EQ(panels(), 1) << c.what;
+        engine::director().popScene();
+        driver.step(2);
+    }
+}
+
+TEST_F(FightTest, SkippingShowsOneResultAndAReplayPlaysOnce) {
+    fightReportInfo arena = fight::samples::campaign(kPlayer);
+    arena.passBlockPrize = {};
+    fight::samples::use(arena);
+    fightScene(2);
+    driver.wait(3);
+    playback()->back(nullptr);
+    driver.wait(40);
+    EXPECT_EQ(panels(), 1);
+    const int before = steps;
+    auto* panel = engine::director().runningScene()->childByTag<FightSucceedLayer>(fight::kResultTag);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(steps, before) << "nothing plays on below the panel";
+    ASSERT_TRUE(driver.tap("重播")) << "the panel's own buttons hear their taps";
+    driver.wait(40);
+    EXPECT_EQ(steps - before, 10);
+    EXPECT_EQ(panels(), 1);
+    EXPECT_TRUE(driver.sent().empty()) << "a replay asks for nothing";
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step(2);
+    EXPECT_EQ(engine::director().runningScene(), &scene) << "back where the fight began";
+}
+
+TEST_F(FightTest, ATeamFightShowsTheLineUpsBeforeEachRound) {
+    fight::samples::use(fight::samples::team(kPlayer));
+    fightScene(fight::type::kTeamWar);
+    FightPlayback* layer = playback();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->teamInfoLayer(), nullptr);
+    EXPECT_EQ(layer->teamInfoLayer()->parent(), layer->memberLayer());
+    EXPECT_TRUE(layer->memberLayer()->isVisible()) << "the line-ups come first";
+    EXPECT_FALSE(layer->childByTag(31)->isVisible()) << "team fights have no strips";
+    EXPECT_EQ(layer->teamInfoLayer()->side(true)->next(), 1u);
+    EXPECT_TRUE(driver.shows("我方"));
+    driver.wait(2.5f);
+    EXPECT_FALSE(layer->memberLayer()->isVisible());
+    driver.wait(60);
+    EXPECT_EQ(panels(), 1);
+    EXPECT_EQ(steps, 4);
+}
+
+TEST_F(FightTest, GoingHomeAfterAWinLeavesNothingBelowHome) {
+    screens().scene(scene_id::kHome, [] {
+        auto home = engine::make<BaseScene>();
+        home->init();
+        home->setSceneID(scene_id::kHome);
+        return home;
+    });
+    Player::sharedPlayer()->setMissionAutoShow(true);
+    fightReportInfo won = fight::samples::campaign(kPlayer);
+    won.passBlockPrize = {};
+    fight::samples::use(won);
+    fightScene(2);
+    playback()->back(nullptr);
+    driver.step(2);
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.wait(1);
+    const auto& stack = engine::director().sceneStack();
+    ASSERT_EQ(stack.size(), 1u) << "the screen the fight began on is gone too";
+    EXPECT_EQ(dynamic_cast<BaseScene*>(stack.back().get())->getSceneID(), scene_id::kHome);
+}
+
+TEST_F(FightTest, ADefeatOffersTheRoadsThatAreOpenAndItsCornerLeaves) {
+    fightReportInfo lost = fight::samples::campaign(kPlayer);
+    lost.winnerGroup = 2;
+    fight::samples::use(lost);
+    fightScene(2);
+    playback()->back(nullptr);
+    driver.step(2);
+    auto* panel = engine::director().runningScene()->childByTag<FightFailedLayer>(fight::kResultTag);
+    ASSERT_NE(panel, nullptr);
+    auto* menu = dynamic_cast<engine::Menu*>(driver.findMember("mMenu"));
+    ASSERT_NE(menu, nullptr);
+    for (int road : {81, 82, 136}) {
+        auto* item = menu->childByTag<engine::MenuItemImage>(road);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isEnabled()) << road << " is closed to a new player";
+    }
+    ASSERT_TRUE(driver.tap("重播"));
+    driver.wait(40);
+    EXPECT_EQ(panels(), 1);
+    const engine::Size window = engine::winSize();
+    driver.tapAt({window.width - 10, 10});
+    driver.step(2);
+    EXPECT_EQ(engine::director().runningScene(), &scene);
+}
+
+TEST_F(FightTest, AWatchedReportLeavesWithoutAPanel) {
+    fight::samples::use(fight::samples::campaign(kPlayer));
+    fightScene(fight::type::kReplay);
+    driver.wait(40);
+    EXPECT_EQ(engine::director().runningScene(), &scene);
+}
+
+TEST_F(FightTest, ACampaignFightTellsItsStoryBeforeAndAfter) {
+    fight::samples::use(fight::samples::campaign(kPlayer));
+    FightScene& fight = fightScene(fight::type::kCampaign);
+    ASSERT_NE(fight.childByTag<WildLayer>(fight::kStoryTag), nullptr);
+    driver.wait(1);
+    EXPECT_EQ(starts, 0) << "the fight waits for the talk";
+    EXPECT_TRUE(driver.shows("青石岭下,山风猎猎,几个山贼正拦住一队客商。"));
+    driver.tapAt({160, 240});  // the narration goes on at a tap
+    driver.wait(3);
+    EXPECT_TRUE(driver.shows("　　此路是我开,此树是我栽!要想从此过,留下买路财!"));
+    driver.tapAt({160, 240});
+    driver.wait(3);
+    EXPECT_TRUE(driver.shows("　　沈清远在此,尔等休得猖狂!")) << "the player's name in the line";
+    driver.tapAt({160, 240});
+    driver.step(2);
+    EXPECT_EQ(starts, 1);
+    driver.wait(40);
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.wait(3);
+    EXPECT_EQ(panels(), 0) << "the story after the fight comes before the prize";
+    EXPECT_TRUE(driver.shows("　　好汉饶命!小的再也不敢了……"));
+    for (int line = 0; line < 2; ++line) {
+        driver.tapAt({160, 240});
+        driver.wait(3);
+    }
+    EXPECT_NE(engine::director().runningScene()->childByTag<FightResultLayer>(fight::kResultTag), nullptr);
+    EXPECT_EQ(panels(), 1);
+}
+
+TEST_F(FightTest, TheSkipCornerEndsTheTalkOnce) {
+    fight::samples::use(fight::samples::campaign(kPlayer));
+    FightScene& fight = fightScene(fight::type::kCampaign);
+    driver.wait(1);
+    driver.tapAt({160, 240});
+    driver.wait(3);
+    driver.tapAt({160, 240});
+    driver.wait(3);
+    // The last line ends the talk at this tap, and the corner ends it again: the fight starts once.
+    driver.tapAt({20, engine::winSize().height - 20});
+    driver.step(2);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(fight.childByTag(fight::kStoryTag), nullptr);
+    driver.wait(40);
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step(2);
+    EXPECT_NE(engine::director().runningScene()->childByTag<FightResultLayer>(fight::kResultTag), nullptr)
+        << "without its story, the prize follows the win";
+}
+
+TEST_F(FightTest, AHundredFightsLeaveNoMoreNodesAndTexturesThanOne) {
+    size_t nodes = 0, textures = 0;
+    fightReportInfo arena = fight::samples::campaign(kPlayer);
+    arena.passBlockPrize = {};
+    for (int round = 0; round < 100; ++round) {
+        fight::samples::use(arena);
+        engine::Weak<FightScene> held(&fightScene(2));
+        driver.wait(4);
+        playback()->back(nullptr);
+        driver.step(2);
+        ASSERT_TRUE(driver.tap("确定"));
+        driver.step(3);
+        ASSERT_EQ(held.get(), nullptr) << "the fight is gone with its scene";
+        if (round == 0) {
+            nodes = engine::Node::total();
+            textures = engine::textureCache().count();
+        }
+    }
+    EXPECT_LE(engine::Node::total(), nodes);
+    EXPECT_LE(engine::textureCache().count(), textures);
+}
+
+}  // namespace

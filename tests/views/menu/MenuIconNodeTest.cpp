@@ -1,0 +1,166 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "data/model/Player.h"
+#include "data/model/TeamWarData.h"
+#include "engine/base/Notifications.h"
+#include "net/protocol/messages/TeamWar.h"
+#include "services/core/Clock.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/components/BaseScene.h"
+#include "views/menu/MenuIconNode.h"
+
+namespace {
+
+class MenuIconTest : public testing::Test {
+protected:
+    MenuIconTest() {
+        gameclock::setClockSource(clock);
+        player.resetPlayer();
+        TeamWarData::getIntance()->resetTeamWarData();
+        icon = MenuIconNode::createSelf(&scene, true);
+        driver.step();
+    }
+    ~MenuIconTest() override {
+        player.resetPlayer();
+        TeamWarData::getIntance()->resetTeamWarData();
+        gameclock::setClockSource(nullptr);
+    }
+
+    /// Both the device's clock and the frames move on.
+    void pass(float seconds) {
+        clock->advance(seconds);
+        driver.wait(seconds);
+    }
+    uint32_t now() const { return static_cast<uint32_t>(clock->wallSeconds()); }
+    std::string countdown() const { return icon->getCdLabelTTF()->string(); }
+    bool countdownShown() const { return icon->getCdLabelTTF()->isVisible() && icon->getCdBgSprite()->isVisible(); }
+    void teamBattle(uint32_t start, uint32_t end) { TeamWarData::getIntance()->setTeamBattle({1, start, end, now()}); }
+    int sent720() const {
+        int count = 0;
+        for (int number : driver.sentNumbers()) count += number == 720;
+        return count;
+    }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    Player& player = *Player::sharedPlayer();
+    engine::Ref<MenuIconNode> icon;
+};
+
+TEST_F(MenuIconTest, TheOnlinePrizeCountsDownToFetchAndAPassedWaitFetchesAtOnce) {
+    player.setOnlinePrize({1, 3, now()});
+    icon->initNode("onlineprize");
+    EXPECT_EQ(countdown(), "00:00:03");
+    EXPECT_EQ(icon->look(), "normal");
+    pass(1);
+    EXPECT_EQ(countdown(), "00:00:02");
+    pass(1);
+    EXPECT_EQ(countdown(), "00:00:01") << "the last label before fetching shows one second";
+    pass(1);
+    EXPECT_EQ(countdown(), "领取");
+    EXPECT_EQ(icon->look(), "hight");
+
+    player.setOnlinePrize({2, 60, now() - 61});
+    icon->initNode("onlineprize");
+    EXPECT_EQ(countdown(), "领取");
+    pass(2);
+    EXPECT_EQ(countdown(), "领取") << "no tick runs";
+}
+
+TEST_F(MenuIconTest, AMealOfNoTimeLeftIsReadyWithoutATick) {
+    player.setDrinkAndEatTime(0);
+    icon->initNode("paoding");
+    EXPECT_EQ(countdown(), "满汉全席");
+    EXPECT_EQ(icon->look(), "hight");
+    player.setDrinkAndEatTime(2);
+    icon->initNode("paoding");
+    EXPECT_EQ(countdown(), "00:00:02");
+    pass(2);
+    EXPECT_EQ(countdown(), "满汉全席");
+}
+
+TEST_F(MenuIconTest, ASlotGivenAnotherKeyStopsTheOldCountdown) {
+    player.setOnlinePrize({1, 600, now()});
+    icon->initNode("onlineprize");
+    player.setPlayFuncRow({240});
+    player.setDaZuoTime(30);
+    icon->initNode("dazuo");
+    EXPECT_EQ(countdown(), "00:00:30");
+    pass(3);
+    EXPECT_EQ(countdown(), "00:00:30") << "the online prize no longer writes over the practice";
+    EXPECT_EQ(icon->key(), "dazuo");
+}
+
+TEST_F(MenuIconTest, TheTeamWarCountsToItsStartThenToItsEndAndAsksOnce) {
+    teamBattle(2, 4);
+    icon->initNode("teamwar");
+    EXPECT_EQ(icon->look(), "normal");
+    EXPECT_TRUE(countdownShown());
+    EXPECT_EQ(countdown(), "00:00:02");
+    pass(3);
+    EXPECT_EQ(icon->look(), "hight") << "the battle has started";
+    EXPECT_FALSE(countdownShown());
+    EXPECT_EQ(sent720(), 0);
+    pass(2);
+    EXPECT_EQ(sent720(), 1) << "the end is noticed though the icon was set up before the start";
+    EXPECT_EQ(icon->look(), "normal");
+
+    // Set up again before the answer comes, the icon does not ask about the same battle again; nor does an answer
+    // that gives the battle no end.
+    icon->initNode("teamwar");
+    pass(2);
+    teamBattle(0, 0);
+    icon->initNode("teamwar");
+    pass(3);
+    EXPECT_EQ(sent720(), 1);
+    // The next battle is counted down and asked about in its turn.
+    teamBattle(1, 2);
+    icon->initNode("teamwar");
+    pass(4);
+    EXPECT_EQ(sent720(), 2);
+}
+
+TEST_F(MenuIconTest, ABattleWithoutAnEndIsNotCountedDown) {
+    teamBattle(0, 0);
+    pass(1);
+    icon->initNode("teamwar");
+    EXPECT_EQ(icon->look(), "hight");
+    pass(5);
+    EXPECT_EQ(sent720(), 0);
+}
+
+TEST_F(MenuIconTest, TapsPostWhatTheRingAndHomeOpen) {
+    const std::pair<const char*, const char*> taps[] = {
+        {"onlineprize", "ONLINEPRIZE"},      {"country", "COUNTRY"},
+        {"offlineprize", "OFFLINEPRIZE"},    {"dazuo", "DAZUO"},
+        {"assistant", "ASSISTANT"},          {"teamwar", "TEAM_WAR_CHOOSE_LAYER"},
+        {"dayavmishi", "SHOWSHAREBYCHANNEL"}};
+    for (const auto& [key, notification] : taps) {
+        int heard = 0;
+        engine::Observers observers;
+        observers.add(notification, [&heard] { ++heard; });
+        icon->initNode(key);
+        icon->onOnlinePrizeMenu(nullptr);
+        EXPECT_EQ(heard, 1) << key;
+    }
+}
+
+TEST_F(MenuIconTest, BubblesCountWhatWaits) {
+    player.setPlayerActivity({{101, 2, 0, "", ""}, {102, 3, 0, "", ""}});
+    icon->initNode("activity");
+    EXPECT_TRUE(icon->getBubble()->isVisible());
+    EXPECT_EQ(icon->getBubbleNum()->string(), "5");
+    icon->initNode("store");
+    EXPECT_FALSE(icon->getBubble()->isVisible());
+    // Daily missions: with uses left and no cooldown, three fresh ones wait.
+    player.getPlayerCdNumMap()[29] = {.cdNumId = 29, .usedNum = 0, .maxNum = 3};
+    icon->initNode("missionday");
+    EXPECT_EQ(icon->getBubbleNum()->string(), "3");
+    EXPECT_FALSE(countdownShown());
+}
+
+}  // namespace
