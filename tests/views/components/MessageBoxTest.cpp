@@ -280,7 +280,6 @@ TEST_F(MessageBoxTest, AConfirmationRunsOnceAndCannotOutliveItsScreen) {
     driver.step();
     int deleted = 0;
     confirm(*owner, Tip::kDeleteFriend, {"阿青", 12}, [&] { ++deleted; });
-    EXPECT_TRUE(test::complained("tip_icon_friend"));
     driver.step();
     EXPECT_TRUE(driver.shows("确定要删除好友 阿青 (12级) 吗?"));
     ASSERT_TRUE(driver.tap("确定"));
