@@ -71,6 +71,8 @@ constexpr int kMessageBoxZ = 1000;
 constexpr uint16_t kTownMap = 1;
 constexpr uint32_t kEnergyCard = 9008;
 constexpr int kTipsFunctionMask = 0xffff;
+/// Opens the gold-buy dialog on the running scene, centred, with what the player is short of.
+constexpr char kGoldBuyOpener[] = "goldBuy";
 constexpr int kPrizeBoxZ = 10000;
 constexpr int16_t kPropShortage = 20;
 constexpr int kPropShortageZ = 65401;
@@ -263,8 +265,10 @@ void GameManager::subscribe() {
         engine::Node* scene = runningScene();
         if (scene && (scene->tag() & kTipsFunctionMask) == (menuId & kTipsFunctionMask)) open("TipsNode", kTipsZ);
     });
-    mObservers.add(note::kPropBuy, [open] { open("GoldBuyLayer"); });
-    mObservers.add(note::kResourceBuy, [open] { open("GoldBuyLayer"); });
+    // The gold-buy dialog needs what to buy: a prop's id (16 bits) or a resource's name.
+    mObservers.add(note::kPropBuy, [](int propId) { screens().open(kGoldBuyOpener, {.id = propId & 0xffff}); });
+    mObservers.add(note::kResourceBuy,
+                   [](const std::string& resource) { screens().open(kGoldBuyOpener, {.text = resource}); });
     mObservers.add(note::kReloadData, [] {
         engine::Node* scene = runningScene();
         if (scene && scene->tag() == kLauncherTag) return engine::post(note::kRecheckVersion);

@@ -325,6 +325,14 @@ TEST_F(Manager, ANewlyOpenedFunctionReachesItsBannerWithItsId) {
     EXPECT_EQ(banners, std::vector<int64_t>{240});
 }
 
+TEST_F(Manager, TheGoldBuyDialogIsToldWhatToBuy) {
+    std::vector<std::pair<int64_t, std::string>> asked;
+    test::ScopedOpener goldBuy("goldBuy", [&asked](const OpenArgs& args) { asked.emplace_back(args.id, args.text); });
+    engine::post("PropBuyEvent", 0x12345);  // only the low 16 bits are a prop id
+    engine::post("ResourceBuyEvent", std::string("j"));
+    EXPECT_EQ(asked, (std::vector<std::pair<int64_t, std::string>>{{0x2345, ""}, {0, "j"}}));
+}
+
 TEST_F(Manager, ReadsTheSoundSwitchesAndMarksTheFirstRun) {
     EXPECT_TRUE(engine::settings().getBool("is_first"));
     EXPECT_EQ(engine::settings().getString("SCENE_STACK"), "[begin]\n");
