@@ -124,7 +124,11 @@ void wireHooks() {
         const auto& row = tables::BaseProp::sharedBaseProp().getBasePropById(prop);
         return std::pair<std::string, bool>{row.name, row.canBuy == 1};
     };
-    hooks.notEnough = [](const SCmd1&) { openLayer("NotEnoughMessageBoxLayer", 65400, std::nullopt); };
+    // The not-enough box is filled from the server's message: the prop it names, the code and the text.
+    hooks.notEnough = [](const SCmd1& message) {
+        screens().open("notEnough",
+                       {.id = message.id, .value = message.code, .text = message.content, .zOrder = 65400});
+    };
     hooks.prizeWords = {
         .translate = [](std::string_view key) { return _(key); },
         .propName = [](uint16_t prop) { return tables::BaseProp::sharedBaseProp().getBasePropById(prop).name; },

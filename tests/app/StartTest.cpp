@@ -10,8 +10,10 @@
 #include "engine/scene/Director.h"
 #include "host/Options.h"
 #include "net/protocol/messages/Prize.h"
+#include "net/protocol/messages/System.h"
 #include "services/utils/YavFileUtils.h"
 #include "tests/app/Shell.h"
+#include "tests/support/Openers.h"
 #include "views/common/PrizeLayer.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/MessageBoxLayer.h"
@@ -173,6 +175,26 @@ TEST_F(Launch, APowerChangeAndAPrizePushShowTheirPanelsOnTheRunningScene) {
     push.prizeRow.resourceInfo.silver = 500;
     engine::post("-600", push);
     EXPECT_NE(scene.childByTag(dv::kPrizeTag), nullptr);
+}
+
+TEST_F(Launch, TheNotEnoughBoxIsOpenedWithTheServersMessage) {
+    scenes({scene_id::kLauncher});
+    engine::fileUtils().setWritablePath((test::scratchDir() / "data").string() + "/");
+    GameApplication::sharedApplication().applicationDidFinishLaunching();
+    app.step();
+    std::vector<OpenArgs> asked;
+    test::ScopedOpener notEnough("notEnough", [&asked](const OpenArgs& args) { asked.push_back(args); });
+    engine::director().runningScene()->setTag(81);  // the strengthen scene takes every shortage to that box
+    SCmd1 shortage;
+    shortage.code = 20;
+    shortage.content = "强化石不足";
+    shortage.id = 3001;
+    engine::post("-1", shortage);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].id, 3001);
+    EXPECT_EQ(asked[0].value, 20);
+    EXPECT_EQ(asked[0].text, "强化石不足");
+    EXPECT_EQ(asked[0].zOrder, 65400);
 }
 
 TEST_F(Launch, PausesInTheBackground) {
