@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -30,6 +31,7 @@
 #include "services/utils/YavFileUtils.h"
 #include "views/chat/ChatMessageBuffer.h"
 #include "views/common/PrizeLayer.h"
+#include "views/common/PropItemInfoNode.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
@@ -148,6 +150,20 @@ void wireHooks() {
         Player::sharedPlayer()->resetPlayer();
         // The chat lines and counts are the previous account's too.
         if (auto* chat = engine::sharedIfCreated<ChatMessageBuffer>()) chat->reset();
+    };
+    hooks.showPropInfo = [](uint32_t propId) {
+        const auto& stack = engine::director().sceneStack();
+        if (stack.empty()) return;
+        const auto& props = Player::sharedPlayer()->getPlayerPropMap();
+        const auto held =
+            std::ranges::find_if(props, [propId](const auto& entry) { return entry.second.propId == propId; });
+        // Pressed after the last card was used elsewhere: there is nothing to show.
+        if (held == props.end()) return;
+        engine::Ref<PropItemInfoNode> panel = PropItemInfoNode::createSelf(stack.back(), true);
+        if (!panel) return;
+        panel->initData(held->second, 0);
+        panel->setAnchor({0.5, 0.5});
+        panel->setPosition(engine::winSize().width * 0.5f, engine::winSize().height * 0.5f);
     };
     hooks.runPowerChanged = [] {
         const Player& player = *Player::sharedPlayer();

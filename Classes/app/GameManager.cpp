@@ -488,7 +488,7 @@ void GameManager::runBoxAction(Action action) {
             return returnToLogin();
         case Action::UseEnergyCard:
             engine::post(note::kRemoveMessageBox);
-            if (storedHooks().openLayer) storedHooks().openLayer("PropItemInfoNode", std::nullopt, std::nullopt);
+            if (storedHooks().showPropInfo) storedHooks().showPropInfo(kEnergyCard);
             return;
         case Action::GameExit:
             return gameExit();

@@ -98,6 +98,8 @@ public:
         std::function<bool(uint32_t propId)> hasPropRelation;
         /// The name of a prop and whether the shop sells it.
         std::function<std::pair<std::string, bool>(uint32_t propId)> propRow;
+        /// The prop panel, centred on the running scene, for the first stack the player holds of the prop.
+        std::function<void(uint32_t propId)> showPropInfo;
         /// The fighting-power change effect.
         std::function<void()> runPowerChanged;
         /// The prize-collect effect on the running scene.

@@ -15,6 +15,7 @@
 #include "tests/app/Shell.h"
 #include "tests/support/Openers.h"
 #include "views/common/PrizeLayer.h"
+#include "views/common/PropItemInfoNode.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/MessageBoxLayer.h"
 
@@ -195,6 +196,33 @@ TEST_F(Launch, TheNotEnoughBoxIsOpenedWithTheServersMessage) {
     EXPECT_EQ(asked[0].value, 20);
     EXPECT_EQ(asked[0].text, "强化石不足");
     EXPECT_EQ(asked[0].zOrder, 65400);
+}
+
+TEST_F(Launch, AnEnergyCardOfferedForLackOfEnergyOpensItsPanelAtTheCentre) {
+    scenes({scene_id::kLauncher});
+    engine::fileUtils().setWritablePath((test::scratchDir() / "data").string() + "/");
+    GameApplication::sharedApplication().applicationDidFinishLaunching();
+    app.step();
+    Player::sharedPlayer()->getPlayerPropMap()[77] = playerProp{.playerPropId = 77, .propId = 9008, .propNum = 2};
+    SCmd1 tired;
+    tired.code = 3;
+    engine::post("-1", tired);
+    engine::Node& scene = *engine::director().runningScene();
+    MessageBoxLayer* box = nullptr;
+    for (const auto& child : scene.children()) {
+        if (auto* found = dynamic_cast<MessageBoxLayer*>(child.get())) box = found;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "体力不足,是否使用体力卡?");
+    app.step(10);
+    box->getConfirmMenuItem()->activate();
+    PropItemInfoNode* panel = nullptr;
+    for (const auto& child : scene.children()) {
+        if (auto* found = dynamic_cast<PropItemInfoNode*>(child.get())) panel = found;
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->nameLabel()->string(), "体力卡");
+    EXPECT_EQ(panel->position(), (engine::Vec2{engine::winSize().width / 2, engine::winSize().height / 2}));
 }
 
 TEST_F(Launch, PausesInTheBackground) {
