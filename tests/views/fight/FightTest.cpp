@@ -383,6 +383,26 @@ TEST_F(FightTest, ACampaignFightTellsItsStoryBeforeAndAfter) {
     EXPECT_EQ(panels(), 1);
 }
 
+TEST_F(FightTest, ASectionWithoutAStoryForTheMissionFightsAtOnce) {
+    // No main mission at all, and a mission that tells nothing on this section.
+    for (uint32_t mission : {0u, 99u}) {
+        Player::sharedPlayer()->setMissionIdMainSelected(mission);
+        fight::samples::use(fight::samples::campaign(kPlayer));
+        starts = 0;
+        FightScene& fight = fightScene(fight::type::kCampaign);
+        driver.step(3);
+        EXPECT_EQ(starts, 1) << mission;
+        EXPECT_EQ(fight.childByTag(fight::kStoryTag), nullptr) << mission;
+        driver.wait(40);
+        ASSERT_TRUE(driver.tap("确定")) << mission;
+        driver.step(2);
+        EXPECT_NE(fight.childByTag<FightResultLayer>(fight::kResultTag), nullptr) << mission;
+        driver.tapAt({160, 240});
+        driver.step(2);
+        EXPECT_EQ(engine::director().runningScene(), &scene) << mission;
+    }
+}
+
 TEST_F(FightTest, TheSkipCornerEndsTheTalkOnce) {
     fight::samples::use(fight::samples::campaign(kPlayer));
     FightScene& fight = fightScene(fight::type::kCampaign);
