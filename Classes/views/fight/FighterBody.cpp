@@ -115,6 +115,8 @@ engine::Sprite* FighterBody<Base>::body() {
 
 template <class Base>
 void FighterBody<Base>::setUp(uint16_t npcId) {
+    // The sets of the fighter shown before go back under their own names, before the names change.
+    unloadResource();
     mNpc = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(npcId);
     mBodyName = formatText("%d", mNpc.figureNo);
     mWeaponName = formatText("w%d", mNpc.professionId);
