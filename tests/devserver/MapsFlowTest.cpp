@@ -89,13 +89,15 @@ TEST_F(MapsFlowTest, AMissionIsTakenThenHandedInForItsRewardAndTheNext) {
     CCmd202 handIn;
     handIn.playerMissionId = 900;
     const Numbers numbers = mClient->numbers(handIn);
-    EXPECT_EQ(numbers.front(), -200);
     EXPECT_EQ(numbers.back(), -202);
+    // The mission stays, done; the next one of the line can be accepted.
     const Role after = role();
-    ASSERT_EQ(after.missions.playerMissionRow.size(), 1u);
-    EXPECT_EQ(after.missions.playerMissionRow[0].missionId, 3u);
-    EXPECT_EQ(after.missions.playerMissionRow[0].missionState, 1);
+    ASSERT_EQ(after.missions.playerMissionRow.size(), 2u);
+    EXPECT_EQ(after.missions.playerMissionRow[0].missionState, 5);
+    EXPECT_EQ(after.missions.playerMissionRow[1].missionId, 3u);
+    EXPECT_EQ(after.missions.playerMissionRow[1].missionState, 1);
     EXPECT_EQ(after.resources.playerSilver, silver + 500);
+    EXPECT_EQ(mClient->numbers(handIn), Numbers{-1}) << "handed in once";
 }
 
 }  // namespace
