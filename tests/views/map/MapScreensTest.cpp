@@ -9,6 +9,7 @@
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/Town.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "tests/views/components/Catcher.h"
 #include "views/components/ScreenRegistry.h"
@@ -33,8 +34,7 @@ std::vector<OpenArgs>& fights() {
 class MapScreensTest : public testing::Test {
 protected:
     MapScreensTest() {
-        // The game's own opener would start a real fight; the maps only ask for one.
-        screens().opener("fight", [](const OpenArgs& args) { fights().push_back(args); });
+        standIns.emplace_back("fight", [](const OpenArgs& args) { fights().push_back(args); });
         fights().clear();
         player.getPlayerRole().npcId = 1;
         player.getPlayerRole().roleLevel = 5;
@@ -65,6 +65,8 @@ protected:
     }
 
     test::Driver driver;
+    /// Other features' screens, stood in for while the test runs.
+    std::vector<test::ScopedOpener> standIns;
     Player& player = *Player::sharedPlayer();
 };
 
