@@ -32,6 +32,8 @@ constexpr engine::Color kOpenName{0, 210, 210};
 constexpr engine::Color kLockedName{166, 166, 166};
 constexpr uint32_t kLockedTip = 18;
 constexpr uint16_t kCodeEliteMap = 1010;
+/// The width of the paid entry's question in its box.
+constexpr float kTipWidth = 120;
 constexpr int kGuideZ = 1000;
 /// Children of the layout that frame the list, hidden while a map is open.
 constexpr int kFrameTags[] = {70, 80, 700, 800};
@@ -273,8 +275,9 @@ void EliteNode::onEnterBtn(engine::Node*) {
     // No entry left today: the box asks before an entry is bought.
     if (!scene) return;
     if (auto box = MessageBoxLayer::createSelf(scene, true)) {
-        box->setTypeAndString(MessageBoxLayer::kTwoButtons, _("elite_tip"));
+        box->setTypeAndString(MessageBoxLayer::kTwoButtons, "");
         box->setCodeAndId(kCodeEliteMap, mapId);
+        box->addBodyTip(_("elite_tip"), kTipWidth);
     }
 }
 
