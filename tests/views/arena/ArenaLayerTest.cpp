@@ -214,9 +214,10 @@ TEST_F(ArenaLayerTest, AChallengeStartsAtOnceUnlessNoneIsLeftThenTheBoxAsksFirst
         ASSERT_TRUE(driver.tap("确定"));
         driver.wait(0.5f);
         ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened[0].name, "fightHelper");
-        EXPECT_EQ(opened[0].args.id, 90003);
-        EXPECT_EQ(opened[0].args.value, 2);
+        EXPECT_EQ(opened[0].name, "fight");
+        EXPECT_EQ(opened[0].args.id, 0);
+        EXPECT_EQ(opened[0].args.value, 90003);
+        EXPECT_EQ(opened[0].args.kind, 2);
     }
 
     // Without a counter at all the server decides.
