@@ -30,6 +30,7 @@ constexpr engine::Color kEntriesLeft{0, 255, 0};
 constexpr engine::Color kEntriesOver{255, 113, 69};
 constexpr engine::Color kOpenName{0, 210, 210};
 constexpr engine::Color kLockedName{166, 166, 166};
+constexpr engine::Color kPrizeName{251, 233, 176};
 constexpr uint32_t kLockedTip = 18;
 constexpr uint16_t kCodeEliteMap = 1010;
 /// The width of the paid entry's question in its box.
@@ -227,8 +228,11 @@ void EliteNode::showPrizes(engine::Node& shown) {
                 icon->run("normal_add_bg");
                 props::showPicture(icon->getRubySprite(), BaseDataUtils::getPropIconNameByNo(prop.iconNo));
                 const bool named = kind == "1";
-                if (auto* label = icon->getRubyNameLabelTTF())
+                if (auto* label = icon->getRubyNameLabelTTF()) {
                     label->setString(named ? (value.isString() ? value.asString() : "") : prop.name);
+                    // The card is dark lacquer: the name under the icon is written light.
+                    label->setColor(kPrizeName);
+                }
                 if (auto* count = icon->getRubyNumLabelTTF()) {
                     count->setString(named ? "1" : formatText("%d", value.isUInt() ? value.asUInt() : 0u));
                     count->setVisible(false);
