@@ -28,4 +28,8 @@ void registerComponents(ScreenRegistry& registry) {
                                          box.setTypeAndString(MessageBoxLayer::kTwoButtons, tip.tipText);
                                      }});
     registry.layout<GameExitTipLayer>("GameExitTipLayer");
+    registry.layout<TestT>("TestT", {.sample = [](TestT& node) {
+                               const engine::Size size = engine::winSize();
+                               node.setPosition(size.width / 2, size.height / 2);
+                           }});
 }

@@ -43,10 +43,8 @@ private:
 };
 
 /// A radial ring over "fight/line.png" that shows 20 to 95 percent of its sweep.
-class BeatyActionProgressTimer : public engine::ProgressTimer, public engine::ProgressShowing {
+class BeatyActionProgressTimer : public engine::ProgressTimer {
 public:
-    float percentage() const override { return ProgressTimer::percentage(); }
-    void setPercentage(float value) override { ProgressTimer::setPercentage(value); }
     static constexpr float kFrom = 20;
     static constexpr float kTo = 95;
     explicit BeatyActionProgressTimer(engine::Ref<engine::Sprite> sprite);

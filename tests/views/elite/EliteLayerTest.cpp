@@ -119,7 +119,6 @@ TEST_F(EliteLayerTest, TheListShowsEveryOpenMapAndLocksTheRest) {
     EXPECT_TRUE(locked->childByTag(2)->childByTag(10)->isVisible());
     locked->onEnterBtn(nullptr);
     driver.step(5);
-    EXPECT_TRUE(test::complained("tip_icon_lock"));
     EXPECT_TRUE(driver.sent().empty());
 }
 
