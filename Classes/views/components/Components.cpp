@@ -6,10 +6,15 @@
 #include "views/common/SharedWidgets.h"
 #include "views/components/HelpLayer.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Tips.h"
 
 void registerComponents(ScreenRegistry& registry) {
+    // What features run by a scene's or a menu's id goes through the scene manager.
+    registry.setSceneRunner(
+        [](int sceneId, bool transition) { SceneManager::sharedSceneManager().runScene(sceneId, transition); });
+    registry.setMenuRunner([](int menuId) { SceneManager::sharedSceneManager().runMenu(menuId); });
     registerCommonWidgets(registry);
     registerSharedWidgets(registry);
     registry.layout<HelpLayer>("HelpLayer", {.sample = [](HelpLayer& help) {
