@@ -56,11 +56,11 @@ TEST_F(FightFlowTest, ASectionWonOpensTheNextAndCountsForTheMissionsBeforeTheRep
     mServer.inspect([](World& world) {
         Role& role = *world.byName("veteran-fight")->role;
         role.maps.playerMapRow.clear();
-        role.missions.playerMissionRow = {{1, 0, 2, 2, {{1002, 0, 1101, 1}}}};
+        role.missions.playerMissionRow = {{1, 0, 2, 2, {{1002, 0, 1110, 1}}}};
         // A fight it cannot lose, long enough for skills and beauties.
         static_cast<playerAddition&>(role.attributes) = {.hp = 100000, .attack = 40, .defence = 10, .speed = 10};
     });
-    const Frames frames = mClient->answer(fightOf(1, 1101, 1002));
+    const Frames frames = mClient->answer(fightOf(1, 1110, 1002));
     const std::vector<int16_t> order = numbers(frames);
     ASSERT_GE(order.size(), 5u);
     EXPECT_EQ(order.front(), -120);
@@ -77,7 +77,7 @@ TEST_F(FightFlowTest, ASectionWonOpensTheNextAndCountsForTheMissionsBeforeTheRep
         ASSERT_EQ(one.playerMapRow.size(), 1u) << "one record a message";
         opened.push_back(one.playerMapRow[0].mapId);
     }
-    EXPECT_EQ(opened, (std::vector<uint16_t>{1101, 1102}));
+    EXPECT_EQ(opened, (std::vector<uint16_t>{1110, 1111}));
     EXPECT_EQ(last<SCmd200>(frames).playerMissionRow[0].missionState, 3);
 
     // Every step names fighters of the report; skills and beauties take part.
@@ -95,7 +95,7 @@ TEST_F(FightFlowTest, ASectionWonOpensTheNextAndCountsForTheMissionsBeforeTheRep
     EXPECT_TRUE(beauty);
 
     // A second win of the section gives no first-clear prize.
-    EXPECT_EQ(last<SCmd500>(mClient->answer(fightOf(1, 1101, 1002))).passBlockPrize.playerId, 0u);
+    EXPECT_EQ(last<SCmd500>(mClient->answer(fightOf(1, 1110, 1002))).passBlockPrize.playerId, 0u);
 }
 
 TEST_F(FightFlowTest, ALostFightTellsNoMapsAndAStoredReportComesBackAlone) {
@@ -104,7 +104,7 @@ TEST_F(FightFlowTest, ALostFightTellsNoMapsAndAStoredReportComesBackAlone) {
         static_cast<playerAddition&>(role.attributes) = {.hp = 10, .attack = 1, .defence = 0, .speed = 1};
         role.beautiesOut.playerBeautyIds.clear();
     });
-    const Frames frames = mClient->answer(fightOf(1, 1102, 1002));
+    const Frames frames = mClient->answer(fightOf(1, 1111, 1002));
     const SCmd500 report = last<SCmd500>(frames);
     EXPECT_EQ(report.winnerGroup, 2);
     for (int16_t number : numbers(frames)) EXPECT_NE(number, -190);
