@@ -7,6 +7,7 @@
 #include <array>
 #include <random>
 
+#include "devserver/features/Arena.h"
 #include "devserver/features/Features.h"
 #include "devserver/state/Rules.h"
 #include "net/protocol/requests/Activities.h"
@@ -401,8 +402,7 @@ void fight(Exchange& exchange, const Handlers& handlers, const CCmd500& request)
             report.passBlockPrize = {account->playerId, makePrize(0, at->silver / 2, 0, {{at->firstClearProp, 1}})};
         }
     } else if (request.type == kArena) {
-        report.fightPrize.push_back({account->playerId, makePrize(0, won ? 500 : 100, 0)});
-        report.fightPrize.back().prizeInfo.resourceInfo.prestige = won ? 20 : 5;
+        report.fightPrize.push_back({account->playerId, challengePrize(won)});
     }
     if (const FightFollowUp* followUp = handlers.followUp(request.type))
         (*followUp)(exchange,
