@@ -100,6 +100,21 @@ protected:
         return won;
     }
 
+    /// Home again after a screen of its own: the scene, with nothing pending.
+    void backHome() {
+        ASSERT_TRUE(driver->waitForScene(scene_id::kHome, 30)) << shown();
+        ASSERT_TRUE(driver->waitFor([&] { return !driver->shows(test::kWaiting); }));
+        driver->wait(1);
+    }
+
+    /// Whether `node` and everything above it show at full size.
+    static bool shownOnScreen(const engine::Node& node) {
+        for (const engine::Node* up = &node; up; up = up->parent()) {
+            if (!up->isVisible() || up->scaleX() < 0.99f) return false;
+        }
+        return true;
+    }
+
     /// Opens the strip's panel of functions and taps the function `menuId` on it.
     void openFunction(int menuId) {
         auto* strip = find<MenuNode>(driver->scene());
@@ -264,12 +279,11 @@ TEST_F(MainRoad, AnotherPlayerIsSeenComingWalkingAndLeavingInTheTown) {
 
 namespace {
 
-TEST_F(MainRoad, TheVeteranSweepsDoesADailyMissionBeatsEliteBossesDrawsCardsFightsInTheArenaAndIsPromoted) {
+TEST_F(MainRoad, TheVeteranSweepsClaimsADailyMissionBeatsEliteBossesDrawsACardWinsInTheArenaReplaysItAndIsPromoted) {
     play("veteran1");
     enterGame("veteran1");
 
-    // The chapter map from the strip: the won first section sweeps five times, which fulfils the daily mission
-    // fought there.
+    // The chapter map from the strip: the won first section is swept five times.
     ASSERT_TRUE(driver->tapMember("mMapMenuItem"));
     ASSERT_TRUE(driver->waitForScene(scene_id::kMap)) << shown();
     auto* cell = waitForNode<ChapterTableViewCell>();
@@ -289,20 +303,33 @@ TEST_F(MainRoad, TheVeteranSweepsDoesADailyMissionBeatsEliteBossesDrawsCardsFigh
     ASSERT_TRUE(driver->tap("关闭"));
     driver->wait(0.5f);
     ASSERT_TRUE(driver->tap("返回")) << shown();
-    reachHome();
+    backHome();
 
-    // The daily missions: the one swept is claimed.
+    // The daily missions from the ring: the one done is claimed.
     auto* icon =
         find<MenuIconNode>(driver->scene(), [](const MenuIconNode& node) { return node.key() == "missionday"; });
     ASSERT_NE(icon, nullptr) << shown();
+    // The ring folds away while the strip's panel is open: the panel is closed, or the ring unfolded.
+    if (!shownOnScreen(*icon)) {
+        engine::Node* unfold = driver->findMember("mHideControlButton");
+        if (unfold && shownOnScreen(*unfold)) {
+            tapNode(*unfold);
+        } else {
+            ASSERT_TRUE(driver->tapMember("mOtherMenuItem"));
+        }
+        ASSERT_TRUE(driver->waitFor([&] { return shownOnScreen(*icon); }, 2)) << shown();
+    }
     tapNode(*icon);
     auto* daily = waitForNode<MissionDayLayer>();
     ASSERT_NE(daily, nullptr) << shown();
     ASSERT_TRUE(driver->waitForText("领奖")) << shown();
-    const uint64_t silver = player().getPlayerResource().silver;
+    const uint64_t yueli = player().getPlayerResource().yueli;
+    // The mission to claim shows its claim at once.
+    driver->clearSent();
     ASSERT_TRUE(driver->tap("领奖"));
+    ASSERT_EQ(driver->sentNumbers(), std::vector<int>{593});
     ASSERT_TRUE(driver->waitForMessage(-593)) << shown();
-    EXPECT_GT(player().getPlayerResource().silver, silver);
+    EXPECT_GT(player().getPlayerResource().yueli, yueli);
     ASSERT_TRUE(driver->tapMember("mMenuItemImageClose"));
     ASSERT_TRUE(driver->waitFor([&] { return !find<MissionDayLayer>(driver->scene()); })) << shown();
 
@@ -334,7 +361,7 @@ TEST_F(MainRoad, TheVeteranSweepsDoesADailyMissionBeatsEliteBossesDrawsCardsFigh
     ASSERT_TRUE(driver->waitForMessage(-483)) << shown();
     driver->wait(1);
     for (int back = 0; back < 3 && !driver->waitForScene(scene_id::kHome, 2); ++back) driver->tap("返回");
-    reachHome();
+    backHome();
 
     // The arena: a challenge won, its report watched again from the history, and the promotion its prestige
     // allowed.
