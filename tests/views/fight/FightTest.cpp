@@ -40,7 +40,7 @@ protected:
         p.getPlayerRole().playerId = kPlayer;
         p.getPlayerRole().npcId = 1;
         p.getPlayerRole().roleName = "沈清远";
-        p.setSectionIdSelected(1101);
+        p.setSectionIdSelected(1110);
         p.setMissionIdMainSelected(2);
         p.setMissionAutoShow(false);
         observers.add(fight::kStartRound, [this] { ++starts; });
@@ -87,7 +87,7 @@ TEST_F(FightTest, ANewFightAsksForItsMapTargetAndTypeOnce) {
         uint8_t sentType;
     };
     const Case cases[] = {
-        {1, 1101, 3005, 1101, 1002, 1},  // the selected section and its first monster
+        {1, 1101, 3005, 1110, 1002, 1},  // the selected section and its first monster
         {2, 0, 77, 0, 77, 2},
         {10, 5, 6, 5, 6, 1},
         {9999, 4001, 1004, 4001, 1004, 1},

@@ -38,9 +38,9 @@ protected:
         fights().clear();
         player.getPlayerRole().npcId = 1;
         player.getPlayerRole().roleLevel = 5;
-        player.setMapIdOpen(1102);
+        player.setMapIdOpen(1111);
         auto maps = player.getPlayerMapMap();
-        maps[1101] = {.playerMapId = 11011, .mapId = 1101, .mapStar = 2};
+        maps[1110] = {.playerMapId = 11011, .mapId = 1110, .mapStar = 2};
         player.setPlayerMapMap(std::move(maps));
         TiledLayer::needAppend = false;
     }
@@ -110,7 +110,7 @@ TEST_F(MapScreensTest, ANeverWonSectionFightsAtOnceAndAWonOneOpensItsPopup) {
     ASSERT_TRUE(first->won());
     driver.tapAt(first->enterButton()->convertToWorldSpace({30, 30}));
     driver.step();
-    EXPECT_EQ(player.getSectionIdSelected(), 1101);
+    EXPECT_EQ(player.getSectionIdSelected(), 1110);
     EXPECT_NE(cell->childByTag(ChapterTableViewCell::kPopupTagBase + 1), nullptr);
     EXPECT_TRUE(fights().empty());
 
@@ -123,7 +123,7 @@ TEST_F(MapScreensTest, ANeverWonSectionFightsAtOnceAndAWonOneOpensItsPopup) {
 }
 
 TEST_F(MapScreensTest, TheSweepShowsARichPurseWholeAndSendsTheChosenTimes) {
-    player.setSectionIdSelected(1101);
+    player.setSectionIdSelected(1110);
     auto purse = player.getPlayerResource();
     purse.silver = 5'000'000'000ull;  // beyond 32 bits
     purse.energy = 4;
