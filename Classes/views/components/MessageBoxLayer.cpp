@@ -259,6 +259,17 @@ void MessageBoxLayer::setTypeAndString(int type, std::string_view text) {
     run("out");
 }
 
+void MessageBoxLayer::addBodyTip(std::string_view text, float width) {
+    engine::Node* body = form(kTwoButtons);
+    if (!body) return;
+    auto tip = RichLabel::createWithSize(width, kTextFontSize, engine::kWhite, kTextLineHeight);
+    tip->appendChild(text);
+    // The label hangs from its top left corner; centre it on the place of the box's own text.
+    if (engine::Node* place = body->childByTag(kPlainLabel))
+        tip->setPosition(place->position() + engine::Vec2{-width / 2, tip->getRealHeight() / 2});
+    body->addChild(tip);
+}
+
 void MessageBoxLayer::setCodeAndId(uint16_t code, uint32_t id) {
     mCode = code;
     mId = id;
