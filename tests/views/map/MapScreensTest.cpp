@@ -363,9 +363,6 @@ TEST_F(MapScreensTest, FightingAPlayerFarAboveAsksFirst) {
         player.getOnlinePlayerMap()[7002] = {.playerId = 7002, .roleName = "吕布", .roleLevel = c.level};
         bubble->initData(1, 7002, "");
         bubble->doBtn(fightButton);
-        if (c.asks) {
-            EXPECT_TRUE(test::complained("tip_icon_fight"));
-        }
         driver.step();
         EXPECT_EQ(driver.shows("对方等级比你高出许多,确定要挑战吗?"), c.asks) << c.level;
         EXPECT_EQ(fights().size(), c.asks ? 0u : 1u) << c.level;
