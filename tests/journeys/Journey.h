@@ -11,11 +11,13 @@
 #include "devserver/DevServer.h"
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "net/protocol/Registry.h"
 #include "tests/devserver/RawClient.h"
 #include "tests/driver/Driver.h"
 #include "views/chat/ChatLayer.h"
+#include "views/common/PrizeLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/entry/CreateRoleLayer.h"
 
@@ -94,8 +96,27 @@ protected:
         return false;
     }
 
+    /// A reward panel takes every touch until it goes by itself or is tapped: tap it away, as a player would.
+    void closeReward() {
+        engine::Scene* scene = engine::director().runningScene();
+        if (!scene || !scene->childByTag(dv::kPrizeTag)) return;
+        driver->tapAt({5, 5});
+        driver->step();
+    }
+
+    /// Taps what a member names, or a text, once any reward panel over it is gone.
+    bool tapMember(std::string_view member) {
+        closeReward();
+        return driver->tapMember(member);
+    }
+    bool tapText(std::string_view text) {
+        closeReward();
+        return driver->tap(text);
+    }
+
     /// Taps the middle of `node`, as a finger on it would.
     void tapNode(const engine::Node& node) {
+        closeReward();
         const engine::Size size = node.contentSize();
         driver->tapAt(node.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f}));
     }
