@@ -101,12 +101,14 @@ TEST_F(MapsFlowTest, AMissionIsTakenThenHandedInForItsRewardAndTheNext) {
     const Numbers numbers = mClient->numbers(handIn);
     EXPECT_NE(std::ranges::find(numbers, -200), numbers.end());
     EXPECT_EQ(numbers.back(), -202);
+    // The mission stays, done; the next one of the line can be accepted.
     const Role after = role();
     ASSERT_EQ(after.missions.playerMissionRow.size(), 2u);
     EXPECT_EQ(after.missions.playerMissionRow[0].missionState, 5) << "handed in";
     EXPECT_EQ(after.missions.playerMissionRow[1].missionId, 3u);
     EXPECT_EQ(after.missions.playerMissionRow[1].missionState, 1);
     EXPECT_EQ(after.resources.playerSilver, silver + 500);
+    EXPECT_EQ(mClient->numbers(handIn), Numbers{-1}) << "handed in once";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "views/components/Tips.h"
 
 void registerComponents(ScreenRegistry& registry) {
-    // What features run by a scene's or a menu's id goes through the scene manager.
+    // Screens run scenes and menus by number through the registry; the scene manager carries them out.
     registry.setSceneRunner(
         [](int sceneId, bool transition) { SceneManager::sharedSceneManager().runScene(sceneId, transition); });
     registry.setMenuRunner([](int menuId) { SceneManager::sharedSceneManager().runMenu(menuId); });
@@ -28,4 +28,8 @@ void registerComponents(ScreenRegistry& registry) {
                                          box.setTypeAndString(MessageBoxLayer::kTwoButtons, tip.tipText);
                                      }});
     registry.layout<GameExitTipLayer>("GameExitTipLayer");
+    registry.layout<TestT>("TestT", {.sample = [](TestT& node) {
+                               const engine::Size size = engine::winSize();
+                               node.setPosition(size.width / 2, size.height / 2);
+                           }});
 }
