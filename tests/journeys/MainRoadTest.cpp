@@ -13,6 +13,7 @@
 #include "views/arena/ArenaLayer.h"
 #include "views/arena/GuanZhiLayer.h"
 #include "views/common/LevelUpEffectLayer.h"
+#include "views/common/PrizeLayer.h"
 #include "views/elite/DrawPrizeLayer.h"
 #include "views/elite/EliteBossLayer.h"
 #include "views/elite/EliteLayer.h"
@@ -50,11 +51,20 @@ protected:
         return found == missions.end() ? 0 : found->second.missionState;
     }
 
+    /// The panel of what a prize brought covers the screen until a tap anywhere closes it.
+    void closePrize() {
+        auto* prize = find<dv::PrizeLayer>(driver->scene());
+        if (!prize) return;
+        driver->tapAt({engine::winSize().width / 2, engine::winSize().height / 2});
+        ASSERT_TRUE(driver->waitFor([&] { return !find<dv::PrizeLayer>(driver->scene()); }, 2)) << shown();
+    }
+
     /// Opens the tracker's panel with a tap on the collapsed tracker, unless it is open.
     void openTracker() {
         MissionTraceLayer* panel = tracker();
         ASSERT_NE(panel, nullptr);
         if (panel->panelOpen()) return;
+        closePrize();
         ASSERT_TRUE(driver->tapMember("mMainMissionMenuItemImage"));
         ASSERT_TRUE(driver->waitFor([&] { return panel->panelOpen(); })) << shown();
         driver->wait(0.5f);  // the panel's show timeline
@@ -117,6 +127,7 @@ protected:
 
     /// Opens the strip's panel of functions and taps the function `menuId` on it.
     void openFunction(int menuId) {
+        closePrize();
         auto* strip = find<MenuNode>(driver->scene());
         ASSERT_NE(strip, nullptr);
         engine::Node* button = strip->otherMenu()->childByTag(menuId);
@@ -330,6 +341,7 @@ TEST_F(MainRoad, TheVeteranSweepsClaimsADailyMissionBeatsEliteBossesDrawsACardWi
     ASSERT_EQ(driver->sentNumbers(), std::vector<int>{593});
     ASSERT_TRUE(driver->waitForMessage(-593)) << shown();
     EXPECT_GT(player().getPlayerResource().yueli, yueli);
+    closePrize();
     ASSERT_TRUE(driver->tapMember("mMenuItemImageClose"));
     ASSERT_TRUE(driver->waitFor([&] { return !find<MissionDayLayer>(driver->scene()); })) << shown();
 
