@@ -270,13 +270,21 @@ TEST_F(MainRoad, AnotherPlayerIsSeenComingWalkingAndLeavingInTheTown) {
     ASSERT_TRUE(heard<SCmd996>(peer));
     const engine::Sprite& figure = *map.figures().at(other);
     ASSERT_TRUE(driver->waitFor([&] { return (figure.position() - target).length() < 1; })) << figure.position().x;
-    for (int move = 0; move < 8; ++move) {
-        step.x = 14;
-        peer.request(step);
-        ASSERT_TRUE(heard<SCmd996>(peer));
+    // The own figure walks up and down the street; the made-up players step with it, and one of them goes away
+    // and comes back, which sets the others' figures again from what is known of them.
+    bool resynced = false;
+    engine::Observers observers;
+    observers.add("-994", [&resynced](const engine::Payload&) { resynced = true; });
+    for (int walk = 0; walk < 10 && !resynced; ++walk) {
+        const engine::Vec2 own = map.getPlayer()->position();
+        driver->clearSent();
+        driver->tapAt(map.getTileMap()->convertToWorldSpace(own + engine::Vec2(walk % 2 == 0 ? -48 : 48, 0)));
+        ASSERT_TRUE(driver->waitForRequest(996)) << shown();
+        driver->wait(0.2f);
     }
-    driver->wait(1);
-    EXPECT_LT((figure.position() - target).length(), 1);
+    ASSERT_TRUE(resynced);
+    driver->wait(0.5f);
+    EXPECT_LT((figure.position() - target).length(), 1) << "where it walked to, not where it came in";
 
     // It goes to another map: gone from this one.
     enter.mapId = 2;
