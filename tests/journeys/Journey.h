@@ -11,13 +11,11 @@
 #include "devserver/DevServer.h"
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "net/protocol/Registry.h"
 #include "tests/devserver/RawClient.h"
 #include "tests/driver/Driver.h"
 #include "views/chat/ChatLayer.h"
-#include "views/common/PrizeLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/entry/CreateRoleLayer.h"
 
@@ -66,6 +64,11 @@ protected:
             if ((byte & 0xC0) != 0x80) driver->app().key(engine::Headless::Key::Backspace);
         driver->type(name);
         ASSERT_TRUE(driver->tap("创建角色"));
+        readIntroAndTakeTheWeapon();
+    }
+
+    /// After role creation: the opening story read to its end, the weapon the carousel shows taken, and home.
+    void readIntroAndTakeTheWeapon() {
         ASSERT_TRUE(driver->waitForText("点击继续"));
         for (int page = 0; page < 20 && driver->shows("点击继续"); ++page) {
             ASSERT_TRUE(driver->tap("点击继续"));
@@ -96,27 +99,8 @@ protected:
         return false;
     }
 
-    /// A reward panel takes every touch until it goes by itself or is tapped: tap it away, as a player would.
-    void closeReward() {
-        engine::Scene* scene = engine::director().runningScene();
-        if (!scene || !scene->childByTag(dv::kPrizeTag)) return;
-        driver->tapAt({5, 5});
-        driver->step();
-    }
-
-    /// Taps what a member names, or a text, once any reward panel over it is gone.
-    bool tapMember(std::string_view member) {
-        closeReward();
-        return driver->tapMember(member);
-    }
-    bool tapText(std::string_view text) {
-        closeReward();
-        return driver->tap(text);
-    }
-
     /// Taps the middle of `node`, as a finger on it would.
     void tapNode(const engine::Node& node) {
-        closeReward();
         const engine::Size size = node.contentSize();
         driver->tapAt(node.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f}));
     }

@@ -13,6 +13,7 @@
 #include "views/arena/ArenaLayer.h"
 #include "views/arena/GuanZhiLayer.h"
 #include "views/common/LevelUpEffectLayer.h"
+#include "views/common/PrizeLayer.h"
 #include "views/elite/DrawPrizeLayer.h"
 #include "views/elite/EliteBossLayer.h"
 #include "views/elite/EliteLayer.h"
@@ -50,12 +51,21 @@ protected:
         return found == missions.end() ? 0 : found->second.missionState;
     }
 
+    /// The panel of what a prize brought covers the screen until a tap anywhere closes it.
+    void closePrize() {
+        auto* prize = find<dv::PrizeLayer>(driver->scene());
+        if (!prize) return;
+        driver->tapAt({engine::winSize().width / 2, engine::winSize().height / 2});
+        ASSERT_TRUE(driver->waitFor([&] { return !find<dv::PrizeLayer>(driver->scene()); }, 2)) << shown();
+    }
+
     /// Opens the tracker's panel with a tap on the collapsed tracker, unless it is open.
     void openTracker() {
         MissionTraceLayer* panel = tracker();
         ASSERT_NE(panel, nullptr);
         if (panel->panelOpen()) return;
-        ASSERT_TRUE(tapMember("mMainMissionMenuItemImage"));
+        closePrize();
+        ASSERT_TRUE(driver->tapMember("mMainMissionMenuItemImage"));
         ASSERT_TRUE(driver->waitFor([&] { return panel->panelOpen(); })) << shown();
         driver->wait(0.5f);  // the panel's show timeline
     }
@@ -64,7 +74,7 @@ protected:
     void talkUntil(int request) {
         driver->clearSent();
         for (int page = 0; page < 10 && !driver->waitForRequest(request, 0.2f); ++page)
-            ASSERT_TRUE(tapMember("mMissionBtn")) << shown();
+            ASSERT_TRUE(driver->tapMember("mMissionBtn")) << shown();
         ASSERT_TRUE(driver->waitForRequest(request, 0.1f)) << shown();
     }
 
@@ -92,7 +102,7 @@ protected:
                 300))
             return false;
         driver->wait(1);
-        if (won) return tapMember("mCommitButton");
+        if (won) return driver->tapMember("mCommitButton");
         if (auto* panel = find<FightFailedLayer>(driver->scene())) {
             const engine::Size size = panel->contentSize();
             driver->tapAt(panel->convertToWorldSpace({size.width * 0.9f, size.width * 0.05f}));
@@ -117,6 +127,7 @@ protected:
 
     /// Opens the strip's panel of functions and taps the function `menuId` on it.
     void openFunction(int menuId) {
+        closePrize();
         auto* strip = find<MenuNode>(driver->scene());
         ASSERT_NE(strip, nullptr);
         engine::Node* button = strip->otherMenu()->childByTag(menuId);
@@ -125,7 +136,7 @@ protected:
         for (const engine::Node* up = button; up; up = up->parent())
             shown = shown && up->isVisible() && up->scaleX() > 0.99f;
         if (!shown) {
-            ASSERT_TRUE(tapMember("mOtherMenuItem"));
+            ASSERT_TRUE(driver->tapMember("mOtherMenuItem"));
             driver->wait(0.5f);
         }
         tapNode(*button);
@@ -171,7 +182,7 @@ TEST_F(MainRoad, ANewRoleTakesTheFirstMissionsWinsItsFirstSectionLevelsUpAndHand
     ASSERT_TRUE(driver->waitFor([&] { return mainState() == 2; })) << shown();
     driver->wait(1);
     EXPECT_TRUE(driver->shows("点我查看任务")) << shown();
-    ASSERT_TRUE(tapMember("mMainMissionMenuItemImage")) << shown();
+    ASSERT_TRUE(driver->tapMember("mMainMissionMenuItemImage")) << shown();
     ASSERT_TRUE(driver->waitForScene(scene_id::kMap)) << shown();
     ASSERT_TRUE(driver->waitForText("当前任务关卡")) << shown();
     auto* cell = find<ChapterTableViewCell>(driver->scene());
@@ -198,7 +209,7 @@ TEST_F(MainRoad, ANewRoleTakesTheFirstMissionsWinsItsFirstSectionLevelsUpAndHand
     const int stars = report.mapStar;
     EXPECT_GT(stars, 0);
     driver->wait(1);
-    ASSERT_TRUE(tapMember("mCommitButton"));
+    ASSERT_TRUE(driver->tapMember("mCommitButton"));
     // The fight's experience was the second level's: its seal flies in over the talk.
     EXPECT_NE(waitForNode<LevelUpEffectLayer>(5), nullptr) << shown();
     readStory("好汉饶命");
@@ -259,13 +270,21 @@ TEST_F(MainRoad, AnotherPlayerIsSeenComingWalkingAndLeavingInTheTown) {
     ASSERT_TRUE(heard<SCmd996>(peer));
     const engine::Sprite& figure = *map.figures().at(other);
     ASSERT_TRUE(driver->waitFor([&] { return (figure.position() - target).length() < 1; })) << figure.position().x;
-    for (int move = 0; move < 8; ++move) {
-        step.x = 14;
-        peer.request(step);
-        ASSERT_TRUE(heard<SCmd996>(peer));
+    // The own figure walks up and down the street; the made-up players step with it, and one of them goes away
+    // and comes back, which sets the others' figures again from what is known of them.
+    bool resynced = false;
+    engine::Observers observers;
+    observers.add("-994", [&resynced](const engine::Payload&) { resynced = true; });
+    for (int walk = 0; walk < 10 && !resynced; ++walk) {
+        const engine::Vec2 own = map.getPlayer()->position();
+        driver->clearSent();
+        driver->tapAt(map.getTileMap()->convertToWorldSpace(own + engine::Vec2(walk % 2 == 0 ? -48 : 48, 0)));
+        ASSERT_TRUE(driver->waitForRequest(996)) << shown();
+        driver->wait(0.2f);
     }
-    driver->wait(1);
-    EXPECT_LT((figure.position() - target).length(), 1);
+    ASSERT_TRUE(resynced);
+    driver->wait(0.5f);
+    EXPECT_LT((figure.position() - target).length(), 1) << "where it walked to, not where it came in";
 
     // It goes to another map: gone from this one.
     enter.mapId = 2;
@@ -284,25 +303,25 @@ TEST_F(MainRoad, TheVeteranSweepsClaimsADailyMissionBeatsEliteBossesDrawsACardWi
     enterGame("veteran1");
 
     // The chapter map from the strip: the won first section is swept five times.
-    ASSERT_TRUE(tapMember("mMapMenuItem"));
+    ASSERT_TRUE(driver->tapMember("mMapMenuItem"));
     ASSERT_TRUE(driver->waitForScene(scene_id::kMap)) << shown();
     auto* cell = waitForNode<ChapterTableViewCell>();
     ASSERT_NE(cell, nullptr);
     driver->wait(1);
     tapNode(*cell->section(1)->enterButton());
     ASSERT_TRUE(driver->waitForText("扫荡")) << shown();
-    ASSERT_TRUE(tapText("扫荡"));
+    ASSERT_TRUE(driver->tap("扫荡"));
     auto* sweep = waitForNode<FightBatNormalLayer>();
     ASSERT_NE(sweep, nullptr) << shown();
     driver->wait(0.5f);
     sweep->stepper()->setValue(5, true);
-    ASSERT_TRUE(tapText("开始扫荡"));
+    ASSERT_TRUE(driver->tap("开始扫荡"));
     ASSERT_TRUE(driver->waitForMessage(-371)) << shown();
     ASSERT_TRUE(driver->waitForText("扫荡所得")) << shown();
     driver->wait(1.5f);
-    ASSERT_TRUE(tapText("关闭"));
+    ASSERT_TRUE(driver->tap("关闭"));
     driver->wait(0.5f);
-    ASSERT_TRUE(tapText("返回")) << shown();
+    ASSERT_TRUE(driver->tap("返回")) << shown();
     backHome();
 
     // The daily missions from the ring: the one done is claimed.
@@ -315,7 +334,7 @@ TEST_F(MainRoad, TheVeteranSweepsClaimsADailyMissionBeatsEliteBossesDrawsACardWi
         if (unfold && shownOnScreen(*unfold)) {
             tapNode(*unfold);
         } else {
-            ASSERT_TRUE(tapMember("mOtherMenuItem"));
+            ASSERT_TRUE(driver->tapMember("mOtherMenuItem"));
         }
         ASSERT_TRUE(driver->waitFor([&] { return shownOnScreen(*icon); }, 2)) << shown();
     }
@@ -326,11 +345,12 @@ TEST_F(MainRoad, TheVeteranSweepsClaimsADailyMissionBeatsEliteBossesDrawsACardWi
     const uint64_t yueli = player().getPlayerResource().yueli;
     // The mission to claim shows its claim at once.
     driver->clearSent();
-    ASSERT_TRUE(tapText("领奖"));
+    ASSERT_TRUE(driver->tap("领奖"));
     ASSERT_EQ(driver->sentNumbers(), std::vector<int>{593});
     ASSERT_TRUE(driver->waitForMessage(-593)) << shown();
     EXPECT_GT(player().getPlayerResource().yueli, yueli);
-    ASSERT_TRUE(tapMember("mMenuItemImageClose"));
+    closePrize();
+    ASSERT_TRUE(driver->tapMember("mMenuItemImageClose"));
     ASSERT_TRUE(driver->waitFor([&] { return !find<MissionDayLayer>(driver->scene()); })) << shown();
 
     // The elite maps: the map under way has two bosses left; the last one beaten lays out its cards.
@@ -338,12 +358,12 @@ TEST_F(MainRoad, TheVeteranSweepsClaimsADailyMissionBeatsEliteBossesDrawsACardWi
     ASSERT_TRUE(driver->waitForScene(scene_id::kElite)) << shown();
     ASSERT_TRUE(driver->waitForText("青石古道")) << shown();
     driver->wait(1);
-    ASSERT_TRUE(tapText("青石古道"));
+    ASSERT_TRUE(driver->tap("青石古道"));
     for (int boss = 2; boss <= 3; ++boss) {
         ASSERT_NE(waitForNode<EliteBossLayer>(), nullptr) << shown();
         ASSERT_TRUE(driver->waitForText("挑战")) << shown();
         driver->wait(0.6f);
-        ASSERT_TRUE(tapText("挑战"));
+        ASSERT_TRUE(driver->tap("挑战"));
         ASSERT_TRUE(watchFight()) << "boss " << boss;
         ASSERT_TRUE(driver->waitForScene(scene_id::kElite)) << shown();
         driver->wait(1);
@@ -351,16 +371,16 @@ TEST_F(MainRoad, TheVeteranSweepsClaimsADailyMissionBeatsEliteBossesDrawsACardWi
     auto* cards = waitForNode<DrawPrizeLayer>();
     ASSERT_NE(cards, nullptr) << shown();
     ASSERT_TRUE(driver->waitForText("开始翻牌")) << shown();
-    ASSERT_TRUE(tapText("开始翻牌"));
+    ASSERT_TRUE(driver->tap("开始翻牌"));
     driver->wait(3);
     driver->clearSent();
     tapNode(*cards->childByTag(2));
     ASSERT_TRUE(driver->waitForMessage(-482)) << shown();
     driver->wait(1.5f);
-    ASSERT_TRUE(tapText("领取离开")) << shown();
+    ASSERT_TRUE(driver->tap("领取离开")) << shown();
     ASSERT_TRUE(driver->waitForMessage(-483)) << shown();
     driver->wait(1);
-    for (int back = 0; back < 3 && !driver->waitForScene(scene_id::kHome, 2); ++back) tapText("返回");
+    for (int back = 0; back < 3 && !driver->waitForScene(scene_id::kHome, 2); ++back) driver->tap("返回");
     backHome();
 
     // The arena: a challenge won, its report watched again from the history, and the promotion its prestige
@@ -370,15 +390,15 @@ TEST_F(MainRoad, TheVeteranSweepsClaimsADailyMissionBeatsEliteBossesDrawsACardWi
     ASSERT_TRUE(driver->waitForMessage(-270)) << shown();
     driver->wait(1);
     const uint32_t prestige = player().getPlayerResource().prestige;
-    ASSERT_TRUE(tapText("挑战")) << shown();
+    ASSERT_TRUE(driver->tap("挑战")) << shown();
     ASSERT_TRUE(watchFight());
     ASSERT_TRUE(driver->waitForScene(scene_id::kArena)) << shown();
     ASSERT_TRUE(driver->waitFor([&] { return player().getPlayerResource().prestige > prestige; })) << shown();
     driver->wait(1);
-    ASSERT_TRUE(tapText("战报")) << shown();
+    ASSERT_TRUE(driver->tap("战报")) << shown();
     ASSERT_TRUE(driver->waitForText("回放")) << shown();
     driver->clearSent();
-    ASSERT_TRUE(tapText("回放"));
+    ASSERT_TRUE(driver->tap("回放"));
     ASSERT_TRUE(driver->waitForScene(scene_id::kFight, 30)) << shown();
     ASSERT_NE(waitForNode<FightLayer>(), nullptr);
     // A replay ends with no panel and goes back where it was asked for.
@@ -393,7 +413,7 @@ TEST_F(MainRoad, TheVeteranSweepsClaimsADailyMissionBeatsEliteBossesDrawsACardWi
         tapNode(*menu->children().front());
         driver->wait(0.5f);
     }
-    ASSERT_TRUE(tapText("晋升")) << shown();
+    ASSERT_TRUE(driver->tap("晋升")) << shown();
     ASSERT_TRUE(driver->waitForText("官职晋升")) << shown();
     driver->wait(0.5f);
     auto* rank = find<GuanZhiLayer>(driver->scene());
