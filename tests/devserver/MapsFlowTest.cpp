@@ -1,5 +1,7 @@
 // What the chapter map and the mission tracker ask of the stand-in server: the sweep of a won section and the main
 // missions taken and handed in, each with the changed state before its reply.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "devserver/DevServer.h"
@@ -89,12 +91,13 @@ TEST_F(MapsFlowTest, AMissionIsTakenThenHandedInForItsRewardAndTheNext) {
     CCmd202 handIn;
     handIn.playerMissionId = 900;
     const Numbers numbers = mClient->numbers(handIn);
-    EXPECT_EQ(numbers.front(), -200);
+    EXPECT_NE(std::ranges::find(numbers, -200), numbers.end());
     EXPECT_EQ(numbers.back(), -202);
     const Role after = role();
-    ASSERT_EQ(after.missions.playerMissionRow.size(), 1u);
-    EXPECT_EQ(after.missions.playerMissionRow[0].missionId, 3u);
-    EXPECT_EQ(after.missions.playerMissionRow[0].missionState, 1);
+    ASSERT_EQ(after.missions.playerMissionRow.size(), 2u);
+    EXPECT_EQ(after.missions.playerMissionRow[0].missionState, 5) << "handed in";
+    EXPECT_EQ(after.missions.playerMissionRow[1].missionId, 3u);
+    EXPECT_EQ(after.missions.playerMissionRow[1].missionState, 1);
     EXPECT_EQ(after.resources.playerSilver, silver + 500);
 }
 

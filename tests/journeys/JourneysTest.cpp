@@ -77,12 +77,15 @@ protected:
         return false;
     }
 
-    /// Taps the chat button at the left end of home's foot, beside the newest line.
+    /// Taps the chat button at the left end of home's foot, beside the newest line, wherever the open menu strip
+    /// has shrunk the foot to.
     void openChat() {
         const engine::Node* line = driver->findMember("mQuickMsgLabelTTF");
         ASSERT_NE(line, nullptr);
-        const engine::Rect foot = line->parent()->worldBox();
-        driver->tapAt({foot.origin.x + 22, foot.origin.y + foot.size.height / 2});
+        const engine::Node* menu = line->parent()->childByTag(1);
+        ASSERT_TRUE(menu && !menu->children().empty());
+        const engine::Rect button = menu->children().front()->worldBox();
+        driver->tapAt({button.origin.x + button.size.width / 2, button.origin.y + button.size.height / 2});
         ASSERT_TRUE(driver->waitFor([&] { return chatLayer() != nullptr; })) << testing::PrintToString(driver->texts());
     }
     ChatLayer* chatLayer() const { return find<ChatLayer>(driver->scene()); }

@@ -8,6 +8,7 @@
 #include "engine/base/Notifications.h"
 #include "engine/scene/Layer.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "tests/views/components/Catcher.h"
 #include "views/components/BaseScene.h"
@@ -118,7 +119,7 @@ TEST_F(MessageBoxTest, ANoticeCodeAnswersByItsMessageType) {
 
 TEST_F(MessageBoxTest, TheRechargeDialogOpensOnce) {
     int opened = 0;
-    screens().opener("recharge", [&](const OpenArgs& args) {
+    test::ScopedOpener recharge("recharge", [&](const OpenArgs& args) {
         ++opened;
         auto dialog = MessageBoxLayer::createSelf(args.parent, false);
         dialog->setTypeAndString(MessageBoxLayer::kOneButton, "充值");
@@ -137,7 +138,7 @@ TEST_F(MessageBoxTest, TheRechargeDialogOpensOnce) {
 
 TEST_F(MessageBoxTest, CatchingABeautyRemovesItsNodeOnlyWhileItLives) {
     std::vector<std::string> fights;
-    screens().opener("fight", [&](const OpenArgs& args) {
+    test::ScopedOpener fight("fight", [&](const OpenArgs& args) {
         EXPECT_EQ(args.kind, 4);
         EXPECT_EQ(args.id, 31) << "the beauty fights as the map";
         EXPECT_EQ(args.value, 5);
@@ -171,7 +172,7 @@ TEST_F(MessageBoxTest, ArenaFightsAndReportsStartThroughTheFightOpener) {
         bool operator==(const Started&) const = default;
     };
     std::vector<Started> fights;
-    screens().opener("fight", [&](const OpenArgs& args) {
+    test::ScopedOpener fight("fight", [&](const OpenArgs& args) {
         fights.push_back({args.id, args.value, args.kind, args.text});
     });
     open(MessageBoxLayer::kTwoButtons, "挑战他?", 1009, 77);

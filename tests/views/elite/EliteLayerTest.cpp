@@ -9,6 +9,7 @@
 #include "net/protocol/requests/Activities.h"
 #include "services/config/GameConfig.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
@@ -40,7 +41,7 @@ protected:
         maps[5003] = {kToEnter, 0, 5003, 0, 0};
         EliteLayer::which = -1;
         // What the boss's challenge opens, as the fight feature will.
-        screens().opener("fight", [this](const OpenArgs& args) { fights.push_back(args); });
+        standIns.emplace_back("fight", [this](const OpenArgs& args) { fights.push_back(args); });
     }
     ~EliteLayerTest() override { player->resetPlayer(); }
 
@@ -74,6 +75,8 @@ protected:
     void counter(uint16_t used) { player->getPlayerCdNumMap()[23] = {23, used, 0, 5, 0}; }
 
     test::Driver driver;
+    /// Other features' screens, stood in for while the test runs.
+    std::vector<test::ScopedOpener> standIns;
     BaseScene& scene = driver.newScene();
     Player* player = Player::sharedPlayer();
     engine::Ref<EliteLayer> layer;

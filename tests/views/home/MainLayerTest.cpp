@@ -11,6 +11,7 @@
 #include "net/protocol/messages/Role.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "views/common/DotNumSprite.h"
 #include "views/common/RichLabel.h"
@@ -33,7 +34,7 @@ protected:
         role.npcId = 1;
         for (const char* name : {"mailList", "friends", "chat", "quickMessages", "mailContent", "mailBox", "newMapOpen",
                                  "roleInformation", "recharge"}) {
-            screens().opener(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
         }
     }
     ~Home() override { Player::sharedPlayer()->resetPlayer(); }
@@ -72,6 +73,8 @@ protected:
     }
 
     test::Driver driver;
+    /// Other features' screens, stood in for while the test runs.
+    std::vector<test::ScopedOpener> standIns;
     engine::Ref<MainScene> scene;
     std::vector<std::pair<std::string, OpenArgs>> opened;
 };

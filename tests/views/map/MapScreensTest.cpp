@@ -7,6 +7,7 @@
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/Town.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/map/ChapterTableViewCell.h"
@@ -27,8 +28,7 @@ std::vector<OpenArgs>& fights() {
 class MapScreensTest : public testing::Test {
 protected:
     MapScreensTest() {
-        if (!screens().hasOpener("fight"))
-            screens().opener("fight", [](const OpenArgs& args) { fights().push_back(args); });
+        standIns.emplace_back("fight", [](const OpenArgs& args) { fights().push_back(args); });
         fights().clear();
         player.getPlayerRole().npcId = 1;
         player.getPlayerRole().roleLevel = 5;
@@ -49,6 +49,8 @@ protected:
     }
 
     test::Driver driver;
+    /// Other features' screens, stood in for while the test runs.
+    std::vector<test::ScopedOpener> standIns;
     Player& player = *Player::sharedPlayer();
 };
 
