@@ -369,7 +369,15 @@ void ChatLayer::onEnter() {
 
 void ChatLayer::onEnterFinished() {
     Screen::onEnterFinished();
-    setZOrder(kShownZOrder);
+    // Lowered so that the popups opened after it cover it, but never under what lay below it when it opened, such
+    // as the foot of the home screen, which would hide the box to write in.
+    int shown = kShownZOrder;
+    if (engine::Node* holder = parent()) {
+        for (const auto& sibling : holder->children()) {
+            if (sibling.get() != this && sibling->zOrder() < kZOrder) shown = std::max(shown, sibling->zOrder() + 1);
+        }
+    }
+    setZOrder(shown);
     ChatMessageBuffer::isChatLayerShow = true;
     engine::post(chatevent::kMsgCountChange);
 }

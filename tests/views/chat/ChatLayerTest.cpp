@@ -11,6 +11,7 @@
 #include "views/chat/ChatLayer.h"
 #include "views/chat/ChatMessageBuffer.h"
 #include "views/components/BaseScene.h"
+#include "views/components/ScreenRegistry.h"
 
 namespace {
 
@@ -118,6 +119,26 @@ TEST_F(ChatLayerTest, ChoosingAnotherPartnerSendsTheNextLineToHim) {
     ASSERT_TRUE(driver.tap("发送"));
     ASSERT_EQ(driver.sent().size(), 1u);
     EXPECT_EQ(driver.sent()[0].body, privateLine(kFar, "幸会").pack());
+}
+
+TEST_F(ChatLayerTest, OnceShownTheWindowGoesUnderLaterPopupsButNotUnderTheFootBelowIt) {
+    auto layer = ChatLayer::open(&scene, kChatWorld);
+    ASSERT_TRUE(layer);
+    driver.step();
+    constexpr int kNewMapPopupZ = 65300;  // a popup that may open over the window
+    EXPECT_LT(layer->zOrder(), kNewMapPopupZ);
+    layer->close(nullptr);
+    driver.wait(1);
+
+    constexpr int kFootZ = 65313;
+    auto foot = engine::make<engine::Node>();
+    scene.addChild(foot.get(), kFootZ);
+    constexpr int kWindowTag = 90001;
+    ASSERT_TRUE(screens().open("chat", {.id = kWindowTag, .value = kChatWorld, .parent = &scene}));
+    driver.step();
+    auto* opened = dynamic_cast<ChatLayer*>(scene.childByTag(kWindowTag));
+    ASSERT_TRUE(opened) << "the window carries the tag it was opened with";
+    EXPECT_GT(opened->zOrder(), kFootZ);
 }
 
 TEST_F(ChatLayerTest, TheWorldChannelReadsItsLinesAndCountsTheOthers) {
