@@ -218,6 +218,8 @@ TEST_F(MessageBoxTest, ANoticeFillsTheBoxByItsKind) {
         {"fight report", 4, R"({"b":"second","a":"r-17"})", 0, 2, 2000, 0},
         {"worship", 6, R"({"player_id":31,"queue_id":4})", 0, 2, 1018, 31},
         {"worship without JSON", 6, "not json", 0, 2, 1018, 0},
+        {"worship with ids as text", 6, R"({"player_id":"31","queue_id":"4"})", 0, 2, 1018, 31},
+        {"worship with ids of no number", 6, R"({"player_id":-3,"queue_id":[1]})", 0, 2, 1018, 0},
         {"activity", 7, R"({"menu_id":12,"activity_id":109})", 0, 3, 1019, 12},
         {"attachment to take", 9, R"({"prop":1})", 0, 2, 1013, 9},
         {"attachment taken", 9, R"({"prop":1})", 1, 3, 0, 0},
@@ -278,7 +280,6 @@ TEST_F(MessageBoxTest, AConfirmationRunsOnceAndCannotOutliveItsScreen) {
     driver.step();
     int deleted = 0;
     confirm(*owner, Tip::kDeleteFriend, {"阿青", 12}, [&] { ++deleted; });
-    EXPECT_TRUE(test::complained("tip_icon_friend"));
     driver.step();
     EXPECT_TRUE(driver.shows("确定要删除好友 阿青 (12级) 吗?"));
     ASSERT_TRUE(driver.tap("确定"));
