@@ -90,11 +90,11 @@ fs::path binDir() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-/// A process of ours with its output read line by line; ended when dropped. With `withLog` its log, which it writes
-/// on the error stream, is read too.
+/// A process of ours with its output read line by line, and its log too when asked (the game logs to its error
+/// stream); ended when dropped.
 class Process {
 public:
-    Process(std::vector<std::string> arguments, const std::map<std::string, std::string>& extra, bool withLog = false) {
+    Process(std::vector<std::string> arguments, const std::map<std::string, std::string>& extra, bool log = false) {
         std::map<std::string, std::string> values;
         for (char** each = environ; *each; ++each) {
             const std::string line = *each;
@@ -110,7 +110,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        if (withLog) {
+        if (log) {
             posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
         } else {
             posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
