@@ -42,6 +42,9 @@ void registerChat(ScreenRegistry& registry) {
         const auto kind = static_cast<uint8_t>(args.value == 0 ? int64_t{kChatWorld} : args.value);
         if (kind == kChatPrivate) ChatLayer::chatWithSb(static_cast<uint32_t>(args.id), args.text);
         engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
-        ChatLayer::open(parent, kind);
+        auto layer = ChatLayer::open(parent, kind);
+        // A private chat's id is the partner; any other opening may name the window's tag, by which the opener finds
+        // it open.
+        if (layer && kind != kChatPrivate && args.id != 0) layer->setTag(static_cast<int>(args.id));
     });
 }

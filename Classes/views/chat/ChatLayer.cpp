@@ -1,5 +1,6 @@
 #include "views/chat/ChatLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/model/Player.h"
@@ -110,9 +111,10 @@ void ChatMessageTableViewDelegate::receiveMsg(int) {
         mTable->setPosition(0, 0);
         keepAtBottom();
     }
-    // The window shows the line: it is not news for the home screen.
+    // The window shows the line: it is not news for the home screen. The home screen may have cleared the count
+    // for this line already, while the window was open; it never goes below none.
     Player& player = *Player::sharedPlayer();
-    player.setNewMessageCount(player.getNewMessageCount() - 1);
+    player.setNewMessageCount(std::max(0, player.getNewMessageCount() - 1));
 }
 
 engine::Ref<ChatLayer> ChatLayer::createSelf(engine::Node* parent, bool add) {
@@ -271,11 +273,14 @@ void ChatLayer::all(engine::Node*) {
     const auto& counts = sharedChatMessageBuffer().getPrivateMsgCountMap();
     uint8_t made = 0;
     for (const auto& [partner, labels] : sharedChatMessageBuffer().allPrivateLabels()) {
+        if (partner == 0) continue;
+        // A partner out of the town is listed by the name his lines carried.
         const auto player = online.find(partner);
-        if (partner == 0 || player == online.end()) continue;
-        auto item =
-            engine::make<engine::MenuItemLabel>(engine::Label::create(player->second.roleName, kNameFont, kNameSize),
-                                                [this](engine::Node* sender) { selectRole(sender); });
+        const std::string name =
+            player != online.end() ? player->second.roleName : sharedChatMessageBuffer().partnerName(partner);
+        if (name.empty()) continue;
+        auto item = engine::make<engine::MenuItemLabel>(engine::Label::create(name, kNameFont, kNameSize),
+                                                        [this](engine::Node* sender) { selectRole(sender); });
         item->setAnchor({0, 0});
         item->setPosition(0, kPartnerRowHeight * made++);
         item->setTag(static_cast<int>(partner));
@@ -364,7 +369,15 @@ void ChatLayer::onEnter() {
 
 void ChatLayer::onEnterFinished() {
     Screen::onEnterFinished();
-    setZOrder(kShownZOrder);
+    // Lowered so that the popups opened after it cover it, but never under what lay below it when it opened, such
+    // as the foot of the home screen, which would hide the box to write in.
+    int shown = kShownZOrder;
+    if (engine::Node* holder = parent()) {
+        for (const auto& sibling : holder->children()) {
+            if (sibling.get() != this && sibling->zOrder() < kZOrder) shown = std::max(shown, sibling->zOrder() + 1);
+        }
+    }
+    setZOrder(shown);
     ChatMessageBuffer::isChatLayerShow = true;
     engine::post(chatevent::kMsgCountChange);
 }

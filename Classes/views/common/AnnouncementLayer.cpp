@@ -12,11 +12,11 @@ namespace {
 constexpr char kTitleFont[] = "Helvetica-Bold";
 constexpr float kTitleSize = 16;
 constexpr engine::Color kTitleColor{255, 255, 0};
-constexpr float kBodyWidth = 280;
+constexpr float kBodyWidth = 220;
 constexpr float kBodySize = 10;
 constexpr float kBodyLineHeight = 14;
 constexpr char kCardBackground[] = "tipview/topbg.png";
-constexpr float kBackgroundWidth = 290;
+constexpr float kBackgroundWidth = 270;
 constexpr float kCellGap = 3;
 /// Keeps the frame's corners whole however tall the card.
 constexpr engine::Scale9Sprite::Insets kCardInsets{16, 16, 16, 16};
@@ -42,7 +42,8 @@ engine::Ref<engine::Node> buildCard(const announcement& news) {
     auto card = engine::make<engine::Node>();
     card->setContentSize(size);
     card->addChild(background);
-    body->setPosition(20, bodyHeight + 5);
+    // The text keeps inside the frame's corners, whatever the card's height.
+    body->setPosition((size.width - kBodyWidth) / 2, bodyHeight + 5);
     card->addChild(body);
     title->setPosition(size.width / 2, bodyHeight + 10);
     card->addChild(title);

@@ -210,7 +210,7 @@ void MainLayer::onAddMoney(engine::Node*) {
 
 void MainLayer::onRoleInfo(engine::Node*) {
     buttonSound();
-    screens().open("roleInformation", {.id = kRoleInformationTag, .parent = this});
+    screens().open("roleInformation", {.id = kRoleInformationTag, .parent = this, .zOrder = kPanelZ});
 }
 
 void MainLayer::onVip(engine::Node*) {
@@ -236,7 +236,8 @@ void MainLayer::doMenu(engine::Node* sender) {
             return;
         case kMenuMail:
             buttonSound();
-            if (!childByTag(kMailListTag)) screens().open("mailList", {.id = kMailListTag, .parent = this});
+            if (!childByTag(kMailListTag))
+                screens().open("mailList", {.id = kMailListTag, .parent = this, .zOrder = kPanelZ});
             return;
         default:
             SceneManager::sharedSceneManager().runMenuByEvent(sender);

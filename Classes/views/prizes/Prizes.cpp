@@ -103,7 +103,8 @@ void registerPrizes(ScreenRegistry& registry) {
             open->removeFromParent();
             return;
         }
-        openOnce<RoleInformationLayer>(*parent, tag, [] { return RoleInformationLayer::createSelf(nullptr, false); });
+        openOnce<RoleInformationLayer>(
+            *parent, tag, [] { return RoleInformationLayer::createSelf(nullptr, false); }, args.zOrder);
     });
     registry.opener("offlinePrize", [](const OpenArgs&) { toggleOnScene<OfflinePrizeLayer>(OfflinePrizeLayer::kTag); });
     registry.opener("onlinePrize", [](const OpenArgs&) { toggleOnScene<OnlinePrizeLayer>(OnlinePrizeLayer::kTag); });

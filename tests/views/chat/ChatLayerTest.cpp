@@ -11,12 +11,14 @@
 #include "views/chat/ChatLayer.h"
 #include "views/chat/ChatMessageBuffer.h"
 #include "views/components/BaseScene.h"
+#include "views/components/ScreenRegistry.h"
 
 namespace {
 
 constexpr uint32_t kOwnId = 5001;
 constexpr uint32_t kLiu = 5002;
 constexpr uint32_t kTie = 5003;
+constexpr uint32_t kFar = 5004;  ///< not in the town: only his lines know his name
 
 class ChatLayerTest : public testing::Test {
 protected:
@@ -67,6 +69,7 @@ protected:
 TEST_F(ChatLayerTest, ChoosingAnotherPartnerSendsTheNextLineToHim) {
     receive(kChatPrivate, kLiu, "在吗", "柳如烟");
     receive(kChatPrivate, kTie, "来喝酒", "铁木");
+    receive(kChatPrivate, kFar, "远道而来", "远客");
     ChatLayer::chatWithSb(kLiu, "柳如烟");
     auto layer = ChatLayer::open(&scene, kChatPrivate);
     ASSERT_TRUE(layer);
@@ -76,7 +79,7 @@ TEST_F(ChatLayerTest, ChoosingAnotherPartnerSendsTheNextLineToHim) {
     EXPECT_TRUE(driver.shows("柳如烟"));
     EXPECT_TRUE(showsLine("在吗"));
     EXPECT_FALSE(showsLine("来喝酒"));
-    EXPECT_EQ(countShown(*layer, 3), "2");
+    EXPECT_EQ(countShown(*layer, 3), "3");
 
     write(*layer, "你好");
     ASSERT_TRUE(driver.tap("发送"));
@@ -86,7 +89,7 @@ TEST_F(ChatLayerTest, ChoosingAnotherPartnerSendsTheNextLineToHim) {
 
     ASSERT_TRUE(driver.tap("对象"));
     driver.wait(0.3f);
-    ASSERT_EQ(layer->partnerMenu()->children().size(), 2u);
+    ASSERT_EQ(layer->partnerMenu()->children().size(), 3u) << "one who whispered from out of town is listed too";
     ASSERT_TRUE(driver.tap("铁木"));
     driver.wait(0.3f);
     EXPECT_TRUE(showsLine("来喝酒"));
@@ -105,9 +108,43 @@ TEST_F(ChatLayerTest, ChoosingAnotherPartnerSendsTheNextLineToHim) {
     EXPECT_EQ(sharedChatMessageBuffer().privateLabels(kLiu).size(), 1u);
     EXPECT_EQ(layer->editBox()->text(), "");
     EXPECT_TRUE(showsLine("这就来"));
+
+    ASSERT_TRUE(driver.tap("对象"));
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("远客"));
+    driver.wait(0.3f);
+    EXPECT_TRUE(showsLine("远道而来"));
+    driver.clearSent();
+    write(*layer, "幸会");
+    ASSERT_TRUE(driver.tap("发送"));
+    ASSERT_EQ(driver.sent().size(), 1u);
+    EXPECT_EQ(driver.sent()[0].body, privateLine(kFar, "幸会").pack());
+}
+
+TEST_F(ChatLayerTest, OnceShownTheWindowGoesUnderLaterPopupsButNotUnderTheFootBelowIt) {
+    auto layer = ChatLayer::open(&scene, kChatWorld);
+    ASSERT_TRUE(layer);
+    driver.step();
+    constexpr int kNewMapPopupZ = 65300;  // a popup that may open over the window
+    EXPECT_LT(layer->zOrder(), kNewMapPopupZ);
+    layer->close(nullptr);
+    driver.wait(1);
+
+    constexpr int kFootZ = 65313;
+    auto foot = engine::make<engine::Node>();
+    scene.addChild(foot.get(), kFootZ);
+    constexpr int kWindowTag = 90001;
+    ASSERT_TRUE(screens().open("chat", {.id = kWindowTag, .value = kChatWorld, .parent = &scene}));
+    driver.step();
+    auto* opened = dynamic_cast<ChatLayer*>(scene.childByTag(kWindowTag));
+    ASSERT_TRUE(opened) << "the window carries the tag it was opened with";
+    EXPECT_GT(opened->zOrder(), kFootZ);
 }
 
 TEST_F(ChatLayerTest, TheWorldChannelReadsItsLinesAndCountsTheOthers) {
+    // The home screen under the window clears the count on each world line, before the window hears it.
+    engine::Observers home;
+    home.add(playerevent::kChatMessage, [this](int) { player->setNewMessageCount(0); });
     auto layer = ChatLayer::open(&scene, kChatWorld);
     ASSERT_TRUE(layer);
     driver.step();
@@ -115,7 +152,7 @@ TEST_F(ChatLayerTest, TheWorldChannelReadsItsLinesAndCountsTheOthers) {
     receive(kChatWorld, kLiu, "攻城了");
     EXPECT_TRUE(showsLine("攻城了"));
     EXPECT_EQ(sharedChatMessageBuffer().getWorldMsgCount(), 0);
-    EXPECT_EQ(player->getNewMessageCount(), 0);
+    EXPECT_EQ(player->getNewMessageCount(), 0) << "the count of new lines never goes below none";
     receive(kChatAlliance, kLiu, "集合");
     EXPECT_EQ(countShown(*layer, 2), "1");
     EXPECT_EQ(countShown(*layer, 1), "");

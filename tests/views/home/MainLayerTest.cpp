@@ -165,6 +165,10 @@ TEST_F(Home, ButtonsOpenTheirScreensOnceAndTheMailPanelOnlyOnce) {
     ASSERT_TRUE(mail);
     driver.tapAt(mail->convertToWorldSpace({mail->contentSize().width / 2, mail->contentSize().height / 2}));
     EXPECT_EQ(openedNames(), (std::vector<std::string>{"roleInformation", "mailList"}));
+    // Both panels cover the mission tracker.
+    const engine::Node* tracker = driver.findMember("mMissionTraceLayer");
+    ASSERT_TRUE(tracker);
+    for (const auto& [name, args] : opened) EXPECT_GT(args.zOrder, tracker->zOrder()) << name;
 
     // While the mail panel is up, the mail button opens nothing new.
     auto panel = engine::make<engine::Node>();

@@ -80,6 +80,10 @@ TEST_F(HomeMenus, ANewFunctionIsAnnouncedConfirmedFlownAndSpotlit) {
     EXPECT_TRUE(driver.shows("    美人"));
     driver.wait(2);
     EXPECT_FALSE(beauty->isEnabled()) << "nothing happens before the player confirms";
+    ASSERT_TRUE(driver.tapMember("mOtherMenuItem"));
+    driver.wait(2);
+    EXPECT_TRUE(driver.shows("开启新功能")) << "the player opening the strip sends off no banner";
+    EXPECT_FALSE(beauty->isEnabled());
 
     ASSERT_TRUE(driver.tap("确定"));
     driver.wait(3);

@@ -221,16 +221,28 @@ def _icon_canvas(size):
 PROPS = ("gourd", "scroll", "chest", "sword", "pendant", "pouch", "herb", "seal")
 
 
-def prop(ident, size="48"):
-    """A prop's icon: its kind from the id, its colour from the id's round through the kinds."""
+def prop(ident, size="48", kind=None):
+    """A prop's icon: its kind from the id (or named, for a prop the round would draw as something else), its colour
+    from the id's round through the kinds."""
     ident = _id(ident)
-    kind = PROPS[(ident - 1) % len(PROPS)]
+    if kind is not None and kind not in PROPS + ("bun",):
+        raise ValueError(f"unknown prop kind {kind}")
+    kind = kind or PROPS[(ident - 1) % len(PROPS)]
     main, light = _tint(ident, len(PROPS))
     d = _icon_canvas(size)
     fill = d.linear("fill", [light, main, (1, P.INK)])
     metal = d.linear("metal", [P.GOLD_LIGHT, P.GOLD, (1, P.GOLD_DARK)])
     line = dict(stroke=P.INK, stroke_width=1.8, stroke_linejoin="round")
-    if kind == "gourd":
+    if kind == "bun":  # a steamed bun, pleated at its top, on a bamboo mat
+        dough = d.radial("dough", ["#ffffff", (0.7, P.PARCHMENT_LIGHT), (1, P.PARCHMENT_DARK)], cy=0.35)
+        d.add(
+            shape("ellipse", cx=32, cy=52, rx=24, ry=6, fill=P.OCHRE, stroke=P.INK, stroke_width=1.2),
+            path("M10,48 C10,26 22,16 32,16 C42,16 54,26 54,48 Z", fill=dough, **line),
+            path("M32,16 Q27,24 24,30 M32,16 Q32,24 32,30 M32,16 Q37,24 40,30", fill="none", stroke=P.INK_SOFT,
+                 stroke_width=1.4, stroke_linecap="round"),
+            shape("circle", cx=32, cy=17, r=2.5, fill=P.RED, stroke=P.RED_DARK, stroke_width=0.8),
+        )
+    elif kind == "gourd":
         d.add(
             path("M32,8 V14", stroke=P.OCHRE, stroke_width=4, stroke_linecap="round"),
             path("M32,14 C22,14 22,28 28,30 C14,34 12,58 32,58 C52,58 50,34 36,30 C42,28 42,14 32,14 Z", fill=fill,
@@ -303,17 +315,39 @@ def prop(ident, size="48"):
 ITEMS = ("sword", "armour", "boots", "helmet", "ring", "amulet")
 
 
-def item(ident, size="48"):
-    """An equipment's icon: the last two digits of the id choose the part worn, the hundreds its colour."""
+WEAPONS = ("sabre", "sword", "bow")
+
+
+def item(ident, size="48", weapon=None):
+    """An equipment's icon: the last two digits of the id choose the part worn, the hundreds its colour. A weapon
+    named with weapon= is drawn as that weapon: a sabre, a straight sword or a bow."""
     ident = _id(ident)
-    kind = ITEMS[(ident % 100 - 1) % len(ITEMS)]
+    if weapon is not None and weapon not in WEAPONS:
+        raise ValueError(f"unknown weapon {weapon} (one of {', '.join(WEAPONS)})")
+    kind = weapon or ITEMS[(ident % 100 - 1) % len(ITEMS)]
     main, light = P.ROBES[(ident // 100 + (ident % 100 - 1) // len(ITEMS)) % len(P.ROBES)]
     d = _icon_canvas(size)
     fill = d.linear("fill", [light, main, (1, P.INK)])
     metal = d.linear("metal", [P.GOLD_LIGHT, P.GOLD, (1, P.GOLD_DARK)])
     steel = d.linear("steel", [P.SILVER_LIGHT, P.SILVER, (1, P.SILVER_DARK)], x2=1, y2=0)
     line = dict(stroke=P.INK, stroke_width=1.8, stroke_linejoin="round")
-    if kind == "sword":  # a broad sabre with a coloured hilt
+    if kind == "bow":  # a strung bow with an arrow across it
+        d.add(group(
+            path("M22,6 Q52,32 22,58", fill="none", stroke=P.RED_DARK, stroke_width=5, stroke_linecap="round"),
+            path("M22,6 Q52,32 22,58", fill="none", stroke=fill, stroke_width=2.4, stroke_linecap="round"),
+            path("M22,6 L22,58", stroke=P.PARCHMENT_LIGHT, stroke_width=1.2),
+            path("M10,32 H50", stroke=P.OCHRE, stroke_width=2.4, stroke_linecap="round"),
+            path("M50,32 L43,28 L44,32 L43,36 Z", fill=steel, stroke=P.INK, stroke_width=1),
+            path("M10,32 L6,28 M10,32 L6,36 M14,32 L10,28 M14,32 L10,36", stroke=P.RED, stroke_width=1.6),
+            transform="rotate(-30 32 32)"))
+    elif weapon == "sword":  # a straight double-edged sword
+        d.add(group(
+            path("M29,4 L35,4 L35,42 L32,48 L29,42 Z", fill=steel, **line),
+            shape("rect", x=20, y=40, width=24, height=5, rx=2, fill=metal, **line),
+            shape("rect", x=29, y=45, width=6, height=12, fill=fill, **line),
+            shape("circle", cx=32, cy=59, r=3, fill=metal, **line),
+            transform="rotate(35 32 32)"))
+    elif kind in ("sword", "sabre"):  # a broad sabre with a coloured hilt
         d.add(group(
             path("M28,6 Q40,18 36,44 L28,44 Q32,24 28,6 Z", fill=steel, **line),
             shape("rect", x=22, y=43, width=20, height=5, rx=2, fill=metal, **line),
