@@ -11,6 +11,10 @@ from art.theme import TONES, ingot
 
 HEADDRESSES = ("scholar", "official", "helmet", "topknot", "bun", "headband", "crown", "veil")
 FEMALE = {"bun", "veil"}
+# Ids up to this are the generic faces; the ones above are the named figures of the sample tables.
+GENERIC_FACES = 40
+# The named figures who are women, as the figure table's gender has them; the others are men.
+WOMEN_FIGURES = {103}
 FACES = ("oval", "round", "long")
 # Each crop: the part of the 200 x 400 figure it shows, and its size in design points.
 CROPS = {
@@ -34,6 +38,10 @@ def features(ident):
     # Ids 1 and 2 are the man and the woman that a player's gender picks; every eighth id shares a headdress, and those
     # differ in skin and, past four of them, in the shape of the face.
     headdress = HEADDRESSES[(ident + 2) % len(HEADDRESSES)]
+    if ident > GENERIC_FACES and (headdress in FEMALE) != (ident in WOMEN_FIGURES):
+        # a named figure's turn of headdresses gave it the other sex: one of its own sex's instead
+        own = [h for h in HEADDRESSES if (h in FEMALE) == (ident in WOMEN_FIGURES)]
+        headdress = own[ident % len(own)]
     round_ = (ident - 1) // len(HEADDRESSES)
     female = headdress in FEMALE
     return {
@@ -219,12 +227,14 @@ def _icon_canvas(size):
 
 
 PROPS = ("gourd", "scroll", "chest", "sword", "pendant", "pouch", "herb", "seal")
+# Icon numbers of the sample tables whose prop the turn of kinds would draw as something else.
+PROP_KIND_OF = {1300: "baozi"}  # 包子
 
 
 def prop(ident, size="48"):
     """A prop's icon: its kind from the id, its colour from the id's round through the kinds."""
     ident = _id(ident)
-    kind = PROPS[(ident - 1) % len(PROPS)]
+    kind = PROP_KIND_OF.get(ident, PROPS[(ident - 1) % len(PROPS)])
     main, light = _tint(ident, len(PROPS))
     d = _icon_canvas(size)
     fill = d.linear("fill", [light, main, (1, P.INK)])
@@ -287,6 +297,19 @@ def prop(ident, size="48"):
                    fill=light if dx > 0 else main, stroke=P.INK, stroke_width=1.3)
               for dx, y in ((10, 22), (-10, 30), (11, 38), (-10, 46))),
             shape("circle", cx=34, cy=10, r=5, fill=P.RED_LIGHT, stroke=P.INK, stroke_width=1.3),
+        )
+    elif kind == "baozi":  # a steamed bun, its pleats twisted to a knot on top, steaming on a plate
+        dough = d.radial("dough", [P.SILVER_LIGHT, P.PARCHMENT_LIGHT, (1, P.PARCHMENT_DARK)], cy=0.35)
+        d.add(
+            shape("ellipse", cx=32, cy=52, rx=28, ry=7, fill=P.JADE_LIGHT, **line),
+            path("M8,50 C6,34 18,26 32,25 C46,26 58,34 56,50 C48,55 16,55 8,50 Z", fill=dough, **line),
+            *(path(f"M32,28 Q{32 + dx * 0.5:g},{34 + abs(dx) * 0.15:g} {32 + dx:g},{38 + abs(dx) * 0.1:g}", fill="none",
+                   stroke=P.PARCHMENT_DARK, stroke_width=1.8, stroke_linecap="round")
+              for dx in (-16, -9, -3, 3, 9, 16)),
+            shape("circle", cx=32, cy=27, r=3, fill=P.PARCHMENT, stroke=P.INK, stroke_width=1.2),
+            shape("ellipse", cx=19, cy=40, rx=4, ry=3, fill="#ffffff", fill_opacity=0.6),
+            path("M22,20 q-4,-5 0,-9 q4,-4 0,-8 M32,18 q-4,-5 0,-9 M42,20 q-4,-5 0,-9 q4,-4 0,-8", fill="none",
+                 stroke=P.GREY_LIGHT, stroke_width=2, stroke_linecap="round"),
         )
     else:  # seal
         stone = d.linear("stone", [light, (1, main)])
