@@ -173,7 +173,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
         role.items.playerItemRow.push_back(owned);
     }
     role.missions.playerMissionRow = {{id32(3, playerId), 0, 3, 2, {{1004, 0, 1111, 1}}}};
-    role.tech = {.techId = 1, .techLevel = 5};
+    static_cast<playerTech&>(role.tech) = {.techId = 1, .techLevel = 5};
     role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}, {7, 0, 0, 10, 0}};  // 7: arena challenges
     role.cooldowns.playerCdRow = {{1, 600}};
     for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 9008}) {
@@ -192,7 +192,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.rewards.playerRewardRow = {{id32(1, playerId), 1}, {id32(2, playerId), 2}};
     role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = onlinePrizes().front().seconds};
     role.onlinePrizeSince = now;
-    role.travel = {.youliPositionId = 1, .youliCircleId = 1, .mapId = 1001, .youliState = 1};
+    static_cast<playerYouli&>(role.travel) = {.youliPositionId = 1, .youliCircleId = 1, .mapId = 1001, .youliState = 1};
     role.works.playerWorkRow = {{1, 2, 1800, 10, 0}};
     role.beautyRelations.playerBeautyRelationRow = {
         {composedId(11, playerId), 11, playerId, r.roleName, 0, "", r.roleLevel, 5000, 0, 0}};

@@ -19,7 +19,7 @@ from PIL import Image
 ROOT = Path(__file__).resolve().parents[2]
 BUILD = ROOT / "tools" / "content" / "build.py"
 sys.path.insert(0, str(ROOT / "tools" / "content"))
-from art import describe  # noqa: E402
+from art import describe, families  # noqa: E402
 from steps import art as art_step  # noqa: E402
 
 LOW, HIGH = "resources-iphone", "resources-iphonehd"
@@ -116,6 +116,18 @@ class Pictures(unittest.TestCase):
             digests = {hashlib.sha1((tier(LOW) / f"avatar/npc/{crop}/{i}.png").read_bytes()).digest()
                        for i in range(1, 41)}
             self.assertEqual(len(digests), 40, crop)
+
+    def test_a_named_figure_is_drawn_as_the_sex_the_figure_table_gives_it(self):
+        rows = (ROOT / "content" / "tables" / "base_npc.tsv").read_text(encoding="utf-8").splitlines()
+        header = rows[1].split("\t")
+        figure, gender = header.index("figure_no"), header.index("gender")
+        for row in rows[2:]:
+            cells = row.split("\t")
+            number = int(cells[figure])
+            if number <= families.GENERIC_FACES:
+                continue
+            with self.subTest(figure=number):
+                self.assertEqual(families.features(number)["female"], cells[gender] == "2")
 
     def test_drawings_become_their_named_format(self):
         self.assertEqual(picture(tier(HIGH) / "scene" / "login.jpg").format, "JPEG")

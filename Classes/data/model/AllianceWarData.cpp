@@ -164,10 +164,8 @@ void AllianceWarData::onDoors(const SCmd700* message) {
 void AllianceWarData::onRecordDetail(const SCmd711* message) {
     // The fight screens may announce this number with nothing to show.
     if (!message) return;
-    mAllianceBattleRecordDetailMap.insert_or_assign(
-        message->allianceBattleRecordId,
-        allianceBattleRecordDetail{message->battleMemberRow, message->battleVsRow, message->doorDurabilityTotal,
-                                   message->allianceBattleRecordId});
+    mAllianceBattleRecordDetailMap.insert_or_assign(message->allianceBattleRecordId,
+                                                    static_cast<const allianceBattleRecordDetail&>(*message));
     mCurAllianceBattleRecordDetailId = message->allianceBattleRecordId;
 }
 

@@ -12,14 +12,6 @@
 #include "net/protocol/Registry.h"
 #include "net/protocol/messages/AllianceWar.h"
 
-/// The detail of one fight record of the war.
-struct allianceBattleRecordDetail {
-    std::vector<battleMember> battleMemberRow;
-    std::vector<battleVs> battleVsRow;
-    uint16_t doorDurabilityTotal{};
-    uint32_t allianceBattleRecordId{};
-};
-
 /// Announced, one drain after the message, when the fighting ends and when the war is gone.
 inline constexpr const char* kAllianceWarOver = "ALLIANCE_WAR_OVER";
 inline constexpr const char* kAllianceWarClear = "ALLIANCE_WAR_CLEAR";

@@ -132,8 +132,7 @@ void Player::youliInfo(const SCmd470* message) {
     if (!message) return;
     mYouliInfo.youliPositionId = 0;
     mPreYouliInfo = mYouliInfo;
-    mYouliInfo = {message->youliPositionId, message->youliCircleId, message->youliPrizeId, message->youliTargetId,
-                  message->youliTargetNum,  message->mapId,         message->youliState};
+    mYouliInfo = static_cast<const playerYouli&>(*message);
 }
 
 void Player::elitePrize(const SCmd480* message) {

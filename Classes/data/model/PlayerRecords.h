@@ -57,21 +57,6 @@ struct playerResource {
     uint32_t countryMoneyDonate{};
 };
 
-struct playerTech {
-    uint16_t techId{};
-    int32_t techLevel{};
-};
-
-struct playerYouli {
-    uint16_t youliPositionId{};
-    uint8_t youliCircleId{};
-    uint8_t youliPrizeId{};
-    uint32_t youliTargetId{};
-    uint16_t youliTargetNum{};
-    uint32_t mapId{};
-    uint8_t youliState{};
-};
-
 /// The alliance feast; `receivedTime` is the local second it arrived.
 struct playerAlliancePartyInfo {
     uint32_t allianceId{};
@@ -89,19 +74,6 @@ struct noticeInfo {
     uint32_t id{};
     std::string msg;
     uint8_t idType{};
-};
-
-/// Another player's details as message 114 brought them.
-struct playerRoleDetail {
-    uint32_t playerId{};
-    playerRole playerDetailRole;
-    playerAddition playerDetailAddition;
-    ::playerDetailAlliance playerDetailAlliance;
-    ::playerDetailSkill playerDetailSkill;
-    ::playerDetailBeauty playerDetailBeauty;
-    ::playerDetailTech playerDetailTech;
-    std::vector<playerDynamic> playerDynamicRow;
-    uint32_t arenaRankId{};
 };
 
 namespace model {

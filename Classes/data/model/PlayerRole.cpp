@@ -27,9 +27,7 @@ void Player::resetRole() {
 
 void Player::role(const SCmd110* message) {
     if (!message) return;
-    mPlayerRole = {message->playerId, message->npcId,     message->roleName,   message->skillGroupId,
-                   message->honorId,  message->fameId,    message->allianceId, message->countryId,
-                   message->vipLevel, message->roleLevel, message->roleState};
+    mPlayerRole = static_cast<const playerRole&>(*message);
 }
 
 void Player::levelUp(const SCmd112* message) {
@@ -41,11 +39,7 @@ void Player::levelUp(const SCmd112* message) {
 
 void Player::roleDetail(const SCmd114* message) {
     if (!message) return;
-    mPlayerRoleDetailMap.insert_or_assign(
-        message->playerId,
-        playerRoleDetail{message->playerId, message->playerDetailRole, message->playerDetailAddition,
-                         message->playerDetailAlliance, message->playerDetailSkill, message->playerDetailBeauty,
-                         message->playerDetailTech, message->playerDynamicRow, message->arenaRankId});
+    mPlayerRoleDetailMap.insert_or_assign(message->playerId, static_cast<const playerRoleDetail&>(*message));
     mTimeLostMap.insert_or_assign(message->playerId, model::nowSeconds());
 }
 
@@ -103,7 +97,7 @@ void Player::buff(const SCmd160* message) {
 }
 
 void Player::tech(const SCmd210* message) {
-    if (message) mPlayerTech = {message->techId, message->techLevel};
+    if (message) mPlayerTech = static_cast<const playerTech&>(*message);
 }
 
 void Player::func(const SCmd390* message) {

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -71,15 +70,6 @@ std::optional<fs::path> YavFileUtils::childPath(const fs::path& base, std::strin
     }
     if (relative.filename().empty()) return std::nullopt;  // a folder, not a file
     return base / relative;
-}
-
-std::optional<std::string> readWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(contents).str();
 }
 
 bool writeFileAtomically(const fs::path& path, std::string_view contents) {

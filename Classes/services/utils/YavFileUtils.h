@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/files/FileUtils.h"
+
 /// The game's files: its own writable directory (the engine's writable path followed by the resource directory), and
 /// beside it the engine's writable path and the packaged files that the engine's search paths find.
 class YavFileUtils {
@@ -45,8 +47,7 @@ private:
     std::string mWriteablePath;
 };
 
-/// Reads a whole file; none when it cannot be read.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+using engine::readWholeFile;
 
 /// Writes a whole file under a temporary name beside it and renames it into place. False when any step fails; the
 /// file under the real name is then as it was.

@@ -1,19 +1,11 @@
 #include "views/mail/MailRules.h"
 
+#include "data/model/PlayerMailState.h"
+
 namespace mail {
 
 bool listed(uint8_t kind) {
-    switch (kind) {
-        case 2:
-        case 3:
-        case 5:
-        case 8:
-        case 9:
-        case 11:
-            return true;
-        default:
-            return false;
-    }
+    return PlayerMailState::asksForAction(kind);
 }
 
 bool readOnScreen(uint8_t kind) {

@@ -170,15 +170,19 @@ std::string FileUtils::fullPathForFilename(std::string_view name) const {
     return {};
 }
 
-std::optional<std::string> FileUtils::readFile(std::string_view name) const {
-    const std::string path = fullPathForFilename(name);
-    if (path.empty()) return std::nullopt;
+std::optional<std::string> readWholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream contents;
     contents << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return std::move(contents).str();
+}
+
+std::optional<std::string> FileUtils::readFile(std::string_view name) const {
+    const std::string path = fullPathForFilename(name);
+    if (path.empty()) return std::nullopt;
+    return readWholeFile(path);
 }
 
 Value FileUtils::valueFromFile(std::string_view name) const {

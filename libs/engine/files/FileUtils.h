@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@
 #include "engine/files/Value.h"
 
 namespace engine {
+
+/// Reads a whole file; none when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 /// Finds the game's files. A relative name is looked for under each search path in order, then under the resource
 /// root itself; an absolute name is taken as it stands. Callable from any thread.

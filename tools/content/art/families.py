@@ -11,6 +11,10 @@ from art.theme import TONES, ingot
 
 HEADDRESSES = ("scholar", "official", "helmet", "topknot", "bun", "headband", "crown", "veil")
 FEMALE = {"bun", "veil"}
+# Ids up to this are the generic faces; the ones above are the named figures of the sample tables.
+GENERIC_FACES = 40
+# The named figures who are women, as the figure table's gender has them; the others are men.
+WOMEN_FIGURES = {103}
 FACES = ("oval", "round", "long")
 # Each crop: the part of the 200 x 400 figure it shows, and its size in design points.
 CROPS = {
@@ -34,6 +38,10 @@ def features(ident):
     # Ids 1 and 2 are the man and the woman that a player's gender picks; every eighth id shares a headdress, and those
     # differ in skin and, past four of them, in the shape of the face.
     headdress = HEADDRESSES[(ident + 2) % len(HEADDRESSES)]
+    if ident > GENERIC_FACES and (headdress in FEMALE) != (ident in WOMEN_FIGURES):
+        # a named figure's turn of headdresses gave it the other sex: one of its own sex's instead
+        own = [h for h in HEADDRESSES if (h in FEMALE) == (ident in WOMEN_FIGURES)]
+        headdress = own[ident % len(own)]
     round_ = (ident - 1) // len(HEADDRESSES)
     female = headdress in FEMALE
     return {

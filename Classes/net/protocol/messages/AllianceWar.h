@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "net/protocol/messages/RecordMessage.h"
 #include "net/protocol/messages/Result.h"
 #include "net/protocol/records/AllianceWar.h"
 
@@ -56,10 +57,4 @@ struct SCmd710 : Message<710> {
 };
 
 /// The detail of one record (request 711).
-struct SCmd711 : Message<711> {
-    std::vector<battleMember> battleMemberRow;
-    std::vector<battleVs> battleVsRow;
-    uint16_t doorDurabilityTotal{};  ///< for the report's result line: tip 82 when not 0, else tip 83
-    uint32_t allianceBattleRecordId{};
-    WIRE_FIELDS(battleMemberRow, battleVsRow, doorDurabilityTotal, allianceBattleRecordId)
-};
+struct SCmd711 : RecordMessage<711, allianceBattleRecordDetail> {};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/protocol/Command.h"
+#include "net/protocol/messages/RecordMessage.h"
 #include "net/protocol/messages/Result.h"
 #include "net/protocol/records/Missions.h"
 
@@ -31,11 +32,7 @@ struct SCmd202 : Message<202> {
 };
 
 /// One tech and its level.
-struct SCmd210 : Message<210> {
-    uint16_t techId{};
-    int32_t techLevel{};
-    WIRE_FIELDS(techId, techLevel)
-};
+struct SCmd210 : RecordMessage<210, playerTech> {};
 
 struct SCmd211 : Result<211> {};  // a tech cell's tech button
 struct SCmd212 : Result<212> {};  // raising a tech's level

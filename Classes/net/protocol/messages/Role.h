@@ -10,22 +10,8 @@
 #include "net/protocol/messages/Result.h"
 #include "net/protocol/records/Role.h"
 
-/// The player's own role data (the fields of playerRole).
-struct SCmd110 : Message<110> {
-    uint32_t playerId{};
-    uint16_t npcId{};
-    std::string roleName;
-    uint8_t skillGroupId{};
-    uint8_t honorId{};
-    uint8_t fameId{};
-    uint32_t allianceId{};
-    uint8_t countryId{};
-    uint8_t vipLevel{};
-    uint16_t roleLevel{};
-    uint8_t roleState{};
-    WIRE_FIELDS(playerId, npcId, roleName, skillGroupId, honorId, fameId, allianceId, countryId, vipLevel, roleLevel,
-                roleState)
-};
+/// The player's own role data.
+struct SCmd110 : RecordMessage<110, playerRole> {};
 
 struct SCmd111 : Result<111> {};  // official-rank promotion
 
@@ -35,19 +21,7 @@ struct SCmd112 : RecordMessage<112, playerUpgradeRoleLevel> {};
 struct SCmd113 : Result<113> {};  // choosing the first weapon
 
 /// The whole detail of one player.
-struct SCmd114 : Message<114> {
-    uint32_t playerId{};
-    playerRole playerDetailRole;
-    playerAddition playerDetailAddition;
-    ::playerDetailAlliance playerDetailAlliance;
-    ::playerDetailSkill playerDetailSkill;
-    ::playerDetailBeauty playerDetailBeauty;
-    ::playerDetailTech playerDetailTech;
-    std::vector<playerDynamic> playerDynamicRow;
-    uint32_t arenaRankId{};  ///< 0 when not ranked
-    WIRE_FIELDS(playerId, playerDetailRole, playerDetailAddition, playerDetailAlliance, playerDetailSkill,
-                playerDetailBeauty, playerDetailTech, playerDynamicRow, arenaRankId)
-};
+struct SCmd114 : RecordMessage<114, playerRoleDetail> {};
 
 /// Role names for player ids.
 struct SCmd115 : Message<115> {

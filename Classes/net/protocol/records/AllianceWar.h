@@ -104,3 +104,12 @@ struct battleVs {
     uint8_t firstWin{};  ///< 1: the first won; otherwise the second
     WIRE_FIELDS(firstPlayerId, secondPlayerId, firstWin)
 };
+
+/// The detail of one fight record: who met whom, and the gate's whole durability.
+struct allianceBattleRecordDetail {
+    std::vector<battleMember> battleMemberRow;
+    std::vector<battleVs> battleVsRow;
+    uint16_t doorDurabilityTotal{};  ///< for the report's result line: tip 82 when not 0, else tip 83
+    uint32_t allianceBattleRecordId{};
+    WIRE_FIELDS(battleMemberRow, battleVsRow, doorDurabilityTotal, allianceBattleRecordId)
+};

@@ -36,6 +36,13 @@ struct announcement {
     WIRE_FIELDS(announcementId, title, content, extraNum, extraId, extraFlag)
 };
 
+/// One tech and its level.
+struct playerTech {
+    uint16_t techId{};
+    int32_t techLevel{};
+    WIRE_FIELDS(techId, techLevel)
+};
+
 /// One daily counter.
 struct playerCdNum {
     uint8_t cdNumId{};  ///< 7 is the arena challenge counter

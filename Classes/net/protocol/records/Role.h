@@ -90,3 +90,18 @@ struct playerRoleName {
     std::string roleName;
     WIRE_FIELDS(playerId, roleName)
 };
+
+/// Another player's whole detail, as message 114 brings it.
+struct playerRoleDetail {
+    uint32_t playerId{};
+    playerRole playerDetailRole;
+    playerAddition playerDetailAddition;
+    ::playerDetailAlliance playerDetailAlliance;
+    ::playerDetailSkill playerDetailSkill;
+    ::playerDetailBeauty playerDetailBeauty;
+    ::playerDetailTech playerDetailTech;
+    std::vector<playerDynamic> playerDynamicRow;
+    uint32_t arenaRankId{};  ///< 0 when not ranked
+    WIRE_FIELDS(playerId, playerDetailRole, playerDetailAddition, playerDetailAlliance, playerDetailSkill,
+                playerDetailBeauty, playerDetailTech, playerDynamicRow, arenaRankId)
+};
