@@ -82,6 +82,8 @@ struct FightOutcome {
     bool won = false;
     /// The id of the fight's report, for the features that list their fights.
     std::string reportId;
+    /// The stars the report gives a won campaign section, 0 to 3.
+    uint8_t stars = 0;
 };
 
 /// What follows a fight of one type, before the fight's own reply: a section opened, a rank swapped, a boss's drop.

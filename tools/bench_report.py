@@ -40,7 +40,11 @@ def main(bin_dir, *wanted):
     for folder in sorted(f for f in BENCH.iterdir() if f.is_dir() and (not wanted or f.name in wanted)):
         runs = measure(Path(bin_dir) / f"{folder.name}_bench")
         for source in sorted(folder.glob("*.cpp")):
-            for what, above, below, target in RATIO.findall(source.read_text()):
+            text = source.read_text()
+            named = RATIO.findall(text)
+            if len(named) != text.count("// ratio: "):
+                sys.exit(f"{source}: a ratio line that does not read as '// ratio: WHAT = A / B <= TARGET'")
+            for what, above, below, target in named:
                 rows.append((what, figure(runs, above) / figure(runs, below), float(target)))
 
     print(f"\n{'ratio':<80}{'measured':>10}{'at most':>10}")

@@ -25,9 +25,11 @@
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
+#include "services/script/FormulaUtils.h"
 #include "services/text/Catalogue.h"
 #include "services/utils/YavFileUtils.h"
 #include "views/chat/ChatMessageBuffer.h"
+#include "views/common/PrizeLayer.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
@@ -143,6 +145,17 @@ void wireHooks() {
         // The chat lines and counts are the previous account's too.
         if (auto* chat = engine::sharedIfCreated<ChatMessageBuffer>()) chat->reset();
     };
+    hooks.runPowerChanged = [] {
+        const Player& player = *Player::sharedPlayer();
+        const playerAddition& before = player.getOldPlayerAddition();
+        // Speed is no part of the power.
+        const auto oldPower = static_cast<int32_t>(FormulaUtils::getPower(before.hp, before.attack, before.defence,
+                                                                          before.crit, before.uncrit, before.hit,
+                                                                          before.unhit, before.block, before.unblock));
+        dv::runPowerChanged(player.getPlayerAddition(), before, static_cast<int32_t>(player.getPlayerPower()),
+                            oldPower);
+    };
+    hooks.runPrizeSprite = [](const prizeInfo& prize) { dv::runPrizeSprite(prize); };
     hooks.platformLogin = [] { PlatformIntergration::getInstance()->login(0); };
     hooks.openWebView = [](const std::string& address) {
         // One web view for the whole game, made when it is first asked for.

@@ -1,7 +1,9 @@
 // What a frame of a fight costs: the fight scene in the middle of a round against the same quads handed straight
-// to SDL.
+// to SDL; and what a hundred fights in a row leave behind.
 //
 // ratio: a fight frame against its sprites' quads straight to SDL = FightFrame / RawFightQuads <= 1.5
+// ratio: nodes after 100 fights against after the first = Fights:nodesAfter / Fights:nodesAfterFirst <= 1
+// ratio: textures after 100 fights against after the first = Fights:texturesAfter / Fights:texturesAfterFirst <= 1
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -15,13 +17,16 @@
 #include "data/model/Player.h"
 #include "data/tables/Database.h"
 #include "engine/files/FileUtils.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/view/App.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
+#include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/fight/FightLayer.h"
 #include "views/fight/Samples.h"
@@ -34,11 +39,12 @@ std::filesystem::path packDir() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "pack";
 }
 
-/// The fight scene of a campaign report, some way into its first round, over the sample pack.
+/// The fight scene of a campaign report, some way into its first round, over the sample pack; or only the stage for
+/// one.
 struct Fight {
     engine::Headless app;
 
-    Fight() {
+    explicit Fight(bool started = true) {
         engine::fileUtils().setResourceRoot(packDir().string());
         engine::fileUtils().setSearchPaths({"resources-iphone"});
         const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "yav-fight-bench";
@@ -50,6 +56,7 @@ struct Fight {
         AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
         registerFeatures(screens());
         engine::spriteFrameCache().addSpriteFramesWithFile("ui_scene/fight.plist");
+        if (!started) return;
         fight::samples::use(fight::samples::campaign(9000));
         engine::director().pushScene(FightScene::create(2));
         app.step(30);
@@ -137,5 +144,56 @@ void RawFightQuads(benchmark::State& state) {
     state.counters["calls"] = static_cast<double>(batches.size());
 }
 BENCHMARK(RawFightQuads)->Unit(benchmark::kMicrosecond);
+
+/// The shown label with that text, or null.
+engine::Label* shownLabel(engine::Node& node, std::string_view text) {
+    if (!node.isVisible()) return nullptr;
+    if (auto* label = dynamic_cast<engine::Label*>(&node); label && label->string() == text) return label;
+    for (const auto& child : node.children()) {
+        if (engine::Label* found = shownLabel(*child, text)) return found;
+    }
+    return nullptr;
+}
+
+/// A hundred fights over one scene, each skipped to its end and its result closed as a player does.
+void Fights(benchmark::State& state) {
+    constexpr int kFights = 100;
+    constexpr int kPlaying = 80;  // frames, some way into the first round
+    Fight fight(false);
+    auto base = engine::make<BaseScene>();
+    base->init();
+    engine::director().replaceScene(base);
+    fight.app.step();
+    fightReportInfo report = fight::samples::campaign(9000);
+    report.passBlockPrize = {};
+    size_t nodes = 0, textures = 0;
+    int closed = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < kFights; ++round) {
+            fight::samples::use(report);
+            engine::director().pushScene(FightScene::create(2));
+            fight.app.step(kPlaying);
+            if (auto* playback = engine::director().runningScene()->childByTag<FightPlayback>(fight::kPlaybackTag))
+                playback->back(nullptr);
+            fight.app.step(2);
+            if (engine::Label* close = shownLabel(*engine::director().runningScene(), "确定")) {
+                const engine::Size size = close->contentSize();
+                fight.app.tap(close->convertToWorldSpace({size.width / 2, size.height / 2}));
+                ++closed;
+            }
+            fight.app.step(3);
+            if (round == 0) {
+                nodes = engine::Node::total();
+                textures = engine::textureCache().count();
+            }
+        }
+    }
+    if (closed != kFights) state.SkipWithError("a fight's result could not be closed");
+    state.counters["nodesAfterFirst"] = static_cast<double>(nodes);
+    state.counters["nodesAfter"] = static_cast<double>(engine::Node::total());
+    state.counters["texturesAfterFirst"] = static_cast<double>(textures);
+    state.counters["texturesAfter"] = static_cast<double>(engine::textureCache().count());
+}
+BENCHMARK(Fights)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,4 @@
-// ratio: a push and the badges, 100 times the props and items (n log n) = PushAndBadges/10000 / PushAndBadges/100 <=
-// 260
+// ratio: a push and its badges, 100 times the items (n log n) = PushAndBadges/10000 / PushAndBadges/100 <= 260
 #include <filesystem>
 
 #include <benchmark/benchmark.h>

@@ -186,21 +186,28 @@ void promote(Exchange& exchange, const CCmd111&) {
     succeed<SCmd111>(exchange);
 }
 
-/// What an arena challenge leaves: one challenge used (or paid for), the ranks swapped when the role beat a player
-/// above it, and the fight at the head of its history.
+/// What an arena challenge leaves: its prize, one challenge used (or paid for), the ranks swapped when the role beat
+/// a player above it, and the fight at the head of its history.
 void afterChallenge(Exchange& exchange, const FightOutcome& outcome) {
     Account* account = exchange.account();
     if (!account || !account->role) return;
     arrive(exchange, *account);
     Role& role = *account->role;
-    if (playerCdNum* counter = challenges(role)) {
-        if (counter->usedNum >= counter->maxNum) {
+    playerCdNum* counter = challenges(role);
+    if (counter) {
+        if (counter->usedNum >= counter->maxNum)
             role.resources.playerGold -= std::min(role.resources.playerGold, kExtraChallengeGold);
-            exchange.send(role.resources);
-        }
         ++counter->usedNum;
-        exchange.send(role.counters);
     }
+    // The challenge's own prize, which its report shows.
+    const Granted granted = grant(role, account->playerId, challengePrize(outcome.won));
+    if (granted.levelUp) {
+        exchange.send(*granted.levelUp);
+        exchange.send(role.role);
+        exchange.send(role.attributes);
+    }
+    exchange.send(role.resources);
+    if (counter) exchange.send(role.counters);
     ArenaStanding& arena = role.arena;
     const auto rival = std::ranges::find(arena.rivals, outcome.targetId, &playerArena::playerId);
     if (rival == arena.rivals.end()) return;
@@ -219,6 +226,12 @@ void afterChallenge(Exchange& exchange, const FightOutcome& outcome) {
 }
 
 }  // namespace
+
+prizeInfo challengePrize(bool won) {
+    prizeInfo prize = makePrize(0, won ? 500 : 100, 0);
+    prize.resourceInfo.prestige = won ? 20 : 5;
+    return prize;
+}
 
 std::optional<prizeInfo> arenaPrize(uint32_t rewardId) {
     const auto found = std::ranges::find(kRankPrizes, rewardId, &RankPrize::rewardId);

@@ -7,6 +7,7 @@
 #include <array>
 #include <random>
 
+#include "devserver/features/Arena.h"
 #include "devserver/features/Features.h"
 #include "devserver/state/Rules.h"
 #include "net/protocol/requests/Activities.h"
@@ -43,8 +44,8 @@ struct Section {
     bool elite = false;
 };
 const std::array<Section, 7> kSections = {{
-    {1101, {{1002, 2, false}, {1003, 2, false}, {1001, 3, false}}, 40, 300, 10, 1300},
-    {1102, {{1002, 2, false}, {1003, 2, false}, {1004, 5, true}}, 80, 600, 20, 3001},
+    {1110, {{1002, 2, false}, {1003, 2, false}, {1001, 3, false}}, 40, 300, 10, 1300},
+    {1111, {{1002, 2, false}, {1003, 2, false}, {1004, 5, true}}, 80, 600, 20, 3001},
     {4001, {{1001, 3, false}, {1004, 5, true}}, 120, 1000, 0, 2001},
     {5001, {{1002, 6, false}, {1003, 7, false}, {1004, 8, true}}, 0, 0, 0, 0, true},
     {5002, {{1002, 8, false}, {1003, 9, false}, {1001, 10, true}}, 0, 0, 0, 0, true},
@@ -401,11 +402,11 @@ void fight(Exchange& exchange, const Handlers& handlers, const CCmd500& request)
             report.passBlockPrize = {account->playerId, makePrize(0, at->silver / 2, 0, {{at->firstClearProp, 1}})};
         }
     } else if (request.type == kArena) {
-        report.fightPrize.push_back({account->playerId, makePrize(0, won ? 500 : 100, 0)});
-        report.fightPrize.back().prizeInfo.resourceInfo.prestige = won ? 20 : 5;
+        report.fightPrize.push_back({account->playerId, challengePrize(won)});
     }
     if (const FightFollowUp* followUp = handlers.followUp(request.type))
-        (*followUp)(exchange, {request.type, request.mapId, request.targetId, won, report.fightReportId});
+        (*followUp)(exchange,
+                    {request.type, request.mapId, request.targetId, won, report.fightReportId, report.mapStar});
     role.fightReports[report.fightReportId] = report;
     SCmd500 reply;
     static_cast<fightReportInfo&>(reply) = report;
@@ -457,7 +458,8 @@ void campaignFollowUp(Exchange& exchange, const FightOutcome& outcome) {
         maps.push_back({composedId(at->mapId, account->playerId), 0, static_cast<uint16_t>(at->mapId), 0, 0});
         own = maps.end() - 1;
     }
-    own->mapStar = std::max<uint8_t>(own->mapStar, 3);
+    // A section keeps the best stars it was ever won with.
+    own->mapStar = std::max(own->mapStar, outcome.stars);
     own->mapItemOrder = static_cast<uint8_t>(at->monsters.size());
     changed.push_back(*own);
     // The next section of the chapter opens with the first clear.

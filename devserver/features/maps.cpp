@@ -25,8 +25,8 @@ struct Sweep {
 };
 const std::vector<Sweep>& sweeps() {
     static const std::vector<Sweep> known = {
-        {1101, 15 + 15 + 30 + 40, 80 + 80 + 200 + 300, 10, {{1300, 1}}},
-        {1102, 15 + 15 + 80 + 80, 80 + 80 + 500 + 600, 20, {{3001, 1}}},
+        {1110, 15 + 15 + 30 + 40, 80 + 80 + 200 + 300, 10, {{1300, 1}}},
+        {1111, 15 + 15 + 80 + 80, 80 + 80 + 500 + 600, 20, {{3001, 1}}},
     };
     return known;
 }
@@ -59,6 +59,8 @@ void sweep(Exchange& exchange, const CCmd371& request) {
         missionProcess& first = mission.missionProcessRow.front();
         if (first.mapId != request.mapId) continue;
         first.processNum = static_cast<uint16_t>(std::min<int>(first.processNumNeed, first.processNum + request.times));
+        // A mission under way whose count is reached can be claimed.
+        if (mission.missionState == 2 && first.processNum >= first.processNumNeed) mission.missionState = 3;
     }
     exchange.send(role.dailyMissions);
     givePrize(exchange, *account, sweepPrize(static_cast<uint16_t>(request.mapId), request.times), kPrizeOfSweep);

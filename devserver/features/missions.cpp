@@ -20,12 +20,14 @@ struct MainMission {
     uint32_t missionId;
     bool talk;  ///< a talk is done the moment it is accepted
     prizeInfo prize;
+    /// The fight it asks for: the leader to beat and the section it stands in, counted by the fights' follow-up.
+    std::vector<missionProcess> conditions;
 };
 
 const MainMission* mainMission(uint32_t missionId) {
-    static const MainMission kMissions[] = {{1, true, makePrize(0, 200, 20)},
-                                            {2, false, makePrize(0, 500, 60, {{1300, 2}})},
-                                            {3, false, makePrize(0, 1000, 120, {{3001, 1}})}};
+    static const MainMission kMissions[] = {{1, true, makePrize(0, 200, 60), {}},
+                                            {2, false, makePrize(0, 500, 60, {{1300, 2}}), {{1001, 0, 1110, 1}}},
+                                            {3, false, makePrize(0, 1000, 120, {{3001, 1}}), {{1004, 0, 1111, 1}}}};
     const auto found = std::ranges::find(kMissions, missionId, &MainMission::missionId);
     return found == std::end(kMissions) ? nullptr : found;
 }
@@ -63,6 +65,7 @@ void accept(Exchange& exchange, const CCmd201& request) {
     const MainMission* known = mainMission(mission->missionId);
     const bool atOnce = known && known->talk;
     mission->missionState = atOnce ? state::kCanHandIn : state::kAccepted;
+    if (known && !atOnce) mission->missionProcessRow = known->conditions;
     sendMission(exchange, *mission);
     SCmd201 reply;
     reply.playerMissionId = request.playerMissionId;
@@ -113,7 +116,7 @@ struct DayKind {
     uint32_t base;
 };
 constexpr DayKind kDayKinds[] = {
-    {101, {1001, 0, 1101, 5}, 'm', 800}, {102, {10000, 0, 0, 3}, 's', 10}, {103, {3001, 0, 1102, 2}, 'y', 60}};
+    {101, {1001, 0, 1110, 5}, 'm', 800}, {102, {10000, 0, 0, 3}, 's', 10}, {103, {3001, 0, 1111, 2}, 'y', 60}};
 
 const DayKind* dayKind(uint32_t missionId) {
     const auto found = std::ranges::find(kDayKinds, missionId, &DayKind::missionId);

@@ -119,10 +119,13 @@ Role newRole(uint32_t playerId, uint16_t figure, std::string name) {
     role.resources.playerGold = 100;
     role.resources.playerSilver = 5000;
     role.resources.playerEnergy = 50;
-    static_cast<playerAddition&>(role.attributes) = {.hp = 300, .attack = 30, .defence = 20, .speed = 10};
+    // Enough to clear the first section alone.
+    static_cast<playerAddition&>(role.attributes) = {.hp = 800, .attack = 64, .defence = 30, .speed = 10};
     role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = 300};
     role.functions.funIds = {1, 2};  // a newcomer's list: several ids, so none reads as newly opened
-    role.maps.playerMapRow.push_back({id32(1101, playerId), 0, 1101, 0, 0});
+    role.maps.playerMapRow.push_back({id32(1110, playerId), 0, 1110, 0, 0});
+    // The first main mission waits to be accepted.
+    role.missions.playerMissionRow = {{id32(1, playerId), 0, 1, 1, {}}};
     return role;
 }
 
@@ -169,7 +172,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
         owned.strengthenLevel = 3;
         role.items.playerItemRow.push_back(owned);
     }
-    role.missions.playerMissionRow = {{id32(3, playerId), 0, 3, 2, {{1004, 0, 1102, 1}}}};
+    role.missions.playerMissionRow = {{id32(3, playerId), 0, 3, 2, {{1004, 0, 1111, 1}}}};
     role.tech = {.techId = 1, .techLevel = 5};
     role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}, {7, 0, 0, 10, 0}};  // 7: arena challenges
     role.cooldowns.playerCdRow = {{1, 600}};
@@ -195,7 +198,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
         {composedId(11, playerId), 11, playerId, r.roleName, 0, "", r.roleLevel, 5000, 0, 0}};
     // One daily mission of each kind, one in each state: to accept, under way, to claim.
     role.dailyMissions.playerMissionDayRow = {
-        {1, 101, 1, 2, {{1001, 0, 1101, 5}}}, {2, 102, 2, 4, {{10000, 1, 0, 3}}}, {3, 103, 3, 5, {{3001, 2, 1102, 2}}}};
+        {1, 101, 1, 2, {{1001, 0, 1110, 5}}}, {2, 102, 2, 4, {{10000, 1, 0, 3}}}, {3, 103, 3, 5, {{3001, 2, 1111, 2}}}};
     role.missionDayRefreshAt = now + 600;
     role.teamWar = {.teamBattleId = 1, .startTimeRest = kTeamWarPause, .endTimeRest = kTeamWarPause + kTeamWarLength};
     role.teamWarSince = now;
@@ -203,7 +206,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.friends.playerFriendRow = {rivalRow(0, 0), rivalRow(1, 7200)};
     role.enemies.playerEnemyRow = {rivalRow(2, 0)};
     r.allianceId = kVeteranAlliance;
-    role.maps.playerMapRow = {{id32(1101, playerId), 0, 1101, 3, 0}, {id32(1102, playerId), 0, 1102, 2, 0}};
+    role.maps.playerMapRow = {{id32(1110, playerId), 0, 1110, 3, 0}, {id32(1111, playerId), 0, 1111, 2, 0}};
     // Elite maps: the first beaten with its prize cards waiting, the second under way, the third to enter.
     role.maps.playerMapRow.push_back({composedId(5001, playerId), 0, 5001, 3, 4});
     role.maps.playerMapRow.push_back({composedId(5002, playerId), 0, 5002, 1, 2});

@@ -11,6 +11,7 @@
 #include "services/queue/MTNotificationQueue.h"
 #include "services/text/Format.h"
 #include "tests/app/Shell.h"
+#include "tests/support/Openers.h"
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
 
@@ -319,7 +320,7 @@ TEST_F(Manager, RechargeOpensOnceAndTheMenusOpenTheirScreens) {
 
 TEST_F(Manager, ANewlyOpenedFunctionReachesItsBannerWithItsId) {
     std::vector<int64_t> banners;
-    screens().opener("NewFunctionNode", [&banners](const OpenArgs& args) { banners.push_back(args.id); });
+    test::ScopedOpener banner("NewFunctionNode", [&banners](const OpenArgs& args) { banners.push_back(args.id); });
     engine::post("new_func_open", 240);
     EXPECT_EQ(banners, std::vector<int64_t>{240});
 }

@@ -141,17 +141,17 @@ TEST_F(Transitions, AMenuWithoutASceneRunsTheScriptThenGoesHome) {
 }
 
 TEST_F(Transitions, APictureThatFailsCountsAsDone) {
-    scenes({id::kHome, id::kMap});
+    scenes({id::kHome, id::kYouLi});
     manager.runScene(id::kHome, false);
     app.step();
-    manager.runScene(id::kMap, true);  // "scene/map.jpg" is not in the pack
+    manager.runScene(id::kYouLi, true);  // "ui_scene/youli.plist" is not in the pack
     std::vector<std::string> groups;
     ResourceManager::sharedResourceManager().setDataGroupLoader(
         [&groups](const std::string& name) { groups.push_back(name); });
     app.step(10);
-    EXPECT_TRUE(test::complained("scene/map.jpg"));
-    EXPECT_EQ(groups, (std::vector<std::string>{"db_map"}));
-    EXPECT_EQ(stack(), (std::vector<int>{id::kMap}));
+    EXPECT_TRUE(test::complained("ui_scene/youli"));
+    EXPECT_EQ(groups, (std::vector<std::string>{"db_youli"}));
+    EXPECT_EQ(stack(), (std::vector<int>{id::kYouLi}));
 }
 
 TEST_F(Transitions, WithoutALoadingThreadTheMainThreadLoads) {

@@ -5,11 +5,14 @@
 #include "app/DesignResolution.h"
 #include "app/GameApplication.h"
 #include "app/GameManager.h"
+#include "data/model/Player.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "host/Options.h"
+#include "net/protocol/messages/Prize.h"
 #include "services/utils/YavFileUtils.h"
 #include "tests/app/Shell.h"
+#include "views/common/PrizeLayer.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/MessageBoxLayer.h"
 
@@ -150,6 +153,26 @@ TEST_F(Launch, TheGameManagersBoxesAreMessageBoxesOnTheRunningScene) {
     app.step(10);
     box->getConfirmMenuItem()->activate();
     EXPECT_TRUE(engine::director().hasEnded());
+}
+
+TEST_F(Launch, APowerChangeAndAPrizePushShowTheirPanelsOnTheRunningScene) {
+    scenes({scene_id::kLauncher});
+    engine::fileUtils().setWritablePath((test::scratchDir() / "data").string() + "/");
+    GameApplication::sharedApplication().applicationDidFinishLaunching();
+    app.step();
+    engine::Node& scene = *engine::director().runningScene();
+
+    Player& player = *Player::sharedPlayer();
+    player.getOldPlayerAddition() = playerAddition{.hp = 100, .attack = 10};
+    player.getPlayerAddition() = playerAddition{.hp = 100, .attack = 15};
+    engine::post("POWER_CHANGED");
+    EXPECT_NE(scene.childByTag(dv::kChangePanelTag), nullptr);
+
+    SCmd600 push;
+    push.type = 0;
+    push.prizeRow.resourceInfo.silver = 500;
+    engine::post("-600", push);
+    EXPECT_NE(scene.childByTag(dv::kPrizeTag), nullptr);
 }
 
 TEST_F(Launch, PausesInTheBackground) {

@@ -95,7 +95,9 @@ TEST_F(ArenaFlowTest, TheLadderOffersThreeRivalsWithThePlayerFourthAndTheTimeToT
 TEST_F(ArenaFlowTest, AWonChallengeSwapsTheRanksAndEveryChallengeIsCountedAndListed) {
     ask(CCmd270{});
     const uint32_t top = kFirstRival;  // rank 9
-    EXPECT_EQ(numbers(fight(top + 2, false, "R1")), Numbers{-240});
+    const uint32_t prestige = role().resources.playerPrestige;
+    EXPECT_EQ(numbers(fight(top + 2, false, "R1")), (Numbers{-120, -240}));
+    EXPECT_EQ(role().resources.playerPrestige, prestige + 5) << "a lost challenge's prize, as its report shows";
     EXPECT_EQ(ranksOf(only<SCmd270>(ask(CCmd270{}))), (std::vector<uint32_t>{9, 10, 11, 12})) << "a loss moves no one";
     fight(top, true, "R2");
     const SCmd270 after = only<SCmd270>(ask(CCmd270{}));

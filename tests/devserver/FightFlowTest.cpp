@@ -54,13 +54,18 @@ protected:
 
 TEST_F(FightFlowTest, ASectionWonOpensTheNextAndCountsForTheMissionsBeforeTheReport) {
     mServer.inspect([](World& world) {
-        Role& role = *world.byName("veteran-fight")->role;
+        Account& account = *world.byName("veteran-fight");
+        Role& role = *account.role;
         role.maps.playerMapRow.clear();
-        role.missions.playerMissionRow = {{1, 0, 2, 2, {{1002, 0, 1101, 1}}}};
+        role.missions.playerMissionRow = {{1, 0, 2, 2, {{1002, 0, 1110, 1}}}};
+        // A second beauty beside the healer, one that poisons.
+        const uint64_t poisoner = composedId(12, account.playerId);
+        role.beauties.playerBeautyRow.push_back({poisoner, 1, 12, 300, 2, 0});
+        role.beautiesOut.playerBeautyIds.push_back(poisoner);
         // A fight it cannot lose, long enough for skills and beauties.
         static_cast<playerAddition&>(role.attributes) = {.hp = 100000, .attack = 40, .defence = 10, .speed = 10};
     });
-    const Frames frames = mClient->answer(fightOf(1, 1101, 1002));
+    const Frames frames = mClient->answer(fightOf(1, 1110, 1002));
     const std::vector<int16_t> order = numbers(frames);
     ASSERT_GE(order.size(), 5u);
     EXPECT_EQ(order.front(), -120);
@@ -77,25 +82,32 @@ TEST_F(FightFlowTest, ASectionWonOpensTheNextAndCountsForTheMissionsBeforeTheRep
         ASSERT_EQ(one.playerMapRow.size(), 1u) << "one record a message";
         opened.push_back(one.playerMapRow[0].mapId);
     }
-    EXPECT_EQ(opened, (std::vector<uint16_t>{1101, 1102}));
+    EXPECT_EQ(opened, (std::vector<uint16_t>{1110, 1111}));
     EXPECT_EQ(last<SCmd200>(frames).playerMissionRow[0].missionState, 3);
 
     // Every step names fighters of the report; skills and beauties take part.
     std::map<uint32_t, fighter> fighters;
     for (const fighter& each : report.fighterRow) fighters[each.fighterId] = each;
-    bool skill = false, beauty = false;
+    bool skill = false, beauty = false, effects = false, poisoned = false;
+    std::set<int> results;
     for (const fightInfo& round : report.fightInfoRow) {
         for (const fightStepInfo& step : round.fightStepInfoRow) {
             ASSERT_TRUE(fighters.contains(step.attackerId) && fighters.contains(step.targetId));
             skill = skill || step.skillId != 0;
             beauty = beauty || fighters.at(step.attackerId).fighterType == 2;
+            effects = effects || !step.attackerEffects.empty() || !step.targetEffects.empty();
+            poisoned = poisoned || step.startHpChange < 0;
+            results.insert(step.hitResult);
         }
     }
     EXPECT_TRUE(skill);
     EXPECT_TRUE(beauty);
+    EXPECT_TRUE(effects) << "a skill's own effect or a beauty's poison";
+    EXPECT_TRUE(poisoned) << "the poison bites as a turn begins";
+    EXPECT_EQ(results, (std::set<int>{0, 1, 2, 3})) << "plain hits, dodges, blocks and crits";
 
     // A second win of the section gives no first-clear prize.
-    EXPECT_EQ(last<SCmd500>(mClient->answer(fightOf(1, 1101, 1002))).passBlockPrize.playerId, 0u);
+    EXPECT_EQ(last<SCmd500>(mClient->answer(fightOf(1, 1110, 1002))).passBlockPrize.playerId, 0u);
 }
 
 TEST_F(FightFlowTest, ALostFightTellsNoMapsAndAStoredReportComesBackAlone) {
@@ -104,7 +116,7 @@ TEST_F(FightFlowTest, ALostFightTellsNoMapsAndAStoredReportComesBackAlone) {
         static_cast<playerAddition&>(role.attributes) = {.hp = 10, .attack = 1, .defence = 0, .speed = 1};
         role.beautiesOut.playerBeautyIds.clear();
     });
-    const Frames frames = mClient->answer(fightOf(1, 1102, 1002));
+    const Frames frames = mClient->answer(fightOf(1, 1111, 1002));
     const SCmd500 report = last<SCmd500>(frames);
     EXPECT_EQ(report.winnerGroup, 2);
     for (int16_t number : numbers(frames)) EXPECT_NE(number, -190);

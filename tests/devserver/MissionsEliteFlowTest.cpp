@@ -83,7 +83,7 @@ TEST_F(MissionsEliteFlowTest, DailyMissionsAnswerWithTheCountersTheCountdownAndT
 TEST_F(MissionsEliteFlowTest, MainMissionsAreAcceptedAndHandedIn) {
     changeRole([&](Role& role) {
         role.missions.playerMissionRow = {{static_cast<uint32_t>(id(1)), 0, 1, 1, {}},
-                                          {static_cast<uint32_t>(id(2)), 0, 2, 1, {{1001, 0, 1101, 1}}}};
+                                          {static_cast<uint32_t>(id(2)), 0, 2, 1, {{1001, 0, 1110, 1}}}};
     });
     const auto talk =
         mClient->answer(with<CCmd201>([&](auto& r) { r.playerMissionId = static_cast<uint32_t>(id(1)); }));

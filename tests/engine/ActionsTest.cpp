@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "tests/support/Support.h"
 
@@ -290,6 +291,11 @@ TEST_F(Actions, ProgressNeedsANodeThatShowsIt) {
     bar->runAction(progressFromTo(0.2f, 100, 0.3f));
     frames(4);
     EXPECT_EQ(bar->mPercentage, 0.3f);
+
+    auto* timer = mScene->addChild(make<ProgressTimer>(Sprite::create()));
+    timer->runAction(progressFromTo(0.1f, 20, 80));
+    frames(2);
+    EXPECT_EQ(timer->percentage(), 80);
 
     addNode()->runAction(progressTo(0.1f, 5));
     frames(2);

@@ -23,6 +23,7 @@
 #include "services/config/GameConfig.h"
 #include "tests/devserver/RawClient.h"
 #include "tests/driver/Driver.h"
+#include "tests/journeys/Journey.h"
 #include "tests/support/Support.h"
 #include "views/chat/ChatLayer.h"
 #include "views/chat/ChatMessageBuffer.h"
@@ -31,96 +32,10 @@
 
 namespace {
 
-constexpr char kWaiting[] = "请稍候……";
-constexpr char kEnter[] = "进入游戏";
+using test::Journey;
+using test::kEnter;
+
 constexpr char kRelogin[] = "RELOGIN";
-
-class Journey : public testing::Test {
-protected:
-    Journey() { server.start(); }
-
-    void play(std::string account = {}) {
-        driver.emplace(test::DriverOptions{.server = &server, .account = std::move(account)});
-    }
-
-    /// From the login screen to home, with the server shown: the platform signs in at the first tap on the enter
-    /// button, the game at the second.
-    void enterGame(const std::string& account) {
-        ASSERT_TRUE(driver->waitForScene(scene_id::kLogin));
-        ASSERT_TRUE(driver->waitForText("桃园"));
-        ASSERT_TRUE(driver->tap(kEnter));
-        ASSERT_TRUE(driver->waitForText(account));
-        bool entered = false;  // watched from before the tap, which may already bring the answer
-        engine::Observers observers;
-        observers.add("-190", [&entered](const engine::Payload&) { entered = true; });
-        ASSERT_TRUE(driver->tap(kEnter));
-        ASSERT_TRUE(driver->waitFor([&] { return entered; }));
-        reachHome();
-    }
-
-    /// Home with nothing pending, and the day's news closed when it shows.
-    void reachHome() {
-        ASSERT_TRUE(driver->waitForScene(scene_id::kHome));
-        ASSERT_TRUE(driver->waitFor([&] {
-            return !driver->shows(kWaiting) && !driver->sentNumbers().empty() && driver->sentNumbers().back() == 992;
-        }));
-        driver->wait(0.5f);
-        if (!driver->shows("公告")) return;
-        ASSERT_TRUE(driver->tapMember("mEnterButton"));
-        ASSERT_TRUE(driver->waitFor([&] { return !driver->shows("公告"); }));
-    }
-
-    /// Whether a shown text holds `part`: a chat line reads as one text, its writer before the words.
-    bool showsPart(std::string_view part) const {
-        for (const std::string& text : driver->texts())
-            if (text.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    /// Taps the chat button at the left end of home's foot, beside the newest line.
-    void openChat() {
-        const engine::Node* line = driver->findMember("mQuickMsgLabelTTF");
-        ASSERT_NE(line, nullptr);
-        const engine::Rect foot = line->parent()->worldBox();
-        driver->tapAt({foot.origin.x + 22, foot.origin.y + foot.size.height / 2});
-        ASSERT_TRUE(driver->waitFor([&] { return chatLayer() != nullptr; })) << testing::PrintToString(driver->texts());
-    }
-    ChatLayer* chatLayer() const { return find<ChatLayer>(driver->scene()); }
-    template <class Wanted>
-    static Wanted* find(engine::Node& node) {
-        if (auto* wanted = dynamic_cast<Wanted*>(&node)) return wanted;
-        for (const auto& child : node.children())
-            if (Wanted* found = find<Wanted>(*child)) return found;
-        return nullptr;
-    }
-    void write(std::string_view text) {
-        engine::EditBox* box = chatLayer()->editBox();
-        const engine::Rect area = box->worldBox();
-        driver->tapAt({area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2});
-        driver->type(text);
-        ASSERT_TRUE(driver->tap("发送"));
-    }
-
-    uint32_t playerIdOf(std::string_view account) {
-        uint32_t id = 0;
-        server.inspect([&](devserver::World& world) { id = world.byName(account)->playerId; });
-        return id;
-    }
-
-    /// The body of the next frame numbered `number` that reaches `peer`, passing over others.
-    template <class Message>
-    static std::optional<Message> heard(const test::RawClient& peer) {
-        for (int frames = 0; frames < 50; ++frames) {
-            const auto [number, body] = peer.frame();
-            if (number == 0) break;
-            if (number == -Message::kNumber) return wire::unpack<Message>(body);
-        }
-        return std::nullopt;
-    }
-
-    devserver::DevServer server;
-    std::optional<test::Driver> driver;
-};
 
 TEST_F(Journey, ANewPlayerChoosesAServerCreatesARoleWithATypedNamePicksAWeaponAndReachesHome) {
     play();

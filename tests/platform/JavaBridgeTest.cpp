@@ -2,23 +2,17 @@
 // The machine comes from the JDK of the build; one is made per process and kept, and the bridge forgets it after each
 // test so that the others see the desktop.
 #include <cstdlib>
-#include <fstream>
 
 #include <dlfcn.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Device.h"
 #include "platform/JavaBridge.h"
 #include "platform/ShareSDKManager.h"
 #include "tests/platform/Fixture.h"
-
-extern char** environ;
+#include "tests/platform/Java.h"
 
 namespace {
-
-constexpr const char* kJdk = "/usr/lib/jvm/java-17-openjdk-amd64";
 
 constexpr std::string_view kDevice = R"(package org.OpenUDID;
 public class OpenUDID_manager {
@@ -50,16 +44,6 @@ public class Yav {
 }
 )";
 
-bool run(std::vector<std::string> arguments) {
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 /// The process's machine, with the classes above on its class path; null when the JDK is not there.
 JavaVM* machine() {
     static JavaVM* vm = []() -> JavaVM* {
@@ -68,14 +52,11 @@ JavaVM* machine() {
             std::filesystem::temp_directory_path() / ("yav-java-bridge-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         std::atexit([] { std::filesystem::remove_all(folder); });
-        std::vector<std::string> javac{std::string(kJdk) + "/bin/javac", "-d", (folder / "classes").string()};
-        for (auto [name, source] :
-             {std::pair{"OpenUDID_manager.java", kDevice}, {"ShareSDKUtils.java", kShare}, {"Yav.java", kActivity}}) {
-            std::ofstream(folder / name) << source;
-            javac.push_back((folder / name).string());
-        }
-        void* library = ::dlopen((std::string(kJdk) + "/lib/server/libjvm.so").c_str(), RTLD_NOW);
-        if (!library || !run(javac)) return nullptr;
+        if (!test::compileJava(
+                folder, {{"OpenUDID_manager.java", kDevice}, {"ShareSDKUtils.java", kShare}, {"Yav.java", kActivity}}))
+            return nullptr;
+        void* library = ::dlopen((test::kJdk / "lib/server/libjvm.so").c_str(), RTLD_NOW);
+        if (!library) return nullptr;
         using Create = jint (*)(JavaVM**, void**, void*);
         auto create = reinterpret_cast<Create>(::dlsym(library, "JNI_CreateJavaVM"));
         std::string classPath = "-Djava.class.path=" + (folder / "classes").string();

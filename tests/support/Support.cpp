@@ -93,11 +93,22 @@ std::string silentWav() {
 
 }  // namespace test
 
+// The sanitizers' runtimes find these hooks only when the program exports them.
+//
 // The GL driver keeps a few allocations for the life of the process, and is unloaded before the leak check runs,
 // which would then blame an unknown module. Keeping the driver loaded lets the check name it and pass it by.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libGL.so\nleak:libEGL.so\n"
            "leak:libLLVM\nleak:libdrm\nleak:libgallium\n";
+}
+
+// Two libraries that are not built with the thread sanitizer order their own threads in ways it cannot see. SDL's
+// audio thread and the caller share data that only SDL copies and compares: its calls into the C library are not
+// watched. The HTTP library hands each request to a worker with atomic counts compiled into it: a race reported with
+// one of its frames is passed by, which leaves out the stand-in server's and the tests' own handlers too (they keep
+// shared state behind mutexes of ours).
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
+    return "called_from_lib:libSDL2-2.0.so.0\nrace:libcpp-httplib.so\n";
 }
 
 namespace {

@@ -9,18 +9,12 @@
 #include "services/text/Catalogue.h"
 #include "services/utils/BaseDataUtils.h"
 #include "views/arena/ArenaRules.h"
-#include "views/common/RichLabel.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
 
-/// The box's body, which holds the place of the tip's text.
-constexpr int kBoxBodyTag = 2;
-constexpr int kBoxTextPlaceTag = 2;
 constexpr float kTipWidth = 120;
-constexpr float kTipFontSize = 10;
-constexpr float kTipLineHeight = 14;
 
 }  // namespace
 
@@ -68,14 +62,7 @@ void ArenaPlayerNode::fight(engine::Node*) {
     if (!box) return;
     box->setTypeAndString(MessageBoxLayer::kTwoButtons, "");
     box->setCodeAndId(kArenaFightCode, mInfo.playerId);
-    engine::Node* body = box->childByTag(kBoxBodyTag);
-    if (!body) return;
-    auto tip = RichLabel::createWithSize(kTipWidth, kTipFontSize, engine::kWhite, kTipLineHeight);
-    tip->appendChild(_("arena_tip"));
-    // The label hangs from its top left corner; centre it on the place of the box's own text.
-    if (engine::Node* place = body->childByTag(kBoxTextPlaceTag))
-        tip->setPosition(place->position() + engine::Vec2{-kTipWidth / 2, tip->getRealHeight() / 2});
-    body->addChild(tip);
+    box->addBodyTip(_("arena_tip"), kTipWidth);
 }
 
 void ArenaPlayerNode::more(engine::Node*) {

@@ -64,12 +64,13 @@ engine::Ref<ArenaRankListLayer> ArenaRankListLayer::createSelf(engine::Node* par
                                                                bool add) {
     engine::Ref<ArenaRankListLayer> layer = loadScreen<ArenaRankListLayer>("ArenaRankListLayer.ccbi", nullptr, false);
     if (!layer) return nullptr;
-    layer->mList = std::move(list);
+    layer->fillValue(std::move(list));
     if (add && parent) parent->addChild(layer);
     return layer;
 }
 
 void ArenaRankListLayer::parts(LayoutParts& parts) {
+    parts.member("mTabelViewRootNode", mTabelViewRootNode);
     parts.member("mMenu", mMenu);
     parts.handler("close", &ArenaRankListLayer::close);
 }

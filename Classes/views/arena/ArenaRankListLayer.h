@@ -60,6 +60,8 @@ public:
 
     static engine::Ref<ArenaRankListLayer> createSelf(engine::Node* parent, std::vector<playerRankArena> list,
                                                       bool add);
+    /// Keeps the ranking that the list shows once the popup is on the stage.
+    void fillValue(std::vector<playerRankArena> list) { mList = std::move(list); }
     void close(engine::Node* sender);
     ArenaRankTableViewDelegate* list() const { return mDelegate; }
 
@@ -69,6 +71,8 @@ protected:
     void onEnter() override;
 
 private:
+    /// The frame's place for the list; the list itself goes where the delegate puts it.
+    engine::Ref<engine::Node> mTabelViewRootNode;
     engine::Ref<engine::Menu> mMenu;
     engine::Ref<ArenaRankTableViewDelegate> mDelegate;
     std::vector<playerRankArena> mList;

@@ -44,7 +44,7 @@ const Json::Value& additions(const tables::baseHonor& honor) {
 /// "12" at the top rank, else "12 → 15".
 std::string comparison(const Ranks& ranks, int64_t now, int64_t next) {
     if (ranks.top()) return std::to_string(now);
-    return fmt::format("{} {} {}", now, _("right_arrow"), next);
+    return formatText("%d %s %d", now, _("right_arrow"), next);
 }
 
 void setText(engine::Label* label, const std::string& text) {
@@ -70,6 +70,12 @@ void GuanZhiUpNode::parts(LayoutParts& parts) {
     parts.member("mFangYuLabelTTF", mFangYuLabelTTF);
     parts.member("mGongJiLabelTTF", mGongJiLabelTTF);
     parts.member("mShengMingLabelTTF", mShengMingLabelTTF);
+    parts.member("mNextNameLabelTTF", mNextNameLabelTTF);
+    parts.member("mNextShengMingLabelTTF", mNextShengMingLabelTTF);
+    parts.member("mNextFangYuLabelTTF", mNextFangYuLabelTTF);
+    parts.member("mNextGongJiLabelTTF", mNextGongJiLabelTTF);
+    parts.member("mNextYinLiangLabelTTF", mNextYinLiangLabelTTF);
+    parts.member("mNextYueLiLabelTTF", mNextYueLiLabelTTF);
 }
 
 void GuanZhiUpNode::initData() {
@@ -89,10 +95,9 @@ void GuanZhiUpNode::initData() {
     setText(mLevelLessLabelTTF, needLevel > level ? formatText(_("(curLevel%d)"), level) : kNothingMissing);
 
     if (ranks.top()) {
-        setText(mNameLabelTTF, fmt::format("{} ({})", ranks.current.honorName, _("topHonor")));
+        setText(mNameLabelTTF, formatText("%s (%s)", ranks.current.honorName, _("topHonor")));
     } else {
-        setText(mNameLabelTTF,
-                fmt::format("{} {} {}", ranks.current.honorName, _("right_arrow"), ranks.next.honorName));
+        setText(mNameLabelTTF, formatText("%s %s %s", ranks.current.honorName, _("right_arrow"), ranks.next.honorName));
     }
     const Json::Value& salaryNow = ranks.current.salary;
     const Json::Value& salaryNext = ranks.next.salary;
@@ -183,6 +188,13 @@ engine::Ref<GuanZhiNode> GuanZhiNode::createSelf(engine::Node* parent, bool add)
 
 void GuanZhiNode::parts(LayoutParts& parts) {
     parts.member("mUpButton", mUpButton);
+    parts.member("mNameLabelTTF", mNameLabelTTF);
+    parts.member("mShengWangLabelTTF", mShengWangLabelTTF);
+    parts.member("mYueLiLabelTTF", mYueLiLabelTTF);
+    parts.member("mYinLiangLabelTTF", mYinLiangLabelTTF);
+    parts.member("mFangYuAddLabelTTF", mFangYuAddLabelTTF);
+    parts.member("mGongJiAddLabelTTF", mGongJiAddLabelTTF);
+    parts.member("mShengMingAddLabelTTF", mShengMingAddLabelTTF);
     parts.handler("up", &GuanZhiNode::up);
 }
 

@@ -30,6 +30,13 @@ private:
     engine::Ref<engine::Label> mFangYuLabelTTF;
     engine::Ref<engine::Label> mGongJiLabelTTF;
     engine::Ref<engine::Label> mShengMingLabelTTF;
+    // The next rank's own column, which the layout may show; the comparison above says it all, so nothing fills it.
+    engine::Ref<engine::Label> mNextNameLabelTTF;
+    engine::Ref<engine::Label> mNextShengMingLabelTTF;
+    engine::Ref<engine::Label> mNextFangYuLabelTTF;
+    engine::Ref<engine::Label> mNextGongJiLabelTTF;
+    engine::Ref<engine::Label> mNextYinLiangLabelTTF;
+    engine::Ref<engine::Label> mNextYueLiLabelTTF;
 };
 
 class GuanZhiLayer : public Screen<engine::Layer> {
@@ -77,4 +84,11 @@ protected:
 
 private:
     engine::Ref<engine::ControlButton> mUpButton;
+    engine::Ref<engine::Label> mNameLabelTTF;
+    engine::Ref<engine::Label> mShengWangLabelTTF;
+    engine::Ref<engine::Label> mYueLiLabelTTF;
+    engine::Ref<engine::Label> mYinLiangLabelTTF;
+    engine::Ref<engine::Label> mFangYuAddLabelTTF;
+    engine::Ref<engine::Label> mGongJiAddLabelTTF;
+    engine::Ref<engine::Label> mShengMingAddLabelTTF;
 };

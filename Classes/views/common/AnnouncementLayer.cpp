@@ -5,6 +5,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "services/audio/AudioManager.h"
 #include "views/common/RichLabel.h"
+#include "views/components/SceneManager.h"
 
 namespace {
 
@@ -86,6 +87,17 @@ engine::Ref<engine::TableViewCell> AnnouncementTableViewDelegate::tableCellAtInd
         cell->addChild(card, 0, kCardTag);
     }
     return cell;
+}
+
+void AnnouncementTableViewDelegate::gotoFun(engine::Node* sender) {
+    if (sender) SceneManager::sharedSceneManager().runMenu(sender->tag());
+}
+
+void AnnouncementTableViewDelegate::gotoActivity(engine::Node* sender) {
+    if (!sender) return;
+    SceneManager& scenes = SceneManager::sharedSceneManager();
+    scenes.setActivityId(sender->tag());
+    scenes.runMenu(scene_id::kActivity);
 }
 
 void AnnouncementLayer::parts(LayoutParts& parts) {

@@ -27,6 +27,11 @@ public:
     engine::Size tableCellSizeForIndex(engine::TableView& table, int index) override;
     engine::Ref<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, int index) override;
 
+    /// Opens the menu whose id is the sender's tag.
+    void gotoFun(engine::Node* sender);
+    /// Opens the activity whose id is the sender's tag.
+    void gotoActivity(engine::Node* sender);
+
     engine::TableView* tableView() const { return mTable; }
     const std::vector<engine::Ref<engine::Node>>& cards() const { return mCards; }
 

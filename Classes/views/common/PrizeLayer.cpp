@@ -1,6 +1,8 @@
 #include "views/common/PrizeLayer.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <memory>
 
 #include <fmt/format.h>
@@ -268,7 +270,11 @@ std::string buffText(const std::string& effect) {
     if (!bonuses.isObject()) return {};
     std::string joined;
     for (const auto& key : bonuses.getMemberNames()) {
-        const int percent = static_cast<int>(bonuses[key].asDouble() * 100);
+        // The text comes from the server: a bonus that is no number is left out, and none reads beyond an int.
+        const Json::Value& fraction = bonuses[key];
+        if (!fraction.isNumeric()) continue;
+        const double hundredths = std::clamp(fraction.asDouble() * 100, double(INT_MIN), double(INT_MAX));
+        const int percent = static_cast<int>(hundredths);
         joined += fmt::sprintf(_("%s up %s ! "), _(key), fmt::format("{}%", percent));
     }
     return joined;

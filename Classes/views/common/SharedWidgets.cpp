@@ -14,6 +14,8 @@ namespace {
 constexpr uint32_t kSampleProp = 1200;
 /// A guide step of the sample configuration: the first chapter.
 constexpr char kSampleGuideStep[] = "64";
+/// A sword of level 10, which wears the light of its level.
+constexpr uint16_t kSampleWeapon = 111;
 }  // namespace
 
 void registerSharedWidgets(ScreenRegistry& registry) {
@@ -33,7 +35,8 @@ void registerSharedWidgets(ScreenRegistry& registry) {
     registry.layout<GuilderNode>("GuilderNode", {.sample = [](GuilderNode& node) { node.setpos(kSampleGuideStep); }});
     registry.layout<SoulNode>("SoulNode", {.sample = [](SoulNode& node) { node.setLevel(12); }});
     registry.layout<NpcNode>("NpcNode");
-    registry.layout<WeaponNode>("WeaponNode");
+    registry.layout<WeaponNode>("WeaponNode",
+                                {.sample = [](WeaponNode& node) { node.initWeaponInfo(kSampleWeapon, 3); }});
     registry.layout<LevelUpEffectLayer>("LevelUpEffectLayer",
                                         {.sample = [](LevelUpEffectLayer& layer) { layer.setLevel(12); }});
 }

@@ -6,10 +6,15 @@
 #include "views/common/SharedWidgets.h"
 #include "views/components/HelpLayer.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Tips.h"
 
 void registerComponents(ScreenRegistry& registry) {
+    // Screens run scenes and menus by number through the registry; the scene manager carries them out.
+    registry.setSceneRunner(
+        [](int sceneId, bool transition) { SceneManager::sharedSceneManager().runScene(sceneId, transition); });
+    registry.setMenuRunner([](int menuId) { SceneManager::sharedSceneManager().runMenu(menuId); });
     registerCommonWidgets(registry);
     registerSharedWidgets(registry);
     registry.layout<HelpLayer>("HelpLayer", {.sample = [](HelpLayer& help) {
@@ -23,4 +28,8 @@ void registerComponents(ScreenRegistry& registry) {
                                          box.setTypeAndString(MessageBoxLayer::kTwoButtons, tip.tipText);
                                      }});
     registry.layout<GameExitTipLayer>("GameExitTipLayer");
+    registry.layout<TestT>("TestT", {.sample = [](TestT& node) {
+                               const engine::Size size = engine::winSize();
+                               node.setPosition(size.width / 2, size.height / 2);
+                           }});
 }

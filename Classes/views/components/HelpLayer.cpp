@@ -1,5 +1,7 @@
 #include "views/components/HelpLayer.h"
 
+#include <cstdio>
+
 #include "engine/base/Shared.h"
 #include "engine/controls/Control.h"
 #include "engine/scene/Director.h"
@@ -9,6 +11,7 @@ namespace {
 
 constexpr char kHelpLayout[] = "HelpLayer.ccbi";
 constexpr char kExitLayout[] = "GameExitTipLayer.ccbi";
+constexpr char kTestLayout[] = "TestT.ccbi";
 constexpr engine::Color kDialogDim{0, 0, 0, 125};
 constexpr engine::Color kModalDim{0, 0, 0, 170};
 
@@ -79,6 +82,26 @@ void GameExitTipLayer::onEnter() {
 
 void GameExitTipLayer::onExit() {
     isGameExitTipLayerCreate() = false;
+}
+
+engine::Ref<TestT> TestT::createSelf(engine::Node* parent, bool add) {
+    return loadScreen<TestT>(kTestLayout, parent, add);
+}
+
+void TestT::parts(LayoutParts& parts) {
+    parts.handler("test", &TestT::test);
+    parts.timeline("rote");
+    parts.timeline("move");
+    parts.timeline("shut");
+}
+
+void TestT::test(engine::Node*) {
+    run("rote");
+}
+
+void TestT::onTimelineFinished(const std::string& name) {
+    std::printf("%s:  over.....\n", name.c_str());
+    if (name == "move" || name == "rote") run("shut");
 }
 
 ModalDialogLayer::ModalDialogLayer() : Staged<engine::LayerColor>(kDialogDim) {}

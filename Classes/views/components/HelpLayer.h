@@ -54,6 +54,18 @@ private:
     engine::Ref<engine::Menu> mMenu;
 };
 
+/// A node that plays its layout's timelines: "rote" on its button, then "shut" after "move" or "rote".
+class TestT : public Screen<engine::Node> {
+public:
+    static engine::Ref<TestT> createSelf(engine::Node* parent, bool add);
+
+    void test(engine::Node* sender);
+
+protected:
+    void parts(LayoutParts& parts) override;
+    void onTimelineFinished(const std::string& name) override;
+};
+
 /// A dimmed sheet under modal content that takes every touch, handing them to its menu first when it has one.
 class ModalDialogLayer : public Staged<engine::LayerColor> {
 public:

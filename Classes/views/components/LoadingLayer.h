@@ -20,7 +20,7 @@ public:
     void setCloseAllowed(float elapsed);
     /// Clears the pending-request count and removes the overlay.
     void close();
-    /// Gives up waiting: tells the player that the network failed, then closes. Nothing schedules it yet.
+    /// Tells the player that the reply did not come, then closes the overlay.
     void timeOut(float elapsed);
 
     bool onTouchBegan(const engine::Touch& touch) override;

@@ -1,6 +1,8 @@
 #include "views/components/MessageBoxLayer.h"
 
+#include <charconv>
 #include <memory>
+#include <system_error>
 
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
@@ -257,6 +259,17 @@ void MessageBoxLayer::setTypeAndString(int type, std::string_view text) {
     run("out");
 }
 
+void MessageBoxLayer::addBodyTip(std::string_view text, float width) {
+    engine::Node* body = form(kTwoButtons);
+    if (!body) return;
+    auto tip = RichLabel::createWithSize(width, kTextFontSize, engine::kWhite, kTextLineHeight);
+    tip->appendChild(text);
+    // The label hangs from its top left corner; centre it on the place of the box's own text.
+    if (engine::Node* place = body->childByTag(kPlainLabel))
+        tip->setPosition(place->position() + engine::Vec2{-width / 2, tip->getRealHeight() / 2});
+    body->addChild(tip);
+}
+
 void MessageBoxLayer::setCodeAndId(uint16_t code, uint32_t id) {
     mCode = code;
     mId = id;
@@ -305,7 +318,18 @@ Json::Value noticeAttachment(const std::string& text) {
 void MessageBoxLayer::initWithPlayerMsg(const playerMsg& notice) {
     const Json::Value attachment = noticeAttachment(notice.msgAttach);
     const std::string& text = notice.msgContent;
-    auto number = [&](const char* key) { return attachment.get(key, 0).asLargestUInt(); };
+    // A member that holds no unsigned number reads as 0, as a missing one does, rather than throwing.
+    auto number = [&](const char* key) -> uint64_t {
+        const Json::Value& value = attachment[key];
+        if (value.isUInt64()) return value.asUInt64();
+        uint64_t read = 0;
+        if (value.isString()) {
+            const std::string digits = value.asString();
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), read);
+            if (error != std::errc() || end != digits.data() + digits.size()) read = 0;
+        }
+        return read;
+    };
     switch (notice.msgType) {
         case kNoticeJoinRequest:
         case kNoticeInvitation:

@@ -50,6 +50,9 @@ public:
     void initWithTipId(uint32_t tipId);
     void initWithBaseTip(const tables::baseTip& tip);
     void setTypeAndString(int type, std::string_view text);
+    /// Puts `text` into the body of the two-button box as a rich label `width` wide, centred on the place of the
+    /// box's own text: the form of the boxes that offer a paid try once the day's tries are used up.
+    void addBodyTip(std::string_view text, float width);
     /// Stores the action and its argument, and shows the buttons that go with it.
     void setCodeAndId(uint16_t code, uint32_t id);
     void initWithPlayerMsg(const playerMsg& notice);

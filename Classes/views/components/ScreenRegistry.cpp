@@ -23,6 +23,17 @@ void ScreenRegistry::opener(std::string name, std::function<void(const OpenArgs&
     mOpeners[std::move(name)] = std::move(open);
 }
 
+std::function<void(const OpenArgs&)> ScreenRegistry::swapOpener(const std::string& name,
+                                                                std::function<void(const OpenArgs&)> open) {
+    std::function<void(const OpenArgs&)> before;
+    if (const auto found = mOpeners.find(name); found != mOpeners.end()) {
+        before = std::move(found->second);
+        mOpeners.erase(found);
+    }
+    if (open) mOpeners.emplace(name, std::move(open));
+    return before;
+}
+
 const LayoutClass* ScreenRegistry::findLayout(std::string_view name) const {
     for (const auto& known : mLayouts) {
         if (known.name == name) return &known;

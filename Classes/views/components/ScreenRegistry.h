@@ -71,6 +71,9 @@ public:
     void scene(int sceneId, std::function<engine::Ref<BaseScene>()> make);
     /// What opens a screen by name ("recharge", "home"), for features that cannot include each other.
     void opener(std::string name, std::function<void(const OpenArgs&)> open);
+    /// Puts `open` in the named opener's place and gives back the one it replaced, empty if there was none; an empty
+    /// `open` leaves no opener of that name. For tests that stand in for another feature's screen for a while.
+    std::function<void(const OpenArgs&)> swapOpener(const std::string& name, std::function<void(const OpenArgs&)> open);
     /// How scenes are switched and menus run: the scene manager sets them at start-up.
     void setSceneRunner(std::function<void(int sceneId, bool transition)> run) { mRunScene = std::move(run); }
     void setMenuRunner(std::function<void(int menuId)> run) { mRunMenu = std::move(run); }

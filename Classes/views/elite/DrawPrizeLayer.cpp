@@ -241,6 +241,8 @@ void DrawPrizeLayer::onChooseBtn(engine::Node* sender) {
 }
 
 void DrawPrizeLayer::onBack482(const SCmd482&) {
+    // A grant turns the card that was asked for, once: a grant with no card asked for turns nothing.
+    if (mChosen < 1 || mChosen > elite::kCards) return;
     const playerMapPrize* set = prizeSet();
     ++mDraws;
     showCostLine();
@@ -249,6 +251,7 @@ void DrawPrizeLayer::onBack482(const SCmd482&) {
         fillFace(mChosen, set->prizeInfoRow[mChosen - 1]);
     flip(childByTag(kFirstBack + mChosen - 1), childByTag(kFirstFace + mChosen - 1));
     setButtonEnabled(mChosen, false);
+    mChosen = 0;
     runAction(engine::sequence({engine::delay(kSettle), engine::call([this] { showGetBtn(); })}));
     if (mPlayerGold) mPlayerGold->setString(formatText("%d", player().getPlayerResource().gold));
 }

@@ -115,5 +115,10 @@ void EliteBossLayer::onBack120(const SCmd120&) {
 }
 
 void EliteBossLayer::onBack480(const SCmd480&) {
-    removeFromParent();
+    // The prize cards take this screen's place only when the set of its map has come: the elite layer opens them
+    // for no other, and the boss stays rather than leave nothing in its place.
+    Player& player = *Player::sharedPlayer();
+    const auto& maps = player.getPlayerMapMap();
+    const auto record = maps.find(mMapId);
+    if (record != maps.end() && player.getPlayerMapPrizeMap().contains(record->second.playerMapId)) removeFromParent();
 }

@@ -30,8 +30,11 @@ constexpr engine::Color kEntriesLeft{0, 255, 0};
 constexpr engine::Color kEntriesOver{255, 113, 69};
 constexpr engine::Color kOpenName{0, 210, 210};
 constexpr engine::Color kLockedName{166, 166, 166};
+constexpr engine::Color kPrizeName{251, 233, 176};
 constexpr uint32_t kLockedTip = 18;
 constexpr uint16_t kCodeEliteMap = 1010;
+/// The width of the paid entry's question in its box.
+constexpr float kTipWidth = 120;
 constexpr int kGuideZ = 1000;
 /// Children of the layout that frame the list, hidden while a map is open.
 constexpr int kFrameTags[] = {70, 80, 700, 800};
@@ -225,8 +228,11 @@ void EliteNode::showPrizes(engine::Node& shown) {
                 icon->run("normal_add_bg");
                 props::showPicture(icon->getRubySprite(), BaseDataUtils::getPropIconNameByNo(prop.iconNo));
                 const bool named = kind == "1";
-                if (auto* label = icon->getRubyNameLabelTTF())
+                if (auto* label = icon->getRubyNameLabelTTF()) {
                     label->setString(named ? (value.isString() ? value.asString() : "") : prop.name);
+                    // The card is dark lacquer: the name under the icon is written light.
+                    label->setColor(kPrizeName);
+                }
                 if (auto* count = icon->getRubyNumLabelTTF()) {
                     count->setString(named ? "1" : formatText("%d", value.isUInt() ? value.asUInt() : 0u));
                     count->setVisible(false);
@@ -273,8 +279,9 @@ void EliteNode::onEnterBtn(engine::Node*) {
     // No entry left today: the box asks before an entry is bought.
     if (!scene) return;
     if (auto box = MessageBoxLayer::createSelf(scene, true)) {
-        box->setTypeAndString(MessageBoxLayer::kTwoButtons, _("elite_tip"));
+        box->setTypeAndString(MessageBoxLayer::kTwoButtons, "");
         box->setCodeAndId(kCodeEliteMap, mapId);
+        box->addBodyTip(_("elite_tip"), kTipWidth);
     }
 }
 

@@ -109,8 +109,12 @@ void FightHelperNode::onBack1(const SCmd1&) {
 
 void FightHelperNode::onBack500(const SCmd500&) {
     if (mDone || !mWaiting || waitingNode().get() != this) return;
-    const fightReportInfo& report = Player::sharedPlayer()->getFightReportInfo();
+    Player& player = *Player::sharedPlayer();
+    const fightReportInfo& report = player.getFightReportInfo();
     if (!report.fightReportId.empty()) cache()[report.fightReportId] = report;
+    // A first clear opens the next section before its report arrives, and the model selects the section opened;
+    // the story and the panels of this fight are those of the section fought.
+    if (mType == fight::type::kCampaign && !mIsReplay) player.setSectionIdSelected(static_cast<uint16_t>(mMapId));
     jump();
 }
 

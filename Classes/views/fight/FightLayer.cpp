@@ -33,22 +33,11 @@ constexpr int kBeautyKind = 2;
 constexpr engine::Vec2 kMarkerHome{160, 240};
 constexpr char kBeatenSlot[] = "fight/guai1.png";
 constexpr char kAutoFight[] = "fight/zidongzhandou.png";
-/// Pictures and effects a step leaves on a side while it plays: taken away when a playback is cut short.
-constexpr int kTransientTag = 7001;
+/// The layer's own waits in the chain of a playback.
+constexpr int kChainTag = 7002;
 
 Player& player() {
     return *Player::sharedPlayer();
-}
-
-/// Stops everything that runs in a subtree, so that a playback cut short sends no more notifications.
-void stopTree(engine::Node& node) {
-    node.stopAllActions();
-    std::vector<engine::Node*> gone;
-    for (const auto& child : node.children()) {
-        if (child->tag() == kTransientTag) gone.push_back(child.get());
-        stopTree(*child);
-    }
-    for (engine::Node* child : gone) child->removeFromParent();
 }
 
 }  // namespace
@@ -149,8 +138,8 @@ void FightPlayback::onEnter() {
     stage().observe(fight::kNextRound, [this] { onNextRound(); });
     stage().observe(fight::kNextFight, [this] { onNextFight(); });
     stage().observe(fight::kStepOver, [this] { onStepOver(); });
-    stage().observe(fight::kBeautyAttackStart, [this] { startStep(); });
-    stage().observe(fight::kDuOver, [this] { startStep(); });
+    stage().observe(fight::kBeautyAttackStart, [this] { onBeautyAttackStart(); });
+    stage().observe(fight::kDuOver, [this] { onHeroDuOver(); });
     stage().touches(this, 0, true);
     // The right-hand side is mirrored by the layout; its texts are turned back to read normally.
     if (FightSide* right = side(2)) {
@@ -200,14 +189,20 @@ void FightPlayback::onStartRound() {
     player().setRoundWinGroup(fight::rounds::kNone);
     post(fight::kNextRound);
     mAutoFightMarker->setVisible(true);
+    mAutoFightMarker->stopAllActions();
     mAutoFightMarker->setPosition(kMarkerHome);
     mAutoFightMarker->runAction(moveBy(0.5f, {0, -180}));
 }
 
 void FightPlayback::freeze() {
+    // Whatever is under way would go on to the next step: the sides, the wait before a round, the intro timelines
+    // and a beauty's cut-in all stop here.
     for (int group : {1, 2}) {
-        if (FightSide* each = side(group)) stopTree(*each);
+        if (FightSide* each = side(group)) each->halt();
     }
+    stopActionByTag(kChainTag);
+    if (engine::TimelineManager* timelines = getAnimationManager()) timelines->stop();
+    if (mBeatySkillLayer) mBeatySkillLayer->cancel();
 }
 
 void FightPlayback::onNextRound() {
@@ -245,9 +240,9 @@ void FightPlayback::introForRoundStart() {
         const fightInfo& next = mReport.fightInfoRow[begun];
         mTeamInfoLayer->change(current ? current->firstFighterId : 255, current ? current->secondFighterId : 255,
                                next.firstFighterId, next.secondFighterId);
-        runAction(sequence({delay(2), call([this] { onNextRound(); })}));
+        runAction(sequence({delay(2), call([this] { onNextRound(); })}), kChainTag);
     } else {
-        runAction(call([this] { onNextRound(); }));
+        runAction(call([this] { onNextRound(); }), kChainTag);
     }
 }
 
@@ -311,7 +306,7 @@ void FightPlayback::nextFight() {
 
 void FightPlayback::skipStep() {
     // A step the figures can't show is passed over, and the fight goes on.
-    runAction(engine::call([this] { onStepOver(); }));
+    runAction(engine::call([this] { onStepOver(); }), kChainTag);
 }
 
 void FightPlayback::onNextFight() {
@@ -362,6 +357,8 @@ void FightPlayback::onStepOver() {
 void FightPlayback::fightResult() {
     mAutoFightMarker->setVisible(false);
     mAutoFightMarker->setPosition(kMarkerHome);
+    // The line-ups go with the rounds: their lists would take the touches meant for the result's buttons.
+    mMemberLayer->setVisible(false);
     // One result per playback, however it ended.
     if (mResultShown) return;
     mResultShown = true;

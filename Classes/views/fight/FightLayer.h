@@ -35,6 +35,9 @@ public:
     void onNextRound();
     void onNextFight();
     void onStepOver();
+    /// The beauty's cut-in is over, and the attacker's turn-start change: the step itself plays.
+    void onBeautyAttackStart() { startStep(); }
+    void onHeroDuOver() { startStep(); }
     void startStep();
     void fightResult();
 

@@ -216,6 +216,11 @@ void BeatySkillLayer::initData(uint8_t beautyId, uint16_t skillId, int group) {
     setVisible(true);
 }
 
+void BeatySkillLayer::cancel() {
+    if (engine::TimelineManager* timelines = getAnimationManager()) timelines->stop();
+    setVisible(false);
+}
+
 void BeatySkillLayer::onTimelineFinished(const std::string& name) {
     if (name != "1") return;
     setVisible(false);
@@ -253,6 +258,46 @@ void FightSide::onLayoutLoaded() {
         engine::complain("{}: {} is not a fighter's figure", classNameOf(*this), mTraits.figureMember);
     mEffectColumn = FightEffectSprite::create();
     if (mFigureNode) mFigureNode->addChild(mEffectColumn, 10);
+    for (int slot = 1; slot <= static_cast<int>(kBeautySlots); ++slot) {
+        if (const engine::Node* portrait = childByTag(slot))
+            mPortraitScales[slot] = {portrait->scaleX(), portrait->scaleY()};
+    }
+}
+
+namespace {
+
+/// Stops everything that runs in a subtree and takes away what was in flight.
+void stopTree(engine::Node& node) {
+    node.stopAllActions();
+    std::vector<engine::Node*> gone;
+    for (const auto& child : node.children()) {
+        if (child->tag() == fight::kTransientTag) gone.push_back(child.get());
+        stopTree(*child);
+    }
+    for (engine::Node* child : gone) child->removeFromParent();
+}
+
+}  // namespace
+
+void FightSide::halt() {
+    stopTree(*this);
+    for (const auto& [slot, scale] : mPortraitScales) {
+        if (engine::Node* portrait = childByTag(slot)) {
+            portrait->setScaleX(scale.x);
+            portrait->setScaleY(scale.y);
+        }
+    }
+    if (mAttNameSprite) {
+        mAttNameSprite->setVisible(false);
+        mAttNameSprite->setScaleX(mAttNameSprite->scaleX() < 0 ? -1.0f : 1.0f);
+        mAttNameSprite->setScaleY(1);
+    }
+    if (mHpChangeLabelTTF) {
+        mHpChangeLabelTTF->setVisible(false);
+        if (mLabelHomeKnown) mHpChangeLabelTTF->setPosition(mLabelHome);
+    }
+    if (mFigure) mFigure->halt();
+    setZOrder(100);
 }
 
 void FightSide::onEnter() {
@@ -343,10 +388,12 @@ void FightSide::heroAction(const fightStepInfo& step) {
     const float sign = mAttNameSprite->scaleX() < 0 ? -1.0f : 1.0f;
     mAttNameSprite->runAction(
         sequence({show(), delay(0.264f), scaleTo(0.264f, 1.2f * sign, 1.2f), scaleTo(0.132f, sign, 1.0f), hide()}));
-    runAction(sequence({delay(0.66f), call([this] {
-                            buffEffectChange(-1, 0);
-                            if (mFigure) mFigure->attack(attackVector(), 0);
-                        })}));
+    runAction(sequence({delay(0.66f), call([this] { onAttackActionBegin(); })}));
+}
+
+void FightSide::onAttackActionBegin() {
+    buffEffectChange(-1, 0);
+    if (mFigure) mFigure->attack(attackVector(), 0);
 }
 
 void FightSide::bSkill(const fightStepInfo& step, const fighter& beauty, const fighter& target) {
@@ -384,8 +431,9 @@ void FightSide::bSkill(const fightStepInfo& step, const fighter& beauty, const f
                  }
              }),
              removeSelf()}));
-        if (figure.parent()) figure.parent()->addChild(glow, 1000000);
+        if (figure.parent()) figure.parent()->addChild(glow, 1000000, fight::kTransientTag);
     } else if (step.skillId != 0) {
+        engine::logInfo("beaty skill att ..... ");
         portrait->runAction(sequence({delay(0.2f), scaleTo(0.176f, 1.5f * s), delay(0.088f), scaleTo(0.088f, s)}));
         runAction(sequence({delay(0.2f), delay(0.264f), call([this] { onBSkillBegin(); })}));
     } else {
@@ -408,7 +456,7 @@ void FightSide::onBSkillBegin() {
     first->setTexture(textureCache().addImage("particle/stars.png"));
     first->setPosition(from);
     first->runAction(sequence({moveTo(0.22f, to), removeSelf()}));
-    addChild(first, 200);
+    addChild(first, 200, fight::kTransientTag);
     auto second = make<ParticleEmitter>(ParticleEmitter::Preset::Flower);
     second->setPosition(secondFrom);
     Weak<FightSide> self(this);
@@ -419,7 +467,7 @@ void FightSide::onBSkillBegin() {
                                     }
                                 }),
                                 removeSelf()}));
-    addChild(second, 200);
+    addChild(second, 200, fight::kTransientTag);
 }
 
 void FightSide::buffEffectChange(int role, int kind) {
@@ -476,6 +524,7 @@ void FightSide::floatNumber(const std::string& text, engine::Color color) {
 void FightSide::hurtStep(const engine::Node* attackingSide) {
     const fightStepInfo& step = currentStep();
     if (parent()) parent()->runAction(engine::shake(0.3f, 5));
+    engine::logInfo("action:{}", step.hitResult);
     EffectSprite* effect = figureEffect();
     if (attackingSide != this) {
         if (effect && step.hitResult == 1) effect->run(EffectSprite::kDodgeTimeline);

@@ -43,10 +43,8 @@ private:
 };
 
 /// A radial ring over "fight/line.png" that shows 20 to 95 percent of its sweep.
-class BeatyActionProgressTimer : public engine::ProgressTimer, public engine::ProgressShowing {
+class BeatyActionProgressTimer : public engine::ProgressTimer {
 public:
-    float percentage() const override { return ProgressTimer::percentage(); }
-    void setPercentage(float value) override { ProgressTimer::setPercentage(value); }
     static constexpr float kFrom = 20;
     static constexpr float kTo = 95;
     explicit BeatyActionProgressTimer(engine::Ref<engine::Sprite> sprite);
@@ -88,6 +86,8 @@ class BeatySkillLayer : public Screen<engine::Layer> {
 public:
     static engine::Ref<BeatySkillLayer> createSelf(engine::Node* parent, bool add);
     void initData(uint8_t beautyId, uint16_t skillId, int group);
+    /// Stops a cut-in under way, without its "BEAUTY_ATTACK_START".
+    void cancel();
 
 protected:
     void parts(LayoutParts& parts) override;
@@ -123,6 +123,8 @@ public:
     void buffEffectChange(int role, int kind);
     void onHurt(const fight::SideRef& sender);
     void onActionOver(const fight::SideRef& sender);
+    /// Stops what the side is playing and puts it back at rest: a playback cut short leaves nothing in flight.
+    void halt();
 
     fight::Figure* figure() const { return mFigure; }
     engine::Node* figureNode() const { return mFigure ? &mFigure->node() : nullptr; }
@@ -140,6 +142,8 @@ protected:
 
 private:
     void heroAction(const fightStepInfo& step);
+    /// The hero's strike after its skill's banner: the skill's held-back effects join the column.
+    void onAttackActionBegin();
     void bSkill(const fightStepInfo& step, const fighter& beauty, const fighter& target);
     void onBSkillBegin();
     void hurtStep(const engine::Node* attackingSide);
@@ -164,6 +168,7 @@ private:
     bool mLabelHomeKnown = false;
     uint32_t mCurrentOwnerId = 0;
     std::map<uint32_t, size_t> mBeautySlots;
+    std::map<int, engine::Vec2> mPortraitScales;  // by slot, as the layout made them
 };
 
 /// The side of the fight scene, with a `JustNode` hero.

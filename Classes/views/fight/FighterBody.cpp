@@ -115,6 +115,8 @@ engine::Sprite* FighterBody<Base>::body() {
 
 template <class Base>
 void FighterBody<Base>::setUp(uint16_t npcId) {
+    // The sets of the fighter shown before go back under their own names, before the names change.
+    unloadResource();
     mNpc = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(npcId);
     mBodyName = formatText("%d", mNpc.figureNo);
     mWeaponName = formatText("w%d", mNpc.professionId);
@@ -199,6 +201,19 @@ void FighterBody<Base>::showHpBarAndName(bool shown) {
 }
 
 template <class Base>
+void FighterBody<Base>::halt() {
+    this->stopAllActions();
+    if (engine::Sprite* sprite = body()) sprite->stopAllActions();
+    showHpBarAndName(true);
+    if (auto* label = this->template childByTag<engine::Label>(kHpLabelTag)) {
+        label->stopAllActions();
+        label->setVisible(false);
+        if (label->userValue() != 0) label->setPosition(mLabelHome);
+    }
+    mState = {};
+}
+
+template <class Base>
 void FighterBody<Base>::attack(engine::Vec2 vector, int /*targetHpChange*/) {
     using namespace engine;
     const fightStepInfo& step = currentStep();
@@ -240,7 +255,7 @@ void FighterBody<Base>::attack(engine::Vec2 vector, int /*targetHpChange*/) {
                       if (auto* body = self.get()) body->hurtOther();
                   }),
                   delay(kProjectileLead), removeSelf()}));
-    side->addChild(shot);
+    side->addChild(shot, 0, kTransientTag);
 }
 
 template <class Base>
@@ -254,7 +269,7 @@ void FighterBody<Base>::playAttack() {
     strike->setPosition(size.width / 2, size.height / 2);
     if (mTraits.scaleMeleeEffect) strike->setScale(kEffectScale);
     strike->runAction(sequence({delay(hitAt), animations().getAni("e" + name + "effect", false), removeSelf()}));
-    this->addChild(strike);
+    this->addChild(strike, 0, kTransientTag);
     Ref<Action> back = sequence(
         {moveTo(kReturnTime, mStart), call([this] { actionOver(1); }), call([this] { showHpBarAndName(true); })});
     Sprite* sprite = body();
@@ -285,7 +300,7 @@ void FighterBody<Base>::hurtOther() {
                                    if (auto* body = self.get()) body->hurtOtherNotify();
                                }),
                                animations().getAni(effect, false), removeSelf()}));
-    side->addChild(burst);
+    side->addChild(burst, 0, kTransientTag);
 }
 
 template <class Base>

@@ -24,6 +24,9 @@ struct SideRef {
     const engine::Node* side = nullptr;
 };
 
+/// The tag of the pictures a step leaves in flight (blows, shots, bursts, glows): a playback cut short takes them away.
+inline constexpr int kTransientTag = 7001;
+
 inline constexpr char kHurtOther[] = "HURT_OTHER";
 inline constexpr char kActionOver[] = "ACTION_OVER";
 inline constexpr char kDuOver[] = "DU_ACTION_OVER_TO_FIGHT_ACTION";
@@ -62,6 +65,8 @@ public:
     virtual void actionOver(int who) = 0;
     virtual void hurtOther() = 0;
     virtual int maxHp() const = 0;
+    /// Puts the figure back at rest after its side stopped it: its bar and name shown, its number hidden.
+    virtual void halt() = 0;
     /// The figure as a node of the side.
     virtual engine::Node& node() = 0;
 };
@@ -98,6 +103,7 @@ public:
     void actionOver(int who) override;
     void hurtOther() override;
     void showHpBarAndName(bool shown);
+    void halt() override;
 
     int getPlayerActionState() const { return static_cast<int>(mState); }
     void setPlayerActionState(int state) { mState = static_cast<BodyState>(state); }

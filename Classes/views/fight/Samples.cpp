@@ -110,7 +110,7 @@ void use(const fightReportInfo& report) {
     player.setFightReportInfo(report);
     player.setFighterMap(fighterMapOf(report));
     player.setFighterGroupMap(fighterGroupMapOf(report));
-    player.setSectionIdSelected(1101);
+    player.setSectionIdSelected(1110);
     if (!report.fightInfoRow.empty() && !report.fightInfoRow.front().fightStepInfoRow.empty())
         player.setCurFightStepInfo(report.fightInfoRow.front().fightStepInfoRow.front());
 }
@@ -153,7 +153,7 @@ void showTeams(JustFightTeamInfoLayer& layer) {
 
 void showTalk(WildLayer& layer) {
     playerId();
-    layer.setStory(1101, 2);
+    layer.setStory(1110, 2);
     // A talk without a story for the player's own selection has ended already: it comes back to tell this one.
     if (!layer.parent()) {
         if (engine::Node* scene = engine::director().runningScene()) scene->addChild(&layer);

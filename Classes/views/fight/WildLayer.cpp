@@ -148,6 +148,8 @@ void WildLayer::triggerTalkStory(uint16_t mapId, uint32_t missionId, uint16_t np
     for (const auto& [number, row] : steps) mSteps[number] = row;
     mStep = 0;
     mTold.push_back(story.missionStoryId);
+    // The veil with the section's name and the skip corner comes back for every story told.
+    if (engine::Node* veil = childByTag(kEndedChild)) veil->setVisible(true);
     talkNext();
 }
 

@@ -26,6 +26,7 @@
 #include "views/common/DotNumSprite.h"
 #include "views/common/DynamicLabelTTF.h"
 #include "views/common/RichLabel.h"
+#include "views/components/EnterHelper.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/home/HomeRules.h"
@@ -64,6 +65,8 @@ constexpr uint16_t kNoticeOfflinePrize = 21;
 constexpr uint16_t kNoticeTeamWar = 245;
 constexpr uint16_t kNoticeNothing = 201;
 constexpr uint16_t kNoticePaoding = 232;
+constexpr uint16_t kNoticeElitePrize = 12;
+constexpr uint16_t kNoticeNewEliteMap = 16;
 
 // Menu tags of `doMenu`.
 constexpr int kMenuNothing = 69;
@@ -295,6 +298,10 @@ void MainLayer::openNotice(uint16_t type) {
     const auto found = notices.find(type);
     if (found == notices.end() || found->second.empty()) return;
     const noticeInfo first = found->second[0];
+    // The elite maps open on what the notice is about: the waiting prize cards, or the last page, where a newly
+    // opened map is.
+    if (first.noticeType == kNoticeElitePrize) EnterHelper::setArgForNodeName("EliteLayer", 1);
+    if (first.noticeType == kNoticeNewEliteMap) EnterHelper::setArgForNodeName("EliteTableViewDelegate", 10);
     manager.runMenu(static_cast<int>(first.id));
 }
 

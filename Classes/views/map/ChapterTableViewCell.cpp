@@ -174,10 +174,12 @@ void ChapterTableViewCell::parts(LayoutParts& parts) {
 void ChapterTableViewCell::onEnter() {
     stage().observe(&ChapterTableViewCell::onBack190, this);
     stage().observe(SectionNode::kEnterMapInfo, [this](const SectionTapped& tapped) { onEnterMapItem(tapped.button); });
-    stage().observe(kHideGuide, [this] {
-        if (mTipsNode) mTipsNode->setVisible(false);
-    });
+    stage().observe(kHideGuide, [this] { hideGuilder(); });
     if (mTipsNode) mTipsNode->setZOrder(kTipsZ);
+}
+
+void ChapterTableViewCell::hideGuilder() {
+    if (mTipsNode) mTipsNode->setVisible(false);
 }
 
 SectionNode* ChapterTableViewCell::section(int tag) const {
@@ -241,9 +243,8 @@ void ChapterTableViewCell::showSection(SectionNode& button, uint16_t sectionId) 
         }
         engine::Node* first = drops->childByTag(1);
         if (has && first) {
-            for (const std::string& key : props.getMemberNames()) {
-                const tables::baseProp& prop =
-                    tables::BaseProp::sharedBaseProp().getBasePropById(static_cast<uint32_t>(std::stoul(key)));
+            for (const uint32_t propId : maprules::propIds(props)) {
+                const tables::baseProp& prop = tables::BaseProp::sharedBaseProp().getBasePropById(propId);
                 showPicture(first->childByTag<engine::Sprite>(1), BaseDataUtils::getPropIconNameByNo(prop.iconNo));
                 first->setVisible(true);
             }

@@ -106,6 +106,7 @@ protected:
 private:
     void onBack190(const SCmd190& message);
     void onEnterMapItem(SectionNode* button);
+    void hideGuilder();
     void showSection(SectionNode& button, uint16_t sectionId);
     void playMarker(const char* timeline);
 

@@ -15,6 +15,7 @@
 #include "views/common/SoulNode.h"
 #include "views/map/FightBatNormalLayer.h"
 #include "views/map/MapFight.h"
+#include "views/map/MapRules.h"
 
 namespace {
 
@@ -66,14 +67,13 @@ void MapInfoLayer::onLayoutLoaded() {
         if (engine::Node* node = mContainerNode->childByTag(slot)) node->setVisible(false);
     }
     const Json::Value& props = row.mapInfo.isObject() ? row.mapInfo["p"] : Json::Value::nullSingleton();
-    if (!props.isObject()) return;
     int slot = 0;
-    for (const std::string& key : props.getMemberNames()) {
+    for (const uint32_t propId : maprules::propIds(props)) {
         // Drops beyond the slots are not shown.
         auto* node = mContainerNode->childByTag<RubyNode>(++slot);
         if (!node) break;
         node->setVisible(true);
-        node->initData(static_cast<uint32_t>(std::stoul(key)), 0);
+        node->initData(propId, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "views/map/MapRules.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace maprules {
 
@@ -69,6 +70,17 @@ Rewards perSweep(const std::map<uint8_t, uint16_t>& monsters, const std::functio
     rewards.silver += amount(sectionReward, "m");
     rewards.yueli += amount(sectionReward, "y");
     return rewards;
+}
+
+std::vector<uint32_t> propIds(const Json::Value& props) {
+    std::vector<uint32_t> ids;
+    if (!props.isObject()) return ids;
+    for (const std::string& key : props.getMemberNames()) {
+        uint32_t id = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (error == std::errc() && end == key.data() + key.size()) ids.push_back(id);
+    }
+    return ids;
 }
 
 }  // namespace maprules

@@ -48,4 +48,8 @@ struct Rewards {
 Rewards perSweep(const std::map<uint8_t, uint16_t>& monsters, const std::function<Json::Value(uint16_t)>& npcReward,
                  const Json::Value& sectionReward);
 
+/// The prop ids of a drop object (prop id as text -> count), in the order of their texts. A key that is not a whole
+/// number names no prop and is left out; anything but an object holds none.
+std::vector<uint32_t> propIds(const Json::Value& props);
+
 }  // namespace maprules

@@ -18,10 +18,10 @@ namespace {
 /// A player who has won the first section with two stars and stands before the second, for the samples.
 void veteranMaps() {
     Player& player = *Player::sharedPlayer();
-    player.setMapIdOpen(1102);
-    player.setSectionIdSelected(1101);
+    player.setMapIdOpen(1111);
+    player.setSectionIdSelected(1110);
     auto maps = player.getPlayerMapMap();
-    maps[1101] = {.playerMapId = 11011, .mapId = 1101, .mapStar = 2};
+    maps[1110] = {.playerMapId = 11011, .mapId = 1110, .mapStar = 2};
     player.setPlayerMapMap(std::move(maps));
 }
 

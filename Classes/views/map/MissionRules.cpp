@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "views/map/MapRules.h"
+
 namespace missionrules {
 namespace {
 
@@ -47,10 +49,10 @@ std::vector<std::pair<std::string, std::string>> rewardRows(
         if (rows.size() == 3) break;
         const Json::Value& value = reward[name];
         if (name == "p") {
-            if (!value.isObject() || value.empty()) continue;
-            const std::string first = value.getMemberNames().front();
-            std::string shown = propName(static_cast<uint32_t>(std::stoul(first)));
-            if (value.size() >= 2) shown += "...";
+            const std::vector<uint32_t> ids = maprules::propIds(value);
+            if (ids.empty()) continue;
+            std::string shown = propName(ids.front());
+            if (ids.size() >= 2) shown += "...";
             rows.emplace_back("p", shown);
         } else if (value.isNumeric()) {
             rows.emplace_back(name, std::to_string(value.asInt64()));

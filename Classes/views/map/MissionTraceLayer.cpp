@@ -86,13 +86,9 @@ void MissionTraceLayer::onLayoutLoaded() {
 }
 
 void MissionTraceLayer::onEnter() {
-    stage().observe(kMissionCubCome, [this] {
-        engine::post(kMainMissionClose, engine::Weak<engine::Node>(mMainMissionMenuItemImage.get()));
-    });
-    stage().observe(kMainMissionClose, [this](const engine::Weak<engine::Node>& item) {
-        mEnabled = true;
-        onMainMissionMenu(item.get());
-    });
+    stage().observe(kMissionCubCome, [this] { onMissionCubComeEvent(); });
+    stage().observe(kMainMissionClose,
+                    [this](const engine::Weak<engine::Node>& item) { onMainMissionMenuEvent(item.get()); });
     stage().observe(&MissionTraceLayer::onBack201, this);
     stage().observe(&MissionTraceLayer::onBack202, this);
     stage().onLeave([this] { takeTouches(false); });
@@ -391,6 +387,15 @@ void MissionTraceLayer::onMainMissionMenu(engine::Node* sender) {
     if (!mEnabled) return;
     AudioManager::sharedAudioManager().buttonEffect();
     changeMissionPanel(static_cast<uint32_t>(sender ? sender->userValue() : mPlayerMissionId));
+}
+
+void MissionTraceLayer::onMainMissionMenuEvent(engine::Node* item) {
+    mEnabled = true;
+    onMainMissionMenu(item);
+}
+
+void MissionTraceLayer::onMissionCubComeEvent() {
+    engine::post(kMainMissionClose, engine::Weak<engine::Node>(mMainMissionMenuItemImage.get()));
 }
 
 void MissionTraceLayer::onMissionPanelClose(engine::Node* sender) {

@@ -62,6 +62,8 @@ protected:
     void onEnterFinished() override;
 
 private:
+    void onMainMissionMenuEvent(engine::Node* item);
+    void onMissionCubComeEvent();
     void onBack201(const SCmd201& reply);
     void onBack202(const SCmd202& reply);
     void takeTouches(bool on);

@@ -325,7 +325,8 @@ void TiledLayer::onRefreshOnlinePlayer() {
             addName(*figure, name);
             mFigures.emplace(playerId, figure);
         } else {
-            found->second->setPosition(at);
+            // A figure on its way goes on walking; the others stand where the table says.
+            if (!mMoveTargets.contains(playerId)) found->second->setPosition(at);
             if (auto* label = found->second->childByTag<engine::Label>(kNameTag)) label->setString(name);
         }
     }
@@ -348,7 +349,16 @@ void TiledLayer::addName(engine::Sprite& figure, const std::string& text) {
 }
 
 void TiledLayer::onRefreshPlayerPosition(const SCmd996& message) {
-    mMoveTargets[message.roleShortInfoData.playerId] = message.roleShortInfoData;
+    const roleShortInfo& moved = message.roleShortInfoData;
+    mMoveTargets[moved.playerId] = moved;
+    // The table that the figures are set from again keeps the newest place, so that no later coming or going of
+    // someone else sets this figure back to where it entered.
+    auto& online = Player::sharedPlayer()->getOnlinePlayerMap();
+    if (const auto known = online.find(moved.playerId); known != online.end()) {
+        known->second.x = moved.x;
+        known->second.y = moved.y;
+        known->second.dir = moved.dir;
+    }
 }
 
 void TiledLayer::updateOtherPlayerData() {

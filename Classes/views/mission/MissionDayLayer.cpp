@@ -230,10 +230,13 @@ void MissionDayLayer::onEnter() {
     std::vector<engine::TouchNode*> controls;
     for (int k = 1; k <= kRows; ++k) {
         if (auto* more = childByTag<engine::TouchNode>(kMoreTagBase + k)) controls.push_back(more);
-        if (MissionDayItemNode* each = row(k)) each->setTouchPriority(kTouchPriority);
     }
     stage().modal(kTouchPriority, {mMissionPanelCloseMenu.get(), mMissionBtnRefresh.get()});
+    // Given the blocker's priority after it, so that they are asked before it: the rows' actions too.
     for (engine::TouchNode* control : controls) control->setTouchPriority(kTouchPriority);
+    for (int k = 1; k <= kRows; ++k) {
+        if (MissionDayItemNode* each = row(k)) each->setTouchPriority(kTouchPriority);
+    }
     stage().onLeave([this] {
         for (int k = 1; k <= kRows; ++k) {
             if (auto* more = childByTag<engine::TouchNode>(kMoreTagBase + k)) more->setTouchPriority(kReleasedPriority);

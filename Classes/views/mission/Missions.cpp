@@ -101,7 +101,7 @@ void sampleMissions() {
     player.getPlayerRole().roleLevel = 10;
     player.setMissionIdMainSelected(3);
     player.setMissionMainPlayerMissionIdSelected(kSamplePlayer + 3);
-    player.getPlayerMissionMap()[kSamplePlayer + 3] = {kSamplePlayer + 3, 0, 3, 2, {{1004, 0, 1102, 1}}};
+    player.getPlayerMissionMap()[kSamplePlayer + 3] = {kSamplePlayer + 3, 0, 3, 2, {{1004, 0, 1111, 1}}};
 }
 
 /// Three daily missions, one in each state a player meets, as message 590 brings them.
@@ -111,7 +111,7 @@ SCmd590 sampleDailyMissions() {
     player.getPlayerCdNumMap()[29] = {29, 2, 0, 10, 0};
     SCmd590 list;
     list.playerMissionDayRow = {
-        {1, 101, 1, 2, {{1001, 0, 1101, 5}}}, {2, 102, 2, 4, {{0, 1, 0, 3}}}, {3, 103, 3, 5, {{3001, 2, 1102, 2}}}};
+        {1, 101, 1, 2, {{1001, 0, 1110, 5}}}, {2, 102, 2, 4, {{0, 1, 0, 3}}}, {3, 103, 3, 5, {{3001, 2, 1111, 2}}}};
     return list;
 }
 

@@ -155,7 +155,7 @@ function strengthenAdditionDefence(base, level, weight) return floor(base * leve
 function getBiaoSilver(quality, level, multiple) return (3000 * quality + 100 * level) * max(multiple, 1) end
 function getBiaoYueli(quality, level, multiple) return (300 * quality + 10 * level) * max(multiple, 1) end
 function getLoseHp(attack, defence, skill) return max(1, floor((attack - defence / 2) * (100 + skill) / 100)) end
-function playerEnergy(energy, seconds, vip) return min(maxEnergy(vip), energy + floor(seconds / 300)) end
+function playerEnergy(most, energy, seconds) return min(most, energy + floor(seconds / 300)) end
 function allianceSalarySilver(level, position, donate) return 1000 * level + 500 * max(0, 5 - position) + donate end
 function allianceSalaryYueli(level, position, donate) return 100 * level + 50 * max(0, 5 - position) + floor(donate / 10) end
 -- the arena's daily prize: the base amount of its rank, raised by the role's level and by the VIP factor in percent

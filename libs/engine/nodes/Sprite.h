@@ -111,7 +111,7 @@ protected:
 };
 
 /// Shows part of a sprite: a bar that grows from a point, or a sweep clockwise from twelve o'clock.
-class ProgressTimer : public Node {
+class ProgressTimer : public Node, public ProgressShowing {
 public:
     enum class Type { Bar, Radial };
 
@@ -121,8 +121,8 @@ public:
     Type type() const { return mType; }
     void setType(Type type) { mType = type; }
     /// From 0 to 100.
-    float percentage() const { return mPercentage; }
-    void setPercentage(float percentage);
+    float percentage() const override { return mPercentage; }
+    void setPercentage(float percentage) override;
     /// Where a bar grows from, or a sweep turns around, in fractions of the picture.
     Vec2 midpoint() const { return mMidpoint; }
     void setMidpoint(Vec2 midpoint) { mMidpoint = midpoint; }

@@ -33,26 +33,27 @@ std::vector<uint32_t> notices(Player* player, uint16_t type) {
 }  // namespace
 
 TEST_F(ModelTest, OpenedMapsMoveTheSelectionAndLightTheEliteBadge) {
-    addRows("base_map", {{{0, "1110"}, {1, "1"}, {2, "1100"}},
-                         {{0, "1111"}, {1, "1"}, {2, "1100"}, {4, "1"}},
-                         {{0, "1112"}, {1, "4"}, {2, "1101"}}});
-    addRows("base_map_item", {{{0, "1"}, {1, "1111"}, {2, "7"}, {3, "1"}},
-                              {{0, "2"}, {1, "1111"}, {2, "8"}, {3, "2"}},
-                              {{0, "3"}, {1, "1112"}, {2, "9"}, {3, "1"}}});
+    // Sections apart from the sample pack's own.
+    addRows("base_map", {{{0, "1120"}, {1, "1"}, {2, "1100"}},
+                         {{0, "1121"}, {1, "1"}, {2, "1100"}, {4, "1"}},
+                         {{0, "1122"}, {1, "4"}, {2, "1101"}}});
+    addRows("base_map_item", {{{0, "1"}, {1, "1121"}, {2, "7"}, {3, "1"}},
+                              {{0, "2"}, {1, "1121"}, {2, "8"}, {3, "2"}},
+                              {{0, "3"}, {1, "1122"}, {2, "9"}, {3, "1"}}});
     Posted posted{playerevent::kNewMapSceneOpen, playerevent::kUpdateNotifyMsg};
     SCmd190 maps;
-    maps.playerMapRow = {playerMap{.mapId = 1110}, playerMap{.mapId = 1111, .mapItemOrder = 2}};
+    maps.playerMapRow = {playerMap{.mapId = 1120}, playerMap{.mapId = 1121, .mapItemOrder = 2}};
     deliver(maps);
-    EXPECT_EQ(player->getMapIdOpen(), 1111);
-    EXPECT_EQ(player->getSectionIdSelected(), 1111);
+    EXPECT_EQ(player->getMapIdOpen(), 1121);
+    EXPECT_EQ(player->getSectionIdSelected(), 1121);
     EXPECT_TRUE(player->getMapIdOpenPassFlag());
     EXPECT_EQ(posted.lines(), (std::vector<std::string>{"NEW_MAPSCENE_OPEN:1100"}));
     EXPECT_TRUE(player->getPlayerNotifyMap().empty()) << "the first list after login lights nothing";
 
     posted.clear();
-    maps.playerMapRow = {playerMap{.mapId = 5999}, playerMap{.mapId = 1112}};
+    maps.playerMapRow = {playerMap{.mapId = 5999}, playerMap{.mapId = 1122}};
     deliver(maps);
-    EXPECT_EQ(player->getMapIdOpen(), 1112);
+    EXPECT_EQ(player->getMapIdOpen(), 1122);
     EXPECT_EQ(player->getChapterIdSelected(), 1101);
     EXPECT_FALSE(player->getMapIdOpenPassFlag());
     EXPECT_EQ(notices(player, 12), (std::vector<uint32_t>{65}));

@@ -77,15 +77,23 @@ protected:
 
     /// Adds rows to a table of the installed database, before anything reads it: each row gives the values of some
     /// columns by position (counted from 0), and the others are empty.
-    /// Rows the pack already has under the same key are replaced.
+    /// Rows the pack already has under the same key (the first column, as in every table here) are replaced.
     void addRows(const std::string& table, const std::vector<std::map<int, std::string>>& rows) {
         SQLite::Database& db = tables::SDb::sharedDbHandle();
         SQLite::Statement columns(db, "PRAGMA table_info(" + table + ")");
         int count = 0;
-        while (columns.executeStep()) ++count;
+        std::string key;
+        while (columns.executeStep()) {
+            if (count++ == 0) key = columns.getColumn(1).getString();
+        }
         ASSERT_GT(count, 0) << table;
         for (const auto& row : rows) {
-            std::string sql = "INSERT OR REPLACE INTO " + table + " VALUES (";
+            if (const auto first = row.find(0); first != row.end()) {
+                SQLite::Statement drop(db, "DELETE FROM " + table + " WHERE " + key + " = ?");
+                drop.bind(1, first->second);
+                drop.exec();
+            }
+            std::string sql = "INSERT INTO " + table + " VALUES (";
             for (int i = 0; i < count; ++i) sql += i ? ",?" : "?";
             SQLite::Statement insert(db, sql + ")");
             for (const auto& [position, value] : row) insert.bind(position + 1, value);

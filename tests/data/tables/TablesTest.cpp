@@ -225,7 +225,7 @@ TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
     EXPECT_EQ(BaseTip::sharedBaseTip().buildBaseTipById(1, "阿青", 12).tipText, "确定要删除好友 阿青 (12级) 吗?");
     EXPECT_EQ(BaseProp::sharedBaseProp().getBasePropIdByTypeId(80), (std::vector<uint16_t>{2001, 2002}));
     EXPECT_EQ(BaseVipFun::sharedBaseVipFun().getBaseVipById(4).size(), 3u);
-    EXPECT_EQ(BaseMission::sharedBaseMission().getMissionSectionIdRow(), (std::vector<uint16_t>{1101, 1102}));
+    EXPECT_EQ(BaseMission::sharedBaseMission().getMissionSectionIdRow(), (std::vector<uint16_t>{1110, 1111}));
     EXPECT_EQ(BaseMission::sharedBaseMission().getMissionOfSectionMap().at(3), 2u);
     EXPECT_EQ(BaseItem::sharedBaseItem().getBaseItemById(101).itemName, "青锋剑");
 }
@@ -256,18 +256,18 @@ TEST(TablesDatabase, TheSamplePackHoldsWhatEntryHomeAndTheFirstChapterRead) {
     EXPECT_FALSE(BaseOnlinePrize::sharedBaseOnlinePrize().getBaseOnlinePrizeById(1).prize.empty());
 
     BaseMap& maps = BaseMap::sharedBaseMap();
-    EXPECT_EQ(maps.getSectionIdRowByChapterId(1), (std::vector<uint16_t>{1101, 1102}));
+    EXPECT_EQ(maps.getSectionIdRowByChapterId(1), (std::vector<uint16_t>{1110, 1111}));
     // The walk takes the first map above the level too.
     EXPECT_EQ(maps.getEliteIdRow(10, 4), (std::vector<uint16_t>{5001, 5002, 5003, 5004}));
     EXPECT_EQ(maps.getBaseMapById(5001).bossNpcId, 1004);
-    EXPECT_EQ(BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(1102).at(5), 1004);
+    EXPECT_EQ(BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(1111).at(5), 1004);
     const baseMission opener = BaseMission::sharedBaseMission().getBaseMissionByMapIdOpenOther(5001);
     EXPECT_EQ(opener.missionId, 3u);
     EXPECT_EQ(opener.eliteTipNumber, 5);
-    EXPECT_EQ(BaseMissionStep::sharedBaseMissionStep().getBaseMissionStepById(2).mapId, 1101);
+    EXPECT_EQ(BaseMissionStep::sharedBaseMissionStep().getBaseMissionStepById(2).mapId, 1110);
     EXPECT_EQ(BaseMissionTalk::sharedBaseMissionTalk().getBaseMissionTalkById(2).size(), 2u);
     const baseMissionStory& story =
-        BaseMissionStory::sharedBaseMissionStory().getBaseMissionStoryById(1101, 2, 1001, 1);
+        BaseMissionStory::sharedBaseMissionStory().getBaseMissionStoryById(1110, 2, 1001, 1);
     EXPECT_EQ(
         BaseMissionStoryStep::sharedBaseMissionStoryStep().getBaseMissionStoryStepById(story.missionStoryId).size(),
         2u);

@@ -7,6 +7,7 @@
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/requests/Activities.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "views/arena/ArenaHistoryLayer.h"
 #include "views/arena/ArenaLayer.h"
@@ -35,7 +36,7 @@ protected:
         player().getPlayerResource().prestige = 900;
         counters()[arena::kChallengeCounter] = {arena::kChallengeCounter, 4, 0, 10, 0};
         for (const char* name : {"fight", "fightHelper", "goldBuy", "playerRoleInfo"})
-            screens().opener(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
     }
     ~ArenaLayerTest() override { player().resetPlayer(); }
 
@@ -70,6 +71,8 @@ protected:
         OpenArgs args;
     };
     test::Driver driver;
+    /// Other features' screens, stood in for while the test runs.
+    std::vector<test::ScopedOpener> standIns;
     BaseScene& scene = driver.newScene();
     engine::Ref<ArenaLayer> layer;
     std::vector<Opened> opened;
@@ -214,9 +217,9 @@ TEST_F(ArenaLayerTest, AChallengeStartsAtOnceUnlessNoneIsLeftThenTheBoxAsksFirst
         ASSERT_TRUE(driver.tap("确定"));
         driver.wait(0.5f);
         ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened[0].name, "fightHelper");
-        EXPECT_EQ(opened[0].args.id, 90003);
-        EXPECT_EQ(opened[0].args.value, 2);
+        EXPECT_EQ(opened[0].name, "fight");
+        EXPECT_EQ(opened[0].args.value, 90003);
+        EXPECT_EQ(opened[0].args.kind, 2);
     }
 
     // Without a counter at all the server decides.

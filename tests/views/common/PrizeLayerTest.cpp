@@ -85,6 +85,8 @@ TEST_F(PrizeLayerTest, PowerPanelsShowTheChangedRowsAndReplaceEachOther) {
 TEST_F(PrizeLayerTest, ABuffRisesAndLeavesNothingBehind) {
     EXPECT_EQ(dv::buffText(R"({"2":{"attack":0.1,"hp":0.255},"1":{"hp":5}})"), "攻击提升10%! 生命提升25%! ");
     EXPECT_EQ(dv::buffText("not json"), "");
+    EXPECT_EQ(dv::buffText(R"({"2":{"attack":"0.1","hp":0.2}})"), "生命提升20%! ") << "a bonus that is no number";
+    EXPECT_EQ(dv::buffText(R"({"2":[0.1]})"), "");
 
     const size_t before = onScene();
     dv::runBufferSprite({});

@@ -46,6 +46,14 @@ void openAndClose(test::Driver& driver, engine::Node& scene, const LayoutClass& 
     driver.step();
 }
 
+/// The first openings load what later ones share and fill what is bounded (the chat buffer keeps its last fifty
+/// lines); from then on every round must give back all it took.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kWarmUp = 5, kRounds = 20;  // the sanitizers' frames are slow; a leak of each round still shows
+#else
+constexpr int kWarmUp = 20, kRounds = 200;
+#endif
+
 TEST(FirstScreensRounds, EachScreenGivesBackAllItTookAfter200Rounds) {
     test::Driver driver;
     const ScreenRegistry features = test::firstFeatures();
@@ -53,10 +61,12 @@ TEST(FirstScreensRounds, EachScreenGivesBackAllItTookAfter200Rounds) {
     for (const auto& entry : features.layoutClasses()) {
         SCOPED_TRACE(entry.name);
         BaseScene& scene = driver.newScene();
-        openAndClose(driver, scene, entry);  // the first opening loads what later ones share
+        for (int round = 0; round < kWarmUp && !testing::Test::HasFatalFailure(); ++round) {
+            openAndClose(driver, scene, entry);
+        }
         driver.step(2);
         const Held before = held();
-        for (int round = 0; round < 200 && !testing::Test::HasFatalFailure(); ++round) {
+        for (int round = kWarmUp; round < kRounds && !testing::Test::HasFatalFailure(); ++round) {
             openAndClose(driver, scene, entry);
         }
         driver.step(2);

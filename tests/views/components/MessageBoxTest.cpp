@@ -8,6 +8,7 @@
 #include "engine/base/Notifications.h"
 #include "engine/scene/Layer.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "tests/views/components/Catcher.h"
 #include "views/components/BaseScene.h"
@@ -118,7 +119,7 @@ TEST_F(MessageBoxTest, ANoticeCodeAnswersByItsMessageType) {
 
 TEST_F(MessageBoxTest, TheRechargeDialogOpensOnce) {
     int opened = 0;
-    screens().opener("recharge", [&](const OpenArgs& args) {
+    test::ScopedOpener recharge("recharge", [&](const OpenArgs& args) {
         ++opened;
         auto dialog = MessageBoxLayer::createSelf(args.parent, false);
         dialog->setTypeAndString(MessageBoxLayer::kOneButton, "充值");
@@ -137,7 +138,7 @@ TEST_F(MessageBoxTest, TheRechargeDialogOpensOnce) {
 
 TEST_F(MessageBoxTest, CatchingABeautyRemovesItsNodeOnlyWhileItLives) {
     std::vector<std::string> fights;
-    screens().opener("fight", [&](const OpenArgs& args) {
+    test::ScopedOpener fight("fight", [&](const OpenArgs& args) {
         EXPECT_EQ(args.kind, 4);
         EXPECT_EQ(args.id, 31) << "the beauty fights as the map";
         EXPECT_EQ(args.value, 5);
@@ -171,7 +172,7 @@ TEST_F(MessageBoxTest, ArenaFightsAndReportsStartThroughTheFightOpener) {
         bool operator==(const Started&) const = default;
     };
     std::vector<Started> fights;
-    screens().opener("fight", [&](const OpenArgs& args) {
+    test::ScopedOpener fight("fight", [&](const OpenArgs& args) {
         fights.push_back({args.id, args.value, args.kind, args.text});
     });
     open(MessageBoxLayer::kTwoButtons, "挑战他?", 1009, 77);
@@ -217,6 +218,8 @@ TEST_F(MessageBoxTest, ANoticeFillsTheBoxByItsKind) {
         {"fight report", 4, R"({"b":"second","a":"r-17"})", 0, 2, 2000, 0},
         {"worship", 6, R"({"player_id":31,"queue_id":4})", 0, 2, 1018, 31},
         {"worship without JSON", 6, "not json", 0, 2, 1018, 0},
+        {"worship with ids as text", 6, R"({"player_id":"31","queue_id":"4"})", 0, 2, 1018, 31},
+        {"worship with ids of no number", 6, R"({"player_id":-3,"queue_id":[1]})", 0, 2, 1018, 0},
         {"activity", 7, R"({"menu_id":12,"activity_id":109})", 0, 3, 1019, 12},
         {"attachment to take", 9, R"({"prop":1})", 0, 2, 1013, 9},
         {"attachment taken", 9, R"({"prop":1})", 1, 3, 0, 0},
@@ -277,7 +280,6 @@ TEST_F(MessageBoxTest, AConfirmationRunsOnceAndCannotOutliveItsScreen) {
     driver.step();
     int deleted = 0;
     confirm(*owner, Tip::kDeleteFriend, {"阿青", 12}, [&] { ++deleted; });
-    EXPECT_TRUE(test::complained("tip_icon_friend"));
     driver.step();
     EXPECT_TRUE(driver.shows("确定要删除好友 阿青 (12级) 吗?"));
     ASSERT_TRUE(driver.tap("确定"));

@@ -63,6 +63,19 @@ TEST_F(WidgetsTest, OneExitPromptAtATime) {
     EXPECT_TRUE(engine::director().hasEnded());
 }
 
+TEST_F(WidgetsTest, TheTestNodeSpinsOnItsButtonAndThenCloses) {
+    auto node = TestT::createSelf(scene, true);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->parent(), scene);
+    node->setPosition(160, 240);
+    EXPECT_TRUE(node->lacks().empty());
+    driver.step();
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(driver.tap("转动"));
+    driver.wait(1.2f);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "rote:  over.....\nshut:  over.....\n");
+}
+
 TEST_F(WidgetsTest, ADimmedDialogTakesEveryTouch) {
     auto below = engine::make<test::Catcher>();
     scene->addChild(below);

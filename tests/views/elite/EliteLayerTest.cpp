@@ -9,6 +9,7 @@
 #include "net/protocol/requests/Activities.h"
 #include "services/config/GameConfig.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
@@ -40,7 +41,7 @@ protected:
         maps[5003] = {kToEnter, 0, 5003, 0, 0};
         EliteLayer::which = -1;
         // What the boss's challenge opens, as the fight feature will.
-        screens().opener("fight", [this](const OpenArgs& args) { fights.push_back(args); });
+        standIns.emplace_back("fight", [this](const OpenArgs& args) { fights.push_back(args); });
     }
     ~EliteLayerTest() override { player->resetPlayer(); }
 
@@ -74,6 +75,8 @@ protected:
     void counter(uint16_t used) { player->getPlayerCdNumMap()[23] = {23, used, 0, 5, 0}; }
 
     test::Driver driver;
+    /// Other features' screens, stood in for while the test runs.
+    std::vector<test::ScopedOpener> standIns;
     BaseScene& scene = driver.newScene();
     Player* player = Player::sharedPlayer();
     engine::Ref<EliteLayer> layer;
@@ -116,7 +119,6 @@ TEST_F(EliteLayerTest, TheListShowsEveryOpenMapAndLocksTheRest) {
     EXPECT_TRUE(locked->childByTag(2)->childByTag(10)->isVisible());
     locked->onEnterBtn(nullptr);
     driver.step(5);
-    EXPECT_TRUE(test::complained("tip_icon_lock"));
     EXPECT_TRUE(driver.sent().empty());
 }
 
@@ -217,6 +219,29 @@ TEST_F(EliteLayerTest, TheCardsOpenOnlyForTheSetOfTheMapThatIsOpen) {
     EXPECT_EQ(layer->childByTag(EliteLayer::kDrawPrizeTag), nullptr);
 }
 
+TEST_F(EliteLayerTest, TheBossGivesWayOnlyToTheCardsOfItsOwnMap) {
+    open();
+    card(1)->onEnterBtn(nullptr);
+    driver.step(20);
+    ASSERT_NE(layer->childByTag<EliteBossLayer>(1), nullptr);
+    // Another map's set: the boss stays, rather than leave an empty screen.
+    SCmd480 other;
+    other.playerMapPrizeRow = {prizeSet(kBeaten, 6, 0)};
+    engine::post(SCmd480::kNotification, other);
+    driver.step(5);
+    EXPECT_NE(layer->childByTag<EliteBossLayer>(1), nullptr);
+    EXPECT_EQ(layer->childByTag(EliteLayer::kDrawPrizeTag), nullptr);
+    // Its own set, once its last monster is beaten: the cards take its place.
+    SCmd480 own;
+    own.playerMapPrizeRow = {prizeSet(kBeaten, 6, 0), prizeSet(kUnderWay, 6, 0)};
+    engine::post(SCmd480::kNotification, own);
+    driver.step(5);
+    EXPECT_EQ(layer->childByTag<EliteBossLayer>(1), nullptr);
+    auto* popup = layer->childByTag<DrawPrizeLayer>(EliteLayer::kDrawPrizeTag);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPlayerMapId(), kUnderWay);
+}
+
 TEST_F(EliteLayerTest, TheHomeNoticesHandOverTheLastPageAndTheWaitingCards) {
     EnterHelper::setArgForNodeName(EliteTableViewDelegate::kHandOver, 10);
     open();
@@ -285,9 +310,14 @@ TEST_F(DrawPrizeLayerTest, TheFirstCardIsFreeTheSecondAsksAndTheVipLevelLimitsTh
     EXPECT_TRUE(driver.shows("先看清六份奖励,再点开始翻牌。"));
     ASSERT_TRUE(driver.tap("开始翻牌"));
     driver.wait(3);
+    // A grant that no tap asked for turns nothing.
+    engine::post(SCmd482::kNotification, SCmd482{});
+    driver.wait(1.5f);
+    EXPECT_EQ(cards.draws(), 0);
     for (int position = 1; position <= 6; ++position) {
         EXPECT_TRUE(enabled(position));
         EXPECT_TRUE(cards.childByTag(position + 12)->isVisible()) << "face down";
+        EXPECT_FALSE(cards.childByTag(position + 6)->isVisible()) << "face hidden";
     }
 
     cards.onChooseBtn(cards.childByTag(4));
@@ -299,6 +329,10 @@ TEST_F(DrawPrizeLayerTest, TheFirstCardIsFreeTheSecondAsksAndTheVipLevelLimitsTh
     granted(4);
     EXPECT_EQ(cards.draws(), 1);
     EXPECT_FALSE(enabled(4));
+    // The same grant heard twice counts once.
+    engine::post(SCmd482::kNotification, SCmd482{});
+    driver.wait(1.5f);
+    EXPECT_EQ(cards.draws(), 1);
     EXPECT_TRUE(driver.shows("30")) << "the second card's gold";
 
     driver.clearSent();

@@ -10,6 +10,7 @@
 #include "net/protocol/Registry.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
+#include "platform/Device.h"
 #include "platform/PlatformIntergration.h"
 #include "services/config/GameConfig.h"
 #include "tests/driver/Driver.h"
@@ -159,6 +160,7 @@ TEST_F(CreateRoleTest, AGuestCreatesWithTheDeviceIdAsAccount) {
     create.roleName = "游客";
     create.playerAccount = role->getDeviceUUID();
     EXPECT_FALSE(create.playerAccount.empty());
+    EXPECT_EQ(create.playerAccount, Device::getInstance()->getUUID()) << "one device, one id, the whole run";
     create.playerAccountType = 0;
     ASSERT_EQ(driver.sentNumbers(), std::vector<int>{102});
     EXPECT_EQ(driver.sent()[0].body, create.pack());

@@ -23,6 +23,16 @@ namespace {
 
 constexpr uint32_t kPlayer = 9000;
 
+fightStepInfo step77() {
+    fightStepInfo step;
+    step.attackerId = 77;
+    step.targetId = 78;
+    step.targetHpChange = -5;
+    step.targetHp = 10;
+    step.attackerHp = 10;
+    return step;
+}
+
 class FightTest : public testing::Test {
 protected:
     FightTest() {
@@ -30,7 +40,7 @@ protected:
         p.getPlayerRole().playerId = kPlayer;
         p.getPlayerRole().npcId = 1;
         p.getPlayerRole().roleName = "沈清远";
-        p.setSectionIdSelected(1101);
+        p.setSectionIdSelected(1110);
         p.setMissionIdMainSelected(2);
         p.setMissionAutoShow(false);
         observers.add(fight::kStartRound, [this] { ++starts; });
@@ -77,7 +87,7 @@ TEST_F(FightTest, ANewFightAsksForItsMapTargetAndTypeOnce) {
         uint8_t sentType;
     };
     const Case cases[] = {
-        {1, 1101, 3005, 1101, 1002, 1},  // the selected section and its first monster
+        {1, 1101, 3005, 1110, 1002, 1},  // the selected section and its first monster
         {2, 0, 77, 0, 77, 2},
         {10, 5, 6, 5, 6, 1},
         {9999, 4001, 1004, 4001, 1004, 1},
@@ -184,15 +194,33 @@ TEST_F(FightTest, EmptyAndBrokenReportsStillEnd) {
     broken.fightInfoRow[0].fightStepInfoRow[0].attackerId = 99;  // a fighter the report lacks
     broken.fightInfoRow[0].fightStepInfoRow[3].skillId = 999;    // a skill the table lacks
     broken.fighterRow[0].hpMax = 0;                              // a hero without a maximum
-    for (uint8_t beauty : {11, 12, 11, 12})
-        broken.fighterRow.push_back({kPlayer, beauty, "", 1, 1, 2, 50u + beauty, 1});
+    // Four more beauties beside the hero: the fifth has no portrait, and she heals, strikes and pulses.
+    for (uint32_t id = 61; id <= 64; ++id)
+        broken.fighterRow.push_back({kPlayer, static_cast<uint16_t>(id % 2 == 0 ? 11 : 12), "", 1, 1, 2, id, 1});
+    auto& second = broken.fightInfoRow[1].fightStepInfoRow;
+    fightStepInfo heal = second[1];
+    heal.attackerId = 64;
+    heal.targetId = 1;
+    heal.skillId = 21;
+    heal.targetHpChange = 40;
+    fightStepInfo strike = second[1];
+    strike.attackerId = 64;
+    fightStepInfo pulse = second[1];
+    pulse.attackerId = 64;
+    pulse.skillId = 0;
+    second.insert(second.begin() + 2, {heal, strike, pulse});
+    // A round between fighters that the report doesn't list.
+    broken.fightInfoRow.insert(broken.fightInfoRow.begin() + 1, fightInfo{77, 0, 78, 0, {step77()}});
     fightReportInfo noSteps = fight::samples::campaign(kPlayer);
     noSteps.fightInfoRow.back().fightStepInfoRow.clear();
     const Case cases[] = {{"no rounds", empty}, {"unknown parts and a fifth beauty", broken}, {"no steps", noSteps}};
     for (const Case& c : cases) {
         fight::samples::use(c.report);
+        PreloadList preload;
+        FightHelperNode::getFightLoadRes(preload);
+        EXPECT_EQ(preload.at("ui_scene/fight"), "plist") << c.what;
         fightScene(2);
-        driver.wait(40);
+        driver.wait(60);
         EXPECT_EQ(panels(), 1) << c.what;
         engine::director().popScene();
         driver.step(2);
@@ -220,6 +248,36 @@ TEST_F(FightTest, SkippingShowsOneResultAndAReplayPlaysOnce) {
     ASSERT_TRUE(driver.tap("确定"));
     driver.step(2);
     EXPECT_EQ(engine::director().runningScene(), &scene) << "back where the fight began";
+}
+
+TEST_F(FightTest, AReplayStartedAtAnyMomentOfASkipPlaysOneChain) {
+    struct Case {
+        const char* what;
+        fightReportInfo report;
+        uint32_t type;
+        int steps;
+    };
+    fightReportInfo campaign = fight::samples::campaign(kPlayer);
+    campaign.passBlockPrize = {};
+    const Case cases[] = {{"one against one", campaign, 2, 10},
+                          {"a team fight", fight::samples::team(kPlayer), fight::type::kTeamWar, 4}};
+    // Skipped during the line-ups, an intro, a skill's banner, a beauty's cut-in and a blow in flight.
+    for (const Case& c : cases) {
+        for (float at : {0.5f, 1.5f, 2.2f, 3.1f, 4.4f, 6.3f}) {
+            fight::samples::use(c.report);
+            fightScene(c.type);
+            driver.wait(at);
+            playback()->back(nullptr);
+            driver.step();
+            const int before = steps;
+            ASSERT_TRUE(driver.tap("重播")) << c.what << " at " << at;
+            driver.wait(60);
+            EXPECT_EQ(steps - before, c.steps) << c.what << " skipped at " << at;
+            EXPECT_EQ(panels(), 1) << c.what << " skipped at " << at;
+            engine::director().popScene();
+            driver.step(2);
+        }
+    }
 }
 
 TEST_F(FightTest, ATeamFightShowsTheLineUpsBeforeEachRound) {
@@ -306,20 +364,43 @@ TEST_F(FightTest, ACampaignFightTellsItsStoryBeforeAndAfter) {
     driver.tapAt({160, 240});
     driver.wait(3);
     EXPECT_TRUE(driver.shows("　　沈清远在此,尔等休得猖狂!")) << "the player's name in the line";
+    EXPECT_TRUE(driver.shows("跳过 »"));
     driver.tapAt({160, 240});
     driver.step(2);
     EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(driver.shows("跳过 »")) << "nothing of the talk lies over the fight";
     driver.wait(40);
     ASSERT_TRUE(driver.tap("确定"));
     driver.wait(3);
     EXPECT_EQ(panels(), 0) << "the story after the fight comes before the prize";
     EXPECT_TRUE(driver.shows("　　好汉饶命!小的再也不敢了……"));
+    EXPECT_TRUE(driver.shows("跳过 »"));
     for (int line = 0; line < 2; ++line) {
         driver.tapAt({160, 240});
         driver.wait(3);
     }
     EXPECT_NE(engine::director().runningScene()->childByTag<FightResultLayer>(fight::kResultTag), nullptr);
     EXPECT_EQ(panels(), 1);
+}
+
+TEST_F(FightTest, ASectionWithoutAStoryForTheMissionFightsAtOnce) {
+    // No main mission at all, and a mission that tells nothing on this section.
+    for (uint32_t mission : {0u, 99u}) {
+        Player::sharedPlayer()->setMissionIdMainSelected(mission);
+        fight::samples::use(fight::samples::campaign(kPlayer));
+        starts = 0;
+        FightScene& fight = fightScene(fight::type::kCampaign);
+        driver.step(3);
+        EXPECT_EQ(starts, 1) << mission;
+        EXPECT_EQ(fight.childByTag(fight::kStoryTag), nullptr) << mission;
+        driver.wait(40);
+        ASSERT_TRUE(driver.tap("确定")) << mission;
+        driver.step(2);
+        EXPECT_NE(fight.childByTag<FightResultLayer>(fight::kResultTag), nullptr) << mission;
+        driver.tapAt({160, 240});
+        driver.step(2);
+        EXPECT_EQ(engine::director().runningScene(), &scene) << mission;
+    }
 }
 
 TEST_F(FightTest, TheSkipCornerEndsTheTalkOnce) {

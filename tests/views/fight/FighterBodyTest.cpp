@@ -82,4 +82,25 @@ TEST_F(FighterBodyTest, FiguresOfOneKindShareTheirSetUntilTheLastGoes) {
     EXPECT_FALSE(animations.hasAnimation(idle));
 }
 
+TEST_F(FighterBodyTest, AFigureThatTakesAnotherFighterGivesBackTheSetItHeld) {
+    auto& animations = AnimationManager::sharedAnimationManager();
+    auto keeper = JustSprite::create();
+    keeper->initWithNpcId(2);
+    auto figure = JustSprite::create();
+    figure->initWithNpcId(1);
+    const std::string before = figure->bodyName() + "idle";
+    const std::string after = keeper->bodyName() + "idle";
+    // The next unit of a team fight: the side's figure now shows the fighter that the other figure shows too.
+    figure->initWithNpcId(2);
+    driver.step();
+    EXPECT_FALSE(animations.hasAnimation(before)) << "the fighter shown before is given back";
+    EXPECT_TRUE(animations.hasAnimation(after));
+    figure = nullptr;
+    driver.step();
+    EXPECT_TRUE(animations.hasAnimation(after)) << "the other figure still shows it";
+    keeper = nullptr;
+    driver.step();
+    EXPECT_FALSE(animations.hasAnimation(after));
+}
+
 }  // namespace

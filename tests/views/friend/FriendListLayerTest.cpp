@@ -89,8 +89,6 @@ TEST_F(FriendListLayerTest, DeletingAsksFirstAndSurvivesARedrawWhileTheBoxIsOpen
     ASSERT_EQ(tie->playerId(), kTie);
     tie->del(nullptr);
     driver.step();
-    // The sample tip names an emblem that the pack does not draw yet.
-    EXPECT_TRUE(test::complained("tip_icon_friend"));
     EXPECT_TRUE(driver.shows("确定要删除好友 铁木 (28级) 吗?"));
     // A reply redraws the list, and the row that asked is gone; the box still deletes the right friend.
     engine::post(SCmd520::kNotification, friendsReply());

@@ -11,9 +11,11 @@
 #include "net/protocol/messages/Role.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "views/common/DotNumSprite.h"
 #include "views/common/RichLabel.h"
+#include "views/components/EnterHelper.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/home/HomeRules.h"
 #include "views/home/MainLayer.h"
@@ -33,7 +35,7 @@ protected:
         role.npcId = 1;
         for (const char* name : {"mailList", "friends", "chat", "quickMessages", "mailContent", "mailBox", "newMapOpen",
                                  "roleInformation", "recharge"}) {
-            screens().opener(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
         }
     }
     ~Home() override { Player::sharedPlayer()->resetPlayer(); }
@@ -72,6 +74,8 @@ protected:
     }
 
     test::Driver driver;
+    /// Other features' screens, stood in for while the test runs.
+    std::vector<test::ScopedOpener> standIns;
     engine::Ref<MainScene> scene;
     std::vector<std::pair<std::string, OpenArgs>> opened;
 };
@@ -180,6 +184,25 @@ TEST_F(Home, APrivateChatNoticeForAnUnknownNameStillOpensTheChat) {
     EXPECT_EQ(opened[0].second.value, 2);
     EXPECT_EQ(opened[0].second.text, "");
     EXPECT_FALSE(player().getPlayerNotifyMap().contains(3)) << "the notices of the partner are dropped";
+}
+
+TEST_F(Home, TheEliteNoticesTellTheEliteMapsWhatToOpenOn) {
+    // A notice decides by its own type; the menu it names opens after.
+    MainLayer& home = enterHome();
+    const std::tuple<uint16_t, const char*, int32_t> cases[] = {
+        {12, "EliteLayer", 1}, {16, "EliteTableViewDelegate", 10}, {9, "", 0}};
+    for (const auto& [type, name, value] : cases) {
+        EnterHelper::resetEnterArgsMap();
+        player().getPlayerNotifyMap()[type] = {{.noticeType = type, .id = 0}};
+        auto icon = engine::make<engine::Node>();
+        icon->setTag(type);
+        home.onMailMenu(icon.get());
+        for (const char* each : {"EliteLayer", "EliteTableViewDelegate"})
+            EXPECT_EQ(EnterHelper::getArgForNodeName(each),
+                      each == std::string_view(name) ? value : EnterHelper::kNoValue)
+                << type << " " << each;
+    }
+    EnterHelper::resetEnterArgsMap();
 }
 
 TEST_F(Home, TheChatLineShowsWorldLinesOnlyWithOtherPlayersLinksInert) {

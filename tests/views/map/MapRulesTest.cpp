@@ -85,6 +85,15 @@ TEST(MapRulesTest, EachMonsterPaysOnceAndTheSectionOnce) {
     EXPECT_EQ(none.exp + none.silver + none.yueli, 0u);
 }
 
+TEST(MapRulesTest, DropKeysThatAreNoPropIdAreLeftOut) {
+    EXPECT_EQ(maprules::propIds(json(R"({"3001": 1, "1300": 2, "x": 1, "12a": 1, "-4": 1, "": 1})")),
+              (std::vector<uint32_t>{1300, 3001}));
+    EXPECT_TRUE(maprules::propIds(json("null")).empty());
+    EXPECT_TRUE(maprules::propIds(json("[1300]")).empty());
+    // A reward whose only prop key is no number shows no prop line, rather than failing.
+    EXPECT_TRUE(missionrules::rewardRows(json(R"({"p": {"bad": 1}})"), [](uint32_t) { return "?"; }).empty());
+}
+
 TEST(MissionRulesTest, TheTalkIsCutIntoPagesWithHeadings) {
     auto pages = missionrules::talkPages("a|A|b|B|c");
     ASSERT_EQ(pages.size(), 3u);

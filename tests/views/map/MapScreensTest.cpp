@@ -3,17 +3,24 @@
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
+#include "net/protocol/messages/DailyMission.h"
+#include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/Town.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
+#include "tests/views/components/Catcher.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/components/TransitionScene.h"
 #include "views/map/ChapterTableViewCell.h"
 #include "views/map/FightBatNormalLayer.h"
+#include "views/map/MapInfoLayer.h"
 #include "views/map/MapScene.h"
 #include "views/map/MissionTraceLayer.h"
 #include "views/map/MoveLayer.h"
+#include "views/map/NewMapOpenLayer.h"
 #include "views/map/TiledLayer.h"
 
 namespace {
@@ -27,14 +34,13 @@ std::vector<OpenArgs>& fights() {
 class MapScreensTest : public testing::Test {
 protected:
     MapScreensTest() {
-        if (!screens().hasOpener("fight"))
-            screens().opener("fight", [](const OpenArgs& args) { fights().push_back(args); });
+        standIns.emplace_back("fight", [](const OpenArgs& args) { fights().push_back(args); });
         fights().clear();
         player.getPlayerRole().npcId = 1;
         player.getPlayerRole().roleLevel = 5;
-        player.setMapIdOpen(1102);
+        player.setMapIdOpen(1111);
         auto maps = player.getPlayerMapMap();
-        maps[1101] = {.playerMapId = 11011, .mapId = 1101, .mapStar = 2};
+        maps[1110] = {.playerMapId = 11011, .mapId = 1110, .mapStar = 2};
         player.setPlayerMapMap(std::move(maps));
         TiledLayer::needAppend = false;
     }
@@ -48,7 +54,19 @@ protected:
         return *scene;
     }
 
+    /// The chapter map of the first chapter, and its page.
+    ChapterTableViewCell* firstPage() {
+        player.setChapterIdSelected(1);
+        MapScene& scene = run(MapScene::create());
+        driver.step();
+        auto* layer = scene.childByTag<MapLayer>(MapScene::kMapLayerTag);
+        if (!layer) return nullptr;
+        return dynamic_cast<ChapterTableViewCell*>(layer->chapters()->getTableView()->cellAtIndex(0));
+    }
+
     test::Driver driver;
+    /// Other features' screens, stood in for while the test runs.
+    std::vector<test::ScopedOpener> standIns;
     Player& player = *Player::sharedPlayer();
 };
 
@@ -79,12 +97,7 @@ TEST_F(MapScreensTest, WithNoChapterChosenTheChapterMapShowsAtOnce) {
 }
 
 TEST_F(MapScreensTest, ANeverWonSectionFightsAtOnceAndAWonOneOpensItsPopup) {
-    player.setChapterIdSelected(1);
-    MapScene& scene = run(MapScene::create());
-    driver.step();
-    auto* layer = scene.childByTag<MapLayer>(MapScene::kMapLayerTag);
-    ASSERT_NE(layer, nullptr);
-    auto* cell = dynamic_cast<ChapterTableViewCell*>(layer->chapters()->getTableView()->cellAtIndex(0));
+    ChapterTableViewCell* cell = firstPage();
     ASSERT_NE(cell, nullptr);
     // The second section is open but was never won; it is not even reachable, so its button is disabled.
     SectionNode* second = cell->section(2);
@@ -97,7 +110,7 @@ TEST_F(MapScreensTest, ANeverWonSectionFightsAtOnceAndAWonOneOpensItsPopup) {
     ASSERT_TRUE(first->won());
     driver.tapAt(first->enterButton()->convertToWorldSpace({30, 30}));
     driver.step();
-    EXPECT_EQ(player.getSectionIdSelected(), 1101);
+    EXPECT_EQ(player.getSectionIdSelected(), 1110);
     EXPECT_NE(cell->childByTag(ChapterTableViewCell::kPopupTagBase + 1), nullptr);
     EXPECT_TRUE(fights().empty());
 
@@ -110,7 +123,7 @@ TEST_F(MapScreensTest, ANeverWonSectionFightsAtOnceAndAWonOneOpensItsPopup) {
 }
 
 TEST_F(MapScreensTest, TheSweepShowsARichPurseWholeAndSendsTheChosenTimes) {
-    player.setSectionIdSelected(1101);
+    player.setSectionIdSelected(1110);
     auto purse = player.getPlayerResource();
     purse.silver = 5'000'000'000ull;  // beyond 32 bits
     purse.energy = 4;
@@ -253,6 +266,188 @@ TEST_F(MapScreensTest, AnotherPlayerOnTheTownIsShownNamedAndTappedOnlyWhileShown
     engine::post(SCmd995::kNotification, SCmd995{});
     driver.step();
     EXPECT_TRUE(map.figures().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapScreensTest, APageFollowsItsStarsAndASecondTapClosesThePopup) {
+    ChapterTableViewCell* cell = firstPage();
+    ASSERT_NE(cell, nullptr);
+    SectionNode& first = *cell->section(1);
+    const auto stars = [&first] {
+        int shown = 0;
+        for (int tag = SectionNode::kFirstStarTag; tag < SectionNode::kFirstStarTag + 3; ++tag)
+            shown += first.childByTag(tag)->isVisible() ? 1 : 0;
+        return shown;
+    };
+    ASSERT_EQ(stars(), 2);
+    // Two records at once (a whole list) change no stars; one record of this chapter does, three at most.
+    SCmd190 list;
+    list.playerMapRow = {{.mapId = 1101, .mapStar = 3}, {.mapId = 1102, .mapStar = 1}};
+    engine::post(SCmd190::kNotification, list);
+    EXPECT_EQ(stars(), 2);
+    SCmd190 one;
+    one.playerMapRow = {{.mapId = 1101, .mapStar = 9}};
+    engine::post(SCmd190::kNotification, one);
+    EXPECT_EQ(stars(), 3);
+
+    const int popupTag = ChapterTableViewCell::kPopupTagBase + 1;
+    driver.tapAt(first.enterButton()->convertToWorldSpace({30, 30}));
+    driver.wait(0.5f);
+    ASSERT_NE(cell->childByTag(popupTag), nullptr);
+    driver.tapAt(first.enterButton()->convertToWorldSpace({30, 30}));
+    driver.wait(0.5f);
+    EXPECT_EQ(cell->childByTag(popupTag), nullptr) << "the second tap on the same section closes its popup";
+    EXPECT_TRUE(fights().empty());
+}
+
+TEST_F(MapScreensTest, TheSectionPanelListsItsMonstersAndDropsAndHoldsEveryTouch) {
+    player.setSectionIdSelected(1101);
+    BaseScene& scene = driver.newScene();
+    auto below = engine::make<test::Catcher>();
+    scene.addChild(below);
+    auto panel = MapInfoLayer::createSelf(&scene, true);
+    ASSERT_TRUE(panel);
+    panel->setShowBat(false);
+    driver.wait(0.5f);
+    engine::Node& box = *panel->container();
+    // Monsters stand at positions 1, 2 and 5; one drop fills the first slot.
+    for (const int position : {1, 2, 5})
+        EXPECT_TRUE(box.childByTag(MapInfoLayer::kMonsterTagBase + position)->isVisible());
+    for (const int position : {3, 4, 6})
+        EXPECT_FALSE(box.childByTag(MapInfoLayer::kMonsterTagBase + position)->isVisible());
+    EXPECT_TRUE(box.childByTag(1)->isVisible());
+    EXPECT_FALSE(box.childByTag(2)->isVisible());
+    EXPECT_FALSE(box.childByTag(3)->isVisible());
+    // No sweep: the fight button stands alone in the middle.
+    engine::Node* fight = panel->boundMember("mFightButton");
+    EXPECT_FALSE(panel->boundMember("mBatButton")->isVisible());
+    EXPECT_FLOAT_EQ(fight->position().x, fight->parent()->contentSize().width / 2);
+
+    driver.tapAt({10, 10});
+    EXPECT_EQ(below->caught, 0) << "the map under the panel takes no touch";
+    ASSERT_TRUE(driver.tap("挑战"));
+    ASSERT_EQ(fights().size(), 1u);
+    EXPECT_EQ(fights()[0].kind, 1);
+    driver.step();
+    EXPECT_EQ(panel->parent(), nullptr);
+}
+
+TEST_F(MapScreensTest, ANewChapterShowsTheLinesItHasAndHidesTheRest) {
+    BaseScene& scene = driver.newScene();
+    auto popup = NewMapOpenLayer::createSelf(&scene, true);
+    ASSERT_TRUE(popup);
+    popup->initData(1);  // the first chapter has two lines
+    driver.step();
+    EXPECT_TRUE(driver.shows("剿灭山贼, 还一方太平"));
+    for (int line = 1; line <= 4; ++line) EXPECT_EQ(popup->childByTag(line)->isVisible(), line <= 2) << line;
+}
+
+TEST_F(MapScreensTest, FightingAPlayerFarAboveAsksFirst) {
+    BaseScene& scene = driver.newScene();
+    scene.setSceneID(10);
+    auto bubble = NpcTipsNode::createSelf(&scene, true);
+    ASSERT_TRUE(bubble);
+    driver.step();
+    engine::Node* fightButton = bubble->childByTag(1)->childByTag(4);
+    ASSERT_NE(fightButton, nullptr);
+    struct Case {
+        uint16_t level;
+        bool asks;
+    };
+    // Own level 5: four above fights at once, five above asks (tip 64).
+    for (const Case& c : {Case{9, false}, Case{10, true}}) {
+        fights().clear();
+        player.getOnlinePlayerMap()[7002] = {.playerId = 7002, .roleName = "吕布", .roleLevel = c.level};
+        bubble->initData(1, 7002, "");
+        bubble->doBtn(fightButton);
+        if (c.asks) {
+            EXPECT_TRUE(test::complained("tip_icon_fight"));
+        }
+        driver.step();
+        EXPECT_EQ(driver.shows("对方等级比你高出许多,确定要挑战吗?"), c.asks) << c.level;
+        EXPECT_EQ(fights().size(), c.asks ? 0u : 1u) << c.level;
+        if (c.asks) {
+            ASSERT_TRUE(driver.tap("确定"));
+            driver.step();
+            ASSERT_EQ(fights().size(), 1u);
+        }
+        EXPECT_EQ(fights().back().value, 7002);
+        EXPECT_EQ(fights().back().kind, 6);
+    }
+    player.getOnlinePlayerMap().erase(7002);
+}
+
+TEST_F(MapScreensTest, TheSweepTakesADailyMissionToItsEnd) {
+    player.setSectionIdSelected(1101);
+    auto purse = player.getPlayerResource();
+    purse.energy = 10;
+    player.setPlayerResource(purse);
+    playerMissionDay daily{
+        .playerMissionDayId = 1, .missionId = 7, .missionState = 2, .missionProcessRow = {{1, 2, 1101, 5}}};
+    player.setPlayerCurMissionDay(daily);
+    BaseScene& scene = driver.newScene();
+    auto dialog = FightBatNormalLayer::createSelf(&scene, true);
+    ASSERT_TRUE(dialog);
+    driver.step(2);
+    // Three to go: three sweeps are proposed, and the line shows where they bring the mission.
+    EXPECT_EQ(dialog->times(), 3);
+    EXPECT_EQ(dialog->missionLine()->string(), "日常任务:(5/5)");
+    dialog->stepper()->setValue(1, true);
+    driver.step();
+    EXPECT_EQ(dialog->missionLine()->string(), "日常任务:(3/5)");
+
+    // A daily list whose current mission has no condition leaves the line as it is.
+    SCmd590 list;
+    list.playerMissionDayRow = {{.playerMissionDayId = 2, .missionId = 8, .missionState = 2}};
+    engine::post(SCmd590::kNotification, list);
+    EXPECT_EQ(dialog->missionLine()->string(), "日常任务:(3/5)");
+    player.setPlayerCurMissionDay({});
+}
+
+TEST_F(MapScreensTest, WithoutEnergyTheSweepCannotStart) {
+    player.setSectionIdSelected(1101);
+    player.setPlayerCurMissionDay({});
+    auto purse = player.getPlayerResource();
+    purse.energy = 0;
+    purse.energyRecoverTime = std::numeric_limits<uint32_t>::max();  // none recovered yet
+    player.setPlayerResource(purse);
+    BaseScene& scene = driver.newScene();
+    auto dialog = FightBatNormalLayer::createSelf(&scene, true);
+    ASSERT_TRUE(dialog);
+    driver.step(2);
+    EXPECT_EQ(dialog->times(), 0);
+    auto* start = dynamic_cast<engine::Menu*>(dialog->boundMember("mMenu1"))->childByTag<engine::MenuItem>(1);
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->isEnabled());
+}
+
+TEST_F(MapScreensTest, ReachingAChapterBlockOnTheWorldMapOpensThatChapter) {
+    BaseScene& scene = driver.newScene();
+    auto world = WorldLayer::createSelf(&scene, true);
+    ASSERT_TRUE(world);
+    driver.step();
+    TiledLayer::needAppend = true;
+    mapNpcInfo townsman{.type = mapNpcInfo::kNpc, .id = 1, .enabled = true};
+    engine::post(mapevent::kNpcEventWithId, townsman);
+    EXPECT_TRUE(TiledLayer::needAppend) << "only a chapter block opens the chapter map";
+    EXPECT_EQ(engine::director().runningScene(), &scene);
+    mapNpcInfo block{.type = mapNpcInfo::kBlockMap, .id = 1, .enabled = true};
+    engine::post(mapevent::kNpcEventWithId, block);
+    driver.step();
+    EXPECT_FALSE(TiledLayer::needAppend) << "straight to the chapter map, with no walk first";
+    EXPECT_EQ(player.getChapterIdSelected(), 1);
+    // The loading scene, or already the chapter map it led to.
+    engine::Node* running = engine::director().runningScene();
+    if (auto* loading = dynamic_cast<TransitionScene*>(running)) {
+        EXPECT_EQ(loading->getTargetSceneId(), MapScene::kSceneId);
+    } else {
+        auto* chapterMap = dynamic_cast<MapScene*>(running);
+        ASSERT_NE(chapterMap, nullptr);
+        EXPECT_EQ(chapterMap->childByTag(MapScene::kWalkTag), nullptr);
+    }
 }
 
 }  // namespace

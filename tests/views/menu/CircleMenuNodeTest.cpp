@@ -6,6 +6,7 @@
 #include "engine/timeline/Timeline.h"
 #include "net/protocol/messages/Role.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
@@ -21,7 +22,7 @@ protected:
         player.resetPlayer();
         player.getPlayerRole().roleLevel = 20;
         for (const char* name : {"onlinePrize", "offlinePrize", "practice", "sevenDays", "goal"}) {
-            screens().opener(name, [this, name](const OpenArgs& args) {
+            standIns.emplace_back(name, [this, name](const OpenArgs& args) {
                 opened.push_back(name);
                 if (args.id == CircleMenuNode::kOfflinePrizeTag) {
                     auto popup = engine::make<engine::Node>();
@@ -49,6 +50,8 @@ protected:
     }
 
     test::Driver driver;
+    /// Other features' screens, stood in for while the test runs.
+    std::vector<test::ScopedOpener> standIns;
     BaseScene& scene = driver.newScene();
     Player& player = *Player::sharedPlayer();
     engine::Ref<CircleMenuNode> ring;

@@ -40,7 +40,7 @@ protected:
 SCmd590 list() {
     SCmd590 missions;
     missions.playerMissionDayRow = {
-        {1, 101, 2, 2, {{1001, 3, 1101, 5}}}, {2, 102, 1, 4, {{10000, 2, 0, 3}}}, {3, 103, 4, 5, {}}};
+        {1, 101, 2, 2, {{1001, 3, 1110, 5}}}, {2, 102, 1, 4, {{10000, 2, 0, 3}}}, {3, 103, 4, 5, {}}};
     return missions;
 }
 
@@ -92,7 +92,7 @@ TEST_F(MissionScreensTest, TheDailyMissionsAskForTheirListAndShowIt) {
     EXPECT_TRUE(panel->row(1)->boundMember("mMenu")->isVisible());
     EXPECT_TRUE(driver.shows("阅历") || driver.shows("银两"));
     panel->row(1)->zhixing(nullptr);
-    EXPECT_EQ(player->getMissionIdMapIdSelected(), 1101);
+    EXPECT_EQ(player->getMissionIdMapIdSelected(), 1110);
     EXPECT_EQ(player->getChapterIdSelected(), 1);
 }
 

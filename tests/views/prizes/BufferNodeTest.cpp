@@ -4,6 +4,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
@@ -15,7 +16,7 @@ class BufferNodeTest : public testing::Test {
 protected:
     BufferNodeTest() {
         gameclock::setClockSource(clock);
-        screens().opener("propSelect", [this](const OpenArgs& args) { chooser.push_back(args); });
+        standIns.emplace_back("propSelect", [this](const OpenArgs& args) { chooser.push_back(args); });
     }
 
     void giveBuff(uint32_t type, uint32_t duration) {
@@ -43,6 +44,8 @@ protected:
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     test::Driver driver;
+    /// Other features' screens, stood in for while the test runs.
+    std::vector<test::ScopedOpener> standIns;
     BaseScene& scene = driver.newScene();
     Player& player = *Player::sharedPlayer();
     engine::Ref<BufferNode> panel;

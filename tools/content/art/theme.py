@@ -41,8 +41,10 @@ def corner_curl(x, y, sx, sy, size, colour):
     return path(d, fill="none", stroke=colour, stroke_width=1.3, stroke_linecap="round")
 
 
-def panel(width="96", height="96", tone="parchment", curls="1"):
-    """A nine-slice panel: an ink outline, a gold trim and curls in the corners (unless curls=0), the middle plain."""
+def panel(width="96", height="96", tone="parchment", curls="1", border="full"):
+    """A nine-slice panel: an ink outline, a gold trim and curls in the corners (unless curls=0), the middle plain.
+
+    border=thin keeps only a fine gold line inside the outline, for cards whose text runs close to their edge."""
     w, h = float(width), float(height)
     d = Drawing(w, h)
     if tone == "parchment":
@@ -54,6 +56,16 @@ def panel(width="96", height="96", tone="parchment", curls="1"):
         trim, curl = P.GOLD, P.GOLD_LIGHT
     else:
         raise ValueError(f"unknown tone {tone}")
+    if border == "thin":
+        d.add(
+            shape("rect", x=0.75, y=0.75, width=w - 1.5, height=h - 1.5, rx=4, fill=fill, stroke=P.INK,
+                  stroke_width=1.5),
+            shape("rect", x=2.25, y=2.25, width=w - 4.5, height=h - 4.5, rx=3, fill="none", stroke=trim,
+                  stroke_width=0.8, stroke_opacity=0.8),
+        )
+        return d
+    if border != "full":
+        raise ValueError(f"unknown border {border}")
     d.add(
         shape("rect", x=1, y=1, width=w - 2, height=h - 2, rx=7, fill=fill, stroke=P.INK, stroke_width=2),
         shape("rect", x=4.5, y=4.5, width=w - 9, height=h - 9, rx=4, fill="none", stroke=trim, stroke_width=1.4),
@@ -363,6 +375,40 @@ def glow(size="64"):
     return d
 
 
+def ripple(frame, frames="5", size="32", tone="gold"):
+    """One frame of a ring of light that spreads from the middle and fades: the mark a tap leaves (gold), or, repeated
+    without end, the light laid over the tab or item that is chosen (jade)."""
+    s = float(size)
+    count = max(int(frames), 1)
+    t = (int(frame) - 1) / max(count - 1, 1)
+    light, main = {"gold": (P.GOLD_LIGHT, P.GOLD), "jade": (P.JADE_LIGHT, P.JADE)}[tone]
+    d = Drawing(s, s, (0, 0, 32, 32))
+    radius = 5 + 10 * t
+    fade = 1 - 0.8 * t
+    halo = d.radial("halo", [(0.5, light, 0), (0.85, light, round(0.7 * fade, 3)), (1, main, 0)])
+    d.add(
+        shape("circle", cx=16, cy=16, r=radius + 1, fill=halo),
+        shape("circle", cx=16, cy=16, r=radius, fill="none", stroke=light, stroke_width=1.6 - t,
+              stroke_opacity=round(fade, 3)),
+    )
+    return d
+
+
+def aura(ident, level="10", size="96"):
+    """The light round a piece of equipment of level 10 (jade) or 20 (gold), laid over its large picture."""
+    del ident  # one light for every piece
+    s = float(size)
+    light, main = (P.GOLD_LIGHT, P.GOLD) if level == "20" else (P.JADE_LIGHT, P.JADE)
+    d = Drawing(s, s, (0, 0, 64, 64))
+    halo = d.radial("halo", [(0.6, light, 0), (0.86, light, 0.75), (1, main, 0)])
+    d.add(
+        shape("circle", cx=32, cy=32, r=31, fill=halo),
+        *(shape("circle", cx=32 + 26 * x, cy=32 + 26 * y, r=1.6, fill=P.PARCHMENT_LIGHT, fill_opacity=0.9)
+          for x, y in ((0, -1), (0.87, 0.5), (-0.87, 0.5))),
+    )
+    return d
+
+
 def alert(size="24"):
     """A red seal with an exclamation mark: something waits for the player."""
     s = float(size)
@@ -436,6 +482,8 @@ GENERATORS = {
     "tag": tag,
     "arrow": arrow,
     "glow": glow,
+    "ripple": ripple,
+    "aura": aura,
     "alert": alert,
     "slot": slot,
     "strip": strip,

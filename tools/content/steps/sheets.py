@@ -2,9 +2,10 @@
 
 content/art/*.sheets holds lines of two kinds:
 
-- `sheet PLIST FOLDER`: every picture under FOLDER goes into PLIST's picture (PLIST with .png), and PLIST lists them as
-  frames named FOLDER/NAME.png in the property-list format that the engine's sheet reader takes (format 2: `frame`,
-  `offset`, `rotated`, `sourceSize`, and the picture's name in `metadata`).
+- `sheet PLIST FOLDER [frames=PREFIX]`: every picture under FOLDER goes into PLIST's picture (PLIST with .png), and
+  PLIST lists them as frames named FOLDER/NAME.png (PREFIX/NAME.png when given) in the property-list format that the
+  engine's sheet reader takes (format 2: `frame`, `offset`, `rotated`, `sourceSize`, and the picture's name in
+  `metadata`).
 - `font FNT FOLDER`: the digits and signs under FOLDER become a bitmap font: FNT in the text form (`info`, `common`,
   `page`, `chars`, `char` lines) and its page picture beside it.
 
@@ -121,9 +122,9 @@ def outdated(pack, target: Path, folder: Path, inputs):
     return any(d.stat().st_mtime > built for d in [folder, *(p for p in folder.rglob("*") if p.is_dir())])
 
 
-def build_sheet(pack, tier: Path, plist: str, folder: str, inputs):
+def build_sheet(pack, tier: Path, plist: str, folder: str, inputs, frames=None):
     target = tier / plist
-    files = pictures_of(tier / folder, folder)
+    files = pictures_of(tier / folder, frames or folder)
     if not outdated(pack, target, tier / folder, [*inputs, *files.values()]):
         return
     sheet, rects = atlas(files)
@@ -132,7 +133,7 @@ def build_sheet(pack, tier: Path, plist: str, folder: str, inputs):
     pack.write_atomically(target, plist_text(rects, texture.name, sheet.size).encode("utf-8"))
 
 
-def build_font(pack, tier: Path, fnt: str, folder: str, inputs):
+def build_font(pack, tier: Path, fnt: str, folder: str, inputs, frames=None):
     target = tier / fnt
     files = [p for p in (tier / folder).glob("*.png") if character_of(p.stem)]
     if not outdated(pack, target, tier / folder, [*inputs, *files]):
@@ -156,10 +157,12 @@ def build(pack):
             pack.fail(relative, error.line, str(error))
             continue
         for line in listed:
-            if len(line.words) != 3 or line.words[0] not in KINDS or line.options:
-                pack.fail(relative, line.number, "expected `sheet PLIST FOLDER` or `font FNT FOLDER`")
+            if (len(line.words) != 3 or line.words[0] not in KINDS or set(line.options) - {"frames"}
+                    or (line.options and line.words[0] != "sheet")):
+                pack.fail(relative, line.number, "expected `sheet PLIST FOLDER [frames=PREFIX]` or `font FNT FOLDER`")
                 continue
             kind, target, folder = line.words
+            frames = line.options.get("frames")
             builder, suffix = KINDS[kind]
             if not target.endswith(suffix) or ".." in Path(target).parts or ".." in Path(folder).parts:
                 pack.fail(relative, line.number, f"{kind} {target}: expected a {suffix} path inside the pack")
@@ -169,4 +172,4 @@ def build(pack):
                 if not any((tier / folder).glob("*.png")):
                     pack.fail(relative, line.number, f"{kind} {target}: no pictures in {folder}/")
                     break
-                builder(pack, tier, target, folder, [description, STEP])
+                builder(pack, tier, target, folder, [description, STEP], frames)
