@@ -56,8 +56,8 @@ constexpr char kWaiting[] = "请稍候……";
 constexpr char kLeaveQuestion[] = "确定要离开游戏吗?";
 
 /// The words of the buttons that close a screen or lead on from it.
-constexpr std::string_view kWayOutWords[] = {"关闭",     "返回", "取消",   "确定",     "进入游戏",
-                                             "点击继续", "跳过", "知道了", "创建角色", "领取"};
+constexpr std::string_view kWayOutWords[] = {"关闭", "返回", "取消",   "确定",     "进入游戏", "点击继续",
+                                             "继续", "跳过", "知道了", "创建角色", "领取"};
 
 std::vector<uint32_t> seedsToRun() {
     std::vector<uint32_t> seeds;
