@@ -18,7 +18,13 @@
 namespace {
 
 JavaVM* gVm = nullptr;
-std::unique_ptr<engine::App> gApp;
+/// The window and its frames, made by the first native-init call. On the desktop they go when the frame loop ends.
+/// Under a Java machine they last as long as the process, and the process's exit must not take them down: by then
+/// the textures they would give back are gone, and the exit crashed.
+std::unique_ptr<engine::App>& app() {
+    static auto* const held = new std::unique_ptr<engine::App>();
+    return *held;
+}
 
 /// The pack sits beside the program's folder, as ../pack, unless the environment names another.
 std::string packDirectory() {
@@ -49,7 +55,7 @@ void Java_com_dravon_game_ShareKit_nativeAuthResult(JNIEnv* env, jclass, jint st
 }
 
 void Java_com_dravon_game_YavRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
-    if (gApp) {
+    if (app()) {
         GameApplication::sharedApplication().contextRecreated();
         return;
     }
@@ -65,17 +71,17 @@ void Java_com_dravon_game_YavRenderer_nativeInit(JNIEnv*, jclass, jint width, ji
     engine::AppOptions options;
     options.width = width;
     options.height = height;
-    gApp = std::make_unique<engine::App>(options);
-    if (!gApp->isValid()) {
+    app() = std::make_unique<engine::App>(options);
+    if (!app()->isValid()) {
         engine::logWarning("no window could be made");
-        gApp.reset();
+        app().reset();
         return;
     }
     GameApplication::sharedApplication().applicationDidFinishLaunching();
     if (gVm) return;  // the Java renderer drives the frames
 
-    gApp->run();
+    app()->run();
     engine::director().shutDown();
     GameApplication::destroyAll();
-    gApp.reset();
+    app().reset();
 }

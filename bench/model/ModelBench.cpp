@@ -1,4 +1,4 @@
-// ratio: a push and its badges, 100 times the items (n log n) = PushAndBadges/10000 / PushAndBadges/100 <= 260
+// ratio: a push and its badges, 100 times the items (n log n) = BM_PushAndBadges/10000 / BM_PushAndBadges/100 <= 260
 #include <filesystem>
 
 #include <benchmark/benchmark.h>

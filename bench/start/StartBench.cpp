@@ -90,10 +90,11 @@ fs::path binDir() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-/// A process of ours with its output read line by line; ended when dropped.
+/// A process of ours with its output read line by line, and its log too when asked (the game logs to its error
+/// stream); ended when dropped.
 class Process {
 public:
-    Process(std::vector<std::string> arguments, const std::map<std::string, std::string>& extra) {
+    Process(std::vector<std::string> arguments, const std::map<std::string, std::string>& extra, bool log = false) {
         std::map<std::string, std::string> values;
         for (char** each = environ; *each; ++each) {
             const std::string line = *each;
@@ -109,7 +110,11 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        if (log) {
+            posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        }
         posix_spawn_file_actions_addclose(&actions, out[0]);
         std::vector<char*> argv, envp;
         for (auto& each : arguments) argv.push_back(each.data());
@@ -233,7 +238,7 @@ struct World {
                                            "--size",
                                            std::to_string(kWidth) + "x" + std::to_string(kHeight)};
         if (!account.empty()) arguments.insert(arguments.end(), {"--account", account});
-        return Process(arguments, environment);
+        return Process(arguments, environment, true);
     }
 
     Process bare() {

@@ -64,6 +64,11 @@ protected:
             if ((byte & 0xC0) != 0x80) driver->app().key(engine::Headless::Key::Backspace);
         driver->type(name);
         ASSERT_TRUE(driver->tap("创建角色"));
+        readIntroAndTakeTheWeapon();
+    }
+
+    /// After role creation: the opening story read to its end, the weapon the carousel shows taken, and home.
+    void readIntroAndTakeTheWeapon() {
         ASSERT_TRUE(driver->waitForText("点击继续"));
         for (int page = 0; page < 20 && driver->shows("点击继续"); ++page) {
             ASSERT_TRUE(driver->tap("点击继续"));

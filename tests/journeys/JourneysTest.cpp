@@ -66,15 +66,7 @@ TEST_F(Journey, ANewPlayerChoosesAServerCreatesARoleWithATypedNamePicksAWeaponAn
     ASSERT_TRUE(driver->tap("创建角色"));  // the button, drawn after the title of the same words
 
     // The opening story, then the weapon carousel.
-    ASSERT_TRUE(driver->waitForText("点击继续"));
-    for (int page = 0; page < 20 && driver->shows("点击继续"); ++page) {
-        ASSERT_TRUE(driver->tap("点击继续"));
-        driver->wait(0.5f);
-    }
-    ASSERT_TRUE(driver->waitForText("选择兵器"));
-    ASSERT_TRUE(driver->tap("确定"));
-    ASSERT_TRUE(driver->waitForMessage(-190));
-    reachHome();
+    readIntroAndTakeTheWeapon();
 
     EXPECT_TRUE(driver->shows("100/100"));  // a first level's energy
     server.inspect([](devserver::World& world) {

@@ -13,6 +13,7 @@
 #include "views/arena/ArenaLayer.h"
 #include "views/arena/GuanZhiLayer.h"
 #include "views/common/LevelUpEffectLayer.h"
+#include "views/common/PrizeLayer.h"
 #include "views/elite/DrawPrizeLayer.h"
 #include "views/elite/EliteBossLayer.h"
 #include "views/elite/EliteLayer.h"
@@ -50,11 +51,20 @@ protected:
         return found == missions.end() ? 0 : found->second.missionState;
     }
 
+    /// The panel of what a prize brought covers the screen until a tap anywhere closes it.
+    void closePrize() {
+        auto* prize = find<dv::PrizeLayer>(driver->scene());
+        if (!prize) return;
+        driver->tapAt({engine::winSize().width / 2, engine::winSize().height / 2});
+        ASSERT_TRUE(driver->waitFor([&] { return !find<dv::PrizeLayer>(driver->scene()); }, 2)) << shown();
+    }
+
     /// Opens the tracker's panel with a tap on the collapsed tracker, unless it is open.
     void openTracker() {
         MissionTraceLayer* panel = tracker();
         ASSERT_NE(panel, nullptr);
         if (panel->panelOpen()) return;
+        closePrize();
         ASSERT_TRUE(driver->tapMember("mMainMissionMenuItemImage"));
         ASSERT_TRUE(driver->waitFor([&] { return panel->panelOpen(); })) << shown();
         driver->wait(0.5f);  // the panel's show timeline
@@ -117,6 +127,7 @@ protected:
 
     /// Opens the strip's panel of functions and taps the function `menuId` on it.
     void openFunction(int menuId) {
+        closePrize();
         auto* strip = find<MenuNode>(driver->scene());
         ASSERT_NE(strip, nullptr);
         engine::Node* button = strip->otherMenu()->childByTag(menuId);
@@ -259,13 +270,21 @@ TEST_F(MainRoad, AnotherPlayerIsSeenComingWalkingAndLeavingInTheTown) {
     ASSERT_TRUE(heard<SCmd996>(peer));
     const engine::Sprite& figure = *map.figures().at(other);
     ASSERT_TRUE(driver->waitFor([&] { return (figure.position() - target).length() < 1; })) << figure.position().x;
-    for (int move = 0; move < 8; ++move) {
-        step.x = 14;
-        peer.request(step);
-        ASSERT_TRUE(heard<SCmd996>(peer));
+    // The own figure walks up and down the street; the made-up players step with it, and one of them goes away
+    // and comes back, which sets the others' figures again from what is known of them.
+    bool resynced = false;
+    engine::Observers observers;
+    observers.add("-994", [&resynced](const engine::Payload&) { resynced = true; });
+    for (int walk = 0; walk < 10 && !resynced; ++walk) {
+        const engine::Vec2 own = map.getPlayer()->position();
+        driver->clearSent();
+        driver->tapAt(map.getTileMap()->convertToWorldSpace(own + engine::Vec2(walk % 2 == 0 ? -48 : 48, 0)));
+        ASSERT_TRUE(driver->waitForRequest(996)) << shown();
+        driver->wait(0.2f);
     }
-    driver->wait(1);
-    EXPECT_LT((figure.position() - target).length(), 1);
+    ASSERT_TRUE(resynced);
+    driver->wait(0.5f);
+    EXPECT_LT((figure.position() - target).length(), 1) << "where it walked to, not where it came in";
 
     // It goes to another map: gone from this one.
     enter.mapId = 2;
@@ -330,6 +349,7 @@ TEST_F(MainRoad, TheVeteranSweepsClaimsADailyMissionBeatsEliteBossesDrawsACardWi
     ASSERT_EQ(driver->sentNumbers(), std::vector<int>{593});
     ASSERT_TRUE(driver->waitForMessage(-593)) << shown();
     EXPECT_GT(player().getPlayerResource().yueli, yueli);
+    closePrize();
     ASSERT_TRUE(driver->tapMember("mMenuItemImageClose"));
     ASSERT_TRUE(driver->waitFor([&] { return !find<MissionDayLayer>(driver->scene()); })) << shown();
 

@@ -25,6 +25,7 @@ namespace {
 constexpr char kCurrentSection[] = "当前任务关卡";
 constexpr char kDropSection[] = "道具掉落地图";
 constexpr char kRecommended[] = "推荐使用";
+constexpr float kMarkerLift = 26;  ///< from a section button's middle to the top of its head
 
 void showPicture(engine::Sprite* sprite, const std::string& file) {
     if (!sprite) return;
@@ -277,7 +278,8 @@ void ChapterTableViewCell::showSection(SectionNode& button, uint16_t sectionId) 
     }
     if (sectionId == player.getMissionIdMapIdSelected() && mTipsNode) {
         mTipsNode->setVisible(true);
-        mTipsNode->setPosition(button.position());
+        // Over the section's head, which the bubble's arrow points down at.
+        mTipsNode->setPosition(button.position() + engine::Vec2(0, kMarkerLift));
         playMarker("left");
         if (engine::Label* label = mTipsNode->getGuilderLabelTTF()) {
             label->setString(MapScene::GetByPlay ? kDropSection : kCurrentSection);

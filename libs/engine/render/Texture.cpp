@@ -17,10 +17,15 @@ SDL_Surface* toRgba(SDL_Surface* surface) {
     return converted;
 }
 
-std::vector<Texture*> gTextures;  // main thread only, like the textures
+/// Every live texture, main thread only, like the textures. It outlives every static owner of a window: a library
+/// that the host unloads destroys its statics in no order the window could rely on.
+std::vector<Texture*>& liveTextures() {
+    static auto* textures = new std::vector<Texture*>;
+    return *textures;
+}
 
 void track(Texture* texture) {
-    gTextures.push_back(texture);
+    liveTextures().push_back(texture);
 }
 
 /// A JPEG decoder fills a file that ends early with grey and calls it good, so the end of the last scan is looked for
@@ -58,7 +63,7 @@ Texture::Texture(int width, int height) : mWidth(width), mHeight(height), mTarge
 }
 
 Texture::~Texture() {
-    std::erase(gTextures, this);
+    std::erase(liveTextures(), this);
     if (mHandle) SDL_DestroyTexture(mHandle);
     SDL_FreeSurface(mPixels);
 }
@@ -108,11 +113,11 @@ void Texture::lose() {
 }
 
 void Texture::loseAll() {
-    for (Texture* texture : gTextures) texture->lose();
+    for (Texture* texture : liveTextures()) texture->lose();
 }
 
 size_t Texture::total() {
-    return gTextures.size();
+    return liveTextures().size();
 }
 
 Texture* Texture::grey() {

@@ -48,10 +48,11 @@ void openAndClose(test::Driver& driver, engine::Node& scene, const LayoutClass& 
 
 /// The first openings load what later ones share and fill what is bounded (the chat buffer keeps its last fifty
 /// lines); from then on every round must give back all it took.
+constexpr int kWarmUp = 20;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kWarmUp = 5, kRounds = 20;  // the sanitizers' frames are slow; a leak of each round still shows
+constexpr int kRounds = 40;  // the sanitizers' frames are slow; a leak of each round still shows
 #else
-constexpr int kWarmUp = 20, kRounds = 200;
+constexpr int kRounds = 200;
 #endif
 
 TEST(FirstScreensRounds, EachScreenGivesBackAllItTookAfter200Rounds) {

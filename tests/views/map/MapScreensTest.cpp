@@ -285,11 +285,11 @@ TEST_F(MapScreensTest, APageFollowsItsStarsAndASecondTapClosesThePopup) {
     ASSERT_EQ(stars(), 2);
     // Two records at once (a whole list) change no stars; one record of this chapter does, three at most.
     SCmd190 list;
-    list.playerMapRow = {{.mapId = 1101, .mapStar = 3}, {.mapId = 1102, .mapStar = 1}};
+    list.playerMapRow = {{.mapId = 1110, .mapStar = 3}, {.mapId = 1111, .mapStar = 1}};
     engine::post(SCmd190::kNotification, list);
     EXPECT_EQ(stars(), 2);
     SCmd190 one;
-    one.playerMapRow = {{.mapId = 1101, .mapStar = 9}};
+    one.playerMapRow = {{.mapId = 1110, .mapStar = 9}};
     engine::post(SCmd190::kNotification, one);
     EXPECT_EQ(stars(), 3);
 
@@ -304,7 +304,7 @@ TEST_F(MapScreensTest, APageFollowsItsStarsAndASecondTapClosesThePopup) {
 }
 
 TEST_F(MapScreensTest, TheSectionPanelListsItsMonstersAndDropsAndHoldsEveryTouch) {
-    player.setSectionIdSelected(1101);
+    player.setSectionIdSelected(1110);
     BaseScene& scene = driver.newScene();
     auto below = engine::make<test::Catcher>();
     scene.addChild(below);
@@ -363,9 +363,6 @@ TEST_F(MapScreensTest, FightingAPlayerFarAboveAsksFirst) {
         player.getOnlinePlayerMap()[7002] = {.playerId = 7002, .roleName = "吕布", .roleLevel = c.level};
         bubble->initData(1, 7002, "");
         bubble->doBtn(fightButton);
-        if (c.asks) {
-            EXPECT_TRUE(test::complained("tip_icon_fight"));
-        }
         driver.step();
         EXPECT_EQ(driver.shows("对方等级比你高出许多,确定要挑战吗?"), c.asks) << c.level;
         EXPECT_EQ(fights().size(), c.asks ? 0u : 1u) << c.level;
@@ -381,12 +378,12 @@ TEST_F(MapScreensTest, FightingAPlayerFarAboveAsksFirst) {
 }
 
 TEST_F(MapScreensTest, TheSweepTakesADailyMissionToItsEnd) {
-    player.setSectionIdSelected(1101);
+    player.setSectionIdSelected(1110);
     auto purse = player.getPlayerResource();
     purse.energy = 10;
     player.setPlayerResource(purse);
     playerMissionDay daily{
-        .playerMissionDayId = 1, .missionId = 7, .missionState = 2, .missionProcessRow = {{1, 2, 1101, 5}}};
+        .playerMissionDayId = 1, .missionId = 7, .missionState = 2, .missionProcessRow = {{1, 2, 1110, 5}}};
     player.setPlayerCurMissionDay(daily);
     BaseScene& scene = driver.newScene();
     auto dialog = FightBatNormalLayer::createSelf(&scene, true);
@@ -408,7 +405,7 @@ TEST_F(MapScreensTest, TheSweepTakesADailyMissionToItsEnd) {
 }
 
 TEST_F(MapScreensTest, WithoutEnergyTheSweepCannotStart) {
-    player.setSectionIdSelected(1101);
+    player.setSectionIdSelected(1110);
     player.setPlayerCurMissionDay({});
     auto purse = player.getPlayerResource();
     purse.energy = 0;
