@@ -120,12 +120,29 @@ struct DevServer::Impl : Peers {
         }
 
         /// A push may still hold the connection after its thread ended; the descriptor stays its own until then.
-        bool write(std::string_view bytes, size_t frames) {
+        /// Frames wait behind those held back, so that the connection keeps their order.
+        bool write(std::string_view bytes, size_t frames, bool holdBack = false) {
             std::lock_guard hold(sendLock);
+            if (holdBack || heldFrames > 0) {
+                held += bytes;
+                heldFrames += frames;
+                return true;
+            }
             if (!sendAll(fd, bytes)) return false;
             framesWritten += frames;
             return true;
         }
+        void release() {
+            std::lock_guard hold(sendLock);
+            if (heldFrames == 0) return;
+            if (sendAll(fd, held)) framesWritten += heldFrames;
+            held.clear();
+            heldFrames = 0;
+        }
+
+    private:
+        std::string held;  // under the send lock
+        size_t heldFrames = 0;
     };
 
     explicit Impl(ServerOptions options) : options(options), world(options.seed) { addFeatures(handlers); }
@@ -135,6 +152,17 @@ struct DevServer::Impl : Peers {
     World world;
     Handlers handlers;
     wire::Decoders requests = wire::Decoders::requests();
+
+    std::mutex mishapLock;
+    std::function<Mishap(int16_t)> mishaps;
+    Mishap mishapFor(int16_t number) {
+        std::lock_guard hold(mishapLock);
+        return mishaps ? mishaps(number) : Mishap::None;
+    }
+    /// A request unhandled, as a busy server answers it.
+    void refuseBusy(const Exchange::Emit& emit, ServerClock& clock) {
+        Exchange(world, clock, nullptr, emit).refuse(kRefusedRequest, "服务器繁忙，请稍后再试");
+    }
 
     std::mutex updateLock;
     std::string updateVersion;  // empty: no update is offered
@@ -230,7 +258,15 @@ void DevServer::start() {
             std::lock_guard hold(mImpl->worldLock);
             bound = key.empty() ? nullptr : mImpl->world.byKey(key);
         }
-        if (!key.empty() && !bound) {
+        // Held frames can't wait on a connection that ends with its answer: the request is handled at once.
+        const Mishap mishap = mImpl->mishapFor(number);
+        if (mishap == Mishap::Drop) {
+            response.status = 503;
+            return;
+        }
+        if (mishap == Mishap::Refuse) {
+            mImpl->refuseBusy(emit, mClock);
+        } else if (!key.empty() && !bound) {
             Exchange refusal(mImpl->world, mClock, nullptr, emit);
             refusal.refuse(kRefusedAccount, "登录已失效");
         } else {
@@ -405,12 +441,21 @@ void DevServer::Impl::serveConnection(DevServer& server, Connection& connection)
             }
             if (keyed) bound = keyed;
         }
-        server.handle(bound, head.uCmd, body, emit);
+        const Mishap mishap = mishapFor(head.uCmd);
+        if (mishap == Mishap::Drop) {
+            ::shutdown(connection.fd, SHUT_RDWR);
+            break;
+        }
+        if (mishap == Mishap::Refuse) {
+            refuseBusy(emit, server.clock());
+        } else {
+            server.handle(bound, head.uCmd, body, emit);
+        }
         {
             std::lock_guard hold(worldLock);
             connection.account = bound;
         }
-        if (!connection.write(frames, count)) break;
+        if (!connection.write(frames, count, mishap == Mishap::Hold)) break;
         ++connection.framesRead;
     }
     connection.finished = true;
@@ -434,6 +479,16 @@ std::optional<DevServer::Traffic> DevServer::traffic(uint16_t clientPort) {
             return Traffic{connection->framesRead, connection->framesWritten};
     }
     return std::nullopt;
+}
+
+void DevServer::setMishaps(std::function<Mishap(int16_t number)> choose) {
+    std::lock_guard hold(mImpl->mishapLock);
+    mImpl->mishaps = std::move(choose);
+}
+
+void DevServer::releaseHeld() {
+    std::lock_guard hold(mImpl->connectionsLock);
+    for (const auto& connection : mImpl->connections) connection->release();
 }
 
 size_t DevServer::drop(std::string_view accountName) {

@@ -70,6 +70,18 @@ public:
     };
     std::optional<Traffic> traffic(uint16_t clientPort);
 
+    /// What becomes of a request before it is handled, for tests that play against an unreliable server.
+    enum class Mishap {
+        None,
+        Refuse,  ///< message 1 alone, unhandled, as a busy server answers
+        Drop,    ///< unhandled, and the connection ends (by HTTP: no answer)
+        Hold,    ///< handled, but its frames, and those after them on its connection, wait for `releaseHeld`
+    };
+    /// Asked for every request, by either transport; null, as at the start: every request is handled.
+    void setMishaps(std::function<Mishap(int16_t number)> choose);
+    /// Writes the frames held back on each connection, in order.
+    void releaseHeld();
+
     /// Handles one request body by the number it carries, as either transport does; `bound` is the account the
     /// request comes from (null when unknown) and may be changed by it. The frames go to `emit` in order.
     void handle(Account*& bound, int16_t number, std::string_view body, const Exchange::Emit& emit);

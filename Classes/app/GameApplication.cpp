@@ -195,6 +195,10 @@ void wireHooks() {
         .isFuncOpened = isFuncOpened,
         .openLayer = [](std::string_view className, int zOrder) { openLayer(className, zOrder, std::nullopt); },
     });
+    // Features switch scenes and run menus by the registry, which can't reach the scene manager itself.
+    screens().setSceneRunner(
+        [](int sceneId, bool transition) { SceneManager::sharedSceneManager().runScene(sceneId, transition); });
+    screens().setMenuRunner([](int menuId) { SceneManager::sharedSceneManager().runMenu(menuId); });
 }
 
 }  // namespace

@@ -74,6 +74,14 @@ public:
 
     const std::string& key() const { return mKey; }
 
+    /// The port of this end of the socket, by which the server knows the connection.
+    uint16_t localPort() const {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        ::getsockname(mFd, reinterpret_cast<sockaddr*>(&address), &length);
+        return ntohs(address.sin_port);
+    }
+
     void send(std::string_view bytes) const {
         if (::send(mFd, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size()))
             throw std::runtime_error("send failed");

@@ -64,14 +64,6 @@ engine::AppOptions optionsFor(const DriverOptions& options) {
     return app;
 }
 
-/// Walks the shown nodes of a tree, in drawing order.
-void walkShown(engine::Node& node, const std::function<void(engine::Node&)>& visit) {
-    if (!node.isVisible()) return;
-    visit(node);
-    if (dynamic_cast<RichLabel*>(&node)) return;  // its pieces are one text
-    for (const auto& child : std::vector(node.children())) walkShown(*child, visit);
-}
-
 /// The text that a label shows: a rich label's pieces together.
 std::string textOf(engine::Node& node) {
     if (auto* label = dynamic_cast<engine::Label*>(&node)) return label->string();
@@ -88,6 +80,13 @@ engine::Vec2 middleOf(const engine::Node& node) {
 }
 
 }  // namespace
+
+void forEachShown(engine::Node& node, const std::function<void(engine::Node&)>& visit) {
+    if (!node.isVisible()) return;
+    visit(node);
+    if (dynamic_cast<RichLabel*>(&node)) return;  // its pieces are one text
+    for (const auto& child : std::vector(node.children())) forEachShown(*child, visit);
+}
 
 engine::Size Driver::designSizeFor(int width, int height) {
     const float high = kDesignWidth * static_cast<float>(height) / static_cast<float>(std::max(width, 1));
@@ -258,7 +257,7 @@ bool Driver::tapMember(std::string_view member) {
 std::vector<std::string> Driver::texts() const {
     std::vector<std::string> found;
     if (!engine::director().runningScene()) return found;
-    walkShown(scene(), [&](engine::Node& node) {
+    forEachShown(scene(), [&](engine::Node& node) {
         if (std::string text = textOf(node); !text.empty()) found.push_back(std::move(text));
     });
     return found;
@@ -271,7 +270,7 @@ bool Driver::shows(std::string_view text) const {
 engine::Node* Driver::findText(std::string_view text) const {
     engine::Node* found = nullptr;
     if (!engine::director().runningScene()) return nullptr;
-    walkShown(scene(), [&](engine::Node& node) {
+    forEachShown(scene(), [&](engine::Node& node) {
         if (textOf(node) == text) found = &node;
     });
     return found;
@@ -280,7 +279,7 @@ engine::Node* Driver::findText(std::string_view text) const {
 engine::Node* Driver::findMember(std::string_view member) const {
     engine::Node* found = nullptr;
     if (!engine::director().runningScene()) return nullptr;
-    walkShown(scene(), [&](engine::Node& node) {
+    forEachShown(scene(), [&](engine::Node& node) {
         if (auto* owner = dynamic_cast<BoundMembers*>(&node)) {
             if (engine::Node* bound = owner->boundMember(member)) found = bound;
         }

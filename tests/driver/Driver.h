@@ -43,6 +43,9 @@ struct SentRequest {
     std::string body;
 };
 
+/// Visits the shown nodes of a tree, in drawing order; a rich label's pieces are one text, visited as their label.
+void forEachShown(engine::Node& node, const std::function<void(engine::Node&)>& visit);
+
 class Driver {
 public:
     explicit Driver(DriverOptions options = {});

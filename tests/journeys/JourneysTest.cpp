@@ -215,4 +215,15 @@ TEST_F(Journey, AConnectionThatDropsComesBackAndCarriesTheChatAgain) {
     EXPECT_EQ(line->msg, "回来了");
 }
 
+TEST_F(Journey, TheChapterMapsWayBackLeadsHome) {
+    play("veteran1");
+    enterGame("veteran1");
+    ASSERT_TRUE(SceneManager::sharedSceneManager().runScene(scene_id::kMap, false));
+    ASSERT_TRUE(driver->waitForScene(scene_id::kMap));
+    ASSERT_TRUE(driver->waitForText("返回"));
+    ASSERT_TRUE(driver->tap("返回"));
+    EXPECT_TRUE(driver->waitForScene(scene_id::kHome));
+    (void)test::complained("scene/map.jpg");  // the scene's picture that the sample pack leaves out
+}
+
 }  // namespace

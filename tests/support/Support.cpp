@@ -41,6 +41,11 @@ bool complained(std::string_view text) {
     return std::erase_if(gComplaints, [&](const std::string& line) { return line.find(text) != line.npos; }) > 0;
 }
 
+std::vector<std::string> takeComplaints() {
+    std::lock_guard hold(gComplaintsLock);
+    return std::exchange(gComplaints, {});
+}
+
 const fs::path& scratchDir() {
     if (gScratchDir.empty()) {
         std::string pattern = fs::temp_directory_path() / "yav-test-XXXXXX";

@@ -6,12 +6,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace test {
 
 /// Consumes the complaints so far that contain `text`, and says whether there was one:
 /// `EXPECT_TRUE(complained("missing.png"))`.
 [[nodiscard]] bool complained(std::string_view text);
+
+/// Consumes every complaint so far, for a test that reports them instead of failing on them.
+std::vector<std::string> takeComplaints();
 
 /// An empty folder for the running test, removed after it.
 const std::filesystem::path& scratchDir();

@@ -64,6 +64,12 @@ bool ScreenRegistry::hasOpener(std::string_view name) const {
     return mOpeners.find(name) != mOpeners.end();
 }
 
+std::vector<std::string> ScreenRegistry::openerNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, open] : mOpeners) names.push_back(name);
+    return names;
+}
+
 void ScreenRegistry::runScene(int sceneId, bool transition) const {
     if (mRunScene) {
         mRunScene(sceneId, transition);

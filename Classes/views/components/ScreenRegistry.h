@@ -90,6 +90,8 @@ public:
     /// Opens the named screen; a feature that is not built yet is logged and told to the player by a toast.
     bool open(std::string_view name, const OpenArgs& args = {}) const;
     bool hasOpener(std::string_view name) const;
+    /// The names of every opener, in order.
+    std::vector<std::string> openerNames() const;
 
     /// Forgets everything, for tests that register their own.
     void clear();

@@ -3,8 +3,18 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 
+namespace {
+int gModalScreens = 0;
+}  // namespace
+
+int StageScope::modalScreens() {
+    return gModalScreens;
+}
+
 void StageScope::modal(int priority, std::initializer_list<engine::TouchNode*> menus) {
     touches(&mBlocker, priority, true);
+    ++gModalScreens;
+    onLeave([] { --gModalScreens; });
     for (engine::TouchNode* menu : menus) {
         if (!menu) continue;
         const int before = menu->touchPriority();

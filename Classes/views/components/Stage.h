@@ -47,6 +47,8 @@ public:
 
     /// How many things are held now, for tests.
     size_t held() const { return mUndo.size() + (mObserving ? 1 : 0); }
+    /// How many screens on the stage block what lies below them, for tests that look for a way back.
+    static int modalScreens();
 
 private:
     /// Claims every touch offered to it.

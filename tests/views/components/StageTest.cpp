@@ -72,6 +72,7 @@ TEST_F(StageTest, APopupTakesTouchesAndRepliesOnlyWhileOnStage) {
     EXPECT_EQ(popup->menu->caught, 1) << "the popup's menu hears its touch first";
     EXPECT_EQ(popup->menu->touchPriority(), -201);
     EXPECT_EQ(below->caught, 0) << "nothing below a modal popup hears a touch";
+    EXPECT_EQ(StageScope::modalScreens(), 1);
 
     popup->removeFromParent();
     engine::post("-411", Reply{8});
@@ -80,6 +81,7 @@ TEST_F(StageTest, APopupTakesTouchesAndRepliesOnlyWhileOnStage) {
     EXPECT_EQ(below->caught, 1);
     EXPECT_EQ(popup->menu->touchPriority(), 5) << "the menu gets its own priority back";
     EXPECT_EQ(popup->stage().held(), 0u);
+    EXPECT_EQ(StageScope::modalScreens(), 0);
 
     scene->addChild(popup);
     engine::director().step(0.05f);

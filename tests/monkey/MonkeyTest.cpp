@@ -1,0 +1,422 @@
+// Random play: the whole game against a stand-in server that refuses, drops and holds back requests and pushes
+// messages of extreme values, played by seeded random taps, drags, Back presses, typing, pauses and clock jumps.
+// It finds its targets in what shows and what is registered, so new screens take part without a change here.
+//
+// A run fails on an endless request loop or a screen that Back and close taps can't lead home from; a crash or a
+// leak ends the process under the sanitizers. `./check monkey SEED` plays one seed again.
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/Random.h"
+#include "engine/controls/Control.h"
+#include "engine/controls/Menu.h"
+#include "engine/editbox/EditBox.h"
+#include "engine/lists/ScrollView.h"
+#include "engine/lists/TableView.h"
+#include "engine/nodes/Label.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+#include "services/core/Clock.h"
+#include "tests/devserver/Injector.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/components/BaseScene.h"
+#include "views/components/LoadingLayer.h"
+#include "views/components/SceneManager.h"
+#include "views/components/Screen.h"
+#include "views/components/ScreenRegistry.h"
+
+namespace {
+
+/// Actions a seed plays, short for CI and long for a deeper search; `YAV_MONKEY_ACTIONS` sets another count.
+constexpr int kShortActions = 300;
+constexpr int kLongActions = 3000;
+/// A request number sent more than this often within `kLoopWindow` seconds of play, with no player action between,
+/// is a loop.
+constexpr size_t kLoopBound = 12;
+constexpr double kLoopWindow = 10;
+/// Back presses and close taps within which every screen leads home once the server behaves.
+constexpr int kWayHomeBound = 60;
+/// The accounts a run plays: the veteran has every function open; the newcomer begins at the login screen.
+constexpr char kVeteran[] = "veteran1";
+constexpr char kNewcomer[] = "newcomer";
+constexpr char kWaiting[] = "请稍候……";
+constexpr char kLeaveQuestion[] = "确定要离开游戏吗?";
+
+/// The words of the buttons that close a screen or lead on from it.
+constexpr std::string_view kWayOutWords[] = {"关闭", "返回", "取消",   "确定",     "进入游戏", "点击继续",
+                                             "继续", "跳过", "知道了", "创建角色", "领取"};
+
+std::vector<uint32_t> seedsToRun() {
+    std::vector<uint32_t> seeds;
+    std::istringstream given(std::getenv("YAV_MONKEY_SEEDS") ? std::getenv("YAV_MONKEY_SEEDS") : "1");
+    for (uint32_t seed; given >> seed;) seeds.push_back(seed);
+    return seeds;
+}
+
+int actionsPerSeed() {
+    if (const char* count = std::getenv("YAV_MONKEY_ACTIONS")) return std::atoi(count);
+    return std::getenv("YAV_MONKEY_LONG") ? kLongActions : kShortActions;
+}
+
+engine::Vec2 middleOf(const engine::Node& node) {
+    const engine::Rect box = node.worldBox();
+    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+}
+
+/// Something a finger can press: an enabled menu item or control, a list's cell, or a node of its own that takes
+/// touches, where a touch at its middle reaches it.
+bool pressable(const engine::Node& node) {
+    if (node.contentSize().width < 1 || node.contentSize().height < 1) return false;
+    if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node)) {
+        const auto* menu = dynamic_cast<const engine::Menu*>(node.parent());
+        if (!item->isEnabled() || !menu || !menu->isEnabled()) return false;
+    } else if (const auto* control = dynamic_cast<const engine::Control*>(&node)) {
+        if (!control->isEnabled()) return false;
+    } else if (dynamic_cast<const engine::TableViewCell*>(&node) == nullptr) {
+        const auto* touch = dynamic_cast<const engine::TouchNode*>(&node);
+        if (!touch || !touch->isTouchEnabled() || dynamic_cast<const engine::Layer*>(&node) ||
+            dynamic_cast<const engine::Menu*>(&node) || dynamic_cast<const engine::ScrollView*>(&node))
+            return false;
+    }
+    return engine::touchReaches(node, middleOf(node));
+}
+
+/// The text of a node and its shown descendants, for buttons that carry their words in a label.
+std::string wordsOf(engine::Node& node) {
+    std::string words;
+    test::forEachShown(node, [&](engine::Node& shown) {
+        if (auto* label = dynamic_cast<engine::Label*>(&shown)) words += label->string();
+    });
+    return words;
+}
+
+class Monkey {
+public:
+    explicit Monkey(uint32_t seed) : mSeed(seed), mRandom(seed), mServer({.seed = seed}) {
+        engine::seedRandom(seed);
+        mServer.start();
+        mAccount = seed % 4 == 3 ? kNewcomer : kVeteran;
+    }
+
+    void play(int actions) {
+        mDriver.emplace(test::DriverOptions{.server = &mServer, .account = mAccount == kVeteran ? mAccount : ""});
+        if (mAccount == kVeteran) enterAsVeteran();
+        if (testing::Test::HasFatalFailure()) return;
+        mCloseFrame = engine::spriteFrameCache().findSpriteFrame("btn/close.png");
+        mInjector.emplace(mServer, mSeed, test::Injector::Rates{});
+        for (int action = 0; action < actions && !mLoop && !engine::director().hasEnded(); ++action) {
+            act();
+            note();
+        }
+        const test::Injector::Counts counts = mInjector->counts();
+        mInjected = fmt::format("{} refused, {} dropped, {} held, {} pushed", counts.refused, counts.dropped,
+                                counts.held, mPushes);
+        mInjector.reset();  // the server behaves again
+    }
+
+    /// Presses Back and taps what closes a screen until home shows with nothing over it; false when the bound
+    /// runs out first.
+    bool findWayHome() {
+        for (int round = 0; round < kWayHomeBound; ++round) {
+            frames(1.0f);
+            note();
+            if (atHome()) return true;
+            if (asksToLeave()) {
+                mDriver->tap("取消");
+            } else if (engine::Node* close = wayOut(round)) {
+                mDriver->tapAt(middleOf(*close));
+            } else if (round % 3 == 2) {
+                mDriver->app().key(engine::Headless::Key::Back);
+            } else {
+                mDriver->tapAt(randomPoint());  // the waiting overlay closes on a tap once it has shown a while
+            }
+        }
+        return atHome();
+    }
+
+    std::string report() {
+        std::set<std::string> reached(mScreens.begin(), mScreens.end());
+        std::string scenes;
+        for (const int id : mScenes) scenes += fmt::format(" {}", id);
+        std::string shown;
+        for (const auto& name : reached) shown += " " + name;
+        std::string registered;
+        for (const LayoutClass& layout : screens().layoutClasses()) registered += " " + layout.name;
+        return fmt::format("seed {}: {} actions as {}; injected {}\nscenes:{}\nscreens:{}\nregistered:{}\n", mSeed,
+                           mActions, mAccount, mInjected, scenes, shown, registered);
+    }
+
+    const std::optional<std::string>& loop() const { return mLoop; }
+
+    /// Where the game stands, for a failure's message.
+    std::string standing() {
+        const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
+        std::string texts;
+        if (engine::director().runningScene())
+            for (const auto& text : mDriver->texts()) texts += " [" + text.substr(0, 60) + "]";
+        std::string stack;
+        for (const auto& below : engine::director().sceneStack()) {
+            const auto* base = dynamic_cast<const BaseScene*>(below.get());
+            stack += fmt::format(" {}{}", base ? base->getSceneID() : 0, base && base->getPushed() ? "+" : "");
+        }
+        return fmt::format("scene {} (stack{}), {} modal screens, showing:{}", scene ? scene->getSceneID() : 0, stack,
+                           StageScope::modalScreens(), texts);
+    }
+
+private:
+    /// Logs in as the veteran and closes the day's news, as a player does every day.
+    void enterAsVeteran() {
+        test::Driver& driver = *mDriver;
+        ASSERT_TRUE(driver.waitForScene(scene_id::kLogin));
+        ASSERT_TRUE(driver.waitForText("桃园"));
+        ASSERT_TRUE(driver.tap("进入游戏"));
+        ASSERT_TRUE(driver.waitForText(kVeteran));
+        ASSERT_TRUE(driver.tap("进入游戏"));
+        ASSERT_TRUE(driver.waitForScene(scene_id::kHome));
+        ASSERT_TRUE(driver.waitFor([&] { return !driver.shows(kWaiting); }));
+        driver.wait(1);
+        if (driver.tapMember("mEnterButton")) driver.wait(1);
+    }
+
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(mRandom); }
+    float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(mRandom); }
+
+    engine::Vec2 randomPoint() {
+        const engine::Size world = engine::director().winSize();
+        return {between(0, world.width), between(0, world.height)};
+    }
+
+    /// Visits what shows of the running scene, if there is one yet.
+    static void forEachShown(const std::function<void(engine::Node&)>& visit) {
+        if (engine::Node* scene = engine::director().runningScene()) test::forEachShown(*scene, visit);
+    }
+
+    std::vector<engine::Node*> pressables() {
+        std::vector<engine::Node*> found;
+        forEachShown([&](engine::Node& node) {
+            if (pressable(node)) found.push_back(&node);
+        });
+        return found;
+    }
+
+    /// A button that closes a screen or leads on: a close picture, or one of the way-out words. The one drawn on
+    /// top is not always the one that hears the touch first, so each try takes the next, from the top down.
+    engine::Node* wayOut(int attempt) {
+        std::vector<engine::Node*> found;
+        for (engine::Node* node : pressables()) {
+            const auto* item = dynamic_cast<const engine::MenuItemSprite*>(node);
+            const auto* picture = item ? dynamic_cast<const engine::Sprite*>(item->normalImage()) : nullptr;
+            const bool closes = mCloseFrame && picture && picture->spriteFrame() == mCloseFrame;
+            const std::string words = wordsOf(*node);
+            if (closes || std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
+                found.push_back(node);
+        }
+        if (found.empty()) return nullptr;
+        return found[found.size() - 1 - static_cast<size_t>(attempt) % found.size()];
+    }
+
+    bool atHome() {
+        const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
+        if (!scene || scene->getSceneID() != scene_id::kHome || StageScope::modalScreens() > 0) return false;
+        bool waiting = false;
+        forEachShown([&](engine::Node& node) { waiting |= dynamic_cast<LoadingLayer*>(&node) != nullptr; });
+        return !waiting;
+    }
+
+    /// The question that Back brings, whose confirmation ends the game; or the exit prompt of its own.
+    bool asksToLeave() {
+        bool asks = mDriver->shows(kLeaveQuestion);
+        forEachShown([&](engine::Node& node) { asks |= classNameOf(node) == "GameExitTipLayer"; });
+        return asks;
+    }
+
+    /// One random action, then the frames that follow it. The player never confirms leaving the game.
+    void act() {
+        ++mActions;
+        test::Driver& driver = *mDriver;
+        const int roll = below(100);
+        if (asksToLeave()) {
+            playerActed();
+            driver.tap("取消");
+        } else if (roll < 42) {
+            const auto targets = pressables();
+            playerActed();
+            if (targets.empty()) {
+                driver.tapAt(randomPoint());
+            } else {
+                engine::Node* target = targets[below(static_cast<int>(targets.size()))];
+                const engine::Rect box = target->worldBox();
+                driver.tapAt({box.origin.x + between(0.2f, 0.8f) * box.size.width,
+                              box.origin.y + between(0.2f, 0.8f) * box.size.height});
+            }
+        } else if (roll < 50) {
+            playerActed();
+            driver.tapAt(randomPoint());
+        } else if (roll < 58) {
+            playerActed();
+            const auto targets = pressables();
+            const engine::Vec2 from =
+                targets.empty() ? randomPoint() : middleOf(*targets[below(static_cast<int>(targets.size()))]);
+            driver.drag(from, randomPoint(), 2 + below(8));
+        } else if (roll < 64) {
+            playerActed();
+            driver.app().key(engine::Headless::Key::Back);
+        } else if (roll < 72) {
+            type();
+        } else if (roll < 77) {
+            frames(between(2, 30));  // the player puts the phone down
+        } else if (roll < 80) {
+            jumpClocks();
+        } else if (roll < 82) {
+            driver.app().goToBackground();
+            if (below(2)) jumpClocks();
+            driver.app().comeToForeground();
+        } else if (roll < 91) {
+            playerActed();  // what a push makes the game ask for counts once for each push
+            if (mInjector->push(mAccount)) ++mPushes;
+        } else if (roll < 93) {
+            mServer.drop(mAccount);
+        } else if (roll < 96) {
+            openRegistered();
+        } else {
+            mServer.releaseHeld();
+        }
+        if (below(3) == 0) mServer.releaseHeld();
+        frames(between(0.1f, 1.5f));
+    }
+
+    /// Types into a shown edit box, if there is one: Chinese, ASCII, nothing or a great deal.
+    void type() {
+        std::vector<engine::EditBox*> boxes;
+        forEachShown([&](engine::Node& node) {
+            if (auto* box = dynamic_cast<engine::EditBox*>(&node); box && pressable(*box)) boxes.push_back(box);
+        });
+        if (boxes.empty()) return;
+        playerActed();
+        mDriver->tapAt(middleOf(*boxes[below(static_cast<int>(boxes.size()))]));
+        static const std::string kTexts[] = {"", "关羽", "abc 123", std::string(600, 'x'), [] {
+                                                 std::string many;
+                                                 for (int i = 0; i < 300; ++i) many += "汉";
+                                                 return many;
+                                             }()};
+        mDriver->type(kTexts[below(std::size(kTexts))]);
+        if (below(2)) mDriver->app().key(engine::Headless::Key::Return);
+    }
+
+    /// Moves the game's clock, and mostly the server's with it, by a minute to a week.
+    void jumpClocks() {
+        static constexpr int64_t kJumps[] = {60, 3600, 86'400, 7 * 86'400};
+        const int64_t seconds = kJumps[below(std::size(kJumps))];
+        mDriver->clock()->advance(static_cast<double>(seconds));
+        if (below(4)) mServer.clock().advance(seconds);
+    }
+
+    /// Opens a screen by one of the names that features register, as a button of home would.
+    void openRegistered() {
+        const std::vector<std::string> names = screens().openerNames();
+        if (names.empty() || !atHome()) return;
+        playerActed();
+        OpenArgs args;
+        args.id = below(3) == 0 ? 0 : 1 + below(30);
+        args.kind = below(4);
+        screens().open(names[below(static_cast<int>(names.size()))], args);
+    }
+
+    /// Frames for `seconds` of play, the conversation with the server let through before each; every request
+    /// sent meanwhile is counted for loops.
+    void frames(float seconds) {
+        (void)mDriver->waitFor(
+            [&] {
+                watchRequests();
+                return mLoop.has_value();
+            },
+            seconds);
+    }
+
+    void playerActed() { mRecent.clear(); }
+
+    void watchRequests() {
+        const auto& sent = mDriver->sent();
+        const double now = mDriver->clock()->steadySeconds();
+        for (; mWatched < sent.size(); ++mWatched) {
+            std::deque<double>& times = mRecent[sent[mWatched].number];
+            times.push_back(now);
+            while (!times.empty() && times.front() < now - kLoopWindow) times.pop_front();
+            if (times.size() > kLoopBound && !mLoop) {
+                mLoop = fmt::format("request {} sent {} times in {} s with no player action; {}", sent[mWatched].number,
+                                    times.size(), kLoopWindow, standing());
+            }
+        }
+    }
+
+    /// Notes the scene and the layout classes that show.
+    void note() {
+        if (const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene()))
+            mScenes.insert(scene->getSceneID());
+        forEachShown([&](engine::Node& node) {
+            if (dynamic_cast<engine::LayoutOwner*>(&node)) {
+                const std::string name = classNameOf(node);
+                if (screens().findLayout(name)) mScreens.insert(name);
+            }
+        });
+    }
+
+    uint32_t mSeed;
+    std::mt19937 mRandom;
+    devserver::DevServer mServer;  // declared before the driver, which it outlives
+    std::optional<test::Driver> mDriver;
+    std::optional<test::Injector> mInjector;
+    std::string mAccount;
+    const engine::SpriteFrame* mCloseFrame = nullptr;
+
+    int mActions = 0;
+    int mPushes = 0;
+    std::string mInjected;
+    size_t mWatched = 0;
+    std::map<int16_t, std::deque<double>> mRecent;
+    std::optional<std::string> mLoop;
+    std::set<int> mScenes;
+    std::set<std::string> mScreens;
+};
+
+class RandomPlay : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(RandomPlay, HoldsUpAndLeadsHome) {
+    const uint32_t seed = GetParam();
+    const std::string again = fmt::format("; play it again with ./check monkey {}", seed);
+    std::optional<Monkey> monkey(std::in_place, seed);
+    monkey->play(actionsPerSeed());
+    ASSERT_FALSE(HasFatalFailure()) << again;
+    EXPECT_FALSE(monkey->loop()) << *monkey->loop() << again;
+    if (engine::director().hasEnded()) {
+        ADD_FAILURE() << "the game ended with no player asking to leave: " << monkey->standing() << again;
+    } else {
+        EXPECT_TRUE(monkey->findWayHome()) << "no way home: " << monkey->standing() << again;
+    }
+    std::cout << monkey->report();
+
+    std::map<std::string, int> complaints;
+    for (const std::string& complaint : test::takeComplaints()) ++complaints[complaint.substr(0, 160)];
+    std::cout << "complaints: " << complaints.size() << " kinds\n";
+    for (const auto& [complaint, count] : complaints) std::cout << "  " << count << "x " << complaint << "\n";
+    monkey.reset();
+    (void)test::takeComplaints();  // those of the way down
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::ValuesIn(seedsToRun()),
+                         [](const testing::TestParamInfo<uint32_t>& seed) { return std::to_string(seed.param); });
+
+}  // namespace
