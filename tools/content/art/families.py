@@ -14,7 +14,7 @@ FEMALE = {"bun", "veil"}
 # Ids up to this are the generic faces; the ones above are the named figures of the sample tables.
 GENERIC_FACES = 40
 # The named figures who are women, as the figure table's gender has them; the others are men.
-WOMEN_FIGURES = {103}
+WOMEN_FIGURES = {102, 103}
 FACES = ("oval", "round", "long")
 # Each crop: the part of the 200 x 400 figure it shows, and its size in design points.
 CROPS = {
