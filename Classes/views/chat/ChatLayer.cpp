@@ -9,6 +9,7 @@
 #include "net/protocol/requests/War.h"
 #include "services/audio/AudioManager.h"
 #include "services/text/Catalogue.h"
+#include "views/components/TouchPriority.h"
 
 namespace {
 
@@ -354,13 +355,7 @@ void ChatLayer::onEnter() {
                   {mSendButton.get(), mZongPaiButton.get(), mPersonButton.get(), mWorldButton.get(), mAllButton.get(),
                    mMenu.get(), mEditBox.get(), mList ? mList->getTableView() : nullptr});
     // The partner list slides in over the lines: it hears its touches before them.
-    if (mSelectRoleMenu) {
-        const int before = mSelectRoleMenu->touchPriority();
-        mSelectRoleMenu->setTouchPriority(kTouchPriority - 1);
-        stage().onLeave([menu = engine::Weak<engine::Menu>(mSelectRoleMenu.get()), before] {
-            if (menu) menu->setTouchPriority(before);
-        });
-    }
+    holdPriority(stage(), mSelectRoleMenu.get(), kTouchPriority - 1);
     stage().observe(chatevent::kClearChatEditText, [this] {
         if (mEditBox) mEditBox->setText("");
     });

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "views/components/TouchPriority.h"
 
 namespace {
 int gModalScreens = 0;
@@ -15,14 +16,17 @@ void StageScope::modal(int priority, std::initializer_list<engine::TouchNode*> m
     touches(&mBlocker, priority, true);
     ++gModalScreens;
     onLeave([] { --gModalScreens; });
-    for (engine::TouchNode* menu : menus) {
-        if (!menu) continue;
-        const int before = menu->touchPriority();
-        menu->setTouchPriority(priority);  // registered after the blocker, so asked before it
-        onLeave([menu = engine::Weak<engine::TouchNode>(menu), before] {
-            if (menu) menu->setTouchPriority(before);
-        });
-    }
+    // Registered after the blocker, so asked before it.
+    for (engine::TouchNode* menu : menus) holdPriority(*this, menu, priority);
+}
+
+void holdPriority(StageScope& stage, engine::TouchNode* node, int priority) {
+    if (!node) return;
+    const int before = node->touchPriority();
+    node->setTouchPriority(priority);
+    stage.onLeave([held = engine::Weak<engine::TouchNode>(node), before] {
+        if (held) held->setTouchPriority(before);
+    });
 }
 
 void StageScope::touches(engine::TouchHandler* handler, int priority, bool swallows) {

@@ -14,6 +14,7 @@
 #include "views/components/Screen.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Tips.h"
+#include "views/components/TouchPriority.h"
 #include "views/friend/EnemyNode.h"
 #include "views/friend/FriendListLayer.h"
 #include "views/friend/FriendNode.h"
@@ -85,12 +86,7 @@ const playerFriend* showRow(engine::Node& row, uint32_t playerId, bool enemy, co
 }
 
 void holdMenuPriority(StageScope& stage, engine::Menu* menu) {
-    if (!menu) return;
-    const int before = menu->touchPriority();
-    menu->setTouchPriority(kRowMenuPriority);
-    stage.onLeave([menu = engine::Weak<engine::Menu>(menu), before] {
-        if (menu) menu->setTouchPriority(before);
-    });
+    holdPriority(stage, menu, kRowMenuPriority);
 }
 
 }  // namespace friends

@@ -15,6 +15,7 @@
 #include "views/common/GuilderNode.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/components/TouchPriority.h"
 #include "views/menu/MenuRules.h"
 
 namespace {
@@ -157,14 +158,8 @@ void MenuNode::buildOtherMenu() {
 void MenuNode::holdPriorities() {
     if (mHoldingPriorities) return;
     mHoldingPriorities = true;
-    for (engine::Menu* menu : {mMainMenu.get(), mOtherMenu.get()}) {
-        if (!menu) continue;
-        const int before = menu->touchPriority();
-        menu->setTouchPriority(kTouchPriority);
-        stage().onLeave([menu = engine::Weak<engine::Menu>(menu), before] {
-            if (menu) menu->setTouchPriority(before);
-        });
-    }
+    holdPriority(stage(), mMainMenu.get(), kTouchPriority);
+    holdPriority(stage(), mOtherMenu.get(), kTouchPriority);
     stage().onLeave([this] { mHoldingPriorities = false; });
 }
 

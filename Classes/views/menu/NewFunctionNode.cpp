@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Notifications.h"
 #include "engine/render/SpriteFrame.h"
+#include "views/components/TouchPriority.h"
 #include "views/menu/MenuRules.h"
 
 namespace {
@@ -36,13 +37,7 @@ void NewFunctionNode::parts(LayoutParts& parts) {
 void NewFunctionNode::onEnter() {
     stage().observe("MenuNodeShowOver", &NewFunctionNode::onMenuNodeShowOver, this);
     stage().observe("CircleMenuNodeShowOver", &NewFunctionNode::onCircleMenuNodeShowOver, this);
-    if (mMenu) {
-        const int before = mMenu->touchPriority();
-        mMenu->setTouchPriority(kMenuPriority);
-        stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu.get()), before] {
-            if (menu) menu->setTouchPriority(before);
-        });
-    }
+    holdPriority(stage(), mMenu.get(), kMenuPriority);
 }
 
 void NewFunctionNode::initNode(uint16_t function) {

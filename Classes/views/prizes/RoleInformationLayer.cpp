@@ -11,6 +11,7 @@
 #include "services/utils/BaseDataUtils.h"
 #include "views/common/PropNode.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/components/TouchPriority.h"
 #include "views/prizes/PrizeRules.h"
 
 namespace {
@@ -75,13 +76,7 @@ void RoleInformationLayer::onEnter() {
     stage().observe(kCloseGuanZhi, [this] { initLayer(); });
     // The panel's own area takes its touches; the menu on it is asked first.
     stage().touches(this, kTouchPriority, true);
-    if (mMenu) {
-        const int before = mMenu->touchPriority();
-        mMenu->setTouchPriority(kTouchPriority);
-        stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu.get()), before] {
-            if (menu) menu->setTouchPriority(before);
-        });
-    }
+    holdPriority(stage(), mMenu.get(), kTouchPriority);
     run("out");
     timers().every(kEnergyTimer, kEnergyInterval, [this] { add(); });
     stage().onLeave([this] { timers().stop(kEnergyTimer); });

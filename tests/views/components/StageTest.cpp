@@ -16,6 +16,7 @@
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Stage.h"
+#include "views/components/TouchPriority.h"
 
 namespace {
 
@@ -87,6 +88,39 @@ TEST_F(StageTest, APopupTakesTouchesAndRepliesOnlyWhileOnStage) {
     engine::director().step(0.05f);
     engine::post("-411", Reply{9});
     EXPECT_EQ(popup->heard, (std::vector<int>{7, 9})) << "coming back takes everything again";
+}
+
+/// A panel whose controls come before it: each has a priority of its own while the panel stands.
+class Panel : public Staged<engine::Layer> {
+public:
+    test::Catcher* button = addChild(engine::make<test::Catcher>().get());
+    engine::Ref<test::Catcher> loose = engine::make<test::Catcher>();
+
+protected:
+    void onEnter() override {
+        holdPriority(stage(), button, -129);
+        holdPriority(stage(), loose.get(), -130);
+        holdPriority(stage(), nullptr, -131);
+    }
+};
+
+TEST_F(StageTest, AControlGetsItsPriorityBackWhenTheScreenLeavesUnlessItIsGone) {
+    auto panel = engine::make<Panel>();
+    panel->button->setTouchPriority(5);
+    panel->loose->setTouchPriority(6);
+    scene->addChild(panel);
+    engine::director().step(0.05f);
+    EXPECT_EQ(panel->button->touchPriority(), -129);
+    EXPECT_EQ(panel->loose->touchPriority(), -130);
+
+    panel->loose = nullptr;
+    panel->removeFromParent();
+    EXPECT_EQ(panel->button->touchPriority(), 5);
+    EXPECT_EQ(panel->stage().held(), 0u);
+
+    scene->addChild(panel);
+    engine::director().step(0.05f);
+    EXPECT_EQ(panel->button->touchPriority(), -129) << "coming back takes the priority again";
 }
 
 TEST_F(StageTest, AHandlerOfTheWrongPayloadIsSkippedWithAComplaint) {
