@@ -1,5 +1,7 @@
 #include "views/fight/FightResult.h"
 
+#include <utility>
+
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
@@ -13,6 +15,7 @@
 #include "views/common/GraySprite.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/components/TouchPriority.h"
 #include "views/fight/FightLayer.h"
 #include "views/fight/FightPlan.h"
 #include "views/fight/FighterBody.h"
@@ -22,15 +25,30 @@ using engine::Ref;
 
 namespace {
 
-constexpr int kPanelZ = 1000;
 constexpr int kPanelPriority = -128;
 constexpr int kPrizePriority = -192;
 const std::vector<std::string> kWinOrder = {"e", "g", "m", "s", "j", "y"};
 const std::vector<std::string> kPrizeOrder = {"g", "m", "e", "j", "y", "s"};
-constexpr int kStars = 100;
-constexpr int kFirstStar = 11;
+/// A resource slot's children: its icon and its amount.
 constexpr int kIconTag = 1;
 constexpr int kAmountTag = 2;
+/// How many resource slots the win and the defeat have, from tag 1.
+constexpr size_t kWinSlots = 3;
+constexpr size_t kDefeatSlots = 2;
+/// The defeat's roads to a stronger hero, each a menu item tagged with the scene it opens.
+constexpr int kRoads[] = {scene_id::kStrengthen, scene_id::kEnchase, scene_id::kSkill};
+/// The prize panel: the holder of stars 11 to 13, props 1 to 3 with their names at 1001 to 1003, and resource slots
+/// 11 to 13.
+constexpr int kStars = 100;
+constexpr int kFirstStar = 11;
+constexpr int kMaxStars = 3;
+constexpr int kPropSlots = 3;
+constexpr int kPropNameTag = 1000;
+constexpr int kFirstResourceSlot = 11;
+constexpr int kResourceSlots = 3;
+/// The corner of the defeat that a tap leaves the fight from: the right 30% of the width, as high as 15% of it.
+constexpr float kLeaveCornerLeft = 0.7f;
+constexpr float kLeaveCornerTop = 0.15f;
 
 Player& player() {
     return *Player::sharedPlayer();
@@ -92,37 +110,45 @@ const char* resultIcon(const std::string& letter) {
 
 }  // namespace fight
 
+// FightPanel
+
+void FightPanel::parts(LayoutParts& parts) {
+    parts.member("mTitleSprite", mTitleSprite);
+}
+
+void FightPanel::leave(const std::function<void()>& then, bool thenFirst) {
+    if (std::exchange(mLeft, true)) return;
+    const Ref<FightPanel> self(this);
+    if (thenFirst && then) then();
+    removeFromParent();
+    if (!thenFirst && then) then();
+}
+
 // FightSucceedLayer
 
 Ref<FightSucceedLayer> FightSucceedLayer::createSelf(engine::Node* parent, bool add) {
-    return loadScreen<FightSucceedLayer>("FightSucceedLayer.ccbi", parent, add, kPanelZ);
+    return loadScreen<FightSucceedLayer>("FightSucceedLayer.ccbi", parent, add, kZOrder);
 }
 
 void FightSucceedLayer::parts(LayoutParts& parts) {
+    FightPanel::parts(parts);
     parts.member("mCommitButton", mCommitButton);
     parts.member("mReplayButton", mReplayButton);
-    parts.member("mTitleSprite", mTitleSprite);
     parts.handler("replay", &FightSucceedLayer::replay);
     parts.handler("commit", &FightSucceedLayer::commit);
 }
 
 void FightSucceedLayer::fill() {
-    showOwnResources(*this, 3);
+    showOwnResources(*this, kWinSlots);
 }
 
 void FightSucceedLayer::onEnter() {
     Screen::onEnter();
     stage().touches(this, kPanelPriority, true);
     // The buttons come before the panel that takes every touch around them.
-    for (engine::ControlButton* button : {mCommitButton.get(), mReplayButton.get()}) {
-        if (!button) continue;
-        const int before = button->touchPriority();
-        button->setTouchPriority(kButtonPriority);
-        stage().onLeave([held = engine::Weak<engine::ControlButton>(button), before] {
-            if (held) held->setTouchPriority(before);
-        });
-    }
-    setZOrder(kPanelZ);
+    holdPriority(stage(), mCommitButton.get(), kButtonPriority);
+    holdPriority(stage(), mReplayButton.get(), kButtonPriority);
+    setZOrder(kZOrder);
     engine::post(playerevent::kLevelUp, 1);
     AudioManager::sharedAudioManager().playEffect("music/effect/win.mp3");
 }
@@ -141,38 +167,26 @@ void FightSucceedLayer::goOn() {
 }
 
 void FightSucceedLayer::onTouchEnded(const engine::Touch&) {
-    if (mLeft) return;
-    mLeft = true;
-    const Ref<FightSucceedLayer> self(this);
-    removeFromParent();
-    goOn();
+    leave(goOn);
 }
 
 void FightSucceedLayer::commit(engine::Node*) {
-    if (mLeft) return;
-    mLeft = true;
-    const Ref<FightSucceedLayer> self(this);
-    goOn();
-    removeFromParent();
+    leave(goOn, true);
 }
 
 void FightSucceedLayer::replay(engine::Node*) {
-    if (mLeft) return;
-    mLeft = true;
-    const Ref<FightSucceedLayer> self(this);
-    removeFromParent();
-    engine::post(fight::kStartRound);
+    leave([] { engine::post(fight::kStartRound); });
 }
 
 // FightFailedLayer
 
 Ref<FightFailedLayer> FightFailedLayer::createSelf(engine::Node* parent, bool add) {
-    return loadScreen<FightFailedLayer>("FightFailedLayer.ccbi", parent, add, kPanelZ);
+    return loadScreen<FightFailedLayer>("FightFailedLayer.ccbi", parent, add, kZOrder);
 }
 
 void FightFailedLayer::parts(LayoutParts& parts) {
+    FightPanel::parts(parts);
     parts.member("mMenu", mMenu);
-    parts.member("mTitleSprite", mTitleSprite);
     parts.handler("select", &FightFailedLayer::select);
     parts.handler("tostrong", &FightFailedLayer::tostrong);
     parts.handler("replay", &FightFailedLayer::replay);
@@ -180,7 +194,7 @@ void FightFailedLayer::parts(LayoutParts& parts) {
 
 void FightFailedLayer::fill() {
     if (mMenu) {
-        for (int id : {81, 82, 136}) {
+        for (int id : kRoads) {
             auto* item = mMenu->childByTag<engine::MenuItemImage>(id);
             if (!item || player().isFuncOpened(static_cast<uint16_t>(id))) continue;
             const tables::baseMenu& row = tables::BaseMenu::sharedBaseMenu().getBaseMenuById(static_cast<uint32_t>(id));
@@ -195,20 +209,14 @@ void FightFailedLayer::fill() {
             item->setEnabled(false);
         }
     }
-    showOwnResources(*this, 2);
+    showOwnResources(*this, kDefeatSlots);
 }
 
 void FightFailedLayer::onEnter() {
     Screen::onEnter();
     stage().modal(kPanelPriority, {});
     stage().touches(this, kPanelPriority, true);
-    if (mMenu) {
-        const int before = mMenu->touchPriority();
-        mMenu->setTouchPriority(kMenuPriority);
-        stage().onLeave([held = engine::Weak<engine::Menu>(mMenu.get()), before] {
-            if (held) held->setTouchPriority(before);
-        });
-    }
+    holdPriority(stage(), mMenu.get(), kMenuPriority);
 }
 
 void FightFailedLayer::onEnterFinished() {
@@ -227,19 +235,13 @@ void FightFailedLayer::tostrong(engine::Node*) {
 }
 
 void FightFailedLayer::replay(engine::Node*) {
-    const Ref<FightFailedLayer> self(this);
-    removeFromParent();
-    engine::post(fight::kStartRound);
+    leave([] { engine::post(fight::kStartRound); });
 }
 
 void FightFailedLayer::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 at = convertToNodeSpace(touch.location);
     const float width = contentSize().width;
-    if (at.x > 0.7f * width && at.y < 0.15f * width) {
-        const Ref<FightFailedLayer> self(this);
-        removeFromParent();
-        leaveFight();
-    }
+    if (at.x > kLeaveCornerLeft * width && at.y < kLeaveCornerTop * width) leave(leaveFight);
 }
 
 // FightResultLayer
@@ -249,9 +251,9 @@ Ref<FightResultLayer> FightResultLayer::createSelf(engine::Node* parent, bool ad
 }
 
 void FightResultLayer::parts(LayoutParts& parts) {
+    FightPanel::parts(parts);
     parts.member("mYinLiangLabelTTF", mYinLiangLabelTTF);
     parts.member("mYueLiLabelTTF", mYueLiLabelTTF);
-    parts.member("mTitleSprite", mTitleSprite);
     parts.timeline("new");
 }
 
@@ -259,30 +261,29 @@ void FightResultLayer::fill() {
     const fightReportInfo& fought = report();
     const prizeInfo& prize = fought.passBlockPrize.prizeInfo;
     if (engine::Node* stars = childByTag(kStars)) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < kMaxStars; ++i) {
             if (engine::Node* star = stars->childByTag(kFirstStar + i)) star->setVisible(i < fought.mapStar);
         }
     }
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= kPropSlots; ++k) {
         if (auto* slot = childByTag<engine::Sprite>(k)) slot->setSpriteFrame(nullptr);
-        if (auto* label = childByTag<engine::Label>(k + 1000)) label->setString("");
+        if (auto* label = childByTag<engine::Label>(k + kPropNameTag)) label->setString("");
     }
-    // Three props at most have a place on the panel.
-    for (size_t i = 0; i < prize.propInfoRow.size() && i < 3; ++i) {
+    for (size_t i = 0; i < prize.propInfoRow.size() && i < kPropSlots; ++i) {
         const propInfo& prop = prize.propInfoRow[i];
         const tables::baseProp& row = tables::BaseProp::sharedBaseProp().getBasePropById(prop.propId);
         const int k = static_cast<int>(i) + 1;
         if (auto* slot = childByTag<engine::Sprite>(k))
             slot->initWithFile(BaseDataUtils::getPropIconNameByNo(static_cast<uint16_t>(row.iconNo)));
-        if (auto* label = childByTag<engine::Label>(k + 1000))
+        if (auto* label = childByTag<engine::Label>(k + kPropNameTag))
             label->setString(formatText("%s*%d", row.name, static_cast<int>(prop.propNum)));
     }
-    for (int slot = 11; slot <= 13; ++slot) {
-        if (engine::Node* node = childByTag(slot)) node->setScale(0);
+    for (int slot = 0; slot < kResourceSlots; ++slot) {
+        if (engine::Node* node = childByTag(kFirstResourceSlot + slot)) node->setScale(0);
     }
-    const auto shown = fight::shownResources(fight::amountsOf(prize.resourceInfo), kPrizeOrder, 3);
+    const auto shown = fight::shownResources(fight::amountsOf(prize.resourceInfo), kPrizeOrder, kResourceSlots);
     for (size_t i = 0; i < shown.size(); ++i) {
-        engine::Node* slot = childByTag(11 + static_cast<int>(i));
+        engine::Node* slot = childByTag(kFirstResourceSlot + static_cast<int>(i));
         if (!slot) continue;
         slot->setScale(1);
         fillSlot(slot, shown[i].first, shown[i].second);
@@ -292,7 +293,7 @@ void FightResultLayer::fill() {
 void FightResultLayer::onEnter() {
     Screen::onEnter();
     stage().touches(this, kPrizePriority, true);
-    setZOrder(kPanelZ);
+    setZOrder(kZOrder);
     AudioManager::sharedAudioManager().playEffect("music/effect/victory.mp3");
 }
 
@@ -302,13 +303,11 @@ void FightResultLayer::onEnterFinished() {
 }
 
 void FightResultLayer::onTouchEnded(const engine::Touch&) {
-    if (mLeft) return;
-    mLeft = true;
-    const Ref<FightResultLayer> self(this);
-    removeFromParent();
-    if (player().getMissionAutoShow()) {
-        goHome();
-    } else {
-        leaveFight();
-    }
+    leave([] {
+        if (player().getMissionAutoShow()) {
+            goHome();
+        } else {
+            leaveFight();
+        }
+    });
 }

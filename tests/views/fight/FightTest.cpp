@@ -65,6 +65,15 @@ protected:
         auto* running = engine::director().runningScene();
         return running ? running->childByTag<FightPlayback>(fight::kPlaybackTag) : nullptr;
     }
+    /// A won fight of the sample report with no first-clear prize, skipped to its panel.
+    void skipToTheWin() {
+        fightReportInfo won = fight::samples::campaign(kPlayer);
+        won.passBlockPrize = {};
+        fight::samples::use(won);
+        fightScene(2);
+        playback()->back(nullptr);
+        driver.step(2);
+    }
     int panels() const {
         int count = 0;
         for (const auto& child : engine::director().runningScene()->children())
@@ -298,6 +307,22 @@ TEST_F(FightTest, ATeamFightShowsTheLineUpsBeforeEachRound) {
     EXPECT_EQ(steps, 4);
 }
 
+TEST_F(FightTest, AWinPanelLeavesOnceWhicheverOfItsWaysOutComesFirst) {
+    skipToTheWin();
+    const size_t depth = engine::director().sceneStack().size();
+    const int startsBefore = starts;
+    const engine::Ref<FightSucceedLayer> panel(
+        engine::director().runningScene()->childByTag<FightSucceedLayer>(fight::kResultTag));
+    ASSERT_NE(panel, nullptr);
+    panel->commit(nullptr);
+    panel->onTouchEnded({});
+    panel->replay(nullptr);
+    driver.step(2);
+    EXPECT_EQ(engine::director().sceneStack().size(), depth - 1) << "the fight is left once";
+    EXPECT_EQ(engine::director().runningScene(), &scene);
+    EXPECT_EQ(starts, startsBefore) << "no replay after the panel has gone";
+}
+
 TEST_F(FightTest, GoingHomeAfterAWinLeavesNothingBelowHome) {
     screens().scene(scene_id::kHome, [] {
         auto home = engine::make<BaseScene>();
@@ -306,12 +331,7 @@ TEST_F(FightTest, GoingHomeAfterAWinLeavesNothingBelowHome) {
         return home;
     });
     Player::sharedPlayer()->setMissionAutoShow(true);
-    fightReportInfo won = fight::samples::campaign(kPlayer);
-    won.passBlockPrize = {};
-    fight::samples::use(won);
-    fightScene(2);
-    playback()->back(nullptr);
-    driver.step(2);
+    skipToTheWin();
     ASSERT_TRUE(driver.tap("确定"));
     driver.wait(1);
     const auto& stack = engine::director().sceneStack();
