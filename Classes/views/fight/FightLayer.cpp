@@ -35,6 +35,9 @@ constexpr char kBeatenSlot[] = "fight/guai1.png";
 constexpr char kAutoFight[] = "fight/zidongzhandou.png";
 /// The layer's own waits in the chain of a playback.
 constexpr int kChainTag = 7002;
+/// The dim sheet under the result panel, and the line-ups of the rounds above everything.
+constexpr int kDimZ = 1000000;
+constexpr int kMemberZ = 100000000;
 
 Player& player() {
     return *Player::sharedPlayer();
@@ -85,7 +88,7 @@ void FightPlayback::initSides(const fightInfo& round, bool force) {
 void FightPlayback::onLayoutLoaded() {
     using namespace engine;
     mDimLayer = make<LayerColor>(Color{0, 0, 0, 127});
-    addChild(mDimLayer, 1000000);
+    addChild(mDimLayer, kDimZ);
     mDimLayer->setVisible(false);
 
     mMemberLayer = make<LayerColor>(Color{0, 0, 0, 127}, winSize());
@@ -94,7 +97,7 @@ void FightPlayback::onLayoutLoaded() {
     hint->setAnchor({0, 0});
     hint->setPosition(10, 10);
     mMemberLayer->addChild(hint);
-    addChild(mMemberLayer, 100000000);
+    addChild(mMemberLayer, kMemberZ);
     mMemberLayer->setVisible(false);
 
     mAutoFightMarker = make<Node>();

@@ -29,6 +29,16 @@ constexpr char kHealSet[] = "transformdoor";
 constexpr int kEffectTag = 5;
 constexpr int kNameTag = 6;
 
+/// Z orders: a side rests at kSide and comes one above the other while its hurt is shown; the beauty's skill and a
+/// healing glow play above the whole fight, the flying stars above the side, the effect column above its figure.
+namespace z {
+constexpr int kSide = 100;
+constexpr int kSideInFront = kSide + 1;
+constexpr int kAboveFight = 1000000;
+constexpr int kStars = 200;
+constexpr int kEffectColumn = 10;
+}  // namespace z
+
 const fightStepInfo& currentStep() {
     return Player::sharedPlayer()->getCurFightStepInfo();
 }
@@ -200,7 +210,7 @@ void BeatySkillLayer::parts(LayoutParts& parts) {
 
 void BeatySkillLayer::onTimelines(engine::TimelineManager& timelines) {
     Screen::onTimelines(timelines);
-    setZOrder(1000000);
+    setZOrder(z::kAboveFight);
     setVisible(false);
 }
 
@@ -257,7 +267,7 @@ void FightSide::onLayoutLoaded() {
     if (mFigureNode && !mFigure)
         engine::complain("{}: {} is not a fighter's figure", classNameOf(*this), mTraits.figureMember);
     mEffectColumn = FightEffectSprite::create();
-    if (mFigureNode) mFigureNode->addChild(mEffectColumn, 10);
+    if (mFigureNode) mFigureNode->addChild(mEffectColumn, z::kEffectColumn);
     for (int slot = 1; slot <= static_cast<int>(kBeautySlots); ++slot) {
         if (const engine::Node* portrait = childByTag(slot))
             mPortraitScales[slot] = {portrait->scaleX(), portrait->scaleY()};
@@ -297,7 +307,7 @@ void FightSide::halt() {
         if (mLabelHomeKnown) mHpChangeLabelTTF->setPosition(mLabelHome);
     }
     if (mFigure) mFigure->halt();
-    setZOrder(100);
+    setZOrder(z::kSide);
 }
 
 void FightSide::onEnter() {
@@ -431,7 +441,7 @@ void FightSide::bSkill(const fightStepInfo& step, const fighter& beauty, const f
                  }
              }),
              removeSelf()}));
-        if (figure.parent()) figure.parent()->addChild(glow, 1000000, fight::kTransientTag);
+        if (figure.parent()) figure.parent()->addChild(glow, z::kAboveFight, fight::kTransientTag);
     } else if (step.skillId != 0) {
         engine::logInfo("beaty skill att ..... ");
         portrait->runAction(sequence({delay(0.2f), scaleTo(0.176f, 1.5f * s), delay(0.088f), scaleTo(0.088f, s)}));
@@ -456,7 +466,7 @@ void FightSide::onBSkillBegin() {
     first->setTexture(textureCache().addImage("particle/stars.png"));
     first->setPosition(from);
     first->runAction(sequence({moveTo(0.22f, to), removeSelf()}));
-    addChild(first, 200, fight::kTransientTag);
+    addChild(first, z::kStars, fight::kTransientTag);
     auto second = make<ParticleEmitter>(ParticleEmitter::Preset::Flower);
     second->setPosition(secondFrom);
     Weak<FightSide> self(this);
@@ -467,7 +477,7 @@ void FightSide::onBSkillBegin() {
                                     }
                                 }),
                                 removeSelf()}));
-    addChild(second, 200, fight::kTransientTag);
+    addChild(second, z::kStars, fight::kTransientTag);
 }
 
 void FightSide::buffEffectChange(int role, int kind) {
@@ -492,11 +502,11 @@ void FightSide::onActionOver(const fight::SideRef& sender) {
 void FightSide::onHurt(const fight::SideRef& sender) {
     if (sender.side == this) {
         hurtStep(this);
-        setZOrder(101);
+        setZOrder(z::kSideInFront);
     } else {
         hurtStep(sender.side);
         if (mFigure) mFigure->underfire();
-        setZOrder(100);
+        setZOrder(z::kSide);
     }
 }
 
