@@ -8,15 +8,11 @@ namespace devserver {
 void givePrize(Exchange& exchange, Account& account, const prizeInfo& prize, uint8_t type) {
     Role& role = *account.role;
     const Granted granted = grant(role, account.playerId, prize);
-    if (granted.levelUp) {
-        exchange.send(*granted.levelUp);
-        exchange.send(role.role);
-        exchange.send(role.attributes);
-        for (const uint16_t opened : granted.opened) {
-            SCmd390 newly;
-            newly.funIds = {opened};  // one id alone: newly opened
-            exchange.send(newly);
-        }
+    sendLevelUp(exchange, role, granted);
+    for (const uint16_t opened : granted.opened) {
+        SCmd390 newly;
+        newly.funIds = {opened};  // one id alone: newly opened
+        exchange.send(newly);
     }
     SCmd600 shown;
     shown.prizeRow = prize;
@@ -24,6 +20,13 @@ void givePrize(Exchange& exchange, Account& account, const prizeInfo& prize, uin
     exchange.send(shown);
     exchange.send(role.resources);
     if (!granted.props.playerPropRow.empty()) exchange.send(granted.props);
+}
+
+void sendLevelUp(Exchange& exchange, const Role& role, const Granted& granted) {
+    if (!granted.levelUp) return;
+    exchange.send(*granted.levelUp);
+    exchange.send(role.role);
+    exchange.send(role.attributes);
 }
 
 }  // namespace devserver

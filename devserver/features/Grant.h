@@ -13,4 +13,7 @@ inline constexpr uint8_t kPrizeShown = 2;
 /// for each function it opened), then the prize (600), the resources (120) and the changed props (260).
 void givePrize(Exchange& exchange, Account& account, const prizeInfo& prize, uint8_t type = kPrizeShown);
 
+/// The level-up of a grant, when it made one: the level (112), then the role (110) and its attributes (150).
+void sendLevelUp(Exchange& exchange, const Role& role, const Granted& granted);
+
 }  // namespace devserver

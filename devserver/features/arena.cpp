@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "devserver/features/Features.h"
+#include "devserver/features/Grant.h"
 #include "devserver/state/Rules.h"
 #include "net/protocol/messages/Ranking.h"
 #include "net/protocol/requests/Account.h"
@@ -201,11 +202,7 @@ void afterChallenge(Exchange& exchange, const FightOutcome& outcome) {
     }
     // The challenge's own prize, which its report shows.
     const Granted granted = grant(role, account->playerId, challengePrize(outcome.won));
-    if (granted.levelUp) {
-        exchange.send(*granted.levelUp);
-        exchange.send(role.role);
-        exchange.send(role.attributes);
-    }
+    sendLevelUp(exchange, role, granted);
     exchange.send(role.resources);
     if (counter) exchange.send(role.counters);
     ArenaStanding& arena = role.arena;
@@ -245,11 +242,7 @@ std::optional<prizeInfo> arenaPrize(uint32_t rewardId) {
 void giveArenaPrize(Exchange& exchange, Account& account, const prizeInfo& prize) {
     Role& role = *account.role;
     const Granted granted = grant(role, account.playerId, prize);
-    if (granted.levelUp) {
-        exchange.send(*granted.levelUp);
-        exchange.send(role.role);
-        exchange.send(role.attributes);
-    }
+    sendLevelUp(exchange, role, granted);
     exchange.send(role.resources);
     if (!granted.props.playerPropRow.empty()) exchange.send(granted.props);
     exchange.send(role.rewards);

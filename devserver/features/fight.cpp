@@ -9,6 +9,7 @@
 
 #include "devserver/features/Arena.h"
 #include "devserver/features/Features.h"
+#include "devserver/features/Grant.h"
 #include "devserver/state/Rules.h"
 #include "net/protocol/requests/Activities.h"
 
@@ -348,6 +349,13 @@ std::vector<Unit> opponents(Exchange& exchange, const CCmd500& request, uint16_t
     return units;
 }
 
+/// Message 500: a report, as the fight was decided or shown again.
+void sendReport(Exchange& exchange, const fightReportInfo& report) {
+    SCmd500 reply;
+    static_cast<fightReportInfo&>(reply) = report;
+    exchange.send(reply);
+}
+
 std::string reportId(const Account& account, size_t count) {
     return "r" + std::to_string(account.playerId) + "-" + std::to_string(count + 1);
 }
@@ -408,9 +416,7 @@ void fight(Exchange& exchange, const Handlers& handlers, const CCmd500& request)
         (*followUp)(exchange,
                     {request.type, request.mapId, request.targetId, won, report.fightReportId, report.mapStar});
     role.fightReports[report.fightReportId] = report;
-    SCmd500 reply;
-    static_cast<fightReportInfo&>(reply) = report;
-    exchange.send(reply);
+    sendReport(exchange, report);
 }
 
 void replay(Exchange& exchange, const CCmd501& request) {
@@ -426,9 +432,7 @@ void replay(Exchange& exchange, const CCmd501& request) {
         if (theirs != other->role->fightReports.end()) found = &theirs->second;
     }
     if (!found) return exchange.refuse(kRefusedRequest, "战报已过期", 0);
-    SCmd500 reply;
-    static_cast<fightReportInfo&>(reply) = *found;
-    exchange.send(reply);
+    sendReport(exchange, *found);
 }
 
 /// A campaign section fought: its prize, its stars, the next section of the chapter, and the missions that count it.
@@ -445,11 +449,7 @@ void campaignFollowUp(Exchange& exchange, const FightOutcome& outcome) {
     }
     Granted granted = grant(role, account->playerId, prize);
     exchange.send(role.resources);
-    if (granted.levelUp) {
-        exchange.send(*granted.levelUp);
-        exchange.send(role.role);
-        exchange.send(role.attributes);
-    }
+    sendLevelUp(exchange, role, granted);
     if (!outcome.won) return;
     std::vector<playerMap> changed;
     auto& maps = role.maps.playerMapRow;
