@@ -50,6 +50,20 @@ void succeed(Exchange& exchange) {
     exchange.send(reply);
 }
 
+/// The code of message 1 that refuses a request for too little gold; the client shows no box for it.
+inline constexpr int16_t kTooLittleGold = 20;
+
+/// Takes `gold` from the role; when it has less, refuses the request and takes nothing. The caller sends the
+/// resources once the request is done.
+inline bool payGold(Exchange& exchange, Role& role, uint32_t gold) {
+    if (role.resources.playerGold < gold) {
+        exchange.refuse(kTooLittleGold, "金币不足", 0);
+        return false;
+    }
+    role.resources.playerGold -= gold;
+    return true;
+}
+
 /// The requester's account when it has a role in the game; otherwise the request is refused and the result is null.
 inline Account* playing(Exchange& exchange) {
     Account* account = exchange.account();

@@ -80,8 +80,7 @@ void enter(Exchange& exchange, const CCmd481& request) {
         counter = counters.end() - 1;
     }
     if (counter->usedNum >= counter->maxNum) {
-        if (role.resources.playerGold < kPaidEntryGold) return exchange.refuse(20, "金币不足", 0);
-        role.resources.playerGold -= kPaidEntryGold;
+        if (!payGold(exchange, role, kPaidEntryGold)) return;
         exchange.send(role.resources);
     }
     ++counter->usedNum;
@@ -125,8 +124,7 @@ void draw(Exchange& exchange, const CCmd482& request) {
     const int allowed = kCardsByVip[std::min<size_t>(role.role.vipLevel, std::size(kCardsByVip) - 1)];
     if (taken >= allowed) return exchange.refuse(kRefusedRequest, "VIP 等级不足");
     const uint32_t gold = cardGold(taken + 1);
-    if (role.resources.playerGold < gold) return exchange.refuse(20, "金币不足", 0);
-    role.resources.playerGold -= gold;
+    if (!payGold(exchange, role, gold)) return;
     set->openedRow[at - 1] = 1;
     const Granted granted = grant(role, account->playerId, set->prizeInfoRow[at - 1]);
     exchange.send(role.resources);

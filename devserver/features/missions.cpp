@@ -190,8 +190,7 @@ void refresh(Exchange& exchange, const CCmd591& request) {
     const int64_t now = exchange.clock().now();
     if (refreshWait(role, now) > 0) {
         if (request.goldFlag == 0) return exchange.refuse(kRefusedRequest, "免费刷新尚未冷却");
-        if (role.resources.playerGold < kPaidRefreshGold) return exchange.refuse(20, "金币不足", 0);
-        role.resources.playerGold -= kPaidRefreshGold;
+        if (!payGold(exchange, role, kPaidRefreshGold)) return;
         exchange.send(role.resources);
     } else {
         role.missionDayRefreshAt = now + kRefreshPause;
