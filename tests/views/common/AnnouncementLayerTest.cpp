@@ -65,6 +65,22 @@ TEST_F(Announcements, ACardIsAsTallAsItsTitleAndBodyLines) {
     EXPECT_EQ(popup->list()->tableView()->cellCount(), 2);
 }
 
+TEST_F(Announcements, TheListLiesOverItsFrameWhereverThePanelSits) {
+    auto popup = open({{.title = "维护", .content = "一<br/>二"}});
+    engine::Node* frame = popup->infoNode();
+    engine::TableView* table = popup->list()->tableView();
+    ASSERT_TRUE(frame && table);
+    // The frame sits inside the centred panel, so its place in its parent is not its place in the layer.
+    ASSERT_NE(frame->parent(), popup.get());
+    const engine::Vec2 corner = frame->convertToWorldSpace({0, 0});
+    EXPECT_EQ(table->convertToWorldSpace({0, 0}), corner);
+    EXPECT_EQ(table->viewSize(), frame->contentSize());
+    // The first card starts at the frame's top.
+    const engine::Node* card = popup->list()->cards()[0];
+    const float cardTop = card->convertToWorldSpace({0, card->contentSize().height}).y;
+    EXPECT_NEAR(cardTop, corner.y + frame->contentSize().height, 0.01);
+}
+
 TEST_F(Announcements, EachCardShowsInOneCellAtATime) {
     std::vector<announcement> news;
     for (int i = 0; i < 12; ++i) news.push_back({.title = "公告" + std::to_string(i), .content = "第一行<br/>第二行"});
