@@ -132,7 +132,7 @@ PassportLoginLayer* PassportChooseLayer::openLoginForm() {
         auto made = PassportLoginLayer::createSelf(scene, false);
         if (!made) return nullptr;
         made->setPosition(0, 0);
-        scene->addChild(made, 100, passport_form::kLoginTag);
+        scene->addChild(made, passport_form::kLoginZ, passport_form::kLoginTag);
         form = made.get();
     }
     form->setAccout("");
@@ -172,6 +172,19 @@ void PassportChooseLayer::close(engine::Node*) {
     removeFromParent();
 }
 
+// ---- what the e-mail forms share ----
+
+void PassportForm::parts(LayoutParts& parts) {
+    parts.member("mAccountNode", mAccountNode);
+    parts.member("mPasswordNode", mPasswordNode);
+}
+
+void PassportForm::onTimelines(engine::TimelineManager& timelines) {
+    Screen::onTimelines(timelines);
+    mAccount = makeBox(mAccountNode, {mAccountLength, mAccountHint, false});
+    mPassword = makeBox(mPasswordNode, {50, " 请输入密码 ", true});
+}
+
 // ---- the e-mail login form ----
 
 engine::Ref<PassportLoginLayer> PassportLoginLayer::createSelf(engine::Node* parent, bool add) {
@@ -179,21 +192,14 @@ engine::Ref<PassportLoginLayer> PassportLoginLayer::createSelf(engine::Node* par
 }
 
 void PassportLoginLayer::parts(LayoutParts& parts) {
+    PassportForm::parts(parts);
     parts.member("mCancleButton", mCancleButton);
     parts.member("mLoginButton", mLoginButton);
     parts.member("mNewAccoutButton", mNewAccoutButton);
-    parts.member("mAccountNode", mAccountNode);
-    parts.member("mPasswordNode", mPasswordNode);
     parts.handler("changeFunToReg", &PassportLoginLayer::changeFunToReg);
     parts.handler("onBack", &PassportLoginLayer::onBack);
     parts.handler("onLogin", &PassportLoginLayer::onLogin);
     parts.handler("onClose", &PassportLoginLayer::onClose);
-}
-
-void PassportLoginLayer::onTimelines(engine::TimelineManager& timelines) {
-    Screen::onTimelines(timelines);
-    mAccount = makeBox(mAccountNode, {50, " 请输入Email账号 ", false});
-    mPassword = makeBox(mPasswordNode, {50, " 请输入密码 ", true});
 }
 
 void PassportLoginLayer::setAccout(std::string_view account) {
@@ -210,7 +216,7 @@ void PassportLoginLayer::changeFunToReg(engine::Node*) {
         auto form = PassportRegLayer::createSelf(this, false);
         if (!form) return;
         form->setPosition(position().x + width, 0);
-        addChild(form, 1000000, passport_form::kRegTag);
+        addChild(form, passport_form::kRegZ, passport_form::kRegTag);
     }
     slide(this, -width);
 }
@@ -230,19 +236,12 @@ engine::Ref<PassportRegLayer> PassportRegLayer::createSelf(engine::Node* parent,
 }
 
 void PassportRegLayer::parts(LayoutParts& parts) {
+    PassportForm::parts(parts);
     parts.member("mLoginAccoutButton", mLoginAccoutButton);
     parts.member("mRegButton", mRegButton);
-    parts.member("mAccountNode", mAccountNode);
-    parts.member("mPasswordNode", mPasswordNode);
     parts.handler("onBack", &PassportRegLayer::onBack);
     parts.handler("onReg", &PassportRegLayer::onReg);
     parts.handler("onClose", &PassportRegLayer::onClose);
-}
-
-void PassportRegLayer::onTimelines(engine::TimelineManager& timelines) {
-    Screen::onTimelines(timelines);
-    mAccount = makeBox(mAccountNode, {200, " 请输入Email账号  ", false});
-    mPassword = makeBox(mPasswordNode, {50, " 请输入密码 ", true});
 }
 
 void PassportRegLayer::onReg(engine::Node*) {

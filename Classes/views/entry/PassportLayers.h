@@ -16,6 +16,9 @@ namespace passport_form {
 /// The forms' tags on the running scene: the login form, and the registration form as its child.
 inline constexpr int kLoginTag = 4001;
 inline constexpr int kRegTag = 4002;
+/// Their z orders: the login form over the scene, the registration form over everything of the login form.
+inline constexpr int kLoginZ = 100;
+inline constexpr int kRegZ = 1000000;
 inline constexpr float kSlideSeconds = 0.2f;
 }  // namespace passport_form
 
@@ -57,13 +60,37 @@ private:
     engine::Ref<engine::MenuItemImage> mYouKeMenuItem;
 };
 
-class PassportLoginLayer : public Screen<engine::Layer> {
+/// What the two e-mail forms share: an account box and a password box, each made over its place in the layout once the
+/// layout has been read.
+class PassportForm : public Screen<engine::Layer> {
 public:
+    engine::EditBox* accountBox() const { return mAccount; }
+    engine::EditBox* passwordBox() const { return mPassword; }
+
+protected:
+    /// The longest account the form takes, and the hint its empty account box shows.
+    PassportForm(int accountLength, const char* accountHint)
+        : mAccountLength(accountLength), mAccountHint(accountHint) {}
+
+    void parts(LayoutParts& parts) override;
+    void onTimelines(engine::TimelineManager& timelines) override;
+
+    engine::Ref<engine::EditBox> mAccount;
+    engine::Ref<engine::EditBox> mPassword;
+
+private:
+    engine::Ref<engine::Node> mAccountNode;
+    engine::Ref<engine::Node> mPasswordNode;
+    int mAccountLength;
+    const char* mAccountHint;
+};
+
+class PassportLoginLayer : public PassportForm {
+public:
+    PassportLoginLayer() : PassportForm(50, " 请输入Email账号 ") {}
     static engine::Ref<PassportLoginLayer> createSelf(engine::Node* parent, bool add);
 
     void setAccout(std::string_view text);
-    engine::EditBox* accountBox() const { return mAccount; }
-    engine::EditBox* passwordBox() const { return mPassword; }
 
     void changeFunToReg(engine::Node* sender);
     void onBack(engine::Node* sender);
@@ -72,24 +99,17 @@ public:
 
 protected:
     void parts(LayoutParts& parts) override;
-    void onTimelines(engine::TimelineManager& timelines) override;
 
 private:
     engine::Ref<engine::ControlButton> mCancleButton;
     engine::Ref<engine::ControlButton> mLoginButton;
     engine::Ref<engine::ControlButton> mNewAccoutButton;
-    engine::Ref<engine::Node> mAccountNode;
-    engine::Ref<engine::Node> mPasswordNode;
-    engine::Ref<engine::EditBox> mAccount;
-    engine::Ref<engine::EditBox> mPassword;
 };
 
-class PassportRegLayer : public Screen<engine::Layer> {
+class PassportRegLayer : public PassportForm {
 public:
+    PassportRegLayer() : PassportForm(200, " 请输入Email账号  ") {}
     static engine::Ref<PassportRegLayer> createSelf(engine::Node* parent, bool add);
-
-    engine::EditBox* accountBox() const { return mAccount; }
-    engine::EditBox* passwordBox() const { return mPassword; }
 
     void onBack(engine::Node* sender);
     void onReg(engine::Node* sender);
@@ -97,13 +117,8 @@ public:
 
 protected:
     void parts(LayoutParts& parts) override;
-    void onTimelines(engine::TimelineManager& timelines) override;
 
 private:
     engine::Ref<engine::ControlButton> mLoginAccoutButton;
     engine::Ref<engine::ControlButton> mRegButton;
-    engine::Ref<engine::Node> mAccountNode;
-    engine::Ref<engine::Node> mPasswordNode;
-    engine::Ref<engine::EditBox> mAccount;
-    engine::Ref<engine::EditBox> mPassword;
 };
