@@ -267,19 +267,24 @@ void MenuIconNode::initMissionDay() {
     const bool timerStored = player().getMissiionDayTimeRest().size() >= 2;
     int left = 0;
     if (record.usedNum < record.maxNum) left = timerStored ? menus::dailyMissionsLeft(player()) : kFreshDailyMissions;
-    if (left > 0) {
-        showCountdown(false);
-        showBubble(static_cast<uint8_t>(left));
-        return;
-    }
-    showCountdown(true);
-    if (mBubble) mBubble->setVisible(false);
+    if (showMissionsLeft(left)) return;
     if (timerStored) {
         tickMissionDay();
         if (player().getMissiionDayTimeRest().size() >= 2) {
             timers().everyFrame(kMissionDayTick, [this](float) { tickMissionDay(); });
         }
     }
+}
+
+bool MenuIconNode::showMissionsLeft(int left) {
+    if (left > 0) {
+        showCountdown(false);
+        showBubble(static_cast<uint8_t>(left));
+        return true;
+    }
+    showCountdown(true);
+    if (mBubble) mBubble->setVisible(false);
+    return false;
 }
 
 void MenuIconNode::tickMissionDay() {
@@ -304,14 +309,7 @@ void MenuIconNode::missionDayExpired() {
 void MenuIconNode::onBack593(const SCmd593*) {
     player().setMissionIdMapIdSelected(0);
     if (!isShown() || mKey != "missionday") return;
-    const int left = menus::dailyMissionsLeft(player());
-    if (left > 0) {
-        showCountdown(false);
-        showBubble(static_cast<uint8_t>(left));
-        return;
-    }
-    showCountdown(true);
-    if (mBubble) mBubble->setVisible(false);
+    if (showMissionsLeft(menus::dailyMissionsLeft(player()))) return;
     const auto& timer = player().getMissiionDayTimeRest();
     if (timer.size() < 2) return;
     if (timer[0] < now() - timer[1]) {

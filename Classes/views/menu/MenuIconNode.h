@@ -59,6 +59,9 @@ private:
     void initMeal();
     void initDaZuo(bool fullFetches);
     void initMissionDay();
+    /// The daily missions' icon: the count left on its bubble, or, with none left, the countdown alone. True when some
+    /// are left.
+    bool showMissionsLeft(int left);
     void initTeamWar();
     /// Counts `seconds` down from `from`, once a second, under the tick's name; at 0 the icon shows the text
     /// `ready` and lights up.
