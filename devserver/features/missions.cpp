@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "devserver/features/Features.h"
 #include "devserver/features/Grant.h"
@@ -178,6 +179,16 @@ playerMissionDay* ownDay(Role& role, uint32_t id) {
     return found == rows.end() ? nullptr : &*found;
 }
 
+/// The role's daily mission `id` when it stands in one of `states`; otherwise the request is refused with `why`, and
+/// the result is null.
+playerMissionDay* dayIn(Exchange& exchange, Role& role, uint32_t id, std::initializer_list<uint8_t> states,
+                        const char* why) {
+    playerMissionDay* mission = ownDay(role, id);
+    if (mission && std::ranges::find(states, mission->missionState) != states.end()) return mission;
+    exchange.refuse(kRefusedRequest, why, id);
+    return nullptr;
+}
+
 void dayList(Exchange& exchange, const CCmd590&) {
     if (Account* account = playing(exchange)) sendDayState(exchange, *account->role);
 }
@@ -204,9 +215,8 @@ void acceptDay(Exchange& exchange, const CCmd592& request) {
     Account* account = playing(exchange);
     if (!account) return;
     Role& role = *account->role;
-    playerMissionDay* mission = ownDay(role, request.playerMissionDayId);
-    if (!mission || mission->missionState != state::kCanAccept)
-        return exchange.refuse(kRefusedRequest, "任务不可接受", request.playerMissionDayId);
+    playerMissionDay* mission = dayIn(exchange, role, request.playerMissionDayId, {state::kCanAccept}, "任务不可接受");
+    if (!mission) return;
     const bool busy = std::ranges::any_of(role.dailyMissions.playerMissionDayRow, [](const playerMissionDay& row) {
         return row.missionState == state::kAccepted || row.missionState == state::kCanHandIn;
     });
@@ -221,9 +231,8 @@ void claimDay(Exchange& exchange, const CCmd593& request) {
     Account* account = playing(exchange);
     if (!account) return;
     Role& role = *account->role;
-    playerMissionDay* mission = ownDay(role, request.playerMissionDayId);
-    if (!mission || mission->missionState != state::kCanHandIn)
-        return exchange.refuse(kRefusedRequest, "任务尚未完成", request.playerMissionDayId);
+    playerMissionDay* mission = dayIn(exchange, role, request.playerMissionDayId, {state::kCanHandIn}, "任务尚未完成");
+    if (!mission) return;
     mission->missionState = state::kDone;
     ++dayCounter(role).usedNum;
     if (const DayKind* kind = dayKind(mission->missionId))
@@ -236,9 +245,9 @@ void giveUpDay(Exchange& exchange, const CCmd594& request) {
     Account* account = playing(exchange);
     if (!account) return;
     Role& role = *account->role;
-    playerMissionDay* mission = ownDay(role, request.playerMissionDayId);
-    if (!mission || (mission->missionState != state::kAccepted && mission->missionState != state::kCanHandIn))
-        return exchange.refuse(kRefusedRequest, "任务未接受", request.playerMissionDayId);
+    playerMissionDay* mission =
+        dayIn(exchange, role, request.playerMissionDayId, {state::kAccepted, state::kCanHandIn}, "任务未接受");
+    if (!mission) return;
     mission->missionState = state::kCanAccept;
     for (missionProcess& process : mission->missionProcessRow) process.processNum = 0;
     sendDayState(exchange, role);
