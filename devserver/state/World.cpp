@@ -94,7 +94,7 @@ std::vector<playerMsg> veteranMails(uint32_t playerId, int64_t now, std::map<uin
     taken.attachTaken = 1;
     taken.readFlag = 1;
     playerMsg report =
-        mail(id32(4, playerId), 5, "战报", "吕布抢夺了你的 <font color=\"#ff0000\">300</font> 银两。", now - 3 * kHour);
+        mail(id32(4, playerId), 5, "战报", "吕布抢夺了你的 <font color=\"#FF0000\">300</font> 银两。", now - 3 * kHour);
     report.extraValue = kFirstRival + 2;
     playerMsg plain = mail(id32(5, playerId), 8, "公告", "服务器将于今晚维护一小时。", now - 48 * kHour);
     plain.readFlag = 1;
@@ -231,7 +231,7 @@ World::World(uint32_t seed) : mRandom(seed) {
     veterans.info = {kVeteranAlliance, "桃园结义", 0, "", 3, 1, 0, "同生共死,患难与共。", 1, 0};
     veterans.resources.allianceMoney = 12000;
     mAnnouncements.announcementRow = {
-        {1, "新服开启", "<font color=\"#ffcc00\">桃园</font>新服今日开启,登录即送好礼。", 0, 0, 0},
+        {1, "新服开启", "<font color=\"orange\">桃园</font>新服今日开启,登录即送好礼。", 0, 0, 0},
         {2, "维护公告", "每周二早上六点例行维护一小时。", 0, 0, 0}};
 }
 
