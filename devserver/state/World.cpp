@@ -94,7 +94,7 @@ std::vector<playerMsg> veteranMails(uint32_t playerId, int64_t now, std::map<uin
     taken.attachTaken = 1;
     taken.readFlag = 1;
     playerMsg report =
-        mail(id32(4, playerId), 5, "战报", "吕布抢夺了你的 <font color=\"#ff0000\">300</font> 银两。", now - 3 * kHour);
+        mail(id32(4, playerId), 5, "战报", "吕布抢夺了你的 <font color=\"#FF0000\">300</font> 银两。", now - 3 * kHour);
     report.extraValue = kFirstRival + 2;
     playerMsg plain = mail(id32(5, playerId), 8, "公告", "服务器将于今晚维护一小时。", now - 48 * kHour);
     plain.readFlag = 1;

@@ -84,6 +84,11 @@ TEST_F(ControlsTest, ADisabledItemIsGreyAndTakesNoTouchAndAHandlerCanReplaceItse
     item->setNormalImage(solid(20, 20, kBlue));
     EXPECT_EQ(item->contentSize(), (Size{20, 20}));
     EXPECT_TRUE(near(picture().atWorld({100, 100}), kBlue));
+    // A replaced image still lies under what the item holds, such as its title.
+    auto title = item->addChild(solid(6, 6, kGreen));
+    title->setPosition(10, 10);
+    item->setNormalImage(solid(20, 20, kRed));
+    EXPECT_TRUE(near(picture().atWorld({100, 100}), kGreen));
 }
 
 TEST_F(ControlsTest, ATextItemGrowsWhilePressedAndGreysWhenDisabled) {

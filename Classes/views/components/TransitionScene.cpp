@@ -84,10 +84,13 @@ void ResourceManager::startLoadingThread() {
     const unsigned generation = mGeneration;
     auto work = [this, list = mList, generation, busy = engine::BackgroundWork()] {
         loadOffThread(list);
-        MTNotificationQueue::sharedNotificationQueue().postNotification(kThreadAddPlistOver, generation);
+        MTNotificationQueue& queue = MTNotificationQueue::sharedNotificationQueue();
+        queue.postNotification(kLocalResourceLoaded);
+        queue.postNotification(kThreadAddPlistOver, generation);
     };
     if (mStartThread && mStartThread(work)) return;
     loadOffThread(mList);
+    engine::post(kLocalResourceLoaded);
     engine::post(kResourceLoadOver);
 }
 

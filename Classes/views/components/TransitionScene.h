@@ -15,6 +15,8 @@ using PreloadList = std::map<std::string, std::string>;
 
 /// Announced, without payload, when a preload list is in memory.
 inline constexpr char kResourceLoadOver[] = "RESOUCE_LOAD_OVER";
+/// Announced by the loading work itself, just before the list counts as loaded: the launcher waits for it.
+inline constexpr char kLocalResourceLoaded[] = "LOCAL_RESOURCE_LOADDER_";
 
 /// Preloads what a screen needs before it is shown: its pictures through the texture cache, then its sprite sheets
 /// and static data on the loading thread. Every picture counts as done when its load ends, loaded or not, so a

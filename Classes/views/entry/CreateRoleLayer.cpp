@@ -40,6 +40,7 @@ void CreateRoleLayer::parts(LayoutParts& parts) {
     parts.member("mColorLayer", mColorLayer);
     parts.member("mIcon1Node", mIcon1Node);
     parts.member("mIcon2Node", mIcon2Node);
+    parts.member("mTextInputNode", mTextInputNode);
     parts.member("mNameBgSprite", mNameBgSprite);
     parts.handler("rand", &CreateRoleLayer::rand);
     parts.handler("select", &CreateRoleLayer::select);

@@ -71,5 +71,6 @@ private:
     engine::Ref<engine::LayerColor> mColorLayer;
     engine::Ref<engine::Node> mIcon1Node;
     engine::Ref<engine::Node> mIcon2Node;
+    engine::Ref<engine::Node> mTextInputNode;
     engine::Ref<engine::Sprite> mNameBgSprite;
 };

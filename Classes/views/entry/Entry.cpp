@@ -4,6 +4,7 @@
 #include "views/components/ScreenRegistry.h"
 #include "views/entry/BeginLayer.h"
 #include "views/entry/CreateRoleLayer.h"
+#include "views/entry/CreateRoleScene.h"
 #include "views/entry/IntroLayer.h"
 #include "views/entry/IntroStoryNode.h"
 #include "views/entry/LauncherLayer.h"
@@ -34,6 +35,7 @@ void registerEntry(ScreenRegistry& registry) {
 
     registry.layout<CreateRoleLayer>("CreateRoleLayer");
     registry.layout<SelectArmsLayer>("SelectArmsLayer");
+    registry.scene(scene_id::kCreateRole, [] { return CreateRoleScene::create(); });
     registry.layout<BeginLayer>("BeginLayer");
     registry.layout<IntroLayer>("IntroLayer");
     registry.layout<IntroStoryNode>("IntroStoryNode", {.sample = [](IntroStoryNode& story) {

@@ -20,7 +20,7 @@ engine::Ref<LauncherScene> LauncherScene::create() {
 
 void LauncherScene::onEnterFinished() {
     BaseScene::onEnterFinished();
-    stage().observe(kResourceLoadOver, [this] { resourceLoaded(); });
+    stage().observe(kLocalResourceLoaded, [this] { resourceLoaded(); });
     ResourceManager::sharedResourceManager().addSpriteFrameWithFileAsync(commonSheets());
 }
 

@@ -52,6 +52,8 @@ constexpr uint8_t kStopped = 4;
 constexpr company_type kOwnBuild = 1;
 constexpr uint32_t kAppRefererId = 1011000;
 constexpr char kBackground[] = "scene/active_backend_bg.jpg";
+/// The role creation's pictures, loaded here so that the step after login opens without a wait.
+constexpr char kCreateRoleSheet[] = "ui_scene/createrole.plist";
 
 uint16_t shareIdOf(std::string_view text, uint16_t fallback) {
     uint16_t value = fallback;
@@ -84,6 +86,7 @@ void LoginLayer::parts(LayoutParts& parts) {
 
 void LoginLayer::onLayoutLoaded() {
     engine::Settings& settings = engine::settings();
+    engine::spriteFrameCache().addSpriteFramesWithFile(kCreateRoleSheet);
     addScrollingBackground(*this);
     if (mEnterGameMenuItem) mEnterGameMenuItem->setDisabledImage(GraySprite::create("btn/enter.png"));
 
@@ -108,8 +111,8 @@ void LoginLayer::onLayoutLoaded() {
     mServerPanel->setContentSize(window);
     if (auto back = engine::Scale9Sprite::create("bg9/paoding_bg.png", {12, 12, 12, 12})) {
         back->setContentSize(listArea());
-        back->setAnchor({0, 1});
-        back->setPosition({0, window.height - 40});
+        back->setAnchor({0.5f, 1});
+        back->setPosition({window.width * 0.5f, window.height - 40});
         mServerPanel->addChild(back);
     }
     auto list = ServerListTableViewDelegate::create();
@@ -260,10 +263,10 @@ void LoginLayer::login(engine::Node*) {
 
 void LoginLayer::onBackLoginSucessed(const engine::Value::Dictionary& login) {
     for (const auto& [key, value] : login) mPendingLogin[key] = engine::Value(value.asString());
-    applyLogin(mPendingLogin);
+    onBackLogingUpdateOnce(mPendingLogin);
 }
 
-void LoginLayer::applyLogin(const engine::Value::Dictionary& login) {
+void LoginLayer::onBackLogingUpdateOnce(const engine::Value::Dictionary& login) {
     engine::Settings& settings = engine::settings();
     settings.setBool(kSocialReloginKey, false);
     mPlatformShareId = shareIdOf(dictionaryText(login, kShareIdKey), 0);
@@ -306,7 +309,7 @@ void LoginLayer::onGetUserInfoSuccess(const std::string* shownName) {
     mPendingLogin[std::string(credential::kPlatformSession)] = engine::Value(token);
     mPendingLogin[kNicknameKey] = engine::Value(name);
     mPendingLogin[kShareIdKey] = engine::Value(shareId);
-    timers().once("applyLogin", 0.05f, [this] { applyLogin(mPendingLogin); });
+    timers().once("onBackLogingUpdateOnce", 0.05f, [this] { onBackLogingUpdateOnce(mPendingLogin); });
 }
 
 void LoginLayer::onGameAccoutFaile(uint16_t shareId) {

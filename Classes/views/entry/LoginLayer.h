@@ -74,7 +74,7 @@ protected:
     void onEnterFinished() override;
 
 private:
-    void applyLogin(const engine::Value::Dictionary& login);
+    void onBackLogingUpdateOnce(const engine::Value::Dictionary& login);
     void openRoleCreation(bool arms);
 
     std::string mAccount;

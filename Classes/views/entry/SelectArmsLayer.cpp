@@ -48,9 +48,14 @@ void SelectArmsLayer::onLayoutLoaded() {
     bob();
 }
 
+void SelectArmsLayer::onBack113() {
+    mSendEnter = true;
+}
+
 void SelectArmsLayer::onEnter() {
     mSendEnter = false;
-    stage().observe("-113", [this] { mSendEnter = true; });
+    // Any "-113" will do, a refusal too, so its payload is not read.
+    stage().observe("-113", [this] { onBack113(); });
     stage().touches(this, kTouchPriority, true);
     if (mButton) {
         mButton->setTouchPriority(kTouchPriority - 1);

@@ -35,6 +35,8 @@ public:
     bool isMoving() const { return mMoving; }
 
     void select(engine::Node* sender);
+    /// The answer to the weapon, whatever it says: the next frame asks to enter the game.
+    void onBack113();
     /// Turns the carousel: the right item comes to the front, or the left one.
     void turnRightToFront(float duration);
     void turnLeftToFront(float duration);

@@ -6,6 +6,15 @@
 #include "services/audio/AudioManager.h"
 #include "services/text/Catalogue.h"
 
+namespace {
+
+constexpr char kTabPicture[] = "tab/normal.png";
+constexpr char kChosenTabPicture[] = "tab/selected.png";
+constexpr engine::Color kTabText{0x5a, 0x2a, 0x1a};
+constexpr engine::Color kChosenTabText{0xf6, 0xe3, 0xb0};
+
+}  // namespace
+
 engine::Ref<FriendListLayer> FriendListLayer::createSelf(engine::Node* parent, bool add) {
     return loadScreen<FriendListLayer>("FriendListLayer.ccbi", parent, add, kZOrder);
 }
@@ -35,6 +44,7 @@ void FriendListLayer::onLayoutLoaded() {
     mEnemies->setVisible(false);
     if (mETip) mETip->setVisible(false);
     if (mTip) mTip->setVisible(Player::sharedPlayer()->getPlayerFriendList().empty());
+    showTabs();
 }
 
 void FriendListLayer::onEnter() {
@@ -81,6 +91,18 @@ void FriendListLayer::changeType(engine::Node* sender) {
         return;
     }
     showTips();
+    showTabs();
+}
+
+void FriendListLayer::showTabs() {
+    const bool enemies = showsEnemies();
+    for (const int tag : {kFriendsTag, kEnemiesTag}) {
+        const bool chosen = (tag == kEnemiesTag) == enemies;
+        if (auto* tab = mMenu ? mMenu->childByTag<engine::MenuItemImage>(tag) : nullptr)
+            tab->setNormalSpriteFrame(chosen ? kChosenTabPicture : kTabPicture);
+        if (engine::Label* text = tag == kFriendsTag ? mChangeName1LabelTTF.get() : mChangeName2LabelTTF.get())
+            text->setColor(chosen ? kChosenTabText : kTabText);
+    }
 }
 
 void FriendListLayer::add(engine::Node*) {

@@ -32,6 +32,8 @@ protected:
 
 private:
     void showTips();
+    /// The chosen tab is drawn raised, with light text; the other lies flat.
+    void showTabs();
     void refresh(FriendTableViewDelegate* list);
 
     engine::Ref<engine::Menu> mMenu;

@@ -19,6 +19,18 @@ float noticeIconX(int index, float centre, float width) {
     return centre + static_cast<float>(index / 2) * width;
 }
 
+RowFit fitRow(float left, float right, float width) {
+    RowFit fit;
+    if (right - left > width && right > left) fit.scale = width / (right - left);
+    const float from = left * fit.scale, to = right * fit.scale;
+    if (from < 0) {
+        fit.shift = -from;
+    } else if (to > width) {
+        fit.shift = width - to;
+    }
+    return fit;
+}
+
 int unreadMailCount(const std::map<uint32_t, playerMsg>& mails) {
     return static_cast<int>(std::count_if(mails.begin(), mails.end(), [](const auto& entry) {
         return PlayerMailState::asksForAction(entry.second.msgType) && entry.second.readFlag == 0;

@@ -13,6 +13,14 @@ namespace home {
 /// then one width to the left, one to the right, two to the left, two to the right and so on.
 float noticeIconX(int index, float centre, float width);
 
+/// How a row that spans [left, right] is drawn in a room of [0, width]: x becomes x * scale + shift. A row that fits
+/// stays as it is; one that sticks out is moved in, and one wider than the room is shrunk to fill it.
+struct RowFit {
+    float scale = 1;
+    float shift = 0;
+};
+RowFit fitRow(float left, float right, float width);
+
 /// The mails of the kinds that the player is asked to read (2, 3, 5, 8, 9, 11) that are still unread.
 int unreadMailCount(const std::map<uint32_t, playerMsg>& mails);
 

@@ -1,6 +1,8 @@
 #include "views/home/MainLayer.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <memory>
 
 #include <fmt/format.h>
@@ -20,6 +22,7 @@
 #include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/Role.h"
 #include "services/audio/AudioManager.h"
+#include "services/config/GameConfig.h"
 #include "services/script/FormulaUtils.h"
 #include "services/text/Catalogue.h"
 #include "services/utils/BaseDataUtils.h"
@@ -27,6 +30,7 @@
 #include "views/common/DynamicLabelTTF.h"
 #include "views/common/RichLabel.h"
 #include "views/components/EnterHelper.h"
+#include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/home/HomeRules.h"
@@ -67,6 +71,15 @@ constexpr uint16_t kNoticeNothing = 201;
 constexpr uint16_t kNoticePaoding = 232;
 constexpr uint16_t kNoticeElitePrize = 12;
 constexpr uint16_t kNoticeNewEliteMap = 16;
+constexpr uint16_t kNoticeEquipment = 8;
+constexpr uint16_t kNoticeEquipment1 = 81;
+constexpr uint16_t kNoticeEquipment2 = 82;
+constexpr uint16_t kNoticeEquipment3 = 83;
+constexpr uint16_t kNoticeOfficialRank = 15;
+constexpr uint16_t kNoticeWork = 31;
+/// The alliance menu, which an alliance invitation opens, and the builder it leads to.
+constexpr int kAllianceMenu = 201;
+constexpr char kAllianceBuilderKey[] = "ALLIANCE_PINGXIANGE_BUILDER_ID";
 
 // Menu tags of `doMenu`.
 constexpr int kMenuNothing = 69;
@@ -119,6 +132,7 @@ void MainLayer::parts(LayoutParts& parts) {
     parts.member("mOtherMenuMenu", mOtherMenu);
     parts.member("mBottomMenu", mBottomMenu);
     parts.member("mCircleMenuNode", mCircleMenuNode);
+    parts.member("mBuffNode", mBuffNode);
     parts.handler("onAddEnergy", &MainLayer::onAddEnergy);
     parts.handler("onAddMoney", &MainLayer::onAddMoney);
     parts.handler("onRoleInfo", &MainLayer::onRoleInfo);
@@ -140,11 +154,8 @@ void MainLayer::onEnter() {
     stage().observe(&MainLayer::onBack116, this);
     stage().observe(playerevent::kChatMessage, &MainLayer::chatMessage, this);
     stage().observe(playerevent::kNewMapSceneOpen, &MainLayer::onNewMapSceneOpen, this);
-    stage().observe(playerevent::kNewMessage, [this] { checkMsg(); });
-    stage().observe(playerevent::kUpdateNotifyMsg, [this] {
-        player().initPlayerNotifyData();
-        checkMsg();
-    });
+    stage().observe(playerevent::kNewMessage, [this] { onBackNewMessage(); });
+    stage().observe(playerevent::kUpdateNotifyMsg, [this] { updateNotifyMsg(); });
     stage().observe("MENU_ID_SETTING", [] { screens().open("setting"); });
     stage().observe("MENU_ID_ALLIANCE", [this] {
         if (player().getPlayerRole().allianceId != 0) {
@@ -157,21 +168,12 @@ void MainLayer::onEnter() {
         SceneManager::sharedSceneManager().setActivityId(103);
         screens().runScene(scene_id::kActivity, true);
     });
-    stage().observe("ASSISTANT", [] {
-        if (!runningScene()->childByTag(kAssistantTag)) screens().open("assistant", {.id = kAssistantTag});
-    });
+    stage().observe("ASSISTANT", [this] { addAssistant(); });
     stage().observe(playerevent::kNewItem, [this] {
         screens().open("roleNewItem", {.parent = this});
         player().setMissionAutoShow(true);
     });
-    stage().observe("HIDE_OTHER_NODE", [this](int shown) {
-        // 1 shrinks the foot of the screen while the menu panel is up; anything else brings it back.
-        if (mBottomNode) {
-            mBottomNode->stopAllActions();
-            mBottomNode->setScale(shown == 1 ? kShrunkFoot : 1.0);
-        }
-        onHideOtherNode(shown != 1);
-    });
+    stage().observe("HIDE_OTHER_NODE", &MainLayer::onMainNode, this);
     stage().observe("TEAM_WAR_CHOOSE_LAYER", [this] { screens().open("teamWarChoose", {.parent = this}); });
 
     resourceRefresh();
@@ -179,6 +181,23 @@ void MainLayer::onEnter() {
     energyChanged();
     checkMsg();
     chatMessage(kWorldChannel);
+}
+
+void MainLayer::updateNotifyMsg() {
+    player().initPlayerNotifyData();
+    checkMsg();
+}
+
+void MainLayer::onMainNode(int shown) {
+    if (mBottomNode) {
+        mBottomNode->stopAllActions();
+        mBottomNode->setScale(shown == 1 ? kShrunkFoot : 1.0);
+    }
+    onHideOtherNode(shown != 1);
+}
+
+void MainLayer::addAssistant() {
+    if (!runningScene()->childByTag(kAssistantTag)) screens().open("assistant", {.id = kAssistantTag});
 }
 
 void MainLayer::initCircleMenu() {
@@ -275,7 +294,7 @@ void MainLayer::openNotice(uint16_t type) {
             const auto found = notices.find(type);
             const bool invitation = found != notices.end() && !found->second.empty() && found->second[0].idType == 1;
             if (invitation) {
-                screens().open("allianceInvitation", {.id = kNoticeNothing, .text = found->second[0].msg});
+                openAllianceInvitation(found->second[0].msg);
             } else {
                 screens().open("chat", {.value = int64_t{kChatAlliance}});
             }
@@ -299,11 +318,51 @@ void MainLayer::openNotice(uint16_t type) {
     const auto found = notices.find(type);
     if (found == notices.end() || found->second.empty()) return;
     const noticeInfo first = found->second[0];
-    // The elite maps open on what the notice is about: the waiting prize cards, or the last page, where a newly
-    // opened map is.
-    if (first.noticeType == kNoticeElitePrize) EnterHelper::setArgForNodeName("EliteLayer", 1);
-    if (first.noticeType == kNoticeNewEliteMap) EnterHelper::setArgForNodeName("EliteTableViewDelegate", 10);
+    switch (first.noticeType) {
+        case kNoticeEquipment:
+        case kNoticeEquipment1:
+        case kNoticeEquipment2:
+        case kNoticeEquipment3:
+            // The notice's text names the equipment that the workshop opens on.
+            player().setEquipmentSelected(static_cast<uint32_t>(std::strtoul(first.msg.c_str(), nullptr, 10)));
+            break;
+        case kNoticeOfficialRank:
+            buttonSound();
+            screens().open("guanZhi", {.parent = this});
+            checkMsg();
+            return;
+        case kNoticeWork:
+            EnterHelper::setArgForNodeName("WorkScene", 1);
+            break;
+        // The elite maps open on what the notice is about: the waiting prize cards, or the last page, where a newly
+        // opened map is.
+        case kNoticeElitePrize:
+            EnterHelper::setArgForNodeName("EliteLayer", 1);
+            break;
+        case kNoticeNewEliteMap:
+            EnterHelper::setArgForNodeName("EliteTableViewDelegate", 10);
+            break;
+        default:
+            break;
+    }
     manager.runMenu(static_cast<int>(first.id));
+}
+
+void MainLayer::openAllianceInvitation(const std::string& text) {
+    const std::string builder = GameConfig::sharedGameConfig().constantForKey(kAllianceBuilderKey);
+    EnterHelper::setArgForNodeName("AllianceTiledLayer", static_cast<int>(std::strtol(builder.c_str(), nullptr, 10)));
+    auto box = MessageBoxLayer::createSelf(runningScene(), true);
+    if (!box) return;
+    box->setUserValue(kAllianceMenu);
+    box->setTypeAndString(MessageBoxLayer::kTwoButtons, text);
+    // Confirming opens the menu that the box holds, and closes the box as any confirmation does.
+    if (engine::MenuItem* confirm = box->getConfirmMenuItem()) {
+        confirm->setHandler([shown = engine::Weak<MessageBoxLayer>(box.get())](engine::Node* sender) {
+            if (!shown) return;
+            shown->onConfirm(sender);
+            if (shown) shown->onConfirmMenu(sender);
+        });
+    }
 }
 
 void MainLayer::openPrivateChat(uint32_t playerId) {
@@ -325,14 +384,18 @@ void MainLayer::checkMsg() {
     const engine::Size area = mMsgMenuContainer->contentSize();
     auto menu = engine::Menu::create();
     int index = 0;
+    float left = area.width / 2, right = left;
     for (const auto& [type, notices] : player().getPlayerNotifyMap()) {
         if (notices.empty()) continue;
         auto item =
             engine::MenuItemImage::create(fmt::format("notify/{}.png", type), fmt::format("notify/{}_s.png", type), {},
                                           [this](engine::Node* sender) { onMailMenu(sender); });
         const float width = item->contentSize().width;
+        const float x = home::noticeIconX(index, area.width / 2, width);
+        left = std::min(left, x);
+        right = std::max(right, x + width);
         item->setAnchor({0, 0.5f});
-        item->setPosition({home::noticeIconX(index, area.width / 2, width), area.height / 2});
+        item->setPosition({x, area.height / 2});
         item->setTag(type);
         if (notices.size() > 1) {
             auto count = DotNumSprite::create(static_cast<int>(notices.size()), DotNumSprite::kDefaultFrame);
@@ -342,6 +405,12 @@ void MainLayer::checkMsg() {
         }
         menu->addChild(item);
         ++index;
+    }
+    // Many notices at once would run past the row's ends: the row is kept within them.
+    const home::RowFit fit = home::fitRow(left, right, area.width);
+    for (const auto& item : menu->children()) {
+        item->setScale(fit.scale);
+        item->setPosition({item->position().x * fit.scale + fit.shift, item->position().y});
     }
     menu->setContentSize(area);
     menu->setPosition({0, 0});

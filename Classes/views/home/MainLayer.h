@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/controls/Menu.h"
@@ -98,6 +99,13 @@ private:
     void onBack610(const SCmd610&);
     void onNewMapSceneOpen(int mapId);
     void openNotice(uint16_t type);
+    /// An invitation to the alliance's builder: confirming opens the alliance menu.
+    void openAllianceInvitation(const std::string& text);
+    void updateNotifyMsg();
+    void onBackNewMessage() { checkMsg(); }
+    /// The menu panel shrinks the foot of the screen while it is up (1); anything else brings it back.
+    void onMainNode(int shown);
+    void addAssistant();
     void openPrivateChat(uint32_t playerId);
     void setSilver(uint64_t silver);
     void showMailBadge();
@@ -126,8 +134,9 @@ private:
     engine::Ref<engine::Menu> mBuilderMenu;
     engine::Ref<engine::Menu> mMsgMenu;
     engine::Ref<engine::Menu> mOtherMenu;
-    /// The main-mission tracker, which runs itself.
+    /// The main-mission tracker and the buff panel, which run themselves.
     engine::Ref<engine::Node> mMissionTraceLayer;
+    engine::Ref<engine::Node> mBuffNode;
     engine::Ref<MenuNode> mBottomMenu;
     engine::Ref<CircleMenuNode> mCircleMenuNode;
 };

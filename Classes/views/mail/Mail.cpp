@@ -17,6 +17,8 @@ constexpr uint32_t kSampleTime = 1'800'000'000;
 /// Two announced mails, as the home screen's notice bar opens them.
 void sampleMails(MessageQuickListNode& panel) {
     Player& player = *Player::sharedPlayer();
+    // The same sample fills each phone size in turn, after other screens' samples: these are the only mail notices.
+    player.removePlayerNotifyMessage(1);
     const struct {
         uint32_t id;
         const char* title;
@@ -57,7 +59,7 @@ void sampleMailList(MailListLayer& layer) {
     const playerMsg mails[] = {
         sampleMail(8201, 9, "系统奖励", "感谢你一路相伴,这是给你的礼物。", R"({"m":5000,"p":{"1300":2}})", false, 1),
         sampleMail(8202, 11, "竞技场排名奖励", "你在竞技场中排名第 12 位,获得元宝二十。", R"({"g":20})", false, 2),
-        sampleMail(8203, 5, "战报", "吕布抢夺了你的 <font color=\"#ff0000\">300</font> 银两。", "", false, 3),
+        sampleMail(8203, 5, "战报", "吕布抢夺了你的 <font color=\"#FF0000\">300</font> 银两。", "", false, 3),
         sampleMail(8204, 8, "公告", "服务器将于今晚维护一小时,<br/>维护期间无法登录,请各位主公提前下线。", "", true,
                    30),
     };

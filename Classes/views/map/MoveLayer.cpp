@@ -1,6 +1,7 @@
 #include "views/map/MoveLayer.h"
 
 #include "data/model/Player.h"
+#include "data/tables/CommonTables.h"
 #include "net/protocol/messages/Chat.h"
 #include "net/protocol/messages/Town.h"
 #include "net/protocol/records/Role.h"
@@ -48,7 +49,11 @@ void MoveLayer::onNpcEvent(const mapNpcInfo& info) {
     TiledLayer::needAppend = true;
     if (info.type == mapNpcInfo::kNpc && info.id == kPeddler) {
         SceneManager::sharedSceneManager().runMenu(kStoreMenu);
-    } else if (info.type == mapNpcInfo::kMenu && Player::sharedPlayer()->isFuncOpened(static_cast<uint16_t>(info.id))) {
+    } else if (info.type == mapNpcInfo::kMenu) {
+        // Only a function that the function table knows can be locked; any other opens at once.
+        const uint16_t function = static_cast<uint16_t>(info.id);
+        const bool listed = tables::BaseFun::sharedBaseFun().getBaseFun().contains(function);
+        if (listed && !Player::sharedPlayer()->isFuncOpened(function)) return;
         SceneManager::sharedSceneManager().runMenu(static_cast<int>(info.id));
     }
 }

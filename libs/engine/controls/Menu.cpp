@@ -9,6 +9,8 @@ namespace {
 
 constexpr Color kPressedTint{180, 180, 180, 255};
 constexpr float kPressedGrowth = 1.2f;
+/// An item's images lie under what it holds (its title, a badge), also when one is replaced later.
+constexpr int kImageZ = -1;
 
 /// The size of `image`, laid out over the item from its bottom left corner.
 void placeImage(Node& image) {
@@ -53,7 +55,7 @@ void MenuItemSprite::replace(Ref<Node>& slot, Ref<Node> image) {
     slot = std::move(image);
     if (slot) {
         placeImage(*slot);
-        addChild(slot);
+        addChild(slot, kImageZ);
     }
     showState();
 }

@@ -16,6 +16,8 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
+#include "views/components/ScreenRegistry.h"
 #include "views/entry/CreateRoleLayer.h"
 #include "views/entry/IntroStoryNode.h"
 #include "views/entry/LoginLayer.h"
@@ -190,6 +192,18 @@ TEST_F(CreateRoleTest, TheCarouselTurnsByItsSidesAndTheFrontItemEndsOnItsMarker)
     EXPECT_EQ(arms->itemAt(1), 2);
     EXPECT_EQ(SelectArmsLayer::itemIdOf(arms->itemAt(1)), 1001);
     EXPECT_EQ(SelectArmsLayer::itemIdOf(7), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreateRoleTest, SceneTwoIsTheWeaponStepAlone) {
+    engine::Ref<BaseScene> made = screens().makeScene(scene_id::kCreateRole);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->getSceneID(), scene_id::kCreateRole);
+    EXPECT_NE(find<SelectArmsLayer>(*made), nullptr);
+    EXPECT_EQ(find<CreateRoleLayer>(*made), nullptr);
 }
 
 }  // namespace

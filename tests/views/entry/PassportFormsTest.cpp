@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/controls/Menu.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
 #include "tests/driver/Driver.h"
@@ -48,6 +50,29 @@ TEST_F(PassportFormsTest, TheChooserGoesOnWithTheLastAccountOnlyWhenItMay) {
     driver.step();
     EXPECT_EQ(countOnScene(), 0);
     EXPECT_TRUE(scene.childByTag<PassportLoginLayer>(passport_form::kLoginTag)) << "the e-mail account logs in by form";
+}
+
+TEST_F(PassportFormsTest, TheLastAccountsButtonShowsItsPlatform) {
+    const std::pair<const char*, const char*> cases[] = {{"6", "qq"},        {"1", "weibo"}, {"0", "email"},
+                                                         {"10000", "guest"}, {"3", "guest"}, {"abc", "guest"}};
+    for (const auto& [shareId, stem] : cases) {
+        SCOPED_TRACE(shareId);
+        engine::settings().setString("platform_share_id", shareId);
+        auto chooser = PassportChooseLayer::createSelf(&scene, true);
+        ASSERT_TRUE(chooser);
+        driver.step();
+        auto* item = dynamic_cast<engine::MenuItemSprite*>(chooser->boundMember("mChangeAccoutMenuItem"));
+        ASSERT_NE(item, nullptr);
+        for (const auto& [image, suffix] :
+             {std::pair{item->normalImage(), ""}, std::pair{item->selectedImage(), "_hit"}}) {
+            auto* shown = dynamic_cast<engine::Sprite*>(image);
+            ASSERT_NE(shown, nullptr);
+            const std::string picture = std::string("passport/btn_") + stem + "_l" + suffix + ".png";
+            EXPECT_EQ(shown->texture(), engine::Sprite::create(picture)->texture()) << picture;
+        }
+        chooser->close(nullptr);
+        driver.step();
+    }
 }
 
 TEST_F(PassportFormsTest, TheFormsAreMadeOnceAndSlideBetweenEachOther) {

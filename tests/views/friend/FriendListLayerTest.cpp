@@ -71,10 +71,20 @@ TEST_F(FriendListLayerTest, AnEmptyListAsksTheServerAndFillsFromItsReply) {
     }
     EXPECT_TRUE(driver.shows("当前在线"));
 
+    // The chosen tab is the raised one.
+    const auto raised = [&panel](int tag) {
+        auto* tab = panel->boundMember("mMenu")->childByTag<engine::MenuItemImage>(tag);
+        auto* image = tab ? dynamic_cast<engine::Sprite*>(tab->normalImage()) : nullptr;
+        return image && image->texture() == engine::Sprite::create("tab/selected.png")->texture();
+    };
+    EXPECT_TRUE(raised(FriendListLayer::kFriendsTag));
+    EXPECT_FALSE(raised(FriendListLayer::kEnemiesTag));
     ASSERT_TRUE(driver.tap("仇人"));
     EXPECT_TRUE(panel->showsEnemies());
     EXPECT_TRUE(driver.shows("暂无仇人"));
     EXPECT_FALSE(driver.shows("柳如烟"));
+    EXPECT_FALSE(raised(FriendListLayer::kFriendsTag));
+    EXPECT_TRUE(raised(FriendListLayer::kEnemiesTag));
 }
 
 TEST_F(FriendListLayerTest, DeletingAsksFirstAndSurvivesARedrawWhileTheBoxIsOpen) {

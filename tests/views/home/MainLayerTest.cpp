@@ -34,7 +34,7 @@ protected:
         role.roleLevel = 10;
         role.npcId = 1;
         for (const char* name : {"mailList", "friends", "chat", "quickMessages", "mailContent", "mailBox", "newMapOpen",
-                                 "roleInformation", "recharge"}) {
+                                 "roleInformation", "recharge", "alliance", "guanZhi"}) {
             standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
         }
     }
@@ -101,6 +101,14 @@ TEST_F(Home, NoticeIconsSpreadFromTheCentreAndCountOnlyWhenMoreThanOne) {
     EXPECT_EQ(home::noticeIconX(2, 100, 32), 132);
     EXPECT_EQ(home::noticeIconX(3, 100, 32), 36);
     EXPECT_EQ(home::noticeIconX(4, 100, 32), 164);
+    // A row that fits stays; one that sticks out moves in; one wider than the room shrinks to fill it.
+    const std::tuple<float, float, float, float> fits[] = {
+        {36, 196, 1, 0}, {40, 260, 1, -20}, {-20, 200, 1, 20}, {-40, 280, 0.75f, 30}};
+    for (const auto& [left, right, scale, shift] : fits) {
+        const home::RowFit fit = home::fitRow(left, right, 240);
+        EXPECT_FLOAT_EQ(fit.scale, scale) << left << ".." << right;
+        EXPECT_FLOAT_EQ(fit.shift, shift) << left << ".." << right;
+    }
 
     player().addPlayerNotifyMessage({.noticeType = 1, .id = 1});
     player().addPlayerNotifyMessage({.noticeType = 3, .id = 7});
@@ -190,22 +198,60 @@ TEST_F(Home, APrivateChatNoticeForAnUnknownNameStillOpensTheChat) {
     EXPECT_FALSE(player().getPlayerNotifyMap().contains(3)) << "the notices of the partner are dropped";
 }
 
-TEST_F(Home, TheEliteNoticesTellTheEliteMapsWhatToOpenOn) {
+TEST_F(Home, ANoticeTellsTheScreenItOpensWhatToOpenOn) {
     // A notice decides by its own type; the menu it names opens after.
     MainLayer& home = enterHome();
+    const char* const names[] = {"EliteLayer", "EliteTableViewDelegate", "WorkScene"};
     const std::tuple<uint16_t, const char*, int32_t> cases[] = {
-        {12, "EliteLayer", 1}, {16, "EliteTableViewDelegate", 10}, {9, "", 0}};
+        {12, "EliteLayer", 1}, {16, "EliteTableViewDelegate", 10}, {31, "WorkScene", 1}, {9, "", 0}};
     for (const auto& [type, name, value] : cases) {
         EnterHelper::resetEnterArgsMap();
         player().getPlayerNotifyMap()[type] = {{.noticeType = type, .id = 0}};
         auto icon = engine::make<engine::Node>();
         icon->setTag(type);
         home.onMailMenu(icon.get());
-        for (const char* each : {"EliteLayer", "EliteTableViewDelegate"})
+        for (const char* each : names)
             EXPECT_EQ(EnterHelper::getArgForNodeName(each),
                       each == std::string_view(name) ? value : EnterHelper::kNoValue)
                 << type << " " << each;
     }
+    EnterHelper::resetEnterArgsMap();
+
+    // An equipment notice names the piece that the workshop opens on; the official rank opens over the home.
+    for (const uint16_t type : {uint16_t{8}, uint16_t{83}}) {
+        player().setEquipmentSelected(0);
+        player().getPlayerNotifyMap()[type] = {{.noticeType = type, .id = 0, .msg = "1203"}};
+        auto icon = engine::make<engine::Node>();
+        icon->setTag(type);
+        home.onMailMenu(icon.get());
+        EXPECT_EQ(player().getEquipmentSelected(), 1203u) << type;
+    }
+    player().getPlayerNotifyMap().clear();
+    player().getPlayerNotifyMap()[15] = {{.noticeType = 15, .id = 0}};
+    auto rank = engine::make<engine::Node>();
+    rank->setTag(15);
+    home.onMailMenu(rank.get());
+    EXPECT_EQ(openedNames(), std::vector<std::string>{"guanZhi"});
+}
+
+TEST_F(Home, AnAllianceInvitationAsksFirstAndAnyOtherAllianceNoticeOpensTheAllianceChat) {
+    player().addPlayerNotifyMessage({.noticeType = 2, .id = 1, .msg = "青龙盟邀你共建演武场", .idType = 1});
+    MainLayer& home = enterHome();
+    home.onMailMenu(home.noticeMenu()->childByTag(2));
+    driver.step();
+    EXPECT_TRUE(driver.shows("青龙盟邀你共建演武场"));
+    EXPECT_EQ(EnterHelper::getArgForNodeName("AllianceTiledLayer"), 2) << "the builder of the configuration";
+    EXPECT_FALSE(player().getPlayerNotifyMap().contains(2));
+    EXPECT_TRUE(openedNames().empty());
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.wait(0.5f);
+    EXPECT_EQ(openedNames(), std::vector<std::string>{"alliance"}) << "the alliance menu, for a player in none";
+    EXPECT_FALSE(driver.shows("青龙盟邀你共建演武场"));
+
+    player().addPlayerNotifyMessage({.noticeType = 2, .id = 1, .msg = "盟友上线了"});
+    home.checkMsg();
+    home.onMailMenu(home.noticeMenu()->childByTag(2));
+    EXPECT_EQ(openedNames(), (std::vector<std::string>{"alliance", "chat"}));
     EnterHelper::resetEnterArgsMap();
 }
 

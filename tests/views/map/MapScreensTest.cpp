@@ -421,6 +421,26 @@ TEST_F(MapScreensTest, WithoutEnergyTheSweepCannotStart) {
     EXPECT_FALSE(start->isEnabled());
 }
 
+TEST_F(MapScreensTest, AFunctionOnTheTownOpensUnlessTheFunctionTableKeepsItLocked) {
+    BaseScene& scene = driver.newScene();
+    auto town = MoveLayer::createSelf(&scene, true);
+    ASSERT_TRUE(town);
+    driver.step();
+    std::vector<std::string> heard;
+    engine::Observers observers;
+    for (const char* name : {"RECHARGE", "MENU_ID_SETTING"})
+        observers.add(name, [&heard, name] { heard.emplace_back(name); });
+    player.setPlayFuncRow({});
+    // The recharge (241) is no row of the function table; the settings (135) are, and wait until opened.
+    for (const uint32_t function : {241u, 135u})
+        engine::post(mapevent::kNpcEventWithId, mapNpcInfo{.type = mapNpcInfo::kMenu, .id = function});
+    EXPECT_EQ(heard, std::vector<std::string>{"RECHARGE"});
+    player.setPlayFuncRow({135});
+    engine::post(mapevent::kNpcEventWithId, mapNpcInfo{.type = mapNpcInfo::kMenu, .id = 135});
+    EXPECT_EQ(heard, (std::vector<std::string>{"RECHARGE", "MENU_ID_SETTING"}));
+    EXPECT_TRUE(TiledLayer::needAppend);
+}
+
 TEST_F(MapScreensTest, ReachingAChapterBlockOnTheWorldMapOpensThatChapter) {
     BaseScene& scene = driver.newScene();
     auto world = WorldLayer::createSelf(&scene, true);
