@@ -55,9 +55,9 @@ constexpr char kNewcomer[] = "newcomer";
 constexpr char kWaiting[] = "请稍候……";
 constexpr char kLeaveQuestion[] = "确定要离开游戏吗?";
 
-/// The words of the buttons that close a screen or lead on from it.
+/// The words of the buttons that close a screen or lead on from it; "出征" closes the news of a new chapter.
 constexpr std::string_view kWayOutWords[] = {"关闭", "返回", "取消",   "确定",     "进入游戏", "点击继续",
-                                             "继续", "跳过", "知道了", "创建角色", "领取"};
+                                             "继续", "跳过", "知道了", "创建角色", "领取",     "出征"};
 
 std::vector<uint32_t> seedsToRun() {
     std::vector<uint32_t> seeds;
@@ -115,7 +115,6 @@ public:
         mDriver.emplace(test::DriverOptions{.server = &mServer, .account = mAccount == kVeteran ? mAccount : ""});
         if (mAccount == kVeteran) enterAsVeteran();
         if (testing::Test::HasFatalFailure()) return;
-        mCloseFrame = engine::spriteFrameCache().findSpriteFrame("btn/close.png");
         mInjector.emplace(mServer, mSeed, test::Injector::Rates{});
         for (int action = 0; action < actions && !mLoop && !engine::director().hasEnded(); ++action) {
             act();
@@ -215,11 +214,13 @@ private:
     /// A button that closes a screen or leads on: a close picture, or one of the way-out words. The one drawn on
     /// top is not always the one that hears the touch first, so each try takes the next, from the top down.
     engine::Node* wayOut(int attempt) {
+        // Looked up each time: the newcomer begins at the login screen, before any close picture is loaded.
+        const engine::SpriteFrame* closeFrame = engine::spriteFrameCache().findSpriteFrame("btn/close.png");
         std::vector<engine::Node*> found;
         for (engine::Node* node : pressables()) {
             const auto* item = dynamic_cast<const engine::MenuItemSprite*>(node);
             const auto* picture = item ? dynamic_cast<const engine::Sprite*>(item->normalImage()) : nullptr;
-            const bool closes = mCloseFrame && picture && picture->spriteFrame() == mCloseFrame;
+            const bool closes = closeFrame && picture && picture->spriteFrame() == closeFrame;
             const std::string words = wordsOf(*node);
             if (closes || std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
                 found.push_back(node);
@@ -380,7 +381,6 @@ private:
     std::optional<test::Driver> mDriver;
     std::optional<test::Injector> mInjector;
     std::string mAccount;
-    const engine::SpriteFrame* mCloseFrame = nullptr;
 
     int mActions = 0;
     int mPushes = 0;

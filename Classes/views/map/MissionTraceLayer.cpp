@@ -333,7 +333,12 @@ void MissionTraceLayer::onNextStep() {
 
 void MissionTraceLayer::send(bool accept) {
     mSending = true;
-    timers().once("sending", kSendingLock, [this] { mSending = false; });
+    // A reply stops this lock. A hand-in that stays unanswered (refused, or lost with the connection) lets the player
+    // go: below level 20 the panel has no close button, and the tracker is given back to open it again.
+    timers().once("sending", kSendingLock, [this, accept] {
+        mSending = false;
+        if (!accept) closePanel();
+    });
     if (accept) {
         CCmd201 request;
         request.playerMissionId = mPlayerMissionId;
@@ -370,7 +375,8 @@ void MissionTraceLayer::onBack201(const SCmd201& reply) {
 
 void MissionTraceLayer::onBack202(const SCmd202& reply) {
     initMissionData();
-    changeMissionPanel(reply.playerMissionId);
+    // It closes the open panel; a late reply, after the panel was let go, doesn't open it again.
+    if (mPanelOpen) changeMissionPanel(reply.playerMissionId);
     Player& player = *Player::sharedPlayer();
     player.setChapterIdSelected(0);
     player.setMissionIdMapIdSelected(0);

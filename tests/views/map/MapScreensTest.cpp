@@ -64,6 +64,22 @@ protected:
         return dynamic_cast<ChapterTableViewCell*>(layer->chapters()->getTableView()->cellAtIndex(0));
     }
 
+    /// The home screen's tracker of the player's one mission, its panel open, and nothing sent yet.
+    engine::Ref<MissionTraceLayer> openTracker(const playerMission& only) {
+        auto missions = player.getPlayerMissionMap();
+        missions.clear();
+        missions[only.playerMissionId] = only;
+        player.setPlayerMissionMap(missions);
+        player.setMissionAutoShow(false);
+        auto tracker = MissionTraceLayer::createSelf(&driver.newScene(), true);
+        if (!tracker) return tracker;
+        driver.step();
+        tracker->changeMissionPanel(only.playerMissionId);
+        driver.wait(0.3f);
+        driver.clearSent();
+        return tracker;
+    }
+
     test::Driver driver;
     /// Other features' screens, stood in for while the test runs.
     std::vector<test::ScopedOpener> standIns;
@@ -143,19 +159,10 @@ TEST_F(MapScreensTest, TheSweepShowsARichPurseWholeAndSendsTheChosenTimes) {
 }
 
 TEST_F(MapScreensTest, TheTrackerAcceptsOnceAndClosesWhenNothingIsLeftToDo) {
-    auto missions = player.getPlayerMissionMap();
-    missions.clear();
-    missions[501] = {.playerMissionId = 501, .missionId = 1, .missionState = 1};
-    player.setPlayerMissionMap(missions);
-    player.setMissionAutoShow(false);
-    BaseScene& scene = driver.newScene();
-    auto tracker = MissionTraceLayer::createSelf(&scene, true);
+    auto tracker = openTracker({.playerMissionId = 501, .missionId = 1, .missionState = 1});
     ASSERT_TRUE(tracker);
-    driver.step();
-    tracker->changeMissionPanel(501);
-    driver.wait(0.3f);
     ASSERT_TRUE(tracker->panelOpen());
-    driver.clearSent();
+    auto missions = player.getPlayerMissionMap();
     // Two pages of talk, then the last tap accepts; a quick second tap sends nothing more.
     for (int tap = 0; tap < 4; ++tap) tracker->onMission(nullptr);
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{201});
@@ -174,6 +181,44 @@ TEST_F(MapScreensTest, TheTrackerAcceptsOnceAndClosesWhenNothingIsLeftToDo) {
     ASSERT_TRUE(tracker->panelOpen());
     EXPECT_FALSE(tracker->boundMember("mMissionPanelCloseMenu")->isVisible());
     for (int tap = 0; tap < 5 && tracker->panelOpen(); ++tap) tracker->onMission(nullptr);
+    EXPECT_FALSE(tracker->panelOpen());
+}
+
+TEST_F(MapScreensTest, AHandInLeftUnansweredLetsThePlayerGoAndTryAgain) {
+    auto tracker = openTracker({.playerMissionId = 502, .missionId = 2, .missionState = 3});
+    ASSERT_TRUE(tracker);
+    ASSERT_TRUE(tracker->panelOpen());
+    ASSERT_FALSE(tracker->boundMember("mMissionPanelCloseMenu")->isVisible());  // below level 20
+    // One page of talk, then the hand-in, whose reply the server refuses or the connection loses.
+    tracker->onMission(nullptr);
+    tracker->onMission(nullptr);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{202});
+    ASSERT_TRUE(tracker->panelOpen());
+    driver.wait(3.2f);
+    EXPECT_FALSE(tracker->panelOpen());
+    EXPECT_FALSE(tracker->sending());
+
+    // An answer that comes after all leaves the panel closed; the tracker opens it again and the hand-in is sent
+    // again.
+    SCmd202 late;
+    late.playerMissionId = 502;
+    late.code = 1;
+    engine::post(SCmd202::kNotification, late);
+    driver.step();
+    EXPECT_FALSE(tracker->panelOpen());
+    tracker->onMainMissionMenu(nullptr);
+    driver.wait(0.3f);
+    ASSERT_TRUE(tracker->panelOpen());
+    driver.clearSent();
+    tracker->onMission(nullptr);
+    tracker->onMission(nullptr);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{202});
+
+    // Answered in time, the reply closes the panel and the lock lets go without touching it again.
+    engine::post(SCmd202::kNotification, late);
+    driver.step();
+    EXPECT_FALSE(tracker->panelOpen());
+    driver.wait(3.2f);
     EXPECT_FALSE(tracker->panelOpen());
 }
 
