@@ -2,9 +2,11 @@
 // home, and a few looks at what shows.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -83,9 +85,12 @@ protected:
     /// Home with nothing pending, and the day's news closed when it shows.
     void reachHome() {
         ASSERT_TRUE(driver->waitForScene(scene_id::kHome));
+        // The town's players are asked for once: by the home's entry, or earlier by the connection when it comes up
+        // first, and then home's own requests follow it.
         ASSERT_TRUE(driver->waitFor([&] {
-            return !driver->shows(kWaiting) && !driver->sentNumbers().empty() && driver->sentNumbers().back() == 992;
-        }));
+            const std::vector<int> sent = driver->sentNumbers();
+            return !driver->shows(kWaiting) && std::ranges::find(sent, 992) != sent.end();
+        })) << testing::PrintToString(driver->sentNumbers());
         driver->wait(0.5f);
         if (!driver->shows("公告")) return;
         ASSERT_TRUE(driver->tapMember("mEnterButton"));

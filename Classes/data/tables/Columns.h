@@ -96,7 +96,10 @@ constexpr auto columns(std::string_view table, std::string_view keyColumn, int k
 
 /// Declares the columns of `record`, in table order: `YAV_COLUMNS(baseFame, "base_fame", "fame_id", 0, fameId, text1)`.
 /// A field left out of the list is not a column (it is filled from elsewhere while loading).
-#define YAV_COLUMNS(record, table, keyColumn, keyPosition, ...)                                               \
-    inline constexpr auto columnsOf(const record*) {                                                          \
-        return ::tables::columns<record>(table, keyColumn, keyPosition YAV_COLUMN_EACH(record, __VA_ARGS__)); \
+/// A template, so that only the sources that read or make tables build the column lists.
+#define YAV_COLUMNS(record, table, keyColumn, keyPosition, ...)                                     \
+    template <class R>                                                                              \
+    requires std::is_same_v<R, record>                                                              \
+    constexpr auto columnsOf(const R*) {                                                            \
+        return ::tables::columns<R>(table, keyColumn, keyPosition YAV_COLUMN_EACH(R, __VA_ARGS__)); \
     }

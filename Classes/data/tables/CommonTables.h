@@ -18,54 +18,59 @@ namespace tables {
         YAV_TABLE_LOOKUP(Class, uint32_t, Miss::Report)                                                           \
     };
 
-YAV_COMMON_TABLE(BaseAllianceBuild, baseAllianceBuild, build_id)
-YAV_COMMON_TABLE(BaseAllianceDoor, baseAllianceDoor, door_id)
-YAV_COMMON_TABLE(BaseAllianceLogo, baseAllianceLogo, alliance_logo_id)
-YAV_COMMON_TABLE(BaseAllianceParty, baseAllianceParty, party_id)
-YAV_COMMON_TABLE(BaseAlliancePosition, baseAlliancePosition, position_id)
-YAV_COMMON_TABLE(BaseAllianceShop, baseAllianceShop, alliance_shop_id)
-YAV_COMMON_TABLE(BaseAllianceSlogan, baseAllianceSlogan, slogan_id)
-YAV_COMMON_TABLE(BaseActivity, baseActivity, activity_id)
-YAV_COMMON_TABLE(BaseArenaPrize, baseArenaPrize, prize_id)
-YAV_COMMON_TABLE(BaseBeautyTalk, baseBeautyTalk, beauty_id)
-YAV_COMMON_TABLE(BaseBiao, baseBiao, biao_id)
-YAV_COMMON_TABLE(BaseBiaoGuard, baseBiaoGuard, arena_rank_id)
-YAV_COMMON_TABLE(BaseBiaoIncome, baseBiaoIncome, role_level)
-YAV_COMMON_TABLE(BaseBuff, baseBuff, buff_id)
-YAV_COMMON_TABLE(BaseCd, baseCd, cd_id)
-YAV_COMMON_TABLE(BaseCdNumTypeDetail, baseCdNumTypeDetail, cd_num_type_detail_id)
-YAV_COMMON_TABLE(BaseCountry, baseCountry, country_id)
-YAV_COMMON_TABLE(BaseCountryBuild, baseCountryBuild, country_build_id)
-YAV_COMMON_TABLE(BaseEffect, baseEffect, effect_id)
-YAV_COMMON_TABLE(BaseEffectType, baseEffectType, effect_type_id)
-YAV_COMMON_TABLE(BaseFame, baseFame, fame_id)
-YAV_COMMON_TABLE(BaseFun, baseFun, fun_id)
-YAV_COMMON_TABLE(BaseGoal, baseGoal, goal_id)
-YAV_COMMON_TABLE(BaseItemBore, baseItemBore, item_bore_id)
-YAV_COMMON_TABLE(BaseItemQuality, baseItemQuality, item_quality_id)
-YAV_COMMON_TABLE(BaseItemStarProp, baseItemStarProp, item_star_level)
-YAV_COMMON_TABLE(BaseNpc, baseNpc, npc_id)
-YAV_COMMON_TABLE(BaseOnlinePrize, baseOnlinePrize, online_prize_id)
-YAV_COMMON_TABLE(BasePropRobType, basePropRobType, prop_rob_type_id)
-YAV_COMMON_TABLE(BasePropType, basePropType, prop_type_id)
-YAV_COMMON_TABLE(BasePropTypeDetail, basePropTypeDetail, prop_type_detail_id)
-YAV_COMMON_TABLE(BaseResource, baseResource, resource_id)
-YAV_COMMON_TABLE(BaseReward, baseReward, reward_id)
-YAV_COMMON_TABLE(BaseRewardType, baseRewardType, reward_type_id)
-YAV_COMMON_TABLE(BaseRoleLevel, baseRoleLevel, role_level)
-YAV_COMMON_TABLE(BaseRoleProfession, baseRoleProfession, profession_id)
-YAV_COMMON_TABLE(BaseSecretInfo, baseSecretInfo, secret_info_id)
-YAV_COMMON_TABLE(BaseSecretProp, baseSecretProp, prop_id)
-YAV_COMMON_TABLE(BaseShare, baseShare, share_id)
-YAV_COMMON_TABLE(BaseShopType, baseShopType, shop_type_id)
-YAV_COMMON_TABLE(BaseStone, baseStone, stone_level)
-YAV_COMMON_TABLE(BaseTeamBattle, baseTeamBattle, team_battle_id)
-YAV_COMMON_TABLE(BaseTeamFuben, baseTeamFuben, team_fuben_id)
-YAV_COMMON_TABLE(BaseTeamShop, baseTeamShop, team_shop_id)
-YAV_COMMON_TABLE(BaseVipLevel, baseVipLevel, vip_level)
-YAV_COMMON_TABLE(BaseWork, baseWork, work_id)
-YAV_COMMON_TABLE(BaseYouliEvent, baseYouliEvent, event_id)
-YAV_COMMON_TABLE(BaseYouliPrize, baseYouliPrize, youli_prize_id)
+/// Every common table: X(class, record, key column).
+#define YAV_COMMON_TABLES(X)                                           \
+    X(BaseAllianceBuild, baseAllianceBuild, build_id)                  \
+    X(BaseAllianceDoor, baseAllianceDoor, door_id)                     \
+    X(BaseAllianceLogo, baseAllianceLogo, alliance_logo_id)            \
+    X(BaseAllianceParty, baseAllianceParty, party_id)                  \
+    X(BaseAlliancePosition, baseAlliancePosition, position_id)         \
+    X(BaseAllianceShop, baseAllianceShop, alliance_shop_id)            \
+    X(BaseAllianceSlogan, baseAllianceSlogan, slogan_id)               \
+    X(BaseActivity, baseActivity, activity_id)                         \
+    X(BaseArenaPrize, baseArenaPrize, prize_id)                        \
+    X(BaseBeautyTalk, baseBeautyTalk, beauty_id)                       \
+    X(BaseBiao, baseBiao, biao_id)                                     \
+    X(BaseBiaoGuard, baseBiaoGuard, arena_rank_id)                     \
+    X(BaseBiaoIncome, baseBiaoIncome, role_level)                      \
+    X(BaseBuff, baseBuff, buff_id)                                     \
+    X(BaseCd, baseCd, cd_id)                                           \
+    X(BaseCdNumTypeDetail, baseCdNumTypeDetail, cd_num_type_detail_id) \
+    X(BaseCountry, baseCountry, country_id)                            \
+    X(BaseCountryBuild, baseCountryBuild, country_build_id)            \
+    X(BaseEffect, baseEffect, effect_id)                               \
+    X(BaseEffectType, baseEffectType, effect_type_id)                  \
+    X(BaseFame, baseFame, fame_id)                                     \
+    X(BaseFun, baseFun, fun_id)                                        \
+    X(BaseGoal, baseGoal, goal_id)                                     \
+    X(BaseItemBore, baseItemBore, item_bore_id)                        \
+    X(BaseItemQuality, baseItemQuality, item_quality_id)               \
+    X(BaseItemStarProp, baseItemStarProp, item_star_level)             \
+    X(BaseNpc, baseNpc, npc_id)                                        \
+    X(BaseOnlinePrize, baseOnlinePrize, online_prize_id)               \
+    X(BasePropRobType, basePropRobType, prop_rob_type_id)              \
+    X(BasePropType, basePropType, prop_type_id)                        \
+    X(BasePropTypeDetail, basePropTypeDetail, prop_type_detail_id)     \
+    X(BaseResource, baseResource, resource_id)                         \
+    X(BaseReward, baseReward, reward_id)                               \
+    X(BaseRewardType, baseRewardType, reward_type_id)                  \
+    X(BaseRoleLevel, baseRoleLevel, role_level)                        \
+    X(BaseRoleProfession, baseRoleProfession, profession_id)           \
+    X(BaseSecretInfo, baseSecretInfo, secret_info_id)                  \
+    X(BaseSecretProp, baseSecretProp, prop_id)                         \
+    X(BaseShare, baseShare, share_id)                                  \
+    X(BaseShopType, baseShopType, shop_type_id)                        \
+    X(BaseStone, baseStone, stone_level)                               \
+    X(BaseTeamBattle, baseTeamBattle, team_battle_id)                  \
+    X(BaseTeamFuben, baseTeamFuben, team_fuben_id)                     \
+    X(BaseTeamShop, baseTeamShop, team_shop_id)                        \
+    X(BaseVipLevel, baseVipLevel, vip_level)                           \
+    X(BaseWork, baseWork, work_id)                                     \
+    X(BaseYouliEvent, baseYouliEvent, event_id)                        \
+    X(BaseYouliPrize, baseYouliPrize, youli_prize_id)
+
+YAV_COMMON_TABLES(YAV_COMMON_TABLE)
+#undef YAV_COMMON_TABLE
 
 /// Skill groups: a miss is silent and reads as the default record.
 class BaseSkillGroup : public Table<BaseSkillGroup, baseSkillGroup> {

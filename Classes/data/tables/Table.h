@@ -244,23 +244,33 @@ protected:
 };
 
 /// The usual operations of a table, under the names the game uses: `sharedBaseFame`, `getBaseFame` (loads the whole
-/// table), `getBaseFameMap` (the cache) and `getBaseFameById`.
+/// table), `getBaseFameMap` (the cache) and `getBaseFameById`. The class declares them with these two; its source file
+/// defines them with the two `_DEFINE` forms below, so that the loaders are compiled once and not in every includer.
 #define YAV_TABLE_ACCESS(Class)          \
-    static Class& shared##Class() {      \
-        return instance();               \
-    }                                    \
-    const Map& get##Class() {            \
-        return selectAll();              \
-    }                                    \
+    static Class& shared##Class();       \
+    const Map& get##Class();             \
     const Map& get##Class##Map() const { \
         return cache();                  \
     }
 
 /// `get<Class>ById`, whose miss text is the class's `kMissText` followed by the id.
-#define YAV_TABLE_LOOKUP(Class, KeyType, miss)                                                           \
-    const Record& get##Class##ById(KeyType id) {                                                         \
-        if (const Record* found = cached(Key(id))) return *found;                                        \
-        return lookup(Key(id), whereKey(kColumns<Record>.keyColumn, id), missText(kMissText, id), miss); \
+#define YAV_TABLE_LOOKUP(Class, KeyType, miss) \
+    static constexpr Miss kMiss = miss;        \
+    using LookupKey = KeyType;                 \
+    const Record& get##Class##ById(KeyType id);
+
+#define YAV_TABLE_ACCESS_DEFINE(Class)      \
+    Class& Class::shared##Class() {         \
+        return instance();                  \
+    }                                       \
+    const Class::Map& Class::get##Class() { \
+        return selectAll();                 \
+    }
+
+#define YAV_TABLE_LOOKUP_DEFINE(Class)                                                                    \
+    const Class::Record& Class::get##Class##ById(LookupKey id) {                                          \
+        if (const Record* found = cached(Key(id))) return *found;                                         \
+        return lookup(Key(id), whereKey(kColumns<Record>.keyColumn, id), missText(kMissText, id), kMiss); \
     }
 
 }  // namespace tables

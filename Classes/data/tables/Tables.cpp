@@ -586,4 +586,105 @@ const BaseYouliCountry::Map& BaseYouliCountry::getBaseYouliCountry() {
     return cache();
 }
 
+// ---- the usual operations, declared with the classes ----
+
+YAV_TABLE_ACCESS_DEFINE(BaseAttribute)
+YAV_TABLE_ACCESS_DEFINE(BaseAllianceGrant)
+YAV_TABLE_ACCESS_DEFINE(BaseAllianceScorePrize)
+YAV_TABLE_ACCESS_DEFINE(BaseBeauty)
+YAV_TABLE_ACCESS_DEFINE(BaseBiaoRob)
+YAV_TABLE_ACCESS_DEFINE(BaseDiamond)
+YAV_TABLE_ACCESS_DEFINE(BaseHonor)
+YAV_TABLE_ACCESS_DEFINE(BaseItem)
+YAV_TABLE_ACCESS_DEFINE(BaseItemMake)
+YAV_TABLE_ACCESS_DEFINE(BaseItemStrengthen)
+YAV_TABLE_ACCESS_DEFINE(BaseMap)
+YAV_TABLE_ACCESS_DEFINE(BaseMapType)
+YAV_TABLE_ACCESS_DEFINE(BaseMenu)
+YAV_TABLE_ACCESS_DEFINE(BaseMission)
+YAV_TABLE_ACCESS_DEFINE(BaseMissionStep)
+YAV_TABLE_ACCESS_DEFINE(BaseMsgTpl)
+YAV_TABLE_ACCESS_DEFINE(BaseNoticeTpl)
+YAV_TABLE_ACCESS_DEFINE(BaseTip)
+YAV_TABLE_ACCESS_DEFINE(BaseProp)
+YAV_TABLE_ACCESS_DEFINE(BasePropExchange)
+YAV_TABLE_ACCESS_DEFINE(BasePropRob)
+YAV_TABLE_ACCESS_DEFINE(BaseSkill)
+YAV_TABLE_ACCESS_DEFINE(BaseTech)
+YAV_TABLE_ACCESS_DEFINE(BaseVipFun)
+
+YAV_TABLE_LOOKUP_DEFINE(BaseAllianceGrant)
+YAV_TABLE_LOOKUP_DEFINE(BaseAllianceScorePrize)
+YAV_TABLE_LOOKUP_DEFINE(BaseBeauty)
+YAV_TABLE_LOOKUP_DEFINE(BaseBiaoRob)
+YAV_TABLE_LOOKUP_DEFINE(BaseCdNum)
+YAV_TABLE_LOOKUP_DEFINE(BaseDiamond)
+YAV_TABLE_LOOKUP_DEFINE(BaseGoods)
+YAV_TABLE_LOOKUP_DEFINE(BaseItemStrengthen)
+YAV_TABLE_LOOKUP_DEFINE(BaseMap)
+YAV_TABLE_LOOKUP_DEFINE(BaseMenu)
+YAV_TABLE_LOOKUP_DEFINE(BaseMission)
+YAV_TABLE_LOOKUP_DEFINE(BaseMissionStep)
+YAV_TABLE_LOOKUP_DEFINE(BaseTip)
+YAV_TABLE_LOOKUP_DEFINE(BaseProp)
+YAV_TABLE_LOOKUP_DEFINE(BasePropExchange)
+YAV_TABLE_LOOKUP_DEFINE(BasePropRob)
+YAV_TABLE_LOOKUP_DEFINE(BaseTech)
+YAV_TABLE_LOOKUP_DEFINE(BaseVipFun)
+YAV_TABLE_LOOKUP_DEFINE(BaseYouliCountry)
+
+BaseConfig& BaseConfig::sharedBaseConfig() {
+    return instance();
+}
+
+const BaseConfig::Map& BaseConfig::getBaseConfig() {
+    return selectAll();
+}
+
+const BaseCdNum::Map& BaseCdNum::getBaseCdNum() {
+    return selectAll();
+}
+
+BaseGoods& BaseGoods::sharedBaseGoods() {
+    return instance();
+}
+
+BaseMissionStoryStep& BaseMissionStoryStep::sharedBaseMissionStoryStep() {
+    return instance();
+}
+
+const BaseMissionStoryStep::Map& BaseMissionStoryStep::getBaseMissionStoryStep() {
+    return selectAll();
+}
+
+const BaseMissionStoryStep::Inner& BaseMissionStoryStep::getBaseMissionStoryStepById(uint16_t storyId) {
+    return lookupGroup(
+        storyId, "mission_story_id",
+        "getBaseMissionStoryStepById(uint16_t mission_story_id)  Error.  mission_story_id: ", Miss::Report);
+}
+
+BaseMissionTalk& BaseMissionTalk::sharedBaseMissionTalk() {
+    return instance();
+}
+
+const BaseMissionTalk::Map& BaseMissionTalk::getBaseMissionTalk() {
+    return selectAll();
+}
+
+const BaseMissionTalk::Inner& BaseMissionTalk::getBaseMissionTalkById(uint32_t missionId) {
+    return lookupGroup(missionId, "mission_id", "", Miss::Silent);
+}
+
+BaseTechLevel& BaseTechLevel::sharedBaseTechLevel() {
+    return instance();
+}
+
+const BaseTechLevel::Map& BaseTechLevel::getBaseTechLevel() {
+    return selectAll();
+}
+
+const BaseTechLevel::Inner& BaseTechLevel::getBaseTechLevelByTechId(uint8_t techId) {
+    return lookupGroup(techId, "tech_id", "", Miss::Silent);
+}
+
 }  // namespace tables

@@ -25,8 +25,8 @@ public:
 
 class BaseConfig : public Table<BaseConfig, baseConfig, std::string> {
 public:
-    static BaseConfig& sharedBaseConfig() { return instance(); }
-    const Map& getBaseConfig() { return selectAll(); }
+    static BaseConfig& sharedBaseConfig();
+    const Map& getBaseConfig();
     const Map& getBaseConfigKeyMap() const { return cache(); }
     const baseConfig& getBaseConfigByKey(const std::string& key);
 };
@@ -101,7 +101,7 @@ public:
     static constexpr std::string_view kMissText = "getBaseCdNumById(uint32_t cd_num_id)  Error.  cd_num_id: ";
     /// Made with the whole table read, in counter order.
     static BaseCdNum& sharedBaseCdNum();
-    const Map& getBaseCdNum() { return selectAll(); }
+    const Map& getBaseCdNum();
     const Map& getBaseCdNumMap() const { return cache(); }
     YAV_TABLE_LOOKUP(BaseCdNum, uint32_t, Miss::Report)
     std::string_view order() const { return " ORDER BY cd_num_order "; }
@@ -138,7 +138,7 @@ private:
 class BaseGoods : public Table<BaseGoods, baseGoods, uint8_t> {
 public:
     static constexpr std::string_view kMissText = "getBaseGoodsById(uint32_t goods_id)  Error.  goods_id: ";
-    static BaseGoods& sharedBaseGoods() { return instance(); }
+    static BaseGoods& sharedBaseGoods();
     const Map& getBaseGoodsMap() const { return cache(); }
     YAV_TABLE_LOOKUP(BaseGoods, uint32_t, Miss::Report)
     /// Loads the offers of one goods type and returns every offer cached so far.
@@ -297,26 +297,20 @@ class BaseMissionStoryStep
     : public GroupedTable<BaseMissionStoryStep, baseMissionStoryStep, uint16_t, &baseMissionStoryStep::missionStoryId,
                           uint16_t, &baseMissionStoryStep::stepNo> {
 public:
-    static BaseMissionStoryStep& sharedBaseMissionStoryStep() { return instance(); }
-    const Map& getBaseMissionStoryStep() { return selectAll(); }
+    static BaseMissionStoryStep& sharedBaseMissionStoryStep();
+    const Map& getBaseMissionStoryStep();
     const Map& getBaseMissionStoryStepMap() const { return cache(); }
-    const Inner& getBaseMissionStoryStepById(uint16_t storyId) {
-        return lookupGroup(
-            storyId, "mission_story_id",
-            "getBaseMissionStoryStepById(uint16_t mission_story_id)  Error.  mission_story_id: ", Miss::Report);
-    }
+    const Inner& getBaseMissionStoryStepById(uint16_t storyId);
 };
 
 /// Mission id -> mission state -> talk; a later row replaces an earlier one.
 class BaseMissionTalk : public GroupedTable<BaseMissionTalk, baseMissionTalk, uint32_t, &baseMissionTalk::missionId,
                                             uint8_t, &baseMissionTalk::missionState> {
 public:
-    static BaseMissionTalk& sharedBaseMissionTalk() { return instance(); }
-    const Map& getBaseMissionTalk() { return selectAll(); }
+    static BaseMissionTalk& sharedBaseMissionTalk();
+    const Map& getBaseMissionTalk();
     const Map& getBaseMissionTalkStateMap() const { return cache(); }
-    const Inner& getBaseMissionTalkById(uint32_t missionId) {
-        return lookupGroup(missionId, "mission_id", "", Miss::Silent);
-    }
+    const Inner& getBaseMissionTalkById(uint32_t missionId);
 };
 
 // ---- texts ----
@@ -426,10 +420,10 @@ public:
 class BaseTechLevel : public GroupedTable<BaseTechLevel, baseTechLevel, uint8_t, &baseTechLevel::techId, uint8_t,
                                           &baseTechLevel::level> {
 public:
-    static BaseTechLevel& sharedBaseTechLevel() { return instance(); }
-    const Map& getBaseTechLevel() { return selectAll(); }
+    static BaseTechLevel& sharedBaseTechLevel();
+    const Map& getBaseTechLevel();
     const Map& getBaseTechInfoMap() const { return cache(); }
-    const Inner& getBaseTechLevelByTechId(uint8_t techId) { return lookupGroup(techId, "tech_id", "", Miss::Silent); }
+    const Inner& getBaseTechLevelByTechId(uint8_t techId);
 };
 
 /// A line of the VIP list: a privilege and its text at one level.

@@ -7,7 +7,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "net/protocol/Command.h"
@@ -100,6 +103,12 @@ public:
     std::vector<int16_t> numbers() const;
 
 private:
+    /// Whether a request that has fields writes them: its own `wireWrite`, not the number-only one of its base.
+    template <class T>
+    static constexpr bool writesItsFields() {
+        using Fields = decltype(std::declval<const T&>().wireFields());
+        return std::tuple_size_v<Fields> == 0 || std::is_same_v<decltype(&T::wireWrite), void (T::*)(Writer&) const>;
+    }
     template <template <class> class Kind, class... T>
     void add(Types<T...>) {
         (addOne<Kind, T>(), ...);
@@ -108,6 +117,11 @@ private:
     void addOne() {
         static_assert(std::is_same_v<Kind<T>, RequestDecoder<T>> || isRegistered(T::kNumber),
                       "a message type that is not decoded by number");
+        if constexpr (std::is_same_v<Kind<T>, RequestDecoder<T>>)
+            static_assert(
+                writesItsFields<T>(),
+                "a request with fields that names them with WIRE_FIELDS, not WIRE_REQUEST_FIELDS: it would be "
+                "sent as its number alone");
         mByNumber.at(T::kNumber) = std::make_unique<Kind<T>>();
     }
 

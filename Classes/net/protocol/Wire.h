@@ -216,14 +216,21 @@ T unpack(std::string_view body) {
 
 }  // namespace wire
 
-/// Names a type's fields in wire order; see the top of this file.
-#define WIRE_FIELDS(...)                        \
-    auto wireFields() {                         \
-        return std::tie(__VA_ARGS__);           \
-    }                                           \
-    auto wireFields() const {                   \
-        return std::tie(__VA_ARGS__);           \
-    }                                           \
-    void wireWrite(::wire::Writer& out) const { \
-        ::wire::write(out, *this);              \
+/// Names a type's fields in wire order; see the top of this file. The lists are templates, so that a record costs
+/// nothing in a source that includes it and neither reads nor writes it.
+#define WIRE_FIELDS(...)              \
+    template <class = void>           \
+    auto wireFields() {               \
+        return std::tie(__VA_ARGS__); \
+    }                                 \
+    template <class = void>           \
+    auto wireFields() const {         \
+        return std::tie(__VA_ARGS__); \
+    }
+
+/// The same for a request, which also writes itself when it is sent.
+#define WIRE_REQUEST_FIELDS(...)                         \
+    WIRE_FIELDS(__VA_ARGS__)                             \
+    void wireWrite(::wire::Writer& out) const override { \
+        ::wire::write(out, *this);                       \
     }

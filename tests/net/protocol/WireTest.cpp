@@ -67,14 +67,15 @@ TEST(Wire, WritesStringsAsRawAndArraysByCount) {
     EXPECT_EQ(back.text, "长安");
 }
 
+struct Two : Request<262> {
+    uint64_t playerPropId{};
+    uint32_t propNum{};
+    WIRE_REQUEST_FIELDS(playerPropId, propNum)
+};
+
 TEST(Wire, RequestsAreTheirNumberThenTheirFields) {
     struct NoFields : Request<110> {};
     struct Wide : Request<530> {};
-    struct Two : Request<262> {
-        uint64_t playerPropId{};
-        uint32_t propNum{};
-        WIRE_FIELDS(playerPropId, propNum)
-    };
     EXPECT_EQ(hex(NoFields().pack()), "91 6e ");
     EXPECT_EQ(hex(Wide().pack()), "91 cd 02 12 ");
     Two two;
@@ -88,11 +89,7 @@ TEST(Wire, RequestsAreTheirNumberThenTheirFields) {
 std::vector<std::pair<int16_t, std::string>> gSent;
 
 TEST(Wire, ExecuteHandsTheBytesToTheSendHookIfThereIsOne) {
-    struct Two : Request<262> {
-        uint64_t playerPropId{};
-        uint32_t propNum{};
-        WIRE_FIELDS(playerPropId, propNum)
-    } two;
+    Two two;
     two.execute();  // no hook: dropped
     setSendHook([](int16_t number, std::string_view body) { gSent.emplace_back(number, body); });
     two.execute();

@@ -9,5 +9,4 @@
 template <int16_t N, class Record>
 struct RecordMessage : Message<N>, Record {
     using Record::wireFields;
-    using Record::wireWrite;
 };

@@ -10,26 +10,26 @@
 struct CCmd1 : Request<1> {
     int8_t bugType{};
     std::string msg;
-    WIRE_FIELDS(bugType, msg)
+    WIRE_REQUEST_FIELDS(bugType, msg)
 };
 
 /// Version check for the client's version text.
 struct CCmd10 : Request<10> {
     std::string clientVersion;
-    WIRE_FIELDS(clientVersion)
+    WIRE_REQUEST_FIELDS(clientVersion)
 };
 
 /// Exchange one JSON text.
 struct CCmd20 : Request<20> {
     std::string jsonRow;
-    WIRE_FIELDS(jsonRow)
+    WIRE_REQUEST_FIELDS(jsonRow)
 };
 
 /// The content to share: by share id (then shareType 0) or by share channel (then shareId 0).
 struct CCmd30 : Request<30> {
     uint16_t shareId{};
     uint16_t shareType{};
-    WIRE_FIELDS(shareId, shareType)
+    WIRE_REQUEST_FIELDS(shareId, shareType)
 };
 
 /// Report a share.
@@ -37,7 +37,7 @@ struct CCmd31 : Request<31> {
     uint16_t shareId{};
     uint8_t shareRes{};
     uint8_t shareChannel{};
-    WIRE_FIELDS(shareId, shareRes, shareChannel)
+    WIRE_REQUEST_FIELDS(shareId, shareRes, shareChannel)
 };
 
 /// Log in.
@@ -51,8 +51,8 @@ struct CCmd100 : Request<100> {
     uint32_t appRefererId{};
     std::string appVersion;
     std::string deviceResolution;
-    WIRE_FIELDS(playerAccount, sessionId, playerAccountType, deviceUuid, companyId, platformType, appRefererId,
-                appVersion, deviceResolution)
+    WIRE_REQUEST_FIELDS(playerAccount, sessionId, playerAccountType, deviceUuid, companyId, platformType, appRefererId,
+                        appVersion, deviceResolution)
 };
 
 /// Enter the game with the account's role.
@@ -64,19 +64,19 @@ struct CCmd102 : Request<102> {
     std::string roleName;
     std::string playerAccount;
     uint8_t playerAccountType{};
-    WIRE_FIELDS(npcGender, roleName, playerAccount, playerAccountType)
+    WIRE_REQUEST_FIELDS(npcGender, roleName, playerAccount, playerAccountType)
 };
 
 /// A random role name for a gender.
 struct CCmd103 : Request<103> {
     uint8_t nameGender{};
-    WIRE_FIELDS(nameGender)
+    WIRE_REQUEST_FIELDS(nameGender)
 };
 
 /// Authenticate the TCP connection with the stored cookie key.
 struct CCmd104 : Request<104> {
     std::string cookie;
-    WIRE_FIELDS(cookie)
+    WIRE_REQUEST_FIELDS(cookie)
 };
 
 /// Register or bind an account.
@@ -86,13 +86,13 @@ struct CCmd105 : Request<105> {
     std::string password;
     std::string mobile;
     std::string playerAccountBind;
-    WIRE_FIELDS(companyId, playerAccount, password, mobile, playerAccountBind)
+    WIRE_REQUEST_FIELDS(companyId, playerAccount, password, mobile, playerAccountBind)
 };
 
 /// The game-server list.
 struct CCmd106 : Request<106> {
     uint16_t companyId{};
-    WIRE_FIELDS(companyId)
+    WIRE_REQUEST_FIELDS(companyId)
 };
 
 /// Log in with account and password.
@@ -100,7 +100,7 @@ struct CCmd107 : Request<107> {
     uint16_t companyId{};
     std::string playerAccount;
     std::string password;
-    WIRE_FIELDS(companyId, playerAccount, password)
+    WIRE_REQUEST_FIELDS(companyId, playerAccount, password)
 };
 
 /// The role's base data.
@@ -115,19 +115,19 @@ struct CCmd112 : Request<112> {};
 /// Choose the role's first weapon.
 struct CCmd113 : Request<113> {
     uint16_t itemId{};
-    WIRE_FIELDS(itemId)
+    WIRE_REQUEST_FIELDS(itemId)
 };
 
 /// Another player's details.
 struct CCmd114 : Request<114> {
     uint32_t playerId{};
-    WIRE_FIELDS(playerId)
+    WIRE_REQUEST_FIELDS(playerId)
 };
 
 /// Role names for a text of player ids.
 struct CCmd115 : Request<115> {
     std::string playerIds;
-    WIRE_FIELDS(playerIds)
+    WIRE_REQUEST_FIELDS(playerIds)
 };
 
 /// Start meditation.
@@ -145,7 +145,7 @@ struct CCmd121 : Request<121> {};
 /// Buy energy, with a count.
 struct CCmd122 : Request<122> {
     uint16_t energyNum{};
-    WIRE_FIELDS(energyNum)
+    WIRE_REQUEST_FIELDS(energyNum)
 };
 
 /// The skill list.
@@ -154,13 +154,13 @@ struct CCmd130 : Request<130> {};
 /// Upgrade one of the player's skills.
 struct CCmd132 : Request<132> {
     uint64_t playerSkillId{};
-    WIRE_FIELDS(playerSkillId)
+    WIRE_REQUEST_FIELDS(playerSkillId)
 };
 
 /// A second action on one of the player's skills, answered with a result code and text.
 struct CCmd133 : Request<133> {
     uint64_t playerSkillId{};
-    WIRE_FIELDS(playerSkillId)
+    WIRE_REQUEST_FIELDS(playerSkillId)
 };
 
 /// The beauty list.
@@ -171,25 +171,25 @@ struct CCmd141 : Request<141> {
     uint64_t playerBeautyId{};
     uint8_t beautyState{};
     uint64_t playerBeautyIdReplace{};
-    WIRE_FIELDS(playerBeautyId, beautyState, playerBeautyIdReplace)
+    WIRE_REQUEST_FIELDS(playerBeautyId, beautyState, playerBeautyIdReplace)
 };
 
 /// The beauty screen's chanmian-button action on one beauty.
 struct CCmd142 : Request<142> {
     uint64_t playerBeautyId{};
-    WIRE_FIELDS(playerBeautyId)
+    WIRE_REQUEST_FIELDS(playerBeautyId)
 };
 
 /// Raise a beauty's mood.
 struct CCmd143 : Request<143> {
     uint64_t playerBeautyId{};
-    WIRE_FIELDS(playerBeautyId)
+    WIRE_REQUEST_FIELDS(playerBeautyId)
 };
 
 /// The beauty screen's palace action for a beauty kind.
 struct CCmd144 : Request<144> {
     uint8_t beautyId{};
-    WIRE_FIELDS(beautyId)
+    WIRE_REQUEST_FIELDS(beautyId)
 };
 
 /// The beauties placed in battle.
@@ -200,13 +200,13 @@ struct CCmd146 : Request<146> {
     uint64_t playerBeautyId{};
     uint8_t type{};
     uint8_t goldFlag{};
-    WIRE_FIELDS(playerBeautyId, type, goldFlag)
+    WIRE_REQUEST_FIELDS(playerBeautyId, type, goldFlag)
 };
 
 /// Catch a beauty of a kind.
 struct CCmd147 : Request<147> {
     uint8_t beautyId{};
-    WIRE_FIELDS(beautyId)
+    WIRE_REQUEST_FIELDS(beautyId)
 };
 
 /// The player's items.
@@ -216,7 +216,7 @@ struct CCmd170 : Request<170> {};
 struct CCmd171 : Request<171> {
     uint32_t playerItemId{};
     int16_t typeId{};
-    WIRE_FIELDS(playerItemId, typeId)
+    WIRE_REQUEST_FIELDS(playerItemId, typeId)
 };
 
 /// Set a gem (one of the player's props) into a socket of an item.
@@ -224,7 +224,7 @@ struct CCmd172 : Request<172> {
     uint32_t playerItemId{};
     uint64_t playerPropId{};
     int8_t positionId{};
-    WIRE_FIELDS(playerItemId, playerPropId, positionId)
+    WIRE_REQUEST_FIELDS(playerItemId, playerPropId, positionId)
 };
 
 /// Punch a socket of a kind at a position of an item.
@@ -232,26 +232,26 @@ struct CCmd173 : Request<173> {
     uint32_t playerItemId{};
     int16_t boreTypeId{};
     int8_t positionId{};
-    WIRE_FIELDS(playerItemId, boreTypeId, positionId)
+    WIRE_REQUEST_FIELDS(playerItemId, boreTypeId, positionId)
 };
 
 /// Make an item from a prop kind.
 struct CCmd174 : Request<174> {
     int16_t propId{};
-    WIRE_FIELDS(propId)
+    WIRE_REQUEST_FIELDS(propId)
 };
 
 /// Raise an item's star level.
 struct CCmd175 : Request<175> {
     uint32_t playerItemId{};
-    WIRE_FIELDS(playerItemId)
+    WIRE_REQUEST_FIELDS(playerItemId)
 };
 
 /// Take the gem out of a socket.
 struct CCmd176 : Request<176> {
     uint32_t playerItemId{};
     int8_t positionId{};
-    WIRE_FIELDS(playerItemId, positionId)
+    WIRE_REQUEST_FIELDS(playerItemId, positionId)
 };
 
 /// The player's opened maps.

@@ -9,7 +9,7 @@
 /// Claim a reached goal.
 struct CCmd401 : Request<401> {
     uint32_t playerGoalId{};
-    WIRE_FIELDS(playerGoalId)
+    WIRE_REQUEST_FIELDS(playerGoalId)
 };
 
 /// The activity list.
@@ -18,14 +18,14 @@ struct CCmd410 : Request<410> {};
 /// The prize list of an activity.
 struct CCmd411 : Request<411> {
     uint16_t activityId{};
-    WIRE_FIELDS(activityId)
+    WIRE_REQUEST_FIELDS(activityId)
 };
 
 /// Claim one prize of an activity.
 struct CCmd418 : Request<418> {
     uint16_t activityId{};
     uint32_t id{};
-    WIRE_FIELDS(activityId, id)
+    WIRE_REQUEST_FIELDS(activityId, id)
 };
 
 /// Turn the fund wheel.
@@ -35,13 +35,13 @@ struct CCmd419 : Request<419> {};
 struct CCmd420 : Request<420> {
     uint16_t activityId{};
     uint16_t id{};
-    WIRE_FIELDS(activityId, id)
+    WIRE_REQUEST_FIELDS(activityId, id)
 };
 
 /// Join an activity.
 struct CCmd421 : Request<421> {
     uint16_t activityId{};
-    WIRE_FIELDS(activityId)
+    WIRE_REQUEST_FIELDS(activityId)
 };
 
 /// Turn stone into gold.
@@ -51,7 +51,7 @@ struct CCmd422 : Request<422> {};
 struct CCmd423 : Request<423> {
     uint16_t activityId{};
     uint16_t id{};
-    WIRE_FIELDS(activityId, id)
+    WIRE_REQUEST_FIELDS(activityId, id)
 };
 
 /// Draw on the bagua board.
@@ -61,7 +61,7 @@ struct CCmd426 : Request<426> {};
 struct CCmd429 : Request<429> {
     uint16_t propId{};
     std::string playerIdFriends;
-    WIRE_FIELDS(propId, playerIdFriends)
+    WIRE_REQUEST_FIELDS(propId, playerIdFriends)
 };
 
 /// Cancel the worship.
@@ -71,13 +71,13 @@ struct CCmd430 : Request<430> {};
 struct CCmd431 : Request<431> {
     uint32_t playerId{};
     uint32_t queueId{};
-    WIRE_FIELDS(playerId, queueId)
+    WIRE_REQUEST_FIELDS(playerId, queueId)
 };
 
 /// Redeem a gift code.
 struct CCmd432 : Request<432> {
     std::string cardCode;
-    WIRE_FIELDS(cardCode)
+    WIRE_REQUEST_FIELDS(cardCode)
 };
 
 /// The fund's notice list.
@@ -89,7 +89,7 @@ struct CCmd450 : Request<450> {};
 /// Claim one reward.
 struct CCmd451 : Request<451> {
     uint32_t playerRewardId{};
-    WIRE_FIELDS(playerRewardId)
+    WIRE_REQUEST_FIELDS(playerRewardId)
 };
 
 /// The online prize and its remaining time.
@@ -116,20 +116,20 @@ struct CCmd480 : Request<480> {};
 /// Fight an elite map.
 struct CCmd481 : Request<481> {
     uint32_t mapId{};
-    WIRE_FIELDS(mapId)
+    WIRE_REQUEST_FIELDS(mapId)
 };
 
 /// Draw the prize at a position of a map prize board.
 struct CCmd482 : Request<482> {
     uint64_t playerMapId{};
     uint8_t positionId{};
-    WIRE_FIELDS(playerMapId, positionId)
+    WIRE_REQUEST_FIELDS(playerMapId, positionId)
 };
 
 /// Collect a map's drawn prizes.
 struct CCmd483 : Request<483> {
     uint64_t playerMapId{};
-    WIRE_FIELDS(playerMapId)
+    WIRE_REQUEST_FIELDS(playerMapId)
 };
 
 /// The beauty work list.
@@ -139,7 +139,7 @@ struct CCmd490 : Request<490> {};
 struct CCmd491 : Request<491> {
     uint16_t workId{};
     uint16_t propNum{};
-    WIRE_FIELDS(workId, propNum)
+    WIRE_REQUEST_FIELDS(workId, propNum)
 };
 
 /// Collect finished work.
@@ -153,13 +153,13 @@ struct CCmd500 : Request<500> {
     uint32_t targetId{};
     uint32_t mapId{};
     uint8_t type{};
-    WIRE_FIELDS(targetId, mapId, type)
+    WIRE_REQUEST_FIELDS(targetId, mapId, type)
 };
 
 /// A stored fight report by its id (replay).
 struct CCmd501 : Request<501> {
     std::string fightReportId;
-    WIRE_FIELDS(fightReportId)
+    WIRE_REQUEST_FIELDS(fightReportId)
 };
 
 /// The beauty relations.
@@ -168,13 +168,13 @@ struct CCmd510 : Request<510> {};
 /// Release one of the player's beauties.
 struct CCmd511 : Request<511> {
     uint64_t playerBeautyId{};
-    WIRE_FIELDS(playerBeautyId)
+    WIRE_REQUEST_FIELDS(playerBeautyId)
 };
 
 /// Buy a captured beauty back.
 struct CCmd512 : Request<512> {
     uint64_t playerBeautyId{};
-    WIRE_FIELDS(playerBeautyId)
+    WIRE_REQUEST_FIELDS(playerBeautyId)
 };
 
 /// The beauties that can be caught.
@@ -198,19 +198,19 @@ struct CCmd520 : Request<520> {};
 /// Add a friend by role name.
 struct CCmd521 : Request<521> {
     std::string roleName;
-    WIRE_FIELDS(roleName)
+    WIRE_REQUEST_FIELDS(roleName)
 };
 
 /// Agree to the friend request carried by a mail message.
 struct CCmd522 : Request<522> {
     uint32_t playerMsgId{};
-    WIRE_FIELDS(playerMsgId)
+    WIRE_REQUEST_FIELDS(playerMsgId)
 };
 
 /// Delete a friend or an enemy.
 struct CCmd523 : Request<523> {
     uint32_t playerId{};
-    WIRE_FIELDS(playerId)
+    WIRE_REQUEST_FIELDS(playerId)
 };
 
 /// The enemy list.

@@ -13,13 +13,13 @@ struct CCmd530 : Request<530> {};
 struct CCmd531 : Request<531> {
     std::string allianceName;
     uint8_t allianceLogoId{};
-    WIRE_FIELDS(allianceName, allianceLogoId)
+    WIRE_REQUEST_FIELDS(allianceName, allianceLogoId)
 };
 
 /// Change the alliance's introduction text.
 struct CCmd532 : Request<532> {
     std::string intro;
-    WIRE_FIELDS(intro)
+    WIRE_REQUEST_FIELDS(intro)
 };
 
 /// Accuse the alliance leader.
@@ -28,7 +28,7 @@ struct CCmd533 : Request<533> {};
 /// Hand the alliance leadership to a member.
 struct CCmd534 : Request<534> {
     uint32_t playerId{};
-    WIRE_FIELDS(playerId)
+    WIRE_REQUEST_FIELDS(playerId)
 };
 
 /// Dissolve the alliance.
@@ -43,7 +43,7 @@ struct CCmd537 : Request<537> {};
 /// Donate an amount of alliance money.
 struct CCmd538 : Request<538> {
     uint32_t playerAllianceMoney{};
-    WIRE_FIELDS(playerAllianceMoney)
+    WIRE_REQUEST_FIELDS(playerAllianceMoney)
 };
 
 /// The alliance money.
@@ -52,7 +52,7 @@ struct CCmd540 : Request<540> {};
 /// Send an alliance call with a slogan.
 struct CCmd541 : Request<541> {
     uint8_t sloganId{};
-    WIRE_FIELDS(sloganId)
+    WIRE_REQUEST_FIELDS(sloganId)
 };
 
 /// The alliance members.
@@ -61,7 +61,7 @@ struct CCmd550 : Request<550> {};
 /// Expel a member from the alliance.
 struct CCmd552 : Request<552> {
     uint32_t playerId{};
-    WIRE_FIELDS(playerId)
+    WIRE_REQUEST_FIELDS(playerId)
 };
 
 /// Leave the alliance.
@@ -71,7 +71,7 @@ struct CCmd553 : Request<553> {};
 struct CCmd554 : Request<554> {
     uint32_t playerId{};
     uint8_t positionId{};
-    WIRE_FIELDS(playerId, positionId)
+    WIRE_REQUEST_FIELDS(playerId, positionId)
 };
 
 /// The ids of the alliances the player has applied to.
@@ -80,19 +80,19 @@ struct CCmd560 : Request<560> {};
 /// Apply to join an alliance.
 struct CCmd561 : Request<561> {
     uint32_t allianceId{};
-    WIRE_FIELDS(allianceId)
+    WIRE_REQUEST_FIELDS(allianceId)
 };
 
 /// Agree to the alliance mail message of kind 2.
 struct CCmd563 : Request<563> {
     uint32_t playerMsgId{};
-    WIRE_FIELDS(playerMsgId)
+    WIRE_REQUEST_FIELDS(playerMsgId)
 };
 
 /// Ignore the alliance mail message of kind 2.
 struct CCmd564 : Request<564> {
     uint32_t playerMsgId{};
-    WIRE_FIELDS(playerMsgId)
+    WIRE_REQUEST_FIELDS(playerMsgId)
 };
 
 /// The alliance buildings.
@@ -102,25 +102,25 @@ struct CCmd570 : Request<570> {};
 struct CCmd571 : Request<571> {
     uint32_t allianceBuildId{};
     uint32_t playerAllianceMoney{};
-    WIRE_FIELDS(allianceBuildId, playerAllianceMoney)
+    WIRE_REQUEST_FIELDS(allianceBuildId, playerAllianceMoney)
 };
 
 /// Invite a player into the alliance by role name.
 struct CCmd581 : Request<581> {
     std::string roleName;
-    WIRE_FIELDS(roleName)
+    WIRE_REQUEST_FIELDS(roleName)
 };
 
 /// Agree to the alliance mail message of kind 3.
 struct CCmd582 : Request<582> {
     uint32_t playerMsgId{};
-    WIRE_FIELDS(playerMsgId)
+    WIRE_REQUEST_FIELDS(playerMsgId)
 };
 
 /// Ignore the alliance mail message of kind 3.
 struct CCmd583 : Request<583> {
     uint32_t playerMsgId{};
-    WIRE_FIELDS(playerMsgId)
+    WIRE_REQUEST_FIELDS(playerMsgId)
 };
 
 /// The daily missions.
@@ -129,25 +129,25 @@ struct CCmd590 : Request<590> {};
 /// Refresh the daily missions, paying gold or not.
 struct CCmd591 : Request<591> {
     uint8_t goldFlag{};
-    WIRE_FIELDS(goldFlag)
+    WIRE_REQUEST_FIELDS(goldFlag)
 };
 
 /// Accept a daily mission.
 struct CCmd592 : Request<592> {
     uint32_t playerMissionDayId{};
-    WIRE_FIELDS(playerMissionDayId)
+    WIRE_REQUEST_FIELDS(playerMissionDayId)
 };
 
 /// Claim a daily mission's prize.
 struct CCmd593 : Request<593> {
     uint32_t playerMissionDayId{};
-    WIRE_FIELDS(playerMissionDayId)
+    WIRE_REQUEST_FIELDS(playerMissionDayId)
 };
 
 /// Give up a daily mission.
 struct CCmd594 : Request<594> {
     uint32_t playerMissionDayId{};
-    WIRE_FIELDS(playerMissionDayId)
+    WIRE_REQUEST_FIELDS(playerMissionDayId)
 };
 
 /// The mail list.
@@ -156,7 +156,7 @@ struct CCmd610 : Request<610> {};
 /// Mark a mail as read.
 struct CCmd611 : Request<611> {
     uint32_t playerMsgId{};
-    WIRE_FIELDS(playerMsgId)
+    WIRE_REQUEST_FIELDS(playerMsgId)
 };
 
 /// Send a mail with a title and a content to a player.
@@ -164,25 +164,25 @@ struct CCmd612 : Request<612> {
     uint32_t playerId{};
     std::string msgTitle;
     std::string msgContent;
-    WIRE_FIELDS(playerId, msgTitle, msgContent)
+    WIRE_REQUEST_FIELDS(playerId, msgTitle, msgContent)
 };
 
 /// Delete mails (their ids as one text).
 struct CCmd613 : Request<613> {
     std::string playerMsgId;
-    WIRE_FIELDS(playerMsgId)
+    WIRE_REQUEST_FIELDS(playerMsgId)
 };
 
 /// Take a mail's attachment.
 struct CCmd614 : Request<614> {
     uint32_t playerMsgId{};
-    WIRE_FIELDS(playerMsgId)
+    WIRE_REQUEST_FIELDS(playerMsgId)
 };
 
 /// Players to rob for a material.
 struct CCmd620 : Request<620> {
     int16_t propId{};
-    WIRE_FIELDS(propId)
+    WIRE_REQUEST_FIELDS(propId)
 };
 
 /// Raise the rob success rate.
@@ -191,26 +191,26 @@ struct CCmd621 : Request<621> {};
 /// A new list of players to rob for a material.
 struct CCmd622 : Request<622> {
     int16_t propId{};
-    WIRE_FIELDS(propId)
+    WIRE_REQUEST_FIELDS(propId)
 };
 
 /// The result of an in-game purchase, by its order serial.
 struct CCmd630 : Request<630> {
     std::string cooOrderSerial;
-    WIRE_FIELDS(cooOrderSerial)
+    WIRE_REQUEST_FIELDS(cooOrderSerial)
 };
 
 /// Create a recharge order for a goods row, with an extra parameter text.
 struct CCmd631 : Request<631> {
     int8_t goodsId{};
     std::string paramExt;
-    WIRE_FIELDS(goodsId, paramExt)
+    WIRE_REQUEST_FIELDS(goodsId, paramExt)
 };
 
 /// Choose a country.
 struct CCmd641 : Request<641> {
     int8_t countryId{};
-    WIRE_FIELDS(countryId)
+    WIRE_REQUEST_FIELDS(countryId)
 };
 
 /// The country buildings.
@@ -219,7 +219,7 @@ struct CCmd650 : Request<650> {};
 /// Donate an amount of country money.
 struct CCmd651 : Request<651> {
     uint32_t playerCountryMoney{};
-    WIRE_FIELDS(playerCountryMoney)
+    WIRE_REQUEST_FIELDS(playerCountryMoney)
 };
 
 /// The alliance missions.
@@ -228,31 +228,31 @@ struct CCmd660 : Request<660> {};
 /// Publish alliance missions of a quality.
 struct CCmd661 : Request<661> {
     uint8_t missionQuality{};
-    WIRE_FIELDS(missionQuality)
+    WIRE_REQUEST_FIELDS(missionQuality)
 };
 
 /// Accept an alliance mission.
 struct CCmd662 : Request<662> {
     uint32_t playerMissionAllianceId{};
-    WIRE_FIELDS(playerMissionAllianceId)
+    WIRE_REQUEST_FIELDS(playerMissionAllianceId)
 };
 
 /// Claim an alliance mission's prize.
 struct CCmd663 : Request<663> {
     uint32_t playerMissionAllianceId{};
-    WIRE_FIELDS(playerMissionAllianceId)
+    WIRE_REQUEST_FIELDS(playerMissionAllianceId)
 };
 
 /// Cancel an alliance mission.
 struct CCmd664 : Request<664> {
     uint32_t playerMissionAllianceId{};
-    WIRE_FIELDS(playerMissionAllianceId)
+    WIRE_REQUEST_FIELDS(playerMissionAllianceId)
 };
 
 /// An alliance mission action sent when the mission tip opens in one of its states.
 struct CCmd666 : Request<666> {
     uint32_t playerMissionAllianceId{};
-    WIRE_FIELDS(playerMissionAllianceId)
+    WIRE_REQUEST_FIELDS(playerMissionAllianceId)
 };
 
 /// The alliance mission history notices.
@@ -264,7 +264,7 @@ struct CCmd670 : Request<670> {};
 /// Hold an alliance feast of a kind.
 struct CCmd671 : Request<671> {
     uint8_t partyId{};
-    WIRE_FIELDS(partyId)
+    WIRE_REQUEST_FIELDS(partyId)
 };
 
 /// Eat at the alliance feast.

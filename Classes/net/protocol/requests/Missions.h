@@ -14,13 +14,13 @@ struct CCmd200 : Request<200> {};
 /// Advance one of the player's missions (first step kind).
 struct CCmd201 : Request<201> {
     uint32_t playerMissionId{};
-    WIRE_FIELDS(playerMissionId)
+    WIRE_REQUEST_FIELDS(playerMissionId)
 };
 
 /// Advance one of the player's missions (second step kind).
 struct CCmd202 : Request<202> {
     uint32_t playerMissionId{};
-    WIRE_FIELDS(playerMissionId)
+    WIRE_REQUEST_FIELDS(playerMissionId)
 };
 
 /// The player's tech and its level.
@@ -30,13 +30,13 @@ struct CCmd210 : Request<210> {};
 struct CCmd211 : Request<211> {
     uint16_t techId{};
     int32_t techLevel{};
-    WIRE_FIELDS(techId, techLevel)
+    WIRE_REQUEST_FIELDS(techId, techLevel)
 };
 
 /// Raise a tech's level.
 struct CCmd212 : Request<212> {
     uint16_t techId{};
-    WIRE_FIELDS(techId)
+    WIRE_REQUEST_FIELDS(techId)
 };
 
 /// The contact information shown in the settings.
@@ -51,19 +51,19 @@ struct CCmd240 : Request<240> {};
 /// A counter action of the first kind.
 struct CCmd241 : Request<241> {
     uint8_t cdNumId{};
-    WIRE_FIELDS(cdNumId)
+    WIRE_REQUEST_FIELDS(cdNumId)
 };
 
 /// A counter action of the second kind.
 struct CCmd242 : Request<242> {
     uint8_t cdNumId{};
-    WIRE_FIELDS(cdNumId)
+    WIRE_REQUEST_FIELDS(cdNumId)
 };
 
 /// Send a list of cooldowns (message 250 carries the player's cooldowns).
 struct CCmd250 : Request<250> {
     std::vector<playerCd> playerCdRow;
-    WIRE_FIELDS(playerCdRow)
+    WIRE_REQUEST_FIELDS(playerCdRow)
 };
 
 /// The bag's props.
@@ -72,34 +72,34 @@ struct CCmd260 : Request<260> {};
 /// Compose gems from one of the player's props.
 struct CCmd261 : Request<261> {
     uint64_t playerPropId{};
-    WIRE_FIELDS(playerPropId)
+    WIRE_REQUEST_FIELDS(playerPropId)
 };
 
 /// Use a count of one of the player's props.
 struct CCmd262 : Request<262> {
     uint64_t playerPropId{};
     uint32_t propNum{};
-    WIRE_FIELDS(playerPropId, propNum)
+    WIRE_REQUEST_FIELDS(playerPropId, propNum)
 };
 
 /// Sell a count of one of the player's props.
 struct CCmd263 : Request<263> {
     uint64_t playerPropId{};
     uint32_t propNum{};
-    WIRE_FIELDS(playerPropId, propNum)
+    WIRE_REQUEST_FIELDS(playerPropId, propNum)
 };
 
 /// Buy a count of a prop kind.
 struct CCmd264 : Request<264> {
     uint32_t propId{};
     uint32_t propNum{};
-    WIRE_FIELDS(propId, propNum)
+    WIRE_REQUEST_FIELDS(propId, propNum)
 };
 
 /// Exchange props by an exchange row.
 struct CCmd265 : Request<265> {
     uint16_t propExchangeId{};
-    WIRE_FIELDS(propExchangeId)
+    WIRE_REQUEST_FIELDS(propExchangeId)
 };
 
 /// The arena opponents.
@@ -132,7 +132,7 @@ struct CCmd311 : Request<311> {};
 /// Buy one of the secret shop's goods.
 struct CCmd312 : Request<312> {
     uint64_t playerSecretId{};
-    WIRE_FIELDS(playerSecretId)
+    WIRE_REQUEST_FIELDS(playerSecretId)
 };
 
 /// Refresh the secret shop with gold.
@@ -145,7 +145,7 @@ struct CCmd330 : Request<330> {};
 struct CCmd331 : Request<331> {
     uint8_t biaoId{};
     uint32_t playerIdGuard{};
-    WIRE_FIELDS(biaoId, playerIdGuard)
+    WIRE_REQUEST_FIELDS(biaoId, playerIdGuard)
 };
 
 /// Encourage the escort.
@@ -165,7 +165,7 @@ struct CCmd371 : Request<371> {
     uint32_t mapId{};
     uint16_t times{};
     uint8_t sellFlag{};
-    WIRE_FIELDS(mapId, times, sellFlag)
+    WIRE_REQUEST_FIELDS(mapId, times, sellFlag)
 };
 
 /// The arena ranking.
@@ -174,7 +174,7 @@ struct CCmd380 : Request<380> {};
 /// The donation ranking of a country.
 struct CCmd381 : Request<381> {
     int8_t countryId{};
-    WIRE_FIELDS(countryId)
+    WIRE_REQUEST_FIELDS(countryId)
 };
 
 /// The unlocked function ids.
