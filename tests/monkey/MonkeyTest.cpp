@@ -20,12 +20,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/Control.h"
 #include "engine/controls/Menu.h"
 #include "engine/editbox/EditBox.h"
 #include "engine/lists/ScrollView.h"
 #include "engine/lists/TableView.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "services/core/Clock.h"
@@ -55,9 +57,9 @@ constexpr char kNewcomer[] = "newcomer";
 constexpr char kWaiting[] = "请稍候……";
 constexpr char kLeaveQuestion[] = "确定要离开游戏吗?";
 
-/// The words of the buttons that close a screen or lead on from it.
+/// The words of the buttons that close a screen or lead on from it; the chapter's opening closes on "出征".
 constexpr std::string_view kWayOutWords[] = {"关闭", "返回", "取消",   "确定",     "进入游戏", "点击继续",
-                                             "继续", "跳过", "知道了", "创建角色", "领取"};
+                                             "继续", "跳过", "知道了", "创建角色", "领取",     "出征"};
 
 std::vector<uint32_t> seedsToRun() {
     std::vector<uint32_t> seeds;
@@ -217,15 +219,27 @@ private:
     engine::Node* wayOut(int attempt) {
         std::vector<engine::Node*> found;
         for (engine::Node* node : pressables()) {
-            const auto* item = dynamic_cast<const engine::MenuItemSprite*>(node);
-            const auto* picture = item ? dynamic_cast<const engine::Sprite*>(item->normalImage()) : nullptr;
-            const bool closes = mCloseFrame && picture && picture->spriteFrame() == mCloseFrame;
             const std::string words = wordsOf(*node);
-            if (closes || std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
+            if (showsClose(*node) ||
+                std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
                 found.push_back(node);
         }
         if (found.empty()) return nullptr;
         return found[found.size() - 1 - static_cast<size_t>(attempt) % found.size()];
+    }
+
+    /// A menu item or a button drawn as the close picture.
+    bool showsClose(const engine::Node& node) const {
+        if (!mCloseFrame) return false;
+        const engine::Node* picture = nullptr;
+        if (const auto* item = dynamic_cast<const engine::MenuItemSprite*>(&node)) picture = item->normalImage();
+        if (const auto* button = dynamic_cast<const engine::ControlButton*>(&node))
+            picture = button->backgroundFor(engine::ControlButton::Normal);
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(picture))
+            return sprite->spriteFrame() == mCloseFrame;
+        if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(picture))
+            return nine->spriteFrame() == mCloseFrame;
+        return false;
     }
 
     bool atHome() {
