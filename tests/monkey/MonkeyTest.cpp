@@ -24,11 +24,13 @@
 #include "engine/controls/Control.h"
 #include "engine/controls/Menu.h"
 #include "engine/editbox/EditBox.h"
+#include "engine/files/FileUtils.h"
 #include "engine/lists/ScrollView.h"
 #include "engine/lists/TableView.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "services/core/Clock.h"
 #include "tests/devserver/Injector.h"
@@ -79,7 +81,7 @@ engine::Vec2 middleOf(const engine::Node& node) {
 }
 
 /// Something a finger can press: an enabled menu item or control, a list's cell, or a node of its own that takes
-/// touches, where a touch at its middle reaches it.
+/// touches, where a touch at its middle, on the screen, reaches it.
 bool pressable(const engine::Node& node) {
     if (node.contentSize().width < 1 || node.contentSize().height < 1) return false;
     if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node)) {
@@ -93,7 +95,10 @@ bool pressable(const engine::Node& node) {
             dynamic_cast<const engine::Menu*>(&node) || dynamic_cast<const engine::ScrollView*>(&node))
             return false;
     }
-    return engine::touchReaches(node, middleOf(node));
+    const engine::Vec2 middle = middleOf(node);
+    const engine::Size window = engine::director().winSize();
+    const bool onScreen = middle.x >= 0 && middle.y >= 0 && middle.x <= window.width && middle.y <= window.height;
+    return onScreen && engine::touchReaches(node, middle);
 }
 
 /// The text of a node and its shown descendants, for buttons that carry their words in a label.
@@ -117,7 +122,6 @@ public:
         mDriver.emplace(test::DriverOptions{.server = &mServer, .account = mAccount == kVeteran ? mAccount : ""});
         if (mAccount == kVeteran) enterAsVeteran();
         if (testing::Test::HasFatalFailure()) return;
-        mCloseFrame = engine::spriteFrameCache().findSpriteFrame("btn/close.png");
         mInjector.emplace(mServer, mSeed, test::Injector::Rates{});
         for (int action = 0; action < actions && !mLoop && !engine::director().hasEnded(); ++action) {
             act();
@@ -228,18 +232,20 @@ private:
         return found[found.size() - 1 - static_cast<size_t>(attempt) % found.size()];
     }
 
-    /// A menu item or a button drawn as the close picture.
-    bool showsClose(const engine::Node& node) const {
-        if (!mCloseFrame) return false;
+    /// A menu item or a button drawn as the close picture: a frame of a loaded sheet, or the picture file itself.
+    static bool showsClose(const engine::Node& node) {
+        static constexpr char kClose[] = "btn/close.png";
         const engine::Node* picture = nullptr;
         if (const auto* item = dynamic_cast<const engine::MenuItemSprite*>(&node)) picture = item->normalImage();
         if (const auto* button = dynamic_cast<const engine::ControlButton*>(&node))
             picture = button->backgroundFor(engine::ControlButton::Normal);
-        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(picture))
-            return sprite->spriteFrame() == mCloseFrame;
-        if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(picture))
-            return nine->spriteFrame() == mCloseFrame;
-        return false;
+        const engine::SpriteFrame* frame = nullptr;
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(picture)) frame = sprite->spriteFrame();
+        if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(picture)) frame = nine->spriteFrame();
+        if (!frame) return false;
+        if (frame == engine::spriteFrameCache().findSpriteFrame(kClose)) return true;
+        const std::string file = engine::fileUtils().fullPathForFilename(kClose);
+        return frame->texture() && !file.empty() && frame->texture()->path() == file;
     }
 
     bool atHome() {
@@ -394,7 +400,6 @@ private:
     std::optional<test::Driver> mDriver;
     std::optional<test::Injector> mInjector;
     std::string mAccount;
-    const engine::SpriteFrame* mCloseFrame = nullptr;
 
     int mActions = 0;
     int mPushes = 0;
