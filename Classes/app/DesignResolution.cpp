@@ -15,8 +15,9 @@ namespace {
 constexpr char kHighDefinition[] = "resources-iphonehd";
 constexpr char kStandard[] = "resources-iphone";
 constexpr float kDesignWidth = 320;
-constexpr float kLargestTierWidth = 1536;
-constexpr float kLargestTierResourceWidth = 640;
+/// The standard pictures are drawn at the design size, the sharper ones at twice that.
+constexpr float kStandardWidth = kDesignWidth;
+constexpr float kHighDefinitionWidth = 2 * kDesignWidth;
 
 tagResource tier(float width, float height, const char* dir) {
     tagResource resource{{width, height}, {}};
@@ -50,10 +51,12 @@ DesignResolution DesignResolution::forFrame(engine::Size frame) {
             break;
         }
     }
-    // Only the tier's directory and its place in the order count; its size becomes the frame's.
-    chosen.size = chosen.size.width == kLargestTierWidth
-                      ? engine::Size{kLargestTierResourceWidth, height * (kLargestTierResourceWidth / width)}
-                      : engine::Size{width, height};
+    // Only the tier's directory and its place in the order count. Its size is that of its pictures, which are drawn
+    // for a screen of their own width, at the frame's shape: so the pictures show at the design size whatever the
+    // frame, and the factors that widgets scale their pictures by stay at one. (Taking the frame's own size would
+    // show the sharper pictures at 2 x 320 / frame width: nearly twice too large on a 360 wide screen.)
+    const float pictures = chosen.directory() == kStandard ? kStandardWidth : kHighDefinitionWidth;
+    chosen.size = {pictures, height * (pictures / width)};
 
     result.mContentWidthScaleFactor = chosen.size.width / result.mDesignResolutionSize.width;
     result.mContentHeightScaleFactor = chosen.size.height / result.mDesignResolutionSize.height;

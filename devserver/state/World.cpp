@@ -231,7 +231,7 @@ World::World(uint32_t seed) : mRandom(seed) {
     veterans.info = {kVeteranAlliance, "桃园结义", 0, "", 3, 1, 0, "同生共死,患难与共。", 1, 0};
     veterans.resources.allianceMoney = 12000;
     mAnnouncements.announcementRow = {
-        {1, "新服开启", "<font color=\"#ffcc00\">桃园</font>新服今日开启,登录即送好礼。", 0, 0, 0},
+        {1, "新服开启", "<font color=\"orange\">桃园</font>新服今日开启,登录即送好礼。", 0, 0, 0},
         {2, "维护公告", "每周二早上六点例行维护一小时。", 0, 0, 0}};
 }
 

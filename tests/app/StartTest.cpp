@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -64,32 +66,43 @@ TEST(HostOptions, TheDataDirectoryDefaultsToTheUsersDataFolder) {
     EXPECT_EQ(defaultDataDir(nullptr, "/home/p"), "/home/p/.local/share/yav");
 }
 
-TEST(DesignResolution, PicksTheTierByTheFramesHeight) {
+TEST(DesignResolution, ShowsEitherPictureSetAtTheDesignSizeWhateverTheWindow) {
+    // The sharper set is drawn at twice the design size: its content scale must be 2 at every window, else its
+    // pictures show at 2 x 320 / width (1.8 times too large at 360 wide). Widgets that scale their pictures by the
+    // width and height factors then leave them at one.
     const struct {
         engine::Size frame;
         const char* dir;
-        engine::Size resource;
         engine::Size design;
-        float scale;
-        float widthFactor;
     } cases[] = {
-        // 1280 is not above 1280: the second tier, at the frame's own size, its factors halved.
-        {{720, 1280}, "resources-iphonehd", {720, 1280}, {320, 568}, 2.25f, 2.25f / 2},
-        {{1536, 2048}, "resources-iphonehd", {640, 2048 * (640.0f / 1536)}, {320, 426}, 2, 1},
-        {{320, 480}, "resources-iphone", {320, 480}, {320, 480}, 1, 1},
-        {{480, 800}, "resources-iphonehd", {480, 800}, {320, 533}, 1.5f, 0.75f},
+        {{240, 320}, "resources-iphone", {320, 426}},
+        {{320, 480}, "resources-iphone", {320, 480}},
+        {{360, 640}, "resources-iphonehd", {320, 568}},
+        {{480, 800}, "resources-iphonehd", {320, 533}},  // 800 is above 480: the fourth tier
+        {{640, 960}, "resources-iphonehd", {320, 480}},
+        {{720, 1280}, "resources-iphonehd", {320, 568}},  // 1280 is not above 1280: the second tier
+        {{720, 1600}, "resources-iphonehd", {320, 711}},
+        {{768, 1024}, "resources-iphonehd", {320, 426}},
+        {{1080, 1920}, "resources-iphonehd", {320, 568}},
+        {{1536, 2048}, "resources-iphonehd", {320, 426}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.frame.width)) + "x" +
+                     std::to_string(static_cast<int>(c.frame.height)));
         const DesignResolution chosen = DesignResolution::forFrame(c.frame);
-        EXPECT_EQ(chosen.getActualResource().directory(), c.dir) << c.frame.height;
-        EXPECT_FLOAT_EQ(chosen.getActualResource().size.width, c.resource.width) << c.frame.height;
-        EXPECT_FLOAT_EQ(chosen.getActualResource().size.height, c.resource.height) << c.frame.height;
-        EXPECT_EQ(chosen.getDesignResolutionSize(), c.design) << c.frame.height;
-        EXPECT_FLOAT_EQ(chosen.getContentScaleFactor(), c.scale) << c.frame.height;
-        EXPECT_FLOAT_EQ(chosen.getContentWidthScaleFactor(), c.widthFactor) << c.frame.height;
+        const bool sharp = std::string_view(c.dir) == "resources-iphonehd";
+        EXPECT_EQ(chosen.getActualResource().directory(), c.dir);
+        EXPECT_EQ(chosen.getDesignResolutionSize(), c.design);
+        // The resource is the picture set's own width at the frame's shape.
+        const float pictures = sharp ? 640 : 320;
+        EXPECT_FLOAT_EQ(chosen.getActualResource().size.width, pictures);
+        EXPECT_FLOAT_EQ(chosen.getActualResource().size.height, c.frame.height * pictures / c.frame.width);
+        EXPECT_FLOAT_EQ(chosen.getContentScaleFactor(), sharp ? 2 : 1);
+        EXPECT_FLOAT_EQ(chosen.getContentWidthScaleFactor(), 1);
+        // The design height is rounded down, so the height factor is one or a hair above.
+        EXPECT_GE(chosen.getContentHeightScaleFactor(), 1);
+        EXPECT_LT(chosen.getContentHeightScaleFactor(), 1.01f);
     }
-    const DesignResolution tall = DesignResolution::forFrame({720, 1280});
-    EXPECT_FLOAT_EQ(tall.getContentHeightScaleFactor(), 1280.0f / 568 / 2);
 }
 
 TEST(EnterHelper, KeepsOneValuePerScreenUntilItIsRemoved) {

@@ -188,6 +188,11 @@ BROKEN = [
     ("art/broken.pictures", "x/a.png button colour=red\n", "content/art/broken.pictures:1"),
     ("art/broken.pictures", "\nx/%d.png portrait ids=3-1\n", "content/art/broken.pictures:2"),
     ("art/broken.pictures", "x/a.png badge\nx/a.png star\n", "content/art/broken.pictures:2: x/a.png is already drawn"),
+    # One picture from two sources would be whichever was drawn last: a drawing and a description, or two families.
+    ("art/broken.pictures", "bg/dialog.png panel\n",
+     "content/art/broken.pictures:1: bg/dialog.png is already drawn by content/art/bg/dialog.svg"),
+    ("art/broken.pictures", "avatar/npc/head/%d.png portrait crop=head ids=7\n",
+     "avatar/npc/head/7.png is already drawn by content/art/broken.pictures:1"),
     ("art/broken.sheets", "sheet nothing.plist nowhere\n", "content/art/broken.sheets:1"),
     ("art/broken.sheets", "sheet ../outside.plist number\n", "content/art/broken.sheets:1"),
     ("sounds/broken.sound", "# a wave sox has not\nvoice violin 0.1 -6 A4\n", "content/sounds/broken.sound:2"),

@@ -58,8 +58,9 @@ void AnnouncementTableViewDelegate::initTableView(engine::Node& frame, const std
     mTable = engine::TableView::create(this, frame.contentSize());
     mTable->setDirection(engine::ScrollView::Direction::Vertical);
     mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    // The list lies over the frame, whatever the frame's anchor.
-    mTable->setPosition(frame.boundingBox().origin);
+    // The list lies over the frame, whatever the frame's anchor and however deep the frame sits in the layout: its
+    // corner is taken through the world into this list's own space.
+    mTable->setPosition(convertToNodeSpace(frame.convertToWorldSpace({0, 0})));
     mTable->setTableDelegate(this);
     addChild(mTable);
     mTable->reloadData();
@@ -111,8 +112,9 @@ void AnnouncementLayer::parts(LayoutParts& parts) {
 
 void AnnouncementLayer::onLayoutLoaded() {
     mList = engine::make<AnnouncementTableViewDelegate>();
-    showAnnouncements(Player::sharedPlayer()->getAnnouncementRow());
+    // In the layer first, so that the list is placed in the layer's space.
     addChild(mList);
+    showAnnouncements(Player::sharedPlayer()->getAnnouncementRow());
 }
 
 void AnnouncementLayer::showAnnouncements(const std::vector<announcement>& announcements) {

@@ -59,6 +59,7 @@ public:
     void showAnnouncements(const std::vector<announcement>& announcements);
     AnnouncementTableViewDelegate* list() const { return mList; }
     engine::Menu* enterButton() const { return mEnterButton; }
+    engine::Node* infoNode() const { return mInfoNode; }
 
 protected:
     void parts(LayoutParts& parts) override;

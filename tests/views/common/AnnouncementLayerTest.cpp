@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
+#include "devserver/state/World.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +11,7 @@
 #include "tests/support/Support.h"
 #include "views/common/AnnouncementLayer.h"
 #include "views/common/CommonWidgets.h"
+#include "views/common/RichLabel.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -63,6 +65,36 @@ TEST_F(Announcements, ACardIsAsTallAsItsTitleAndBodyLines) {
     EXPECT_FLOAT_EQ(cards[0]->contentSize().height, heading->contentSize().height + 15 + 3 * 14);
     EXPECT_FLOAT_EQ(cards[0]->contentSize().height - cards[1]->contentSize().height, 2 * 14);
     EXPECT_EQ(popup->list()->tableView()->cellCount(), 2);
+}
+
+TEST_F(Announcements, TheListLiesOverItsFrameWhereverThePanelSits) {
+    auto popup = open({{.title = "维护", .content = "一<br/>二"}});
+    engine::Node* frame = popup->infoNode();
+    engine::TableView* table = popup->list()->tableView();
+    ASSERT_TRUE(frame && table);
+    // The frame sits inside the centred panel, so its place in its parent is not its place in the layer.
+    ASSERT_NE(frame->parent(), popup.get());
+    const engine::Vec2 corner = frame->convertToWorldSpace({0, 0});
+    EXPECT_EQ(table->convertToWorldSpace({0, 0}), corner);
+    EXPECT_EQ(table->viewSize(), frame->contentSize());
+    // The first card starts at the frame's top.
+    const engine::Node* card = popup->list()->cards()[0];
+    const float cardTop = card->convertToWorldSpace({0, card->contentSize().height}).y;
+    EXPECT_NEAR(cardTop, corner.y + frame->contentSize().height, 0.01);
+}
+
+TEST_F(Announcements, TheStandInsNewsIsReadableOnItsCards) {
+    // A colour that the label does not know is drawn black, which cannot be read on the dark card.
+    auto popup = open(devserver::World().announcements().announcementRow);
+    ASSERT_FALSE(popup->list()->cards().empty());
+    for (const auto& card : popup->list()->cards()) {
+        for (const auto& child : card->children()) {
+            auto* body = dynamic_cast<RichLabel*>(child.get());
+            if (!body) continue;
+            for (const engine::Label* piece : body->pieces())
+                EXPECT_NE(piece->color(), engine::kBlack) << piece->string();
+        }
+    }
 }
 
 TEST_F(Announcements, EachCardShowsInOneCellAtATime) {

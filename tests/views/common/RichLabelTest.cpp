@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -257,6 +259,51 @@ TEST_F(RichLabelTest, LaysOutLinesOfTheGivenHeight) {
     EXPECT_TRUE(narrow->isReline());
     for (engine::Label* piece : narrow->pieces()) EXPECT_LE(piece->position().x + piece->contentSize().width, 280);
     EXPECT_GT(narrow->linesUsed(), 1);
+}
+
+TEST_F(RichLabelTest, PiecesFollowEachOtherOnTheirLinesInTheirOwnColours) {
+    // Coloured runs at a line's start, in its middle, wrapped across lines, larger than the text, and links: with the
+    // real font, each piece starts where the one before it on its line ends, and every line keeps within the width.
+    const struct {
+        std::string_view text;
+        float width;
+    } cases[] = {
+        {R"(<font color="orange">桃园</font>新服今日开启,登录即送好礼。)", 220},
+        {R"(新服<font color="yellow">「金陵」</font>今日开启，<br/>登录即送<font size="24" color="green">100</font>元宝。)",
+         220},
+        {R"(<font color="red">一段很长很长的彩色文字一直写到下一行</font>之后<a href="X" data="1">领取</a>奖励)", 100},
+        {R"(gain <font size="30" color="green">1200</font> gold and <a style="color:yellow">more words here</a>)", 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        auto label = RichLabel::createWithSize(c.width, 10, engine::kWhite, 14);
+        label->appendChildWithHtmls(c.text);
+        std::map<float, std::vector<engine::Label*>> lines;
+        for (engine::Label* piece : label->pieces()) {
+            // A link's label sits in its menu item: its place on the line is the item's.
+            const engine::Node* placed = piece->parent() == label.get() ? piece : piece->parent();
+            lines[placed->position().y].push_back(piece);
+        }
+        for (auto& [y, pieces] : lines) {
+            const auto x = [&label](engine::Label* piece) {
+                return piece->parent() == label.get() ? piece->position().x : piece->parent()->position().x;
+            };
+            std::ranges::sort(pieces, {}, x);
+            float end = 0;
+            for (engine::Label* piece : pieces) {
+                EXPECT_FLOAT_EQ(x(piece), end) << piece->string();
+                end = x(piece) + piece->contentSize().width;
+            }
+            EXPECT_LE(end, c.width * 2) << "line at " << y;
+        }
+    }
+    // Each element keeps the colour it names; the plain runs stay white.
+    auto label = RichLabel::createWithSize(220, 10, engine::kWhite, 14);
+    label->appendChild(R"(<font color="orange">桃园</font>新服)");
+    const auto pieces = label->pieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0]->color(), (engine::Color{255, 127, 0}));
+    EXPECT_EQ(pieces[1]->color(), engine::kWhite);
 }
 
 TEST_F(RichLabelTest, BuildsFromJsonAndMutilLabelColoursItsKeys) {

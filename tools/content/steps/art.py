@@ -4,6 +4,8 @@
   `scene/main.jpg`.
 - content/art/*.pictures lists pictures drawn by the generators of tools/content/art (the theme and the families).
 
+Each picture has one source: a name that a drawing and a description, or two descriptions, both make fails the build.
+
 The low tier ("resources-iphone") is drawn at the design size, the high tier at twice it. A picture is drawn again only
 when its source, its description file or the generators changed. A drawing that does not parse fails at its line; one
 that rsvg-convert refuses fails with the file's name and rsvg-convert's message.
@@ -51,7 +53,18 @@ def draw(source, target: Path, scale: int):
     os.replace(temporary, target)
 
 
-def jobs_of_drawings(pack, folder):
+def claim(pack, claimed, name, relative, line):
+    """Whether `name` is drawn from this source alone: a picture that two sources make would be whichever was drawn
+    last, so the second source fails the build, naming the first."""
+    where = f"{relative}:{line}" if line else f"{relative}"
+    if name in claimed:
+        pack.fail(relative, line, f"{name} is already drawn by {claimed[name]}")
+        return False
+    claimed[name] = where
+    return True
+
+
+def jobs_of_drawings(pack, folder, claimed):
     for source in sorted(folder.rglob("*.svg")):
         relative = source.relative_to(pack.source.parent)
         try:
@@ -59,13 +72,16 @@ def jobs_of_drawings(pack, folder):
         except ElementTree.ParseError as error:
             pack.fail(relative, error.position[0], f"not well-formed: {error}")
             continue
+        name = output_name(source.relative_to(folder))
+        if not claim(pack, claimed, name, relative, 0):
+            continue
         for directory, scale in TIERS.items():
-            target = pack.output(f"{directory}/{output_name(source.relative_to(folder))}")
+            target = pack.output(f"{directory}/{name}")
             stale = pack.outdated(target, [source, STEP])
             yield target, (relative, 0, source, target, scale) if stale else None
 
 
-def jobs_of_descriptions(pack, folder):
+def jobs_of_descriptions(pack, folder, claimed):
     for description in sorted(folder.glob("*.pictures")):
         relative = description.relative_to(pack.source.parent)
         try:
@@ -74,6 +90,8 @@ def jobs_of_descriptions(pack, folder):
             pack.fail(relative, error.line, str(error))
             continue
         for picture in listed:
+            if not claim(pack, claimed, picture.output, relative, picture.line):
+                continue
             targets = [(pack.output(f"{d}/{picture.output}"), scale) for d, scale in TIERS.items()]
             stale = [(t, s) for t, s in targets if pack.outdated(t, [description, *GENERATOR_SOURCES])]
             yield from ((target, None) for target, _ in targets if not any(target == t for t, _ in stale))
@@ -112,7 +130,8 @@ def build(pack):
     folder = pack.source / "art"
     if not folder.is_dir():
         return
-    produced = [*jobs_of_drawings(pack, folder), *jobs_of_descriptions(pack, folder)]
+    claimed = {}  # picture name: the source that draws it
+    produced = [*jobs_of_drawings(pack, folder, claimed), *jobs_of_descriptions(pack, folder, claimed)]
     jobs = [job for _, job in produced if job]
     remove_undescribed(pack, {target.relative_to(pack.out).as_posix() for target, _ in produced})
 
