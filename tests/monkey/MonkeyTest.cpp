@@ -20,13 +20,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
+#include "engine/controls/Button.h"
 #include "engine/controls/Control.h"
 #include "engine/controls/Menu.h"
 #include "engine/editbox/EditBox.h"
+#include "engine/files/FileUtils.h"
 #include "engine/lists/ScrollView.h"
 #include "engine/lists/TableView.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "services/core/Clock.h"
 #include "tests/devserver/Injector.h"
@@ -55,7 +59,7 @@ constexpr char kNewcomer[] = "newcomer";
 constexpr char kWaiting[] = "请稍候……";
 constexpr char kLeaveQuestion[] = "确定要离开游戏吗?";
 
-/// The words of the buttons that close a screen or lead on from it; "出征" closes the news of a new chapter.
+/// The words of the buttons that close a screen or lead on from it; the chapter's opening closes on "出征".
 constexpr std::string_view kWayOutWords[] = {"关闭", "返回", "取消",   "确定",     "进入游戏", "点击继续",
                                              "继续", "跳过", "知道了", "创建角色", "领取",     "出征"};
 
@@ -77,7 +81,7 @@ engine::Vec2 middleOf(const engine::Node& node) {
 }
 
 /// Something a finger can press: an enabled menu item or control, a list's cell, or a node of its own that takes
-/// touches, where a touch at its middle reaches it.
+/// touches, where a touch at its middle, on the screen, reaches it.
 bool pressable(const engine::Node& node) {
     if (node.contentSize().width < 1 || node.contentSize().height < 1) return false;
     if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node)) {
@@ -91,7 +95,10 @@ bool pressable(const engine::Node& node) {
             dynamic_cast<const engine::Menu*>(&node) || dynamic_cast<const engine::ScrollView*>(&node))
             return false;
     }
-    return engine::touchReaches(node, middleOf(node));
+    const engine::Vec2 middle = middleOf(node);
+    const engine::Size window = engine::director().winSize();
+    const bool onScreen = middle.x >= 0 && middle.y >= 0 && middle.x <= window.width && middle.y <= window.height;
+    return onScreen && engine::touchReaches(node, middle);
 }
 
 /// The text of a node and its shown descendants, for buttons that carry their words in a label.
@@ -214,19 +221,31 @@ private:
     /// A button that closes a screen or leads on: a close picture, or one of the way-out words. The one drawn on
     /// top is not always the one that hears the touch first, so each try takes the next, from the top down.
     engine::Node* wayOut(int attempt) {
-        // Looked up each time: the newcomer begins at the login screen, before any close picture is loaded.
-        const engine::SpriteFrame* closeFrame = engine::spriteFrameCache().findSpriteFrame("btn/close.png");
         std::vector<engine::Node*> found;
         for (engine::Node* node : pressables()) {
-            const auto* item = dynamic_cast<const engine::MenuItemSprite*>(node);
-            const auto* picture = item ? dynamic_cast<const engine::Sprite*>(item->normalImage()) : nullptr;
-            const bool closes = closeFrame && picture && picture->spriteFrame() == closeFrame;
             const std::string words = wordsOf(*node);
-            if (closes || std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
+            if (showsClose(*node) ||
+                std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
                 found.push_back(node);
         }
         if (found.empty()) return nullptr;
         return found[found.size() - 1 - static_cast<size_t>(attempt) % found.size()];
+    }
+
+    /// A menu item or a button drawn as the close picture: a frame of a loaded sheet, or the picture file itself.
+    static bool showsClose(const engine::Node& node) {
+        static constexpr char kClose[] = "btn/close.png";
+        const engine::Node* picture = nullptr;
+        if (const auto* item = dynamic_cast<const engine::MenuItemSprite*>(&node)) picture = item->normalImage();
+        if (const auto* button = dynamic_cast<const engine::ControlButton*>(&node))
+            picture = button->backgroundFor(engine::ControlButton::Normal);
+        const engine::SpriteFrame* frame = nullptr;
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(picture)) frame = sprite->spriteFrame();
+        if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(picture)) frame = nine->spriteFrame();
+        if (!frame) return false;
+        if (frame == engine::spriteFrameCache().findSpriteFrame(kClose)) return true;
+        const std::string file = engine::fileUtils().fullPathForFilename(kClose);
+        return frame->texture() && !file.empty() && frame->texture()->path() == file;
     }
 
     bool atHome() {
