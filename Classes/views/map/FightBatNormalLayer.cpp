@@ -211,6 +211,13 @@ void FightBatNormalLayer::startBat(engine::Node*) {
 }
 
 void FightBatNormalLayer::flip(engine::Node* in, engine::Node* out) {
+    // A turn that comes while the last one runs (an answer arriving as the player turns back) replaces it, from the
+    // faces' full width: a turn measures the width it starts from, and a half-turned face would stay narrow.
+    for (engine::Node* face : {in, out}) {
+        if (!face) continue;
+        face->stopAllActions();
+        face->setScaleX(1);
+    }
     if (in) {
         in->runAction(engine::sequence({engine::delay(0.5f), engine::show(),
                                         engine::eased(engine::cardFlip(0.5f, 270, 90), engine::easing::inOut(2))}));
@@ -222,8 +229,10 @@ void FightBatNormalLayer::flip(engine::Node* in, engine::Node* out) {
 }
 
 void FightBatNormalLayer::onBack600(const SCmd600& message) {
+    // The shown face's menu goes ahead of the dialog's own handler, as at entry: at the handler's own priority the
+    // handler, which came first, would swallow its taps.
     if (mMenu1) mMenu1->setTouchPriority(0);
-    if (mMenu2) mMenu2->setTouchPriority(kTouchPriority);
+    if (mMenu2) mMenu2->setTouchPriority(kMenuPriority);
     engine::Node* result = childByTag(kResultTag);
     engine::Node* resources = result ? result->childByTag(1) : nullptr;
     engine::Node* props = result ? result->childByTag(2) : nullptr;
@@ -251,7 +260,7 @@ void FightBatNormalLayer::continuebat(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
     timers().once("flipBack", 0.1f, [this] {
         flip(childByTag(kPlanTag), childByTag(kResultTag));
-        if (mMenu1) mMenu1->setTouchPriority(kTouchPriority);
+        if (mMenu1) mMenu1->setTouchPriority(kMenuPriority);
         if (mMenu2) mMenu2->setTouchPriority(0);
     });
 }

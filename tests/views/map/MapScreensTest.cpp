@@ -6,6 +6,7 @@
 #include "net/protocol/messages/DailyMission.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/Missions.h"
+#include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/Town.h"
 #include "tests/driver/Driver.h"
@@ -420,6 +421,38 @@ TEST_F(MapScreensTest, FightingAPlayerFarAboveAsksFirst) {
         EXPECT_EQ(fights().back().kind, 6);
     }
     player.getOnlinePlayerMap().erase(7002);
+}
+
+TEST_F(MapScreensTest, EachFaceOfTheSweepTakesItsButtonsWhateverOrderItsTurnsComeIn) {
+    player.setSectionIdSelected(1110);
+    auto purse = player.getPlayerResource();
+    purse.energy = 10;
+    player.setPlayerResource(purse);
+    BaseScene& scene = driver.newScene();
+    auto dialog = FightBatNormalLayer::createSelf(&scene, true);
+    ASSERT_TRUE(dialog);
+    driver.step(2);
+    const auto turnTo = [&](bool result) {
+        if (result)
+            engine::post(SCmd600::kNotification, SCmd600{});
+        else
+            ASSERT_TRUE(driver.tap("继续扫荡"));
+    };
+    // The answer, the turn back, and a second answer that comes while the turn back runs.
+    turnTo(true);
+    driver.step(40);
+    turnTo(false);
+    driver.step(4);
+    turnTo(true);
+    driver.step(40);
+    EXPECT_TRUE(driver.shows("继续扫荡"));
+    ASSERT_TRUE(driver.tap("继续扫荡"));
+    driver.step(40);
+    EXPECT_FALSE(driver.shows("继续扫荡"));
+    EXPECT_TRUE(driver.shows("开始扫荡"));
+    ASSERT_TRUE(driver.tap("关闭"));
+    driver.step(10);
+    EXPECT_EQ(dialog->parent(), nullptr);
 }
 
 TEST_F(MapScreensTest, TheSweepTakesADailyMissionToItsEnd) {
