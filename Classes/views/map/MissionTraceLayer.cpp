@@ -91,6 +91,10 @@ void MissionTraceLayer::onEnter() {
                     [this](const engine::Weak<engine::Node>& item) { onMainMissionMenuEvent(item.get()); });
     stage().observe(&MissionTraceLayer::onBack201, this);
     stage().observe(&MissionTraceLayer::onBack202, this);
+    // The home's answers that are the tracker's to carry out: the missions message checks the forced guide again,
+    // and the menu strip opening or closing ends it.
+    stage().observe(SCmd200::kNotification, [this] { checkGuilder(); });
+    stage().observe("HIDE_OTHER_NODE", [this] { setGuilder(false, false); });
     stage().onLeave([this] { takeTouches(false); });
 }
 

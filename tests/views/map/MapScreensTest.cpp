@@ -3,12 +3,14 @@
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
+#include "engine/timeline/Timeline.h"
 #include "net/protocol/messages/DailyMission.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/Town.h"
+#include "services/config/GameConfig.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Support.h"
@@ -137,6 +139,25 @@ TEST_F(MapScreensTest, ANeverWonSectionFightsAtOnceAndAWonOneOpensItsPopup) {
     driver.step();
     ASSERT_EQ(fights().size(), 1u);
     EXPECT_EQ(fights()[0].kind, 1);
+}
+
+TEST_F(MapScreensTest, TheMissionsMessageGuidesAGuidedMissionAndTheMenuStripEndsTheGuide) {
+    const auto& guided = GameConfig::sharedGameConfig().getMissionGuilderRow();
+    ASSERT_FALSE(guided.empty());
+    auto tracker = openTracker({.playerMissionId = 501, .missionId = guided.front(), .missionState = 2});
+    ASSERT_TRUE(tracker);
+    tracker->changeMissionPanel(501);
+    player.setMissionMainPlayerMissionIdSelected(501);
+    player.setMissionIdMainSelected(guided.front());
+    player.setMissionAutoShow(false);
+    engine::TimelineManager* timelines = engine::timelinesOf(tracker.get());
+    ASSERT_NE(timelines, nullptr);
+
+    engine::post(SCmd200::kNotification, SCmd200{});
+    EXPECT_TRUE(player.getMissionAutoShow());
+    EXPECT_TRUE(timelines->running().starts_with("forceGuilder")) << timelines->running();
+    engine::post("HIDE_OTHER_NODE", 1);
+    EXPECT_EQ(timelines->running(), "normal");
 }
 
 TEST_F(MapScreensTest, TheSweepShowsARichPurseWholeAndSendsTheChosenTimes) {
