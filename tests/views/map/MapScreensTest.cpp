@@ -83,6 +83,18 @@ protected:
         return tracker;
     }
 
+    /// The sweep dialog of section 1110 on a new scene, with the purse as `adjust` leaves it.
+    template <class Adjust>
+    engine::Ref<FightBatNormalLayer> openSweep(Adjust adjust) {
+        player.setSectionIdSelected(1110);
+        auto purse = player.getPlayerResource();
+        adjust(purse);
+        player.setPlayerResource(purse);
+        auto dialog = FightBatNormalLayer::createSelf(&driver.newScene(), true);
+        driver.step(2);
+        return dialog;
+    }
+
     test::Driver driver;
     /// Other features' screens, stood in for while the test runs.
     std::vector<test::ScopedOpener> standIns;
@@ -161,15 +173,11 @@ TEST_F(MapScreensTest, TheMissionsMessageGuidesAGuidedMissionAndTheMenuStripEnds
 }
 
 TEST_F(MapScreensTest, TheSweepShowsARichPurseWholeAndSendsTheChosenTimes) {
-    player.setSectionIdSelected(1110);
-    auto purse = player.getPlayerResource();
-    purse.silver = 5'000'000'000ull;  // beyond 32 bits
-    purse.energy = 4;
-    player.setPlayerResource(purse);
-    BaseScene& scene = driver.newScene();
-    auto dialog = FightBatNormalLayer::createSelf(&scene, true);
+    auto dialog = openSweep([](auto& purse) {
+        purse.silver = 5'000'000'000ull;  // beyond 32 bits
+        purse.energy = 4;
+    });
     ASSERT_TRUE(dialog);
-    driver.step(2);
     EXPECT_TRUE(driver.shows("5000000000"));
     EXPECT_EQ(dialog->times(), 1);
     dialog->stepper()->setValue(3, true);
@@ -445,14 +453,8 @@ TEST_F(MapScreensTest, FightingAPlayerFarAboveAsksFirst) {
 }
 
 TEST_F(MapScreensTest, EachFaceOfTheSweepTakesItsButtonsWhateverOrderItsTurnsComeIn) {
-    player.setSectionIdSelected(1110);
-    auto purse = player.getPlayerResource();
-    purse.energy = 10;
-    player.setPlayerResource(purse);
-    BaseScene& scene = driver.newScene();
-    auto dialog = FightBatNormalLayer::createSelf(&scene, true);
+    auto dialog = openSweep([](auto& purse) { purse.energy = 10; });
     ASSERT_TRUE(dialog);
-    driver.step(2);
     const auto turnTo = [&](bool result) {
         if (result)
             engine::post(SCmd600::kNotification, SCmd600{});
@@ -477,17 +479,11 @@ TEST_F(MapScreensTest, EachFaceOfTheSweepTakesItsButtonsWhateverOrderItsTurnsCom
 }
 
 TEST_F(MapScreensTest, TheSweepTakesADailyMissionToItsEnd) {
-    player.setSectionIdSelected(1110);
-    auto purse = player.getPlayerResource();
-    purse.energy = 10;
-    player.setPlayerResource(purse);
     playerMissionDay daily{
         .playerMissionDayId = 1, .missionId = 7, .missionState = 2, .missionProcessRow = {{1, 2, 1110, 5}}};
     player.setPlayerCurMissionDay(daily);
-    BaseScene& scene = driver.newScene();
-    auto dialog = FightBatNormalLayer::createSelf(&scene, true);
+    auto dialog = openSweep([](auto& purse) { purse.energy = 10; });
     ASSERT_TRUE(dialog);
-    driver.step(2);
     // Three to go: three sweeps are proposed, and the line shows where they bring the mission.
     EXPECT_EQ(dialog->times(), 3);
     EXPECT_EQ(dialog->missionLine()->string(), "日常任务:(5/5)");
@@ -504,16 +500,12 @@ TEST_F(MapScreensTest, TheSweepTakesADailyMissionToItsEnd) {
 }
 
 TEST_F(MapScreensTest, WithoutEnergyTheSweepCannotStart) {
-    player.setSectionIdSelected(1110);
     player.setPlayerCurMissionDay({});
-    auto purse = player.getPlayerResource();
-    purse.energy = 0;
-    purse.energyRecoverTime = std::numeric_limits<uint32_t>::max();  // none recovered yet
-    player.setPlayerResource(purse);
-    BaseScene& scene = driver.newScene();
-    auto dialog = FightBatNormalLayer::createSelf(&scene, true);
+    auto dialog = openSweep([](auto& purse) {
+        purse.energy = 0;
+        purse.energyRecoverTime = std::numeric_limits<uint32_t>::max();  // none recovered yet
+    });
     ASSERT_TRUE(dialog);
-    driver.step(2);
     EXPECT_EQ(dialog->times(), 0);
     auto* start = dynamic_cast<engine::Menu*>(dialog->boundMember("mMenu1"))->childByTag<engine::MenuItem>(1);
     ASSERT_NE(start, nullptr);
