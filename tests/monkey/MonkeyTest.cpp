@@ -59,9 +59,10 @@ constexpr char kNewcomer[] = "newcomer";
 constexpr char kWaiting[] = "请稍候……";
 constexpr char kLeaveQuestion[] = "确定要离开游戏吗?";
 
-/// The words of the buttons that close a screen or lead on from it; the chapter's opening closes on "出征".
-constexpr std::string_view kWayOutWords[] = {"关闭", "返回", "取消",   "确定",     "进入游戏", "点击继续",
-                                             "继续", "跳过", "知道了", "创建角色", "领取",     "出征"};
+/// The words of the buttons that close a screen or lead on from it; the chapter's opening closes on "出征", and a
+/// message box that asks to agree cancels on "忽略".
+constexpr std::string_view kWayOutWords[] = {"关闭", "返回",   "取消",     "确定", "进入游戏", "点击继续", "继续",
+                                             "跳过", "知道了", "创建角色", "领取", "出征",     "忽略"};
 
 std::vector<uint32_t> seedsToRun() {
     std::vector<uint32_t> seeds;
