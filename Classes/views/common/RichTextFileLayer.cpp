@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "engine/files/FileUtils.h"
-#include "engine/nodes/TextWidth.h"
 #include "views/common/RichMarkup.h"
 
 namespace {
@@ -17,7 +16,7 @@ constexpr int kLabelZ = 10;
 constexpr int32_t kLinkKind = 1;
 
 float measureLabel(std::string_view text, std::string_view font) {
-    return engine::textWidth(text, font, DataConvert::kMeasureSize);
+    return engine::Label::create(text, font, DataConvert::kMeasureSize)->contentSize().width;
 }
 
 float lineHeightOf(std::string_view font) {
