@@ -128,6 +128,9 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("no_proxy", "127.0.0.1,localhost", 1);
+    // No shader cache on disk: its writer thread, still running as the process ends, made the leak checker's thread
+    // tracer crash at exit ("Tracer caught signal 11"); and tests have no business in the user's cache.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     engine::setLogLevel(std::getenv("YAV_TEST_LOG") ? engine::LogLevel::Debug : engine::LogLevel::Error);
     engine::setComplaintListener([](const std::string& complaint) {
         std::lock_guard hold(test::gComplaintsLock);
