@@ -588,6 +588,7 @@ const BaseYouliCountry::Map& BaseYouliCountry::getBaseYouliCountry() {
 
 // ---- the usual operations, declared with the classes ----
 
+YAV_TABLE_ACCESS_DEFINE(BaseConfig)
 YAV_TABLE_ACCESS_DEFINE(BaseAttribute)
 YAV_TABLE_ACCESS_DEFINE(BaseAllianceGrant)
 YAV_TABLE_ACCESS_DEFINE(BaseAllianceScorePrize)
@@ -633,14 +634,6 @@ YAV_TABLE_LOOKUP_DEFINE(BaseTech)
 YAV_TABLE_LOOKUP_DEFINE(BaseVipFun)
 YAV_TABLE_LOOKUP_DEFINE(BaseYouliCountry)
 
-BaseConfig& BaseConfig::sharedBaseConfig() {
-    return instance();
-}
-
-const BaseConfig::Map& BaseConfig::getBaseConfig() {
-    return selectAll();
-}
-
 const BaseCdNum::Map& BaseCdNum::getBaseCdNum() {
     return selectAll();
 }
@@ -649,13 +642,7 @@ BaseGoods& BaseGoods::sharedBaseGoods() {
     return instance();
 }
 
-BaseMissionStoryStep& BaseMissionStoryStep::sharedBaseMissionStoryStep() {
-    return instance();
-}
-
-const BaseMissionStoryStep::Map& BaseMissionStoryStep::getBaseMissionStoryStep() {
-    return selectAll();
-}
+YAV_TABLE_ACCESS_DEFINE(BaseMissionStoryStep)
 
 const BaseMissionStoryStep::Inner& BaseMissionStoryStep::getBaseMissionStoryStepById(uint16_t storyId) {
     return lookupGroup(
@@ -663,25 +650,13 @@ const BaseMissionStoryStep::Inner& BaseMissionStoryStep::getBaseMissionStoryStep
         "getBaseMissionStoryStepById(uint16_t mission_story_id)  Error.  mission_story_id: ", Miss::Report);
 }
 
-BaseMissionTalk& BaseMissionTalk::sharedBaseMissionTalk() {
-    return instance();
-}
-
-const BaseMissionTalk::Map& BaseMissionTalk::getBaseMissionTalk() {
-    return selectAll();
-}
+YAV_TABLE_ACCESS_DEFINE(BaseMissionTalk)
 
 const BaseMissionTalk::Inner& BaseMissionTalk::getBaseMissionTalkById(uint32_t missionId) {
     return lookupGroup(missionId, "mission_id", "", Miss::Silent);
 }
 
-BaseTechLevel& BaseTechLevel::sharedBaseTechLevel() {
-    return instance();
-}
-
-const BaseTechLevel::Map& BaseTechLevel::getBaseTechLevel() {
-    return selectAll();
-}
+YAV_TABLE_ACCESS_DEFINE(BaseTechLevel)
 
 const BaseTechLevel::Inner& BaseTechLevel::getBaseTechLevelByTechId(uint8_t techId) {
     return lookupGroup(techId, "tech_id", "", Miss::Silent);
