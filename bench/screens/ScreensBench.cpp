@@ -56,6 +56,8 @@ struct Stage {
         const std::string name = GameConfig::sharedGameConfig().getDbName();
         tables::installDatabase(pack / name, scratch / name);
         tables::SDb::configure(scratch / name, buildSettings().databaseKey);
+        // The frame that the game asks for at launch, which a screen must be built within.
+        engine::director().setFrameInterval(GameApplication::kFrameInterval);
         engine::luaHost().runFile(GameApplication::kStartScript);
         registerFeatures(screens());
     }

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/nodes/TextWidth.h"
 #include "tests/engine/Drawing.h"
 #include "tests/support/Support.h"
 
@@ -72,6 +73,25 @@ TEST_F(LabelDrawing, WrapsInItsBoxAndAligns) {
         EXPECT_NEAR(ink.minX() - 50, inkLeft, 5) << static_cast<int>(h) << static_cast<int>(v);
         EXPECT_NEAR(ink.maxY() - 100, inkTop, 7) << static_cast<int>(h) << static_cast<int>(v);
     }
+}
+
+TEST_F(LabelDrawing, ATextIsMeasuredAsItsLabelWouldBe) {
+    const struct {
+        const char* text;
+        const char* font;
+        float size;
+    } cases[] = {
+        {"", "Helvetica", 20},       {"铜钱不足", "Helvetica", 20},    {"铜钱不足", "Helvetica-Bold", 20},
+        {"Lv.100", "Helvetica", 10}, {"上\n下下下", "Helvetica", 14},  {"尾行\n", "Helvetica", 14},
+        {"\n\n", "Helvetica", 14},   {"银两 356420", "Helvetica", 23},
+    };
+    for (const auto& [text, font, size] : cases) {
+        const float width = Label::create(text, font, size)->contentSize().width;
+        EXPECT_EQ(textWidth(text, font, size), width) << text << " " << font << " " << size;
+        EXPECT_EQ(textWidth(text, font, size), width) << "measured again: " << text;
+    }
+    // The same text in another size or face is measured for itself.
+    EXPECT_GT(textWidth("铜钱", "Helvetica", 30), textWidth("铜钱", "Helvetica", 20));
 }
 
 TEST_F(LabelDrawing, IsMadeOnceAndAgainOnlyForAChangeOrANewScale) {

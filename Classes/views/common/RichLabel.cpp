@@ -7,6 +7,7 @@
 #include <json/value.h>
 
 #include "engine/base/Notifications.h"
+#include "engine/nodes/TextWidth.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr char kKeyedFont[] = "Arial Rounded MT Bold";
 constexpr float kKeyedSize = 18;
 
 float measure(std::string_view text, bool bold, int size) {
-    return engine::Label::create(text, bold ? kPlainFont : kElementFont, static_cast<float>(size))->contentSize().width;
+    return engine::textWidth(text, bold ? kPlainFont : kElementFont, static_cast<float>(size));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/files/FileUtils.h"
+#include "engine/nodes/TextWidth.h"
 #include "views/common/RichMarkup.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int kLabelZ = 10;
 constexpr int32_t kLinkKind = 1;
 
 float measureLabel(std::string_view text, std::string_view font) {
-    return engine::Label::create(text, font, DataConvert::kMeasureSize)->contentSize().width;
+    return engine::textWidth(text, font, DataConvert::kMeasureSize);
 }
 
 float lineHeightOf(std::string_view font) {

@@ -3,14 +3,20 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
 #include "engine/files/FileUtils.h"
+#include "engine/nodes/TextWidth.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -28,32 +34,80 @@ constexpr float kScaleStep = 0.25f;
 
 std::atomic<size_t> gRasterCount = 0;
 
+/// A face's file, read once into memory for all of its sizes: loading a glyph then reads from memory, where reading
+/// it from the file took a seek and a read each. Mapped, so that only the parts that are used take room.
+class FaceFile {
+public:
+    explicit FaceFile(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && info.st_size > 0) {
+            void* data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) mData = data, mSize = static_cast<size_t>(info.st_size);
+        }
+        close(fd);
+    }
+    FaceFile(const FaceFile&) = delete;
+    FaceFile& operator=(const FaceFile&) = delete;
+    ~FaceFile() {
+        if (mData) munmap(mData, mSize);
+    }
+
+    /// Null when the file could not be mapped.
+    SDL_RWops* reader() const { return mData ? SDL_RWFromConstMem(mData, static_cast<int>(mSize)) : nullptr; }
+
+private:
+    void* mData = nullptr;
+    size_t mSize = 0;
+};
+
+/// An open face at one pixel size, with the widths of the texts it has measured: the same texts come back with
+/// each opening of a screen, and shaping them again is most of what building its labels costs.
+struct Face {
+    TTF_Font* font = nullptr;
+    std::unordered_map<std::string, int> widths;
+};
+
+/// Enough for the texts of several screens; when full, it starts again.
+constexpr size_t kKeptWidths = 8192;
+
 /// The open faces, one per file and pixel size.
 class Fonts {
 public:
-    TTF_Font* open(const std::string& file, int pixels) {
+    Face* open(const std::string& file, int pixels) {
         if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-        auto& font = mOpen[{file, pixels}];
-        if (!font) {
-            font = TTF_OpenFont(file.c_str(), std::max(pixels, 1));
-            if (!font) complain("font {}: {}", file, TTF_GetError());
+        Face& face = mOpen[{file, pixels}];
+        if (!face.font) {
+            auto& mapped = mFiles[file];
+            if (!mapped) mapped = std::make_unique<FaceFile>(file);
+            SDL_RWops* reader = mapped->reader();
+            face.font = reader ? TTF_OpenFontRW(reader, 1, std::max(pixels, 1))
+                               : TTF_OpenFont(file.c_str(), std::max(pixels, 1));
+            if (!face.font) complain("font {}: {}", file, TTF_GetError());
         }
-        return font;
+        return face.font ? &face : nullptr;
     }
 
     void shutDown() {
-        for (auto& [key, font] : mOpen) {
-            if (font) TTF_CloseFont(font);
+        for (auto& [key, face] : mOpen) {
+            if (face.font) TTF_CloseFont(face.font);
         }
         mOpen.clear();
+        mFiles.clear();  // after the faces that read from them
         if (TTF_WasInit()) TTF_Quit();
     }
 
     ~Fonts() { shutDown(); }
 
 private:
-    std::map<std::pair<std::string, int>, TTF_Font*> mOpen;
+    std::map<std::pair<std::string, int>, Face> mOpen;
+    std::map<std::string, std::unique_ptr<FaceFile>> mFiles;
 };
+
+Face* faceFor(const std::string& file, float size) {
+    return file.empty() ? nullptr : shared<Fonts>().open(file, static_cast<int>(std::lround(size)));
+}
 
 std::string findFace(const char* name) {
     std::error_code fault;
@@ -68,20 +122,27 @@ size_t characterLength(unsigned char first) {
     return first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
 }
 
-int widthOf(TTF_Font* font, const std::string& text) {
+int measuredWidth(TTF_Font* font, const std::string& text) {
     int width = 0, height = 0;
     if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &width, &height);
     return width;
 }
 
+int widthOf(Face& face, const std::string& text) {
+    if (text.empty()) return 0;
+    if (const auto known = face.widths.find(text); known != face.widths.end()) return known->second;
+    if (face.widths.size() >= kKeptWidths) face.widths.clear();
+    return face.widths[text] = measuredWidth(face.font, text);
+}
+
 /// Breaks a paragraph into lines no wider than `limit` pixels: after the last space if the line has one, else
 /// between any two characters, which is how Chinese wraps.
-void wrap(TTF_Font* font, std::string_view paragraph, int limit, std::vector<std::string>& lines) {
+void wrap(Face& face, std::string_view paragraph, int limit, std::vector<std::string>& lines) {
     std::string line;
     for (size_t at = 0; at < paragraph.size();) {
         const size_t length = std::min(characterLength(paragraph[at]), paragraph.size() - at);
         std::string longer = line + std::string(paragraph.substr(at, length));
-        if (limit > 0 && !line.empty() && widthOf(font, longer) > limit) {
+        if (limit > 0 && !line.empty() && measuredWidth(face.font, longer) > limit) {
             const size_t space = line.rfind(' ');
             if (space != std::string::npos && space > 0 && paragraph[at] != ' ') {
                 lines.push_back(line.substr(0, space));
@@ -116,6 +177,18 @@ std::string fontFileFor(std::string_view font) {
     const std::string& face = bold && !heavy.empty() ? heavy : regular;
     if (face.empty()) complain("font {}: the face {} is not installed under {}", font, kRegularFace, kFontFolder);
     return face;
+}
+
+float textWidth(std::string_view text, std::string_view font, float size) {
+    Face* face = faceFor(fontFileFor(font), size);
+    if (!face) return 0;
+    int widest = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        widest = std::max(widest, widthOf(*face, std::string(text.substr(start, end - start))));
+        start = end + 1;
+    }
+    return static_cast<float>(widest);
 }
 
 size_t Label::rasterCount() {
@@ -165,20 +238,19 @@ void Label::setVerticalAlignment(VAlign align) {
 void Label::relayout() {
     mRasterScale = 0;
     mLines.clear();
-    TTF_Font* font =
-        mFontFile.empty() ? nullptr : shared<Fonts>().open(mFontFile, static_cast<int>(std::lround(mFontSize)));
-    if (!font || mText.empty()) {
+    Face* face = faceFor(mFontFile, mFontSize);
+    if (!face || mText.empty()) {
         mBlock = {};
         setContentSize(mBox.width > 0 && mBox.height > 0 ? mBox : Size{mBox.width, 0});
         return;
     }
     std::istringstream paragraphs(mText);
     for (std::string paragraph; std::getline(paragraphs, paragraph);)
-        wrap(font, paragraph, static_cast<int>(std::floor(mBox.width)), mLines);
+        wrap(*face, paragraph, static_cast<int>(std::floor(mBox.width)), mLines);
     if (mText.back() == '\n') mLines.emplace_back();
     int widest = 0;
-    for (const auto& line : mLines) widest = std::max(widest, widthOf(font, line));
-    mBlock = Size(widest, static_cast<int>(mLines.size()) * TTF_FontLineSkip(font));
+    for (const auto& line : mLines) widest = std::max(widest, widthOf(*face, line));
+    mBlock = Size(widest, static_cast<int>(mLines.size()) * TTF_FontLineSkip(face->font));
     setContentSize({mBox.width > 0 ? mBox.width : mBlock.width, mBox.height > 0 ? mBox.height : mBlock.height});
 }
 
@@ -186,12 +258,13 @@ void Label::rasterise(float scale) {
     mRasterScale = scale;
     mTexture = nullptr;
     if (mLines.empty()) return;
-    TTF_Font* font = shared<Fonts>().open(mFontFile, static_cast<int>(std::lround(mFontSize * scale)));
-    if (!font) return;
+    Face* face = faceFor(mFontFile, mFontSize * scale);
+    if (!face) return;
+    TTF_Font* font = face->font;
     ++gRasterCount;
     const int skip = TTF_FontLineSkip(font);
     int widest = 0;
-    for (const auto& line : mLines) widest = std::max(widest, widthOf(font, line));
+    for (const auto& line : mLines) widest = std::max(widest, widthOf(*face, line));
     const int width = std::max({widest, static_cast<int>(std::ceil(mBox.width * scale)), 1});
     const int height = std::max(skip * static_cast<int>(mLines.size()), 1);
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
