@@ -77,6 +77,8 @@ constexpr uint16_t kNoticeEquipment2 = 82;
 constexpr uint16_t kNoticeEquipment3 = 83;
 constexpr uint16_t kNoticeOfficialRank = 15;
 constexpr uint16_t kNoticeWork = 31;
+constexpr uint16_t kNoticeBeauty = 6;
+constexpr uint32_t kTipBeautiesWaiting = 53;
 /// The alliance menu, which an alliance invitation opens, and the builder it leads to.
 constexpr int kAllianceMenu = 201;
 constexpr char kAllianceBuilderKey[] = "ALLIANCE_PINGXIANGE_BUILDER_ID";
@@ -334,6 +336,13 @@ void MainLayer::openNotice(uint16_t type) {
         case kNoticeWork:
             EnterHelper::setArgForNodeName("WorkScene", 1);
             break;
+        // A beauty who could join the battle line-up is pointed out before the notice's menu opens.
+        case kNoticeBeauty:
+            if (beautiesWaitForBattle()) {
+                if (auto box = openMenuBox(static_cast<int>(first.id))) box->initWithTipId(kTipBeautiesWaiting);
+                return;
+            }
+            break;
         // The elite maps open on what the notice is about: the waiting prize cards, or the last page, where a newly
         // opened map is.
         case kNoticeElitePrize:
@@ -351,10 +360,23 @@ void MainLayer::openNotice(uint16_t type) {
 void MainLayer::openAllianceInvitation(const std::string& text) {
     const std::string builder = GameConfig::sharedGameConfig().constantForKey(kAllianceBuilderKey);
     EnterHelper::setArgForNodeName("AllianceTiledLayer", static_cast<int>(std::strtol(builder.c_str(), nullptr, 10)));
+    if (auto box = openMenuBox(kAllianceMenu)) box->setTypeAndString(MessageBoxLayer::kTwoButtons, text);
+}
+
+bool MainLayer::beautiesWaitForBattle() {
+    const auto& fighting = player().getPlayerBeautyFight();
+    const int32_t max = FormulaUtils::getBeautyFightMaxNum(player().getPlayerRole().roleLevel);
+    const uint32_t own = player().getPlayerRole().playerId;
+    const auto& beauties = player().getPlayerBeautyMap();
+    const auto owned = static_cast<size_t>(std::count_if(
+        beauties.begin(), beauties.end(), [own](const auto& entry) { return entry.second.beautyState == own; }));
+    return max > 0 && fighting.size() < size_t(max) && fighting.size() < owned;
+}
+
+engine::Ref<MessageBoxLayer> MainLayer::openMenuBox(int menuId) {
     auto box = MessageBoxLayer::createSelf(runningScene(), true);
-    if (!box) return;
-    box->setUserValue(kAllianceMenu);
-    box->setTypeAndString(MessageBoxLayer::kTwoButtons, text);
+    if (!box) return nullptr;
+    box->setUserValue(menuId);
     // Confirming opens the menu that the box holds, and closes the box as any confirmation does.
     if (engine::MenuItem* confirm = box->getConfirmMenuItem()) {
         confirm->setHandler([shown = engine::Weak<MessageBoxLayer>(box.get())](engine::Node* sender) {
@@ -363,6 +385,7 @@ void MainLayer::openAllianceInvitation(const std::string& text) {
             if (shown) shown->onConfirmMenu(sender);
         });
     }
+    return box;
 }
 
 void MainLayer::openPrivateChat(uint32_t playerId) {

@@ -234,6 +234,43 @@ TEST_F(Home, ANoticeTellsTheScreenItOpensWhatToOpenOn) {
     EXPECT_EQ(openedNames(), std::vector<std::string>{"guanZhi"});
 }
 
+TEST_F(Home, ABeautyNoticeAsksFirstWhileTheBattleLineUpHasRoomForABeautyOfTheirOwn) {
+    // At level 10 the line-up holds one beauty; the notice's menu (the alliance here) opens after the question.
+    MainLayer& home = enterHome();
+    struct Case {
+        std::vector<uint32_t> owners;  // owner of each beauty held
+        model::Ids64 fighting;
+        bool asks;
+    };
+    const Case cases[] = {
+        {{5, 5}, {}, true},
+        {{5, 5}, {1}, false},  // the line-up is full
+        {{9, 0}, {}, false},   // none of them is the player's own
+        {{}, {}, false},
+    };
+    for (const auto& [owners, fighting, asks] : cases) {
+        opened.clear();
+        auto& beauties = player().getPlayerBeautyMap();
+        beauties.clear();
+        for (size_t i = 0; i < owners.size(); ++i)
+            beauties[i + 1] = {.playerBeautyId = i + 1, .beautyState = owners[i]};
+        player().getPlayerBeautyFight() = fighting;
+        player().getPlayerNotifyMap()[6] = {{.noticeType = 6, .id = 201}};
+        auto icon = engine::make<engine::Node>();
+        icon->setTag(6);
+        home.onMailMenu(icon.get());
+        driver.step();
+        EXPECT_EQ(driver.shows("还有美人未上阵,是否前往布阵?"), asks) << owners.size() << " " << fighting.size();
+        if (asks) {
+            EXPECT_TRUE(opened.empty());
+            ASSERT_TRUE(driver.tap("确定"));
+            driver.wait(0.5f);
+            EXPECT_FALSE(driver.shows("还有美人未上阵,是否前往布阵?"));
+        }
+        EXPECT_EQ(openedNames(), std::vector<std::string>{"alliance"});
+    }
+}
+
 TEST_F(Home, AnAllianceInvitationAsksFirstAndAnyOtherAllianceNoticeOpensTheAllianceChat) {
     player().addPlayerNotifyMessage({.noticeType = 2, .id = 1, .msg = "青龙盟邀你共建演武场", .idType = 1});
     MainLayer& home = enterHome();
