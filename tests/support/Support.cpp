@@ -102,6 +102,16 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
            "leak:libLLVM\nleak:libdrm\nleak:libgallium\n";
 }
 
+// The sanitizer follows the thread-local block of each library loaded at run time through the calls that find it,
+// and guesses the block's extent from its allocator. For one such block it guessed a range from a small address
+// (0x21d6 to 0x18000032d8, told by LSAN_OPTIONS=verbosity=1), so the leak checker's thread tracer crashed at exit
+// reading it ("Tracer caught signal 11"), in whichever tests the memory layout of the moment made it so. Those blocks
+// are not followed: the libraries loaded at run time are the graphics driver and what it loads, whose leaks are
+// passed by above.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // Two libraries that are not built with the thread sanitizer order their own threads in ways it cannot see. SDL's
 // audio thread and the caller share data that only SDL copies and compares: its calls into the C library are not
 // watched. The HTTP library hands each request to a worker with atomic counts compiled into it: a race reported with
@@ -128,8 +138,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("no_proxy", "127.0.0.1,localhost", 1);
-    // No shader cache on disk: its writer thread, still running as the process ends, made the leak checker's thread
-    // tracer crash at exit ("Tracer caught signal 11"); and tests have no business in the user's cache.
+    // No shader cache on disk: tests have no business in the user's cache.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     engine::setLogLevel(std::getenv("YAV_TEST_LOG") ? engine::LogLevel::Debug : engine::LogLevel::Error);
     engine::setComplaintListener([](const std::string& complaint) {
