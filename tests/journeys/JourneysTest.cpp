@@ -195,11 +195,15 @@ TEST_F(Journey, ARelogInAsAnotherAccountShowsNothingOfTheFirst) {
 TEST_F(Journey, AConnectionThatDropsComesBackAndCarriesTheChatAgain) {
     play("veteran1");
     enterGame("veteran1");
-    ASSERT_EQ(server.drop("veteran1"), 1u);
     net::ClientSocket& socket = net::ClientSocket::sharedClientSocket();
-    ASSERT_TRUE(driver->waitFor([&] { return !socket.getSocketLogined(); }));
-    // The socket connects again and names its account with the key it kept.
-    ASSERT_TRUE(driver->waitFor([&] { return socket.getSocketLogined() && server.connections("veteran1") == 1; }));
+    const uint16_t firstPort = socket.traffic().localPort;
+    ASSERT_EQ(server.drop("veteran1"), 1u);
+    // The socket connects again, from another port, and names its account with the key it kept. The connection can
+    // come back between two frames, so the test does not wait to see it gone.
+    ASSERT_TRUE(driver->waitFor([&] {
+        return socket.traffic().localPort != firstPort && socket.getSocketLogined() &&
+               server.connections("veteran1") == 1;
+    }));
 
     test::RawClient peer(server);
     peer.logIn("veteran2");
