@@ -26,6 +26,13 @@ constexpr uint8_t kStepFunction = 6;
 constexpr uint8_t kDimmed = 170;
 constexpr float kSendingLock = 3;
 constexpr char kMissingMission[] = "MissionTraceLayer::onNextStep()";
+/// How long the collapsed tracker takes to move to its new place: as long as the ring takes to fold.
+constexpr float kGlide = 0.2f;
+constexpr int kGlideTag = 0x7ace;
+/// The pointer's way, right of the collapsed tracker and level with its middle: it starts this far from the
+/// tracker's right edge and stops nearer.
+constexpr float kPointerFrom = 36;
+constexpr float kPointerTo = 24;
 
 const char* stateText(uint8_t state) {
     switch (state) {
@@ -82,10 +89,48 @@ void MissionTraceLayer::parts(LayoutParts& parts) {
 
 void MissionTraceLayer::onLayoutLoaded() {
     if (engine::Node* pointer = childByTag(kPointerTag)) pointer->setZOrder(kPointerZ);
+    if (engine::Node* tracker = childByTag(kTrackerTag)) mTrackerPlace = tracker->position();
+    placeTracker(false);
     initMissionData();
 }
 
+void MissionTraceLayer::placeTracker(bool glide) {
+    engine::Node* tracker = childByTag(kTrackerTag);
+    if (!tracker) return;
+    const engine::Size size = tracker->contentSize();
+    engine::Vec2 place = mTrackerPlace;
+    const auto standOn = [&](bool open, int tag) {
+        const engine::Node* corner = childByTag(tag);
+        if (open && corner && place.y - size.height < corner->position().y) {
+            place = {corner->position().x, corner->position().y + size.height};
+        }
+    };
+    standOn(mStripPanelOpen, kOverStripPanelTag);
+    standOn(mPanelOpen, kOverMissionPanelTag);
+
+    const float middle = place.y - size.height / 2;
+    const engine::Vec2 from{place.x + size.width + kPointerFrom, middle};
+    const engine::Vec2 to{place.x + size.width + kPointerTo, middle};
+    if (engine::Node* start = childByTag(kPointerFromTag)) start->setPosition(from);
+    if (engine::Node* end = childByTag(kPointerToTag)) end->setPosition(to);
+    engine::Node* pointer = childByTag(kPointerTag);
+    tracker->stopActionByTag(kGlideTag);
+    if (pointer) pointer->stopActionByTag(kGlideTag);
+    if (!glide) {
+        tracker->setPosition(place);
+        if (pointer && !pointer->isVisible()) pointer->setPosition(from);
+        return;
+    }
+    tracker->runAction(engine::eased(engine::moveTo(kGlide, place), engine::easing::sineInOut), kGlideTag);
+    if (pointer && pointer->isVisible()) {
+        pointer->stopAllActions();
+        pointer->runAction(engine::eased(engine::moveTo(kGlide, to), engine::easing::sineInOut), kGlideTag);
+    }
+}
+
 void MissionTraceLayer::onEnter() {
+    // The hint stands above the tracker, right of its head: its arrow points down at the head.
+    if (mTipsNode && mTipsNode->getAnimationManager()) mTipsNode->run("right");
     stage().observe(kMissionCubCome, [this] { onMissionCubComeEvent(); });
     stage().observe(kMainMissionClose,
                     [this](const engine::Weak<engine::Node>& item) { onMainMissionMenuEvent(item.get()); });
@@ -94,7 +139,11 @@ void MissionTraceLayer::onEnter() {
     // The home's answers that are the tracker's to carry out: the missions message checks the forced guide again,
     // and the menu strip opening or closing ends it.
     stage().observe(SCmd200::kNotification, [this] { checkGuilder(); });
-    stage().observe("HIDE_OTHER_NODE", [this] { setGuilder(false, false); });
+    stage().observe("HIDE_OTHER_NODE", [this](int open) {
+        mStripPanelOpen = open == 1;
+        placeTracker(true);
+        setGuilder(false, false);
+    });
     stage().onLeave([this] { takeTouches(false); });
 }
 
@@ -212,6 +261,7 @@ void MissionTraceLayer::changeMissionPanel(uint32_t playerMissionId) {
         stackPanels(1, 2, 3);
         run("hideMissionPanel");
     }
+    placeTracker(true);
 }
 
 void MissionTraceLayer::closePanel() {

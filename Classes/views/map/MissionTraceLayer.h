@@ -28,6 +28,11 @@ public:
     static constexpr int kPointerToTag = 102;
     static constexpr int kPointerZ = 100000;
     static constexpr int kRewardHeadingTag = 100;
+    static constexpr int kTrackerTag = 1;
+    /// The lowest bottom-left corner of the collapsed tracker while the menu strip's function panel is open, and
+    /// while its own mission panel is.
+    static constexpr int kOverStripPanelTag = 11;
+    static constexpr int kOverMissionPanelTag = 12;
     /// The mission whose guide moves the pointer.
     static constexpr uint32_t kMovingGuideMission = 1020;
     static constexpr char kMissionCubCome[] = "MISSION_CUB_COME";
@@ -54,6 +59,8 @@ public:
     bool sending() const { return mSending; }
     int page() const { return mPage; }
     bool onTouchBegan(const engine::Touch& touch) override;
+    /// Whether the home's menu strip has its function panel open, as its last "HIDE_OTHER_NODE" said.
+    bool stripPanelOpen() const { return mStripPanelOpen; }
 
 protected:
     void parts(LayoutParts& parts) override;
@@ -70,6 +77,9 @@ private:
     void pointAt();
     void closePanel();
     void stackPanels(int first, int second, int third);
+    /// Puts the collapsed tracker on its place under the home ring, or higher, on top of what has opened beneath it;
+    /// the pointer's way goes with it.
+    void placeTracker(bool glide);
     const playerMission* mission(uint32_t playerMissionId) const;
     tables::baseMissionStep step(uint32_t missionId) const;
     void send(bool accept);
@@ -102,4 +112,7 @@ private:
     bool mEnabled = true;
     bool mSending = false;
     bool mTakingTouches = false;
+    bool mStripPanelOpen = false;
+    /// The collapsed tracker's own place, its top-left corner, as the layout gave it.
+    engine::Vec2 mTrackerPlace;
 };

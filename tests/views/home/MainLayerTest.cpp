@@ -2,6 +2,8 @@
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
+#include "engine/controls/Button.h"
+#include "engine/controls/Menu.h"
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
 #include "net/ClientSocket.h"
@@ -393,5 +395,163 @@ TEST_F(Home, APrizeFliesSilverAtOnceThenGoldThenEachProp) {
     driver.wait(2.5f);
     EXPECT_EQ(home.children().size(), before) << "every flight removes itself";
 }
+
+/// The mission tracker among the home's buttons, at the phone sizes the game must fit: a role at level 30 with a main
+/// mission accepted and one of another kind, and the ring's nine functions (or all thirteen) open.
+class TrackerOnHome : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    ~TrackerOnHome() override {
+        Player::sharedPlayer()->resetPlayer();
+        engine::settings().remove("showMenu");
+    }
+
+    /// Enters home with the menu strip's function panel open or closed, as the player left it.
+    void enterHome(bool allFunctions, bool stripOpen) {
+        Player::sharedPlayer()->resetPlayer();
+        Player& player = *Player::sharedPlayer();
+        player.getPlayerRole().roleLevel = 30;
+        player.getPlayerRole().npcId = 1;
+        std::vector<uint16_t> opened = {30, 31, 52, 71, 74, 81, 84, 91, 135, 151, 172, 210, 232, 240};
+        if (allFunctions) {
+            opened.push_back(245);
+            player.setPlayerReward({{.playerRewardId = 1, .rewardId = 1}});
+            player.setPlayerActivity({{.activityId = 102}});
+        }
+        player.setPlayFuncRow(opened);
+        std::map<uint32_t, playerMission> missions;
+        missions[501] = {.playerMissionId = 501, .missionId = 3, .missionState = 2};
+        missions[502] = {.playerMissionId = 502, .missionId = 102, .missionState = 2};
+        player.setPlayerMissionMap(std::move(missions));
+        engine::settings().setBool("showMenu", stripOpen);
+        scene = MainScene::create();
+        engine::director().replaceScene(scene);
+        driver.step(2);
+        driver.wait(0.5f);  // the strip, the ring and the tracker have settled
+    }
+
+    engine::Node& tracker() const { return *driver.findMember("mMissionTraceLayer"); }
+    engine::Node* plate() const { return tracker().childByTag(1); }
+
+    /// The tracker's plate, its hint and its pointer, as far as they show.
+    std::vector<std::pair<std::string, engine::Rect>> trackerParts() const {
+        std::vector<std::pair<std::string, engine::Rect>> parts;
+        if (engine::Node* node = plate(); node && node->isVisible()) parts.emplace_back("plate", node->worldBox());
+        if (engine::Node* hint = driver.findMember("mTipsNode"); hint && shown(*hint)) {
+            parts.emplace_back("hint", hint->worldBox());
+        }
+        if (engine::Node* pointer = tracker().childByTag(100); pointer && pointer->isVisible()) {
+            parts.emplace_back("pointer", pointer->worldBox());
+        }
+        return parts;
+    }
+
+    static bool shown(const engine::Node& node) {
+        for (const engine::Node* at = &node; at; at = at->parent()) {
+            if (!at->isVisible()) return false;
+        }
+        return true;
+    }
+
+    static bool within(const engine::Node& node, const engine::Node& ancestor) {
+        for (const engine::Node* at = &node; at; at = at->parent()) {
+            if (at == &ancestor) return true;
+        }
+        return false;
+    }
+
+    /// Every button that shows on the home screen but the tracker's own: the ring's icons, its extra buttons and
+    /// fold button, the buff toggle, the mail column, the notices and the strip's buttons.
+    std::vector<engine::Node*> homeButtons() const {
+        std::vector<engine::Node*> buttons;
+        test::forEachShown(*scene->mainLayer(), [&](engine::Node& node) {
+            const bool button = dynamic_cast<engine::MenuItem*>(&node) || dynamic_cast<engine::ControlButton*>(&node);
+            if (button && !within(node, tracker())) buttons.push_back(&node);
+        });
+        return buttons;
+    }
+
+    static bool overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+    }
+
+    /// The pointer shows while the tracked mission is accepted.
+    void expectClearOfTheHomesButtons(bool pointer = true) const {
+        const auto parts = trackerParts();
+        ASSERT_EQ(parts.size(), pointer ? 3u : 2u) << "the plate, the hint and the pointer of an accepted mission";
+        for (engine::Node* button : homeButtons()) {
+            const engine::Rect box = button->worldBox();
+            for (const auto& [part, rect] : parts) {
+                EXPECT_FALSE(overlap(box, rect))
+                    << "the tracker's " << part << " covers the button at " << box.minX() << "," << box.minY() << " "
+                    << box.size.width << "x" << box.size.height;
+            }
+        }
+    }
+
+    test::Driver driver{{.width = GetParam().first, .height = GetParam().second}};
+    engine::Ref<MainScene> scene;
+};
+
+TEST_P(TrackerOnHome, StandsClearOfTheOpenRingAndOfTheStripsOpenPanel) {
+    for (const bool allFunctions : {false, true}) {
+        SCOPED_TRACE(allFunctions ? "thirteen functions" : "nine functions");
+        enterHome(allFunctions, false);
+        auto* ring = driver.findMember("mMenuNode");
+        ASSERT_TRUE(ring);
+        ASSERT_TRUE(ring->isVisible()) << "with the strip's panel closed the ring is open";
+        expectClearOfTheHomesButtons();
+
+        // The strip's panel opens, the ring folds, and the tracker stands on the panel, clear of it and of the
+        // buttons that stay.
+        const engine::Vec2 under = plate()->position();
+        enterHome(allFunctions, true);
+        ring = driver.findMember("mMenuNode");
+        ASSERT_TRUE(ring);
+        EXPECT_FALSE(ring->isVisible()) << "the ring folds";
+        auto* panel = driver.findMember("mOtherMenuContainer");
+        ASSERT_TRUE(panel);
+        for (const auto& [part, rect] : trackerParts())
+            EXPECT_FALSE(overlap(rect, panel->worldBox())) << "the tracker's " << part << " on the strip's panel";
+        expectClearOfTheHomesButtons();
+
+        // Closing the panel brings the tracker back under the ring.
+        engine::post("HIDE_OTHER_NODE", 0);
+        driver.wait(0.3f);
+        EXPECT_FLOAT_EQ(plate()->position().x, under.x);
+        EXPECT_FLOAT_EQ(plate()->position().y, under.y);
+    }
+}
+
+TEST_P(TrackerOnHome, StandsOnItsOpenPanelAndCoversNoneOfItsText) {
+    enterHome(false, false);
+    const engine::Vec2 under = plate()->position();
+    auto missions = Player::sharedPlayer()->getPlayerMissionMap();
+    missions[501].missionState = 1;  // to accept: the panel opens
+    Player::sharedPlayer()->setPlayerMissionMap(std::move(missions));
+    ASSERT_TRUE(driver.tapMember("mMainMissionMenuItemImage"));
+    driver.wait(0.4f);
+    ASSERT_TRUE(driver.shows("( 可接 )"));
+    const engine::Rect box = plate()->worldBox();
+    for (const char* member : {"mMissionNpcSprite", "mMissionNpcNameLabel", "mMissionNameLabel", "mMissionStateLabel",
+                               "mMissionNpcTalkLabel", "mMissionBtn"}) {
+        auto* node = driver.findMember(member);
+        ASSERT_TRUE(node) << member;
+        EXPECT_FALSE(overlap(box, node->worldBox())) << "the tracker covers " << member;
+    }
+    // Its close button lets the tracker down again.
+    auto* close = driver.findMember("mMissionPanelCloseMenu");
+    ASSERT_TRUE(close && !close->children().empty());
+    driver.tapAt(close->children().front()->worldBox().center());
+    driver.wait(0.4f);
+    EXPECT_FLOAT_EQ(plate()->position().y, under.y);
+    expectClearOfTheHomesButtons(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TrackerOnHome,
+                         testing::Values(std::pair{320, 480}, std::pair{768, 1024}, std::pair{480, 800},
+                                         std::pair{720, 1600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
