@@ -100,8 +100,14 @@ void MissionDayItemNode::initWithPlayerMissionDay(const playerMissionDay& missio
     const missionProcess process = missions::firstProcess(mission);
     const engine::Color stateColor = missions::stateColor(mission.missionState);
     if (mNameLabelTTF) {
+        const engine::Color color = missions::qualityColor(mission.missionQuality);
         mNameLabelTTF->setString(formatText(_("[%s]"), row.name));
-        mNameLabelTTF->setColor(missions::qualityColor(mission.missionQuality));
+        mNameLabelTTF->setColor(color);
+        if (engine::Node* plate = childByTag(kNamePlateTag)) {
+            plate->setVisible(missions::needsLightPlate(color));
+            const float margin = mNameLabelTTF->position().x - plate->position().x;
+            plate->setContentSize({mNameLabelTTF->contentSize().width + 2 * margin, plate->contentSize().height});
+        }
     }
     if (mIconSprite) props::showPicture(mIconSprite, formatText("mission_day/%d.png", int{row.icon}));
     if (mStateLabelTTF) {

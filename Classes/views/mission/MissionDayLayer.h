@@ -18,6 +18,9 @@ struct SCmd590;
 /// One row: a daily mission's name, icon, state and progress, and its menu of actions.
 class MissionDayItemNode : public Screen<engine::Node> {
 public:
+    /// The light plate under a dark name.
+    static constexpr int kNamePlateTag = 5;
+
     static engine::Ref<MissionDayItemNode> createSelf(engine::Node* parent, bool add);
 
     void initWithPlayerMissionDay(const playerMissionDay& mission);

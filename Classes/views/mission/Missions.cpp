@@ -61,6 +61,12 @@ engine::Color qualityColor(uint8_t quality) {
     return quality < std::size(kColors) ? kColors[quality] : engine::Color{255, 255, 255};
 }
 
+bool needsLightPlate(engine::Color color) {
+    // The colour's brightness as the eye weighs the three lights, out of 255 000.
+    const int brightness = 299 * color.r + 587 * color.g + 114 * color.b;
+    return brightness < 100'000;
+}
+
 engine::Color stateColor(uint8_t state) {
     constexpr engine::Color kColors[] = {{0, 0, 0},     {0, 255, 0}, {255, 255, 0},
                                          {255, 127, 0}, {0, 0, 255}, {166, 166, 166}};
@@ -111,7 +117,7 @@ SCmd590 sampleDailyMissions() {
     player.getPlayerCdNumMap()[29] = {29, 2, 0, 10, 0};
     SCmd590 list;
     list.playerMissionDayRow = {
-        {1, 101, 1, 2, {{1001, 0, 1110, 5}}}, {2, 102, 2, 4, {{0, 1, 0, 3}}}, {3, 103, 3, 5, {{3001, 2, 1111, 2}}}};
+        {1, 101, 1, 0, {{1001, 0, 1110, 5}}}, {2, 102, 2, 3, {{0, 1, 0, 3}}}, {3, 103, 3, 4, {{3001, 2, 1111, 2}}}};
     return list;
 }
 

@@ -34,6 +34,9 @@ CardState cardState(bool tracked, uint8_t missionState);
 
 // ---- the daily missions ----
 
+/// Whether a name in this colour reads poorly on the rows' dark card, and so stands on a light plate: black, blue and
+/// purple do, the light colours don't.
+bool needsLightPlate(engine::Color color);
 /// The first condition of a mission, or an empty one when the server sent none.
 missionProcess firstProcess(const playerMissionDay& mission);
 /// The record whose details show when the list arrives: the last, by id, that is accepted or ready.

@@ -96,6 +96,33 @@ TEST_F(MissionScreensTest, TheDailyMissionsAskForTheirListAndShowIt) {
     EXPECT_EQ(player->getChapterIdSelected(), 1);
 }
 
+TEST_F(MissionScreensTest, ADarkNameStandsOnALightPlateInItsOwnColour) {
+    // Quality: name colour as specified, and whether it reads on the dark row only on a plate.
+    const std::tuple<uint8_t, engine::Color, bool> qualities[] = {
+        {0, {0, 0, 0}, true},   {1, {255, 255, 255}, false}, {2, {0, 255, 0}, false},
+        {3, {0, 0, 255}, true}, {4, {128, 0, 128}, true},    {5, {255, 127, 0}, false},
+    };
+    auto row = MissionDayItemNode::createSelf(&scene, true);
+    ASSERT_TRUE(row);
+    engine::Node* plate = row->childByTag(MissionDayItemNode::kNamePlateTag);
+    ASSERT_TRUE(plate);
+    for (const auto& [quality, color, plated] : qualities) {
+        SCOPED_TRACE(quality);
+        row->initWithPlayerMissionDay({1, 101, 1, quality, {{1001, 0, 1110, 5}}});
+        engine::Label* name = label(*row, "mNameLabelTTF");
+        EXPECT_EQ(name->color(), color);
+        EXPECT_EQ(plate->isVisible(), plated);
+        // The plate runs under the whole name, a little beyond each end, and no further.
+        const engine::Rect under = plate->worldBox();
+        const engine::Rect text = name->worldBox();
+        EXPECT_LT(under.minX(), text.minX());
+        EXPECT_GT(under.maxX(), text.maxX());
+        EXPECT_LT(under.maxX() - text.maxX(), 8);
+        EXPECT_LE(under.minY(), text.minY());
+        EXPECT_GE(under.maxY(), text.maxY());
+    }
+}
+
 TEST_F(MissionScreensTest, ClaimingTheGuidedMissionClosesThePanel) {
     player->setMissionIdMainSelected(172);
     auto panel = MissionDayLayer::createSelf(&scene, true);
