@@ -114,18 +114,19 @@ void MissionTraceLayer::placeTracker(bool glide) {
     if (engine::Node* start = childByTag(kPointerFromTag)) start->setPosition(from);
     if (engine::Node* end = childByTag(kPointerToTag)) end->setPosition(to);
     engine::Node* pointer = childByTag(kPointerTag);
+    const bool pointing = pointer && pointer->isVisible();
+    if (pointer) {
+        pointer->stopAllActions();
+        if (!pointing) pointer->setPosition(from);
+    }
     tracker->stopActionByTag(kGlideTag);
-    if (pointer) pointer->stopActionByTag(kGlideTag);
     if (!glide) {
         tracker->setPosition(place);
-        if (pointer && !pointer->isVisible()) pointer->setPosition(from);
+        if (pointing) pointer->setPosition(to);
         return;
     }
     tracker->runAction(engine::eased(engine::moveTo(kGlide, place), engine::easing::sineInOut), kGlideTag);
-    if (pointer && pointer->isVisible()) {
-        pointer->stopAllActions();
-        pointer->runAction(engine::eased(engine::moveTo(kGlide, to), engine::easing::sineInOut), kGlideTag);
-    }
+    if (pointing) pointer->runAction(engine::eased(engine::moveTo(kGlide, to), engine::easing::sineInOut));
 }
 
 void MissionTraceLayer::onEnter() {
@@ -139,9 +140,13 @@ void MissionTraceLayer::onEnter() {
     // The home's answers that are the tracker's to carry out: the missions message checks the forced guide again,
     // and the menu strip opening or closing ends it.
     stage().observe(SCmd200::kNotification, [this] { checkGuilder(); });
+    // The strip says whether its panel is open as the screen comes in too: the tracker is put there at once then,
+    // and glides only when the player opens or closes the panel.
+    mStripHeard = false;
     stage().observe("HIDE_OTHER_NODE", [this](int open) {
         mStripPanelOpen = open == 1;
-        placeTracker(true);
+        placeTracker(mStripHeard);
+        mStripHeard = true;
         setGuilder(false, false);
     });
     stage().onLeave([this] { takeTouches(false); });

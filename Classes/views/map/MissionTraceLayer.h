@@ -113,6 +113,7 @@ private:
     bool mSending = false;
     bool mTakingTouches = false;
     bool mStripPanelOpen = false;
+    bool mStripHeard = false;
     /// The collapsed tracker's own place, its top-left corner, as the layout gave it.
     engine::Vec2 mTrackerPlace;
 };
