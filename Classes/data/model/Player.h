@@ -76,6 +76,8 @@ public:
     static void buildMsgTplWithMsgId(playerMsg& mail);
     /// Recomputes every badge notice from the model and the static tables.
     void initPlayerNotifyData();
+    /// Whether the battle line-up has room for one more beauty, by the role level, and the player owns one outside it.
+    bool beautyWaitsForBattle() const;
 
     void removeEventLister() { mObservers.clear(); }
 

@@ -41,6 +41,17 @@ private:
 
 }  // namespace
 
+bool Player::beautyWaitsForBattle() const {
+    const size_t fighting = mPlayerBeautyFight.size();
+    const int32_t max = FormulaUtils::getBeautyFightMaxNum(mPlayerRole.roleLevel);
+    const uint32_t own = mPlayerRole.playerId;
+    // A beauty's second field is her owner's player id.
+    const auto owned =
+        static_cast<size_t>(std::count_if(mPlayerBeautyMap.begin(), mPlayerBeautyMap.end(),
+                                          [own](const auto& entry) { return entry.second.beautyState == own; }));
+    return max > 0 && fighting < size_t(max) && fighting < owned;
+}
+
 void Player::initPlayerNotifyData() {
     const uint16_t level = mPlayerRole.roleLevel;
     const uint32_t ownId = mPlayerRole.playerId;
@@ -92,12 +103,7 @@ void Player::initPlayerNotifyData() {
     // Type 6: a beauty can go into battle, can still be raised, or can be promoted.
     rebuild({6, 74, 74}, [&](std::string&) {
         auto& beauties = tables::BaseBeauty::sharedBaseBeauty();
-        const size_t fighting = mPlayerBeautyFight.size();
-        const int32_t max = FormulaUtils::getBeautyFightMaxNum(level);
-        const auto owned =
-            static_cast<size_t>(std::count_if(mPlayerBeautyMap.begin(), mPlayerBeautyMap.end(),
-                                              [&](const auto& entry) { return entry.second.beautyState == ownId; }));
-        if (max > 0 && fighting < size_t(max) && fighting < owned) return true;
+        if (beautyWaitsForBattle()) return true;
         bool notice = false;
         if (!mPlayerBeautyRow.empty()) {
             const auto last = mPlayerBeautyMap.find(mPlayerBeautyRow.back());

@@ -338,7 +338,7 @@ void MainLayer::openNotice(uint16_t type) {
             break;
         // A beauty who could join the battle line-up is pointed out before the notice's menu opens.
         case kNoticeBeauty:
-            if (beautiesWaitForBattle()) {
+            if (player().beautyWaitsForBattle()) {
                 if (auto box = openMenuBox(static_cast<int>(first.id))) box->initWithTipId(kTipBeautiesWaiting);
                 return;
             }
@@ -361,16 +361,6 @@ void MainLayer::openAllianceInvitation(const std::string& text) {
     const std::string builder = GameConfig::sharedGameConfig().constantForKey(kAllianceBuilderKey);
     EnterHelper::setArgForNodeName("AllianceTiledLayer", static_cast<int>(std::strtol(builder.c_str(), nullptr, 10)));
     if (auto box = openMenuBox(kAllianceMenu)) box->setTypeAndString(MessageBoxLayer::kTwoButtons, text);
-}
-
-bool MainLayer::beautiesWaitForBattle() {
-    const auto& fighting = player().getPlayerBeautyFight();
-    const int32_t max = FormulaUtils::getBeautyFightMaxNum(player().getPlayerRole().roleLevel);
-    const uint32_t own = player().getPlayerRole().playerId;
-    const auto& beauties = player().getPlayerBeautyMap();
-    const auto owned = static_cast<size_t>(std::count_if(
-        beauties.begin(), beauties.end(), [own](const auto& entry) { return entry.second.beautyState == own; }));
-    return max > 0 && fighting.size() < size_t(max) && fighting.size() < owned;
 }
 
 engine::Ref<MessageBoxLayer> MainLayer::openMenuBox(int menuId) {

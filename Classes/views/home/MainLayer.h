@@ -104,8 +104,6 @@ private:
     void openAllianceInvitation(const std::string& text);
     /// A two-button box over the running scene whose confirmation opens the menu.
     engine::Ref<MessageBoxLayer> openMenuBox(int menuId);
-    /// Whether the battle line-up has room for one more and the player owns a beauty outside it.
-    static bool beautiesWaitForBattle();
     void updateNotifyMsg();
     void onBackNewMessage() { checkMsg(); }
     /// The menu panel shrinks the foot of the screen while it is up (1); anything else brings it back.
