@@ -118,14 +118,13 @@ void AllianceApplyTableViewDelegate::initTableView() {
                                .cellSize = {window.width * 0.8f, window.height * 0.15f},
                                .fill =
                                    [](engine::TableViewCell& cell, int row) {
-                                       auto* shown = cell.childByTag<AllianceApplyCell>(1);
-                                       if (!shown) {
-                                           auto made = AllianceApplyCell::createSelf(&cell, true);
-                                           if (!made) return;
-                                           made->setTag(1);
-                                           shown = made;
-                                       }
-                                       shown->set(row);
+                                       // A reused cell keeps its row; its tag is the alliance's id.
+                                       AllianceApplyCell* shown = nullptr;
+                                       for (const auto& child : cell.children())
+                                           if (auto* found = dynamic_cast<AllianceApplyCell*>(child.get()))
+                                               shown = found;
+                                       if (!shown) shown = AllianceApplyCell::createSelf(&cell, true);
+                                       if (shown) shown->set(row);
                                    }});
     mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
     mTable->setTableViewName(kListName);
