@@ -405,7 +405,7 @@ void MenuIconNode::onOnlinePrizeMenu(engine::Node*) {
     } else if (key == "paoding") {
         manager.runMenu(scene_id::kPaoding);
     } else if (key == "activity") {
-        manager.openActivityHall(0);
+        manager.openActivityHall();
     } else if (key == "yaoqianshu") {
         screens().runScene(scene_id::kYaoQianShu, true);
     } else if (key == "dazuo") {
