@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 #include "devserver/features/Features.h"
 #include "devserver/state/Alliances.h"
@@ -38,27 +39,47 @@ constexpr uint8_t kInvitationMail = 3;
 constexpr uint32_t kLeaderAwayToAccuse = 3 * 86400;
 
 // ---- who sees what ----
+// A request's handler (an Exchange) and the clock's events (a Tick) both reach the online members; only a request
+// has a requester, whose frames go with its reply.
 
-bool isOnline(Exchange& exchange, const Account& account) {
-    const std::vector<Account*> online = exchange.online();
+template <class Audience>
+bool isOnline(Audience& audience, const Account& account) {
+    const std::vector<Account*> online = audience.online();
     return std::ranges::find(online, &account) != online.end();
 }
 
-/// To the requester in its reply's frames, to anyone else at once when online.
-template <class T>
-void deliver(Exchange& exchange, Account& to, const T& message) {
-    if (&to == exchange.account()) {
-        exchange.send(message);
+template <class Audience>
+int64_t nowOf(Audience& audience) {
+    if constexpr (std::is_same_v<Audience, Exchange>) {
+        return audience.clock().now();
     } else {
-        exchange.tell(to, message);
+        return audience.now();
     }
 }
 
-/// To every member with an account who is online, the requester among them.
-template <class T>
-void toMembers(Exchange& exchange, const Alliance& alliance, const T& message) {
-    for (Account* member : exchange.world().members(alliance.info.allianceId)) {
-        if (member == exchange.account() || isOnline(exchange, *member)) deliver(exchange, *member, message);
+/// To the requester in its reply's frames, to anyone else at once.
+template <class Audience, class T>
+void deliver(Audience& audience, Account& to, const T& message) {
+    if constexpr (std::is_same_v<Audience, Exchange>) {
+        if (&to == audience.account()) return audience.send(message);
+    }
+    audience.tell(to, message);
+}
+
+/// Whether `account` hears what happens now: the requester always, anyone else while online.
+template <class Audience>
+bool hears(Audience& audience, Account& account) {
+    if constexpr (std::is_same_v<Audience, Exchange>) {
+        if (&account == audience.account()) return true;
+    }
+    return isOnline(audience, account);
+}
+
+/// To every member with an account who hears it.
+template <class Audience, class T>
+void toMembers(Audience& audience, const Alliance& alliance, const T& message) {
+    for (Account* member : audience.world().members(alliance.info.allianceId)) {
+        if (hears(audience, *member)) deliver(audience, *member, message);
     }
 }
 
@@ -66,9 +87,10 @@ uint8_t memberCount(World& world, const Alliance& alliance) {
     return static_cast<uint8_t>(world.members(alliance.info.allianceId).size() + alliance.madeUp.size());
 }
 
-SCmd530 infoOf(Exchange& exchange, Alliance& alliance) {
-    alliance.info.memberNum = memberCount(exchange.world(), alliance);
-    const int64_t left = alliance.dissolveAt - exchange.clock().now();
+template <class Audience>
+SCmd530 infoOf(Audience& audience, Alliance& alliance) {
+    alliance.info.memberNum = memberCount(audience.world(), alliance);
+    const int64_t left = alliance.dissolveAt - nowOf(audience);
     alliance.info.allianceState = alliance.dissolveAt == 0 ? 1 : 2;
     alliance.info.dismissTimeRest = alliance.dissolveAt == 0 ? 0 : static_cast<uint32_t>(std::max<int64_t>(0, left));
     SCmd530 message;
@@ -76,9 +98,10 @@ SCmd530 infoOf(Exchange& exchange, Alliance& alliance) {
     return message;
 }
 
-SCmd550 membersOf(Exchange& exchange, const Alliance& alliance) {
+template <class Audience>
+SCmd550 membersOf(Audience& audience, const Alliance& alliance) {
     SCmd550 list;
-    for (const Account* member : exchange.world().members(alliance.info.allianceId)) {
+    for (Account* member : audience.world().members(alliance.info.allianceId)) {
         const SCmd110& r = member->role->role;
         const auto value = [&](const std::map<uint32_t, uint32_t>& of) {
             const auto found = of.find(member->playerId);
@@ -86,7 +109,7 @@ SCmd550 membersOf(Exchange& exchange, const Alliance& alliance) {
         };
         list.allianceMemberRow.push_back({member->playerId, r.roleName, r.roleLevel, r.npcId, 0,
                                           postOf(alliance, member->playerId), value(alliance.donated),
-                                          isOnline(exchange, *member) ? 0u : 3600u, value(alliance.donatedToday)});
+                                          hears(audience, *member) ? 0u : 3600u, value(alliance.donatedToday)});
     }
     for (const MadeUpMember& m : alliance.madeUp)
         list.allianceMemberRow.push_back(
@@ -120,10 +143,11 @@ SCmd670 partyFor(const Alliance* alliance, uint32_t playerId, int64_t now) {
 }
 
 /// Each member's own view of the party.
-void partyToMembers(Exchange& exchange, const Alliance& alliance) {
-    for (Account* member : exchange.world().members(alliance.info.allianceId)) {
-        if (member == exchange.account() || isOnline(exchange, *member))
-            deliver(exchange, *member, partyFor(&alliance, member->playerId, exchange.clock().now()));
+template <class Audience>
+void partyToMembers(Audience& audience, const Alliance& alliance) {
+    for (Account* member : audience.world().members(alliance.info.allianceId)) {
+        if (hears(audience, *member))
+            deliver(audience, *member, partyFor(&alliance, member->playerId, nowOf(audience)));
     }
 }
 
@@ -150,36 +174,38 @@ playerCdNum& counter(Role& role, uint8_t id, uint16_t perDay) {
 
 /// `account` becomes an ordinary member: it hears its role, its applications and the alliance; the members hear the
 /// new list.
-void join(Exchange& exchange, Alliance& alliance, Account& account) {
+template <class Audience>
+void join(Audience& audience, Alliance& alliance, Account& account) {
     account.role->role.allianceId = alliance.info.allianceId;
     alliance.posts.erase(account.playerId);
-    for (auto& [id, other] : exchange.world().alliances()) other.applications.erase(account.playerId);
-    if (&account == exchange.account() || isOnline(exchange, account)) {
-        deliver(exchange, account, roleOf(account));
-        deliver(exchange, account, appliedBy(exchange.world(), account.playerId));
-        deliver(exchange, account, moneyOf(alliance));
-        deliver(exchange, account, buildingsOf(alliance));
+    for (auto& [id, other] : audience.world().alliances()) other.applications.erase(account.playerId);
+    if (hears(audience, account)) {
+        deliver(audience, account, roleOf(account));
+        deliver(audience, account, appliedBy(audience.world(), account.playerId));
+        deliver(audience, account, moneyOf(alliance));
+        deliver(audience, account, buildingsOf(alliance));
     }
-    toMembers(exchange, alliance, membersOf(exchange, alliance));
-    toMembers(exchange, alliance, infoOf(exchange, alliance));
+    toMembers(audience, alliance, membersOf(audience, alliance));
+    toMembers(audience, alliance, infoOf(audience, alliance));
 }
 
 /// `playerId` is no longer a member: the others hear the removal, and an account its new role and its own removal.
-void leave(Exchange& exchange, Alliance& alliance, uint32_t playerId) {
+template <class Audience>
+void leave(Audience& audience, Alliance& alliance, uint32_t playerId) {
     SCmd555 gone;
     gone.playerIdRow = {playerId};
-    Account* account = exchange.world().byPlayerId(playerId);
+    Account* account = audience.world().byPlayerId(playerId);
     std::erase_if(alliance.madeUp, [playerId](const MadeUpMember& m) { return m.playerId == playerId; });
     alliance.posts.erase(playerId);
     if (account && account->role && account->role->role.allianceId == alliance.info.allianceId) {
         account->role->role.allianceId = 0;
-        if (account == exchange.account() || isOnline(exchange, *account)) {
-            deliver(exchange, *account, roleOf(*account));
-            deliver(exchange, *account, gone);
+        if (hears(audience, *account)) {
+            deliver(audience, *account, roleOf(*account));
+            deliver(audience, *account, gone);
         }
     }
-    toMembers(exchange, alliance, gone);
-    toMembers(exchange, alliance, infoOf(exchange, alliance));
+    toMembers(audience, alliance, gone);
+    toMembers(audience, alliance, infoOf(audience, alliance));
 }
 
 // ---- the server's clock ----
@@ -193,13 +219,12 @@ MadeUpMember* madeUpOf(Alliance& alliance, uint32_t playerId) {
 
 /// What is due by now in every alliance: accepted applications, the made-up members' donations and parties, parties
 /// that end, dissolutions that take effect.
-void runDue(Exchange& exchange) {
-    const int64_t now = exchange.clock().now();
-    World& world = exchange.world();
+void allianceClock(Tick& tick) {
+    const int64_t now = tick.now();
+    World& world = tick.world();
     std::vector<uint32_t> dissolved;
     for (auto& [id, alliance] : world.alliances()) {
-        const bool ledByMadeUp = madeUpOf(alliance, alliance.info.ownerId) != nullptr;
-        if (ledByMadeUp) {
+        if (madeUpOf(alliance, alliance.info.ownerId)) {
             std::vector<uint32_t> accepted;
             for (const auto& [applicant, since] : alliance.applications) {
                 if (now - since >= kAcceptAfter) accepted.push_back(applicant);
@@ -207,40 +232,37 @@ void runDue(Exchange& exchange) {
             for (const uint32_t applicant : accepted) {
                 Account* account = world.byPlayerId(applicant);
                 alliance.applications.erase(applicant);
-                if (account && account->role && account->role->role.allianceId == 0) join(exchange, alliance, *account);
+                if (account && account->role && account->role->role.allianceId == 0) join(tick, alliance, *account);
             }
         }
         if (alliance.party.kind != 0 && now >= alliance.party.endsAt) {
             alliance.party = {};
-            partyToMembers(exchange, alliance);
+            partyToMembers(tick, alliance);
         }
         if (!alliance.madeUp.empty()) {
-            if (alliance.nextDonation == 0) alliance.nextDonation = now + kDonationEvery;
-            for (size_t turn = 0; now >= alliance.nextDonation; ++turn) {
-                MadeUpMember& giver = alliance.madeUp[turn % alliance.madeUp.size()];
+            const int64_t donations = tick.due(alliance.nextDonation, kDonationEvery);
+            for (int64_t turn = 0; turn < donations; ++turn) {
+                MadeUpMember& giver = alliance.madeUp[static_cast<size_t>(turn) % alliance.madeUp.size()];
                 giver.contribution += kMadeUpDonation;
                 giver.today += kMadeUpDonation;
-                allianceBuild& building = alliance.buildings[turn % alliance.buildings.size()];
-                donateToBuilding(building, kMadeUpDonation);
-                alliance.nextDonation += kDonationEvery;
-                toMembers(exchange, alliance, buildingsOf(alliance));
-                toMembers(exchange, alliance, membersOf(exchange, alliance));
+                donateToBuilding(alliance.buildings[static_cast<size_t>(turn) % alliance.buildings.size()],
+                                 kMadeUpDonation);
             }
-            if (alliance.nextParty == 0) alliance.nextParty = now + kPartyEvery;
-            if (now >= alliance.nextParty) {
-                alliance.nextParty = now + kPartyEvery;
-                if (alliance.party.kind == 0) {
-                    const MadeUpMember& host = alliance.madeUp.front();
-                    alliance.party = {1, host.playerId, host.roleName, now + kPartyKinds[0].seconds, {}};
-                    partyToMembers(exchange, alliance);
-                }
+            if (donations > 0) {
+                toMembers(tick, alliance, buildingsOf(alliance));
+                toMembers(tick, alliance, membersOf(tick, alliance));
+            }
+            if (tick.due(alliance.nextParty, kPartyEvery) > 0 && alliance.party.kind == 0) {
+                const MadeUpMember& host = alliance.madeUp.front();
+                alliance.party = {1, host.playerId, host.roleName, now + kPartyKinds[0].seconds, {}};
+                partyToMembers(tick, alliance);
             }
         }
         if (alliance.dissolveAt != 0 && now >= alliance.dissolveAt) dissolved.push_back(id);
     }
     for (const uint32_t id : dissolved) {
         Alliance& alliance = world.alliances().at(id);
-        for (Account* member : world.members(id)) leave(exchange, alliance, member->playerId);
+        for (Account* member : world.members(id)) leave(tick, alliance, member->playerId);
         world.alliances().erase(id);
     }
 }
@@ -256,7 +278,6 @@ struct Member {
 Member member(Exchange& exchange) {
     Account* account = playing(exchange);
     if (!account) return {};
-    runDue(exchange);
     Alliance* alliance = exchange.world().alliance(account->role->role.allianceId);
     if (!alliance) {
         exchange.refuse(kRefusedRequest, "你还没有加入任何宗派");
@@ -272,7 +293,6 @@ Member member(Exchange& exchange) {
 void ownAlliance(Exchange& exchange, const CCmd530&) {
     Account* account = playing(exchange);
     if (!account) return;
-    runDue(exchange);
     Alliance* alliance = exchange.world().alliance(account->role->role.allianceId);
     if (!alliance) return exchange.send(SCmd530{});
     exchange.send(membersOf(exchange, *alliance));
@@ -379,7 +399,6 @@ void keep(Exchange& exchange, const CCmd536&) {
 void recommend(Exchange& exchange, const CCmd537&) {
     Account* account = playing(exchange);
     if (!account) return;
-    runDue(exchange);
     World& world = exchange.world();
     SCmd537 list;
     for (auto& [id, alliance] : world.alliances()) {
@@ -405,7 +424,7 @@ bool spendOwnMoney(Exchange& exchange, Member& m, uint32_t amount) {
         return false;
     }
     if (amount > own) {
-        exchange.refuse(kRefusedRequest, "你的帮贡不足");
+        exchange.refuseFor(Lack::AllianceMoney);
         return false;
     }
     own -= amount;
@@ -432,9 +451,9 @@ void call(Exchange& exchange, const CCmd541& request) {
         return exchange.refuse(kRefusedRequest, "没有这种呐喊");
     Role& role = *m.account->role;
     playerCdNum& used = counter(role, kSloganCounter, kSlogansADay);
-    if (used.usedNum >= used.maxNum) return exchange.refuse(kRefusedRequest, "今日呐喊次数已用完");
+    if (used.usedNum >= used.maxNum) return exchange.refuseFor(Lack::Times);
     const Slogan& slogan = kSlogans[request.sloganId - 1];
-    if (role.resources.playerSilver < slogan.silver) return exchange.refuse(4, "银两不足");
+    if (role.resources.playerSilver < slogan.silver) return exchange.refuseFor(Lack::Silver);
     if (!payGold(exchange, role, slogan.gold)) return;
     role.resources.playerSilver -= slogan.silver;
     ++used.usedNum;
@@ -495,7 +514,6 @@ void appoint(Exchange& exchange, const CCmd554& request) {
 void applied(Exchange& exchange, const CCmd560&) {
     Account* account = playing(exchange);
     if (!account) return;
-    runDue(exchange);
     exchange.send(appliedBy(exchange.world(), account->playerId));
 }
 
@@ -515,7 +533,6 @@ void sendAllianceMail(Exchange& exchange, Account& to, uint8_t kind, uint32_t ab
 void apply(Exchange& exchange, const CCmd561& request) {
     Account* account = playing(exchange);
     if (!account) return;
-    runDue(exchange);
     World& world = exchange.world();
     if (world.alliance(account->role->role.allianceId)) return exchange.refuse(kRefusedRequest, "你已经有宗派了");
     Alliance* alliance = world.alliance(request.allianceId);
@@ -580,7 +597,6 @@ void invite(Exchange& exchange, const CCmd581& request) {
 void agreeToInvitation(Exchange& exchange, const CCmd582& request) {
     Account* account = playing(exchange);
     if (!account) return;
-    runDue(exchange);
     const auto mail = takeMail(*account, request.playerMsgId, kInvitationMail);
     if (!mail) return exchange.refuse(kRefusedRequest, "这份邀请已经处理过了");
     if (account->role->role.allianceId != 0) return exchange.refuse(kRefusedRequest, "你已经有宗派了");
@@ -658,7 +674,7 @@ void holdParty(Exchange& exchange, const CCmd671& request) {
     const uint8_t vip = std::min<uint8_t>(role.role.vipLevel, std::size(kPartyKindByVip) - 1);
     if (request.partyId > kPartyKindByVip[vip]) return exchange.refuse(kRefusedRequest, "VIP 等级不足");
     playerCdNum& held = counter(role, kPartyCounter, kPartiesADay);
-    if (held.usedNum >= held.maxNum) return exchange.refuse(kRefusedRequest, "今日举办次数已用完");
+    if (held.usedNum >= held.maxNum) return exchange.refuseFor(Lack::Times);
     const PartyKind& kind = kPartyKinds[request.partyId - 1];
     if (!payGold(exchange, role, kind.gold)) return;
     ++held.usedNum;
@@ -699,6 +715,7 @@ void endParty(Exchange& exchange, const CCmd673&) {
 }  // namespace
 
 void addAlliance(Handlers& handlers) {
+    handlers.every(allianceClock);
     handlers.on<CCmd530>(ownAlliance);
     handlers.on<CCmd531>(found);
     handlers.on<CCmd532>(writeIntro);

@@ -70,6 +70,11 @@ protected:
         Exchange exchange(
             world, clock, &from,
             [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); }, &peers);
+        // As the server does: what the clock has made due first.
+        for (const TimedEvent& event : handlers.timed()) {
+            Tick tick(world, clock.now(), &peers);
+            event(tick);
+        }
         const Handler* handler = handlers.find(R::kNumber);
         if (!handler) ADD_FAILURE() << "no handler of " << R::kNumber;
         if (handler) (*handler)(exchange, engine::Payload(request));
@@ -122,7 +127,7 @@ TEST_F(AllianceFlowTest, FoundingPushesTheRoleFirstAndRefusesWhatTheServerWouldR
     EXPECT_EQ(refusal(ask(newcomer, found)), kRefusedRequest) << "a name that is taken";
     found.allianceName = "青龙会";
     newcomer.role->resources.playerGold = 99;
-    EXPECT_EQ(refusal(ask(newcomer, found)), kTooLittleGold);
+    EXPECT_EQ(refusal(ask(newcomer, found)), static_cast<int16_t>(Lack::Gold));
     newcomer.role->resources.playerGold = 300;
 
     const Frames frames = ask(newcomer, found);
@@ -147,10 +152,11 @@ TEST_F(AllianceFlowTest, AnApplicationIsAcceptedByTheMadeUpLeaderOnTheServersClo
     ask(newcomer, CCmd560{});
     EXPECT_EQ(newcomer.role->role.allianceId, 0u) << "not yet";
     clock.advance(1);
+    heard("newcomer");
     const Frames frames = ask(newcomer, CCmd560{});
     EXPECT_EQ(newcomer.role->role.allianceId, 2u);
-    EXPECT_EQ(numbers(frames), (Numbers{-110, -560, -540, -570, -550, -530, -560}));
-    EXPECT_EQ(only<SCmd110>(frames).allianceId, 2u);
+    EXPECT_EQ(heard("newcomer"), (Numbers{-110, -560, -540, -570, -550, -530})) << "pushed as the clock runs";
+    EXPECT_EQ(numbers(frames), Numbers{-560});
 
     apply.allianceId = kVeteranAlliance;
     EXPECT_EQ(refusal(ask(newcomer, apply)), kRefusedRequest) << "a member applies nowhere";
@@ -183,7 +189,7 @@ TEST_F(AllianceFlowTest, DonationsMoveTheMembersMoneyRaiseLevelsAndEveryMemberHe
     donate.playerAllianceMoney = 0;
     EXPECT_EQ(refusal(ask(leader, donate)), kRefusedRequest);
     donate.playerAllianceMoney = leader.role->resources.playerAllianceMoney + 1;
-    EXPECT_EQ(refusal(ask(leader, donate)), kRefusedRequest) << "more than the member has";
+    EXPECT_EQ(refusal(ask(leader, donate)), static_cast<int16_t>(Lack::AllianceMoney)) << "more than the member has";
     donate.playerAllianceMoney = 500;
     EXPECT_EQ(numbers(ask(leader, donate)), (Numbers{-120, -540, -550, -538}));
     EXPECT_EQ(veterans().resources.allianceMoney, before + 500);
@@ -244,7 +250,7 @@ TEST_F(AllianceFlowTest, AHeldPartyIsPushedToEveryMemberEatenOnceAndEndsOnTheClo
 
     clock.advance(3600);
     EXPECT_EQ(only<SCmd670>(ask(member, CCmd670{})).allianceId, 0u) << "over on the clock";
-    EXPECT_EQ(refusal(ask(leader, hold)), kRefusedRequest) << "one party a day";
+    EXPECT_EQ(refusal(ask(leader, hold)), static_cast<int16_t>(Lack::Times)) << "one party a day";
 }
 
 TEST_F(AllianceFlowTest, TheMadeUpMembersDonateAndHoldPartiesOnTheClock) {
@@ -272,7 +278,7 @@ TEST_F(AllianceFlowTest, CallsAreCountedAndPaidAndALeaderCannotLeave) {
     EXPECT_EQ(numbers(frames), (Numbers{-120, -240, -540, -541}));
     EXPECT_EQ(leader.role->resources.playerGold, gold - 20);
     for (int i = 0; i < 2; ++i) ask(leader, call);
-    EXPECT_EQ(refusal(ask(leader, call)), kRefusedRequest) << "three a day";
+    EXPECT_EQ(refusal(ask(leader, call)), static_cast<int16_t>(Lack::Times)) << "three a day";
 
     EXPECT_EQ(refusal(ask(leader, CCmd553{})), kRefusedRequest);
     EXPECT_EQ(numbers(ask(member, CCmd553{})), (Numbers{-110, -555, -553})) << "the leaver is told, not the list";
