@@ -248,10 +248,7 @@ void allianceClock(Tick& tick) {
                 donateToBuilding(alliance.buildings[static_cast<size_t>(turn) % alliance.buildings.size()],
                                  kMadeUpDonation);
             }
-            if (donations > 0) {
-                toMembers(tick, alliance, buildingsOf(alliance));
-                toMembers(tick, alliance, membersOf(tick, alliance));
-            }
+            // Quietly: the members see the halls grow when they next look at them.
             if (tick.due(alliance.nextParty, kPartyEvery) > 0 && alliance.party.kind == 0) {
                 const MadeUpMember& host = alliance.madeUp.front();
                 alliance.party = {1, host.playerId, host.roleName, now + kPartyKinds[0].seconds, {}};
@@ -615,9 +612,15 @@ void ignoreInvitation(Exchange& exchange, const CCmd583& request) {
 
 // ---- buildings ----
 
+/// The first look at the base also brings the day's counters of calls and parties, when the role has none yet.
 void buildings(Exchange& exchange, const CCmd570&) {
     Member m = member(exchange);
     if (!m) return;
+    Role& role = *m.account->role;
+    const size_t before = role.counters.playerCdNumRow.size();
+    counter(role, kSloganCounter, kSlogansADay);
+    counter(role, kPartyCounter, kPartiesADay);
+    if (role.counters.playerCdNumRow.size() != before) exchange.send(role.counters);
     exchange.send(buildingsOf(*m.alliance));
 }
 

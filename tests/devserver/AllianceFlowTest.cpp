@@ -262,10 +262,13 @@ TEST_F(AllianceFlowTest, TheMadeUpMembersDonateAndHoldPartiesOnTheClock) {
     uint32_t after = 0;
     for (const allianceBuild& b : veterans().buildings) after += b.buildExp + b.buildLevel * 100000u;
     EXPECT_GT(after, exp);
-    EXPECT_EQ(heard("veteran2"), (Numbers{-570, -550}));
+    EXPECT_EQ(heard("veteran2"), Numbers{}) << "seen at the next look";
+    EXPECT_EQ(numbers(ask(member, CCmd570{})), (Numbers{-240, -570})) << "with the day's calls and parties";
+    EXPECT_EQ(numbers(ask(member, CCmd570{})), Numbers{-570});
 
     clock.advance(kPartyEvery);
     const SCmd670 party = only<SCmd670>(ask(leader, CCmd670{}));
+    EXPECT_EQ(heard("veteran2"), Numbers{-670}) << "a party is told to every member";
     EXPECT_EQ(party.partyId, 1);
     EXPECT_EQ(party.playerId, kFirstMadeUpMember) << "the made-up deputy holds it";
 }

@@ -541,6 +541,10 @@ TEST_F(AllianceScreensTest, TheSloganHallShowsPricesAndTheTipNamesTheGainOfTheCa
     EXPECT_EQ(hall->childByTag(2)->childByTag<engine::Label>(AllianceCryOutLayer::kCurrency)->string(), "元宝");
     EXPECT_EQ(hall->childByTag(1)->childByTag<engine::Label>(AllianceCryOutLayer::kCost)->string(), "10000");
 
+    // The first call's button, in its panel.
+    const engine::Rect first = hall->childByTag(1)->childByTag<engine::Menu>(0)->children().front()->worldBox();
+    driver.tapAt({first.origin.x + first.size.width / 2, first.origin.y + first.size.height / 2});
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{541}) << "the first call goes at once";
     engine::Node button;
     button.setTag(2);
     hall->onSloganMenu(&button);
