@@ -64,12 +64,13 @@ void registerAlliance(ScreenRegistry& registry) {
                                             map.initAllianceInfo();
                                         }});
     registry.layout<AllianceLayer>("AllianceLayer");
-    registry.layout<AllianceApplyLayer>("AllianceApplyLayer", {.sample = [](AllianceApplyLayer&) {
+    registry.layout<AllianceApplyLayer>("AllianceApplyLayer", {.sample = [](AllianceApplyLayer& layer) {
                                             Player& player = *Player::sharedPlayer();
                                             player.setAllianceRecommend({{2, "卧龙岗", "孔明", 2, 18, 35, 33},
                                                                          {3, "铜雀台", "孟德", 3, 30, 40, 41},
                                                                          {4, "江东", "仲谋", 4, 12, 30, 25}});
                                             player.setAllianceApplied({3});
+                                            layer.showList();
                                         }});
     registry.layout<AllianceApplyCell>(
         "AllianceApplyCell", {.sample = [](AllianceApplyCell& cell) {

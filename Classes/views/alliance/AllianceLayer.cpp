@@ -147,6 +147,10 @@ void AllianceApplyLayer::parts(LayoutParts& parts) {
 void AllianceApplyLayer::onEnter() {
     Screen::onEnter();
     stage().modal(kTouchPriority, {mCloseMenu});
+    showList();
+}
+
+void AllianceApplyLayer::showList() {
     if (player().getAllianceRecommend().empty()) {
         if (mTip) mTip->setVisible(true);
         return;

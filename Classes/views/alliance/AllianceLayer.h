@@ -62,6 +62,8 @@ public:
     static constexpr int kTouchPriority = -129;
     static engine::Ref<AllianceApplyLayer> createSelf(engine::Node* parent, bool add);
     void onCloseMenu(engine::Node* sender);
+    /// The model's recommended alliances, or the tip that there are none.
+    void showList();
     AllianceApplyTableViewDelegate* list() const { return mList; }
 
 protected:
