@@ -2,6 +2,7 @@
 // it, must be on stage within one frame, or opening it drops frames.
 //
 // ratio: the slowest of these screens built and shown against a frame = Screens:slowest / Screens:frame <= 1
+// ratio: the slowest alliance screen against a frame = AllianceScreens:slowest / AllianceScreens:frame <= 1
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
 #include "tests/support/FirstFeatures.h"
+#include "views/alliance/Alliance.h"
 #include "views/components/BaseScene.h"
 
 namespace fs = std::filesystem;
@@ -88,9 +90,9 @@ struct Stage {
     }
 };
 
-void Screens(benchmark::State& state) {
+/// Builds and shows each of the features' screens, and tells the slowest against a frame.
+void measure(benchmark::State& state, const ScreenRegistry& features) {
     Stage stage;
-    const ScreenRegistry features = test::firstFeatures();
     auto scene = engine::make<BaseScene>();
     scene->init();
     engine::director().replaceScene(scene);
@@ -114,6 +116,18 @@ void Screens(benchmark::State& state) {
     state.counters["screens"] = static_cast<double>(features.layoutClasses().size());
     std::fprintf(stderr, "slowest screen: %s, %.4f s\n", slowestName.c_str(), slowest);
 }
+void Screens(benchmark::State& state) {
+    measure(state, test::firstFeatures());
+}
 BENCHMARK(Screens)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// ---- alliance ----
+void AllianceScreens(benchmark::State& state) {
+    ScreenRegistry features;
+    registerAlliance(features);
+    measure(state, features);
+}
+BENCHMARK(AllianceScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
+// ---- end alliance ----
 
 }  // namespace
