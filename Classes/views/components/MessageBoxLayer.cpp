@@ -488,7 +488,7 @@ void MessageBoxLayer::confirmAction() {
         case kCodeTravel:
             return send(CCmd471{});
         case kCodeCatchBeauty:
-            screens().open("fight", {.id = mPlayerBeautyId,
+            screens().open("fight", {.id = static_cast<int64_t>(mPlayerBeautyId),
                                      .value = mId,
                                      .kind = kCatchBeautyFightType,
                                      .text = std::to_string(mPlayerBeautyId),
