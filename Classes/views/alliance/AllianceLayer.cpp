@@ -125,8 +125,8 @@ void AllianceApplyTableViewDelegate::initTableView() {
                                                shown = found;
                                        if (!shown) shown = AllianceApplyCell::createSelf(&cell, true);
                                        if (shown) shown->set(row);
-                                   }});
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
+                                   },
+                               .order = kTopDown});
     mTable->setTableViewName(kListName);
     mTable->setPageNum(static_cast<int>(mIds.size()));
 }

@@ -232,26 +232,32 @@ void AllianceMemberTableViewDelegate::initTableView() {
     mArea->setContentSize({window.width, window.height * 0.7f});
     mArea->setPosition(0, window.height * 0.01f);
     addChild(mArea);
+    const engine::Size memberRow{window.width, window.height * 0.15f};
     mTable = makeList(*mArea, {.count = [this] { return static_cast<int>(mRows.size()); },
-                               .cellSize = {window.width, window.height * 0.15f},
+                               .cellSize = memberRow,
                                .fill = [this](engine::TableViewCell& cell, int row) { fill(cell, row); },
                                .tapped =
                                    [this](int row) {
                                        if (row >= 0 && static_cast<size_t>(row) < mRows.size() &&
                                            mRows[static_cast<size_t>(row)] == alliance::kAddMemberRow)
                                            engine::post(alliance::kAddMemberEvent);
-                                   }});
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
+                                   },
+                               .order = kTopDown,
+                               .rowSize =
+                                   [this, memberRow](int row) {
+                                       const bool add = row >= 0 && static_cast<size_t>(row) < mRows.size() &&
+                                                        mRows[static_cast<size_t>(row)] == alliance::kAddMemberRow;
+                                       return add ? mAddRowSize : memberRow;
+                                   },
+                               .touchPriority = kTablePriority});
     mTable->setTableViewName(kListName);
     mTable->setPageNum(static_cast<uint16_t>(mRows.size()));
-    mTable->setTouchPriority(kTablePriority);
 }
 
 void AllianceMemberTableViewDelegate::fill(engine::TableViewCell& cell, int row) {
     cell.removeAllChildren();
     if (row < 0 || static_cast<size_t>(row) >= mRows.size()) return;
     const uint32_t id = mRows[static_cast<size_t>(row)];
-    const engine::Size size = engine::Size{engine::winSize().width, engine::winSize().height * 0.15f};
     if (id != alliance::kAddMemberRow) {
         if (auto member = AllianceMemberListCell::createSelf(&cell, true)) {
             member->setTag(kCellTag);
@@ -260,7 +266,7 @@ void AllianceMemberTableViewDelegate::fill(engine::TableViewCell& cell, int row)
         return;
     }
     const engine::Size box{mAddRowSize.width * 0.5f, mAddRowSize.height * 0.9f};
-    const engine::Vec2 centre{size.width / 2, size.height / 2};
+    const engine::Vec2 centre{mAddRowSize.width / 2, mAddRowSize.height / 2};
     auto rect = engine::make<engine::DrawNode>();
     const engine::Vec2 corners[] = {{centre.x - box.width / 2, centre.y - box.height / 2},
                                     {centre.x + box.width / 2, centre.y - box.height / 2},

@@ -147,7 +147,6 @@ void AllianceTiledLayer::onEnter() {
     stage().observe(mapevent::kClickBuildWithId, &AllianceTiledLayer::onNpcEvent, this);
     stage().observe(&AllianceTiledLayer::onBack530, this);
     stage().observe(&AllianceTiledLayer::onBack660, this);
-    watchChildren();
     Player& p = player();
     if (!p.getAllianceMemberMap().contains(p.getPlayerRole().playerId)) {
         CCmd530{}.execute();
@@ -159,14 +158,8 @@ void AllianceTiledLayer::onEnter() {
     if (p.getPlayerProps().empty()) CCmd260{}.execute();
 }
 
-void AllianceTiledLayer::watchChildren() {
-    mChildCount = children().size();
-    timers().everyFrame("watchChildren", [this](float) {
-        const size_t count = children().size();
-        const bool removed = count < mChildCount;
-        mChildCount = count;
-        if (removed) onCheckNotify();
-    });
+void AllianceTiledLayer::onChildRemoved(engine::Node&) {
+    onCheckNotify();
 }
 
 void AllianceTiledLayer::onEnterFinished() {

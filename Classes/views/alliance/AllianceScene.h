@@ -56,10 +56,10 @@ protected:
     void onEnter() override;
     void onEnterFinished() override;
 
-private:
-    /// Refreshes the badges whenever one of the map's screens has gone.
-    void watchChildren();
+    /// A building's screen has closed: the badges may have changed.
+    void onChildRemoved(engine::Node& child) override;
 
+private:
     engine::Ref<engine::Label> mAllianceIntro;
     engine::Ref<engine::Label> mAllianceLevel;
     engine::Ref<engine::Label> mAllianceMoney;
@@ -72,7 +72,6 @@ private:
     engine::Ref<engine::Sprite> mAllianceSprite;
     engine::Ref<TiledLayer> mTiledLayer;
     engine::Ref<NotifyMenu> mNotifyMenu;
-    size_t mChildCount = 0;
 };
 
 class AllianceScene : public BaseScene {
