@@ -140,11 +140,16 @@ TEST_F(AllianceJourney, ALeaderDonatesWritesAppointsHoldsAPartyAndCallsWhileAnot
     tapBuilding(0);
     AllianceInfoLayer* info = nullptr;
     ASSERT_TRUE(driver->waitFor([&] { return (info = find<AllianceInfoLayer>(driver->scene())) != nullptr; }));
-    info->editor()->setText("桃园三结义,共图大业。");
-    info->editBoxReturn(*info->editor());
+    driver->wait(0.3f);
+    tapNode(*info->editor());
+    for (const char byte : std::string(info->editor()->text()))
+        if ((byte & 0xC0) != 0x80) driver->app().key(engine::Headless::Key::Backspace);
+    driver->type("桃园三结义,共图大业。");
+    driver->app().key(engine::Headless::Key::Return);
     ASSERT_TRUE(driver->waitForMessage(-530));
     EXPECT_EQ(Player::sharedPlayer()->getPlayerAlliance().intro, "桃园三结义,共图大业。");
-    info->onReturnMenu(nullptr);
+    tapNode(*info->boundMember("mHomeMenu")->children().back());  // its close button
+    ASSERT_TRUE(driver->waitFor([&] { return find<AllianceInfoLayer>(driver->scene()) == nullptr; }));
 
     // The members: the leader lowers the made-up deputy to guardian; the other veteran hears the new list.
     tapBuilding(3);
@@ -157,13 +162,15 @@ TEST_F(AllianceJourney, ALeaderDonatesWritesAppointsHoldsAPartyAndCallsWhileAnot
         });
         return row != nullptr;
     }));
-    row->onOperateMenu(nullptr);
-    row->onDownMenu(nullptr);
+    driver->wait(0.3f);
+    tapNode(*row->operateMenu()->childByTag(AllianceMemberListCell::kOperateButton));
+    driver->wait(0.4f);  // the operations open
+    tapNode(*row->operateMenu()->childByTag(AllianceMemberListCell::kDemote));
     ASSERT_TRUE(driver->waitForMessage(-554));
     EXPECT_EQ(Player::sharedPlayer()->getAllianceMemberMap().at(devserver::kFirstMadeUpMember).positionId, 3);
     ASSERT_TRUE(heard<SCmd550>(peer));
-    list->onCloseMenu(nullptr);
-    driver->wait(0.5f);
+    ASSERT_TRUE(driver->tap("返回"));
+    ASSERT_TRUE(driver->waitFor([&] { return find<AllianceMemberList>(driver->scene()) == nullptr; }));
 
     // A call in the slogan hall.
     tapBuilding(7);
