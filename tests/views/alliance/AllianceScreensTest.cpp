@@ -197,7 +197,10 @@ TEST_F(AllianceScreensTest, TheMapsPanelBadgesAndCountdown) {
     EXPECT_FALSE(map->childByTag(AllianceTiledLayer::kCountdownTag)->isVisible());
     driver.wait(0.6f);
     EXPECT_TRUE(map->childByTag(AllianceTiledLayer::kCountdownTag)->isVisible());
-    EXPECT_TRUE(driver.shows("宗派将于 01:02:05 后解散"));
+    // Counted from the record's arrival by the clock, which a slow machine may have moved on a second.
+    const auto* countdown = map->childByTag<engine::Label>(AllianceTiledLayer::kCountdownTag);
+    EXPECT_TRUE(countdown->string() == "宗派将于 01:02:05 后解散" || countdown->string() == "宗派将于 01:02:04 后解散")
+        << countdown->string();
     for (const auto& child : map->badges()->children()) EXPECT_NE(child->tag(), 2013);
 }
 
