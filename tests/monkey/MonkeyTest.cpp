@@ -217,14 +217,20 @@ private:
         return found;
     }
 
-    /// A button that closes a screen or leads on: a close picture, or one of the way-out words, but never the one
-    /// that confirms leaving the game. The one drawn on top is not always the one that hears the touch first, so each
-    /// try takes the next, from the top down.
+    /// A button that closes a screen or leads on: a close picture, or one of the way-out words, but never one whose
+    /// tap would land on a button that confirms leaving the game. The one drawn on top is not always the one that
+    /// hears the touch first, so each try takes the next, from the top down.
     engine::Node* wayOut(int attempt) {
         std::vector<engine::Node*> found;
-        for (engine::Node* node : pressables()) {
+        std::vector<engine::Rect> leaving;
+        const std::vector<engine::Node*> shown = pressables();
+        for (engine::Node* node : shown) {
+            if (leavesTheGame(*node, wordsOf(*node))) leaving.push_back(node->worldBox());
+        }
+        for (engine::Node* node : shown) {
             const std::string words = wordsOf(*node);
-            if (leavesTheGame(*node, words)) continue;
+            const engine::Vec2 middle = middleOf(*node);
+            if (std::ranges::any_of(leaving, [&](const engine::Rect& box) { return box.contains(middle); })) continue;
             if (showsClose(*node) ||
                 std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
                 found.push_back(node);
