@@ -16,6 +16,7 @@
 #include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
 #include "views/prizes/Prizes.h"
+#include "views/role/Role.h"
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
 #include "views/story/Story.h"
@@ -39,4 +40,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFight(registry);
     registerMaps(registry);
     registerMenus(registry);
+    registerRole(registry);
 }
