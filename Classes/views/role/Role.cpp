@@ -1,11 +1,15 @@
 #include "views/role/Role.h"
 
 #include "data/model/Player.h"
+#include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "net/protocol/messages/Role.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/equipment/ItemLayer.h"
+#include "views/role/PlayerRoleInfoLayer.h"
 #include "views/role/RoleLayer.h"
+#include "views/role/RoleNewItemLayer.h"
 
 namespace {
 
@@ -63,6 +67,28 @@ void samplePlayer() {
     player.setPlayerNewItem({});
 }
 
+/// A rival of the arena as reply 114 describes him: in an alliance, with a beauty, two skills and a tech.
+SCmd114 sampleDetail() {
+    SCmd114 detail;
+    detail.playerId = 90003;
+    detail.playerDetailRole = {90003, 2, "吕布", 1, 3, 1, 7, 2, 3, 35, 0};
+    detail.playerDetailAddition = {7000, 875, 525, 140, 70, 70, 105, 35, 35, 35};
+    detail.playerDetailAlliance = {"虎牢关", 2};
+    detail.playerDetailSkill = {11, 2};
+    detail.playerDetailBeauty = {12, 1};
+    detail.playerDetailTech = {2, 2};
+    detail.playerDynamicRow = {{101, {"韩信"}, 3600}, {103, {"秦素衣"}, 2 * 86400}};
+    detail.arenaRankId = 11;
+    return detail;
+}
+
+void openPlayerCard(const OpenArgs& args) {
+    engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
+    if (!parent) return;
+    if (auto card = PlayerRoleInfoLayer::createSelf(parent, true))
+        card->initWithPlayerId(static_cast<uint32_t>(args.id));
+}
+
 }  // namespace
 
 void registerRole(ScreenRegistry& registry) {
@@ -78,11 +104,32 @@ void registerRole(ScreenRegistry& registry) {
                                    samplePlayer();
                                    layer.build();
                                }});
+    registry.layout<PlayerRoleInfoLayer>("PlayerRoleInfoLayer", {.sample = [](PlayerRoleInfoLayer& card) {
+                                             samplePlayer();
+                                             const SCmd114 detail = sampleDetail();
+                                             card.initWithPlayerId(detail.playerId);
+                                             engine::post(SCmd114::kNotification, detail);
+                                         }});
+    registry.layout<RoleNewItemLayer>(
+        "RoleNewItemLayer", {.sample = [](RoleNewItemLayer& popup) {
+            samplePlayer();
+            Player::sharedPlayer()->setPlayerNewItem(
+                {static_cast<uint32_t>(composed(101)), static_cast<uint32_t>(composed(102))});
+            popup.initData();
+        }});
+    registry.layout<SkillBoxLayer>("SkillBoxLayer");
     registry.scene(RoleScene::kSceneId, [] { return engine::Ref<BaseScene>(RoleScene::create()); });
     registry.scene(ItemScene::kSceneId, [] { return engine::Ref<BaseScene>(ItemScene::create()); });
     // The item detail over the running scene, for the selected equipment.
     registry.opener("itemDetail", [](const OpenArgs& args) {
         engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
         if (parent) ItemLayer::createSelf(parent, true);
+    });
+    // Another player's card, by his player id: from the arena's opponents and the town map's players.
+    registry.opener("playerRoleInfo", openPlayerCard);
+    // The new equipment, which the home screen shows as it arrives.
+    registry.opener("roleNewItem", [](const OpenArgs& args) {
+        engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
+        if (parent) RoleNewItemLayer::createSelf(parent, true);
     });
 }
