@@ -8,6 +8,7 @@
 #include "views/elite/Elite.h"
 #include "views/entry/Entry.h"
 #include "views/entry/Passport.h"
+#include "views/equipment/Workshops.h"
 #include "views/fight/Fight.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
@@ -41,4 +42,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerMaps(registry);
     registerMenus(registry);
     registerRole(registry);
+    registerEquipment(registry);
 }

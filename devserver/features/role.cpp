@@ -1,11 +1,201 @@
-// The role and its equipment: the beauty lists that the role screen asks for, and another player's card.
+// The role and its equipment: the beauty lists that the role screen asks for, another player's card, and the
+// workshops, which change an item and push the item, the props, the resources and the role's attributes before
+// their reply.
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
 
 #include "devserver/features/Features.h"
 #include "net/protocol/requests/Account.h"
 
 namespace devserver {
 namespace {
+
+/// Refusals for what the player can't afford, with the codes the client knows them by.
+constexpr int16_t kShortSilver = 4;
+constexpr int16_t kShortProp = 20;
+
+/// The equipment as the item table holds it: its kind, level, top strengthen level, and base attack, hp and defence.
+struct ItemFacts {
+    uint16_t itemId;
+    uint8_t kind;
+    uint16_t level;
+    uint16_t maxStrengthen;
+    uint32_t attack;
+    uint32_t hp;
+    uint32_t defence;
+};
+constexpr std::array<ItemFacts, 6> kItems = {{{101, 1, 1, 10, 30, 0, 0},
+                                              {102, 1, 1, 10, 0, 50, 10},
+                                              {103, 1, 1, 10, 0, 0, 0},
+                                              {104, 1, 1, 10, 0, 0, 0},
+                                              {111, 1, 10, 10, 90, 0, 0},
+                                              {112, 1, 10, 10, 0, 160, 35}}};
+/// The weight of each kind of item, as the game's configuration holds it.
+constexpr std::array<uint32_t, 8> kKindWeights = {0, 10, 12, 15, 20, 26, 34, 45};
+/// The three ways to strengthen an item of a level: the material, its count, and the share of silver it saves.
+struct StrengthenWay {
+    uint32_t propId;
+    uint32_t count;
+    uint32_t saves;
+};
+const std::map<uint16_t, std::array<StrengthenWay, 3>> kStrengthenWays = {
+    {1, {{{3001, 1, 200}, {3001, 1, 500}, {0, 0, 0}}}},
+    {10, {{{3001, 2, 400}, {3001, 2, 1000}, {0, 0, 0}}}},
+    {20, {{{3001, 3, 800}, {3001, 3, 2000}, {0, 0, 0}}}}};
+/// What an item at its top level is made into: the recipe, the item made, and the material with its count.
+struct Recipe {
+    uint16_t recipe;
+    uint16_t made;
+    uint16_t from;
+    uint32_t material;
+    uint32_t count;
+};
+constexpr std::array<Recipe, 2> kRecipes = {{{5001, 111, 101, 3001, 3}, {5002, 112, 102, 3001, 2}}};
+constexpr uint32_t kStrengthenSilverMultiple = 10;
+
+const ItemFacts* factsOf(uint16_t itemId) {
+    const auto found = std::ranges::find(kItems, itemId, &ItemFacts::itemId);
+    return found == kItems.end() ? nullptr : &*found;
+}
+
+/// The game's strengthen formulas: what a strengthen level adds to attack, hp and defence, and its silver.
+uint32_t addition(uint32_t divisor, uint16_t itemLevel, uint32_t strengthen, uint32_t weight) {
+    const uint32_t base = itemLevel == 1 ? 0 : itemLevel;
+    return (base + 10) * strengthen * weight / divisor;
+}
+uint32_t strengthenSilver(uint16_t itemLevel, uint32_t target, uint32_t weight, uint32_t saves) {
+    const double cost =
+        std::floor((200.0 + 20 * itemLevel) * target * target * weight / 10 * kStrengthenSilverMultiple / 10);
+    return static_cast<uint32_t>(cost - std::floor(cost * (100 - std::min<uint32_t>(saves, 100)) / 100));
+}
+
+playerItem* ownedItem(Role& role, uint32_t playerItemId) {
+    auto& rows = role.items.playerItemRow;
+    const auto found = std::ranges::find(rows, playerItemId, &playerItem::playerItemId);
+    return found == rows.end() ? nullptr : &*found;
+}
+
+/// The player's count of a prop, over all its stacks.
+uint32_t propCount(const Role& role, uint32_t propId) {
+    uint32_t count = 0;
+    for (const playerProp& stack : role.props.playerPropRow)
+        if (stack.propId == propId) count += stack.propNum;
+    return count;
+}
+
+/// Takes `count` of a prop from the player's stacks; the changed stacks go into `changed`, an emptied one with 0.
+void takeProp(Role& role, uint32_t propId, uint32_t count, SCmd260& changed) {
+    auto& rows = role.props.playerPropRow;
+    for (playerProp& stack : rows) {
+        if (stack.propId != propId || count == 0) continue;
+        const uint32_t taken = std::min(count, stack.propNum);
+        stack.propNum -= taken;
+        count -= taken;
+        changed.playerPropRow.push_back(stack);
+    }
+    std::erase_if(rows, [](const playerProp& stack) { return stack.propNum == 0; });
+}
+
+void addAttributes(Role& role, const playerItem& before, const playerItem& after) {
+    auto& a = role.attributes;
+    a.attack += after.attack - before.attack;
+    a.hp += after.hp - before.hp;
+    a.defence += after.defence - before.defence;
+    a.speed += after.speed - before.speed;
+    a.crit += after.crit - before.crit;
+    a.uncrit += after.uncrit - before.uncrit;
+    a.hit += after.hit - before.hit;
+    a.unhit += after.unhit - before.unhit;
+    a.block += after.block - before.block;
+    a.unblock += after.unblock - before.unblock;
+}
+
+/// What a change of an item pushes before its reply: the item, the props, the resources and the attributes.
+template <class Reply>
+void pushChange(Exchange& exchange, Role& role, const playerItem& item, const SCmd260& props) {
+    SCmd170 items;
+    items.playerItemRow = {item};
+    exchange.send(items);
+    if (!props.playerPropRow.empty()) exchange.send(props);
+    exchange.send(role.resources);
+    exchange.send(role.attributes);
+    succeed<Reply>(exchange);
+}
+
+/// Request 171: one strengthen level for the item, paid with the chosen way's material and its silver.
+void strengthen(Exchange& exchange, const CCmd171& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    playerItem* item = ownedItem(role, request.playerItemId);
+    const ItemFacts* facts = item ? factsOf(item->itemId) : nullptr;
+    if (!facts) return exchange.refuse(kRefusedRequest, "没有这件装备");
+    if (item->strengthenLevel >= facts->maxStrengthen) return exchange.refuse(kRefusedRequest, "已强化到最高等级");
+    const auto ways = kStrengthenWays.find(facts->level);
+    if (ways == kStrengthenWays.end() || request.typeId < 0 || request.typeId > 2)
+        return exchange.refuse(kRefusedRequest, "请选择材料");
+    const StrengthenWay& way = ways->second[static_cast<size_t>(request.typeId)];
+    if (way.count > 0 && propCount(role, way.propId) < way.count)
+        return exchange.refuse(kShortProp, "材料不足", way.propId);
+    const uint32_t weight = kKindWeights[std::min<size_t>(facts->kind, kKindWeights.size() - 1)];
+    const uint32_t target = item->strengthenLevel + 1u;
+    const uint32_t silver = strengthenSilver(facts->level, target, weight, way.saves);
+    if (role.resources.playerSilver < silver) return exchange.refuse(kShortSilver, "银两不足");
+
+    role.resources.playerSilver -= silver;
+    SCmd260 props;
+    if (way.count > 0) takeProp(role, way.propId, way.count, props);
+    const playerItem before = *item;
+    const auto grow = [&](uint32_t& value, uint32_t base, uint32_t divisor) {
+        if (base == 0) return;
+        value += addition(divisor, facts->level, target, weight) - addition(divisor, facts->level, target - 1, weight);
+    };
+    if (facts->attack != 0) {
+        grow(item->attack, facts->attack, 200);
+    } else if (facts->hp != 0) {
+        grow(item->hp, facts->hp, 100);
+    } else {
+        grow(item->defence, facts->defence, 250);
+    }
+    item->strengthenLevel = static_cast<uint16_t>(target);
+    addAttributes(role, before, *item);
+    pushChange<SCmd171>(exchange, role, *item, props);
+}
+
+/// Request 174: the item at its top level that the recipe names becomes the item the recipe makes, keeping its
+/// player item id.
+void make(Exchange& exchange, const CCmd174& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    const auto recipe = std::ranges::find(kRecipes, static_cast<uint16_t>(request.propId), &Recipe::recipe);
+    if (recipe == kRecipes.end()) return exchange.refuse(kRefusedRequest, "没有这张图谱");
+    playerItem* item = nullptr;
+    for (playerItem& owned : role.items.playerItemRow) {
+        const ItemFacts* facts = factsOf(owned.itemId);
+        if (owned.itemId == recipe->from && facts && owned.strengthenLevel >= facts->maxStrengthen) item = &owned;
+    }
+    if (!item) return exchange.refuse(kRefusedRequest, "装备尚未强化到最高等级");
+    if (propCount(role, recipe->recipe) < 1) return exchange.refuse(kShortProp, "缺少图谱", recipe->recipe);
+    if (propCount(role, recipe->material) < recipe->count)
+        return exchange.refuse(kShortProp, "材料不足", recipe->material);
+
+    SCmd260 props;
+    takeProp(role, recipe->recipe, 1, props);
+    takeProp(role, recipe->material, recipe->count, props);
+    const playerItem before = *item;
+    const ItemFacts& made = *factsOf(recipe->made);
+    item->itemId = made.itemId;
+    item->strengthenLevel = 0;
+    item->attack = before.attack + made.attack - std::min(before.attack, factsOf(before.itemId)->attack);
+    item->hp = before.hp + made.hp - std::min(before.hp, factsOf(before.itemId)->hp);
+    item->defence = before.defence + made.defence - std::min(before.defence, factsOf(before.itemId)->defence);
+    addAttributes(role, before, *item);
+    pushChange<SCmd174>(exchange, role, *item, props);
+}
 
 /// What the card of a made-up player shows: his figure and level from the world, the rest made up around them.
 playerRoleDetail rivalDetail(const roleShortInfo& rival) {
@@ -77,6 +267,8 @@ void addRole(Handlers& handlers) {
     handlers.on<CCmd114>(roleDetail);
     handlers.on<CCmd140>(beauties);
     handlers.on<CCmd145>(beautiesOut);
+    handlers.on<CCmd171>(strengthen);
+    handlers.on<CCmd174>(make);
 }
 
 }  // namespace devserver

@@ -81,5 +81,52 @@ TEST_F(RoleFlowTest, TheBeautyListsAndAPlayersCardComeAsTheRoleHoldsThem) {
     EXPECT_EQ(numbers(unknown), Numbers{-1});
 }
 
+TEST_F(RoleFlowTest, StrengtheningPushesTheItemPropsResourcesAndAttributesBeforeItsReply) {
+    const uint32_t sword = role().items.playerItemRow.front().playerItemId;
+    const uint32_t attack = role().attributes.attack;
+    const uint64_t silver = role().resources.playerSilver;
+    CCmd171 request;
+    request.playerItemId = sword;
+    request.typeId = 0;
+    const Frames frames = ask(request);
+    EXPECT_EQ(numbers(frames), (Numbers{-170, -260, -120, -150, -171}));
+    const playerItem changed = only<SCmd170>(frames).playerItemRow.at(0);
+    EXPECT_EQ(changed.playerItemId, sword);
+    EXPECT_EQ(changed.strengthenLevel, 4);
+    EXPECT_EQ(only<SCmd150>(frames).attack, attack + 1);
+    EXPECT_EQ(only<SCmd120>(frames).playerSilver, silver - 3520);
+    EXPECT_EQ(only<SCmd260>(frames).playerPropRow.at(0).propNum, 4u) << "one stone of five";
+
+    // Too little silver or material: message 1 alone, with the code of what is short.
+    role().resources.playerSilver = 10;
+    const Frames poor = ask(request);
+    ASSERT_EQ(numbers(poor), Numbers{-1});
+    EXPECT_EQ(only<SCmd1>(poor).code, 4);
+    role().resources.playerSilver = silver;
+    std::erase_if(role().props.playerPropRow, [](const playerProp& p) { return p.propId == 3001; });
+    const Frames bare = ask(request);
+    ASSERT_EQ(numbers(bare), Numbers{-1});
+    EXPECT_EQ(only<SCmd1>(bare).code, 20);
+    EXPECT_EQ(only<SCmd1>(bare).id, 3001u);
+}
+
+TEST_F(RoleFlowTest, MakingTurnsTheToppedSwordIntoTheNextKeepingItsId) {
+    const auto topped = std::ranges::find(role().items.playerItemRow, uint16_t{10}, &playerItem::strengthenLevel);
+    ASSERT_NE(topped, role().items.playerItemRow.end());
+    const uint32_t id = topped->playerItemId;
+    CCmd174 request;
+    request.propId = 5001;
+    const Frames frames = ask(request);
+    EXPECT_EQ(numbers(frames), (Numbers{-170, -260, -120, -150, -174}));
+    const playerItem made = only<SCmd170>(frames).playerItemRow.at(0);
+    EXPECT_EQ(made.playerItemId, id);
+    EXPECT_EQ(made.itemId, 111);
+    EXPECT_EQ(made.strengthenLevel, 0);
+    // The recipe is used up; a second try lacks it.
+    const Frames again = ask(request);
+    ASSERT_EQ(numbers(again), Numbers{-1});
+    EXPECT_EQ(only<SCmd1>(again).code, 0) << "no topped sword is left";
+}
+
 }  // namespace
 }  // namespace devserver

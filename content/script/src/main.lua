@@ -149,9 +149,11 @@ function getCountryMoneyPrize(rank, level) return max(0, 1000 * (11 - min(rank, 
 
 function makeSilverSpend(level, quality, count) return (1000 * quality + 100 * level) * max(count, 1) end
 function getItemIdByStarLevel(itemId, star, kind) return itemId + 100 * star + kind end
-function strengthenAdditionHp(base, level, weight) return floor(base * level * weight / 100) end
-function strengthenAdditionAttack(base, level, weight) return floor(base * level * weight / 200) end
-function strengthenAdditionDefence(base, level, weight) return floor(base * level * weight / 250) end
+-- what strengthening adds to an item's value: the item's level (0 for the first level) plus ten, times the strengthen
+-- level and the weight of the item's kind
+function strengthenAdditionHp(base, level, weight) return floor((base + 10) * level * weight / 100) end
+function strengthenAdditionAttack(base, level, weight) return floor((base + 10) * level * weight / 200) end
+function strengthenAdditionDefence(base, level, weight) return floor((base + 10) * level * weight / 250) end
 function getBiaoSilver(quality, level, multiple) return (3000 * quality + 100 * level) * max(multiple, 1) end
 function getBiaoYueli(quality, level, multiple) return (300 * quality + 10 * level) * max(multiple, 1) end
 function getLoseHp(attack, defence, skill) return max(1, floor((attack - defence / 2) * (100 + skill) / 100)) end

@@ -1,0 +1,42 @@
+#include "views/equipment/WorkshopRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace workshop {
+
+int sceneOfTab(int tab) {
+    return 77 + tab;
+}
+
+Tabs tabs(const std::vector<uint16_t>& opened, std::optional<int> maxStarOfItem) {
+    Tabs result;
+    for (int tab = kStrengthenTab; tab <= kComposeTab; ++tab)
+        result.shown[tab - kStrengthenTab] =
+            std::ranges::find(opened, static_cast<uint16_t>(sceneOfTab(tab))) != opened.end();
+    result.starEnabled = !maxStarOfItem || *maxStarOfItem != 0;
+    return result;
+}
+
+std::optional<int> firstPage(const std::vector<uint32_t>& items, uint32_t selected) {
+    if (items.empty()) return std::nullopt;
+    if (selected == 0) return 1;
+    const auto found = std::ranges::find(items, selected);
+    if (found == items.end()) return std::nullopt;
+    return static_cast<int>(found - items.begin()) + 1;
+}
+
+int shownLevel(int itemLevel, int strengthenLevel) {
+    return itemLevel == 1 ? strengthenLevel : itemLevel + strengthenLevel;
+}
+
+int formulaLevel(int itemLevel) {
+    return itemLevel == 1 ? 0 : itemLevel;
+}
+
+uint32_t starred(uint32_t value, int percentPerStar, int stars) {
+    const float factor = 1.0f + static_cast<float>(percentPerStar) / 100.0f * static_cast<float>(stars);
+    return static_cast<uint32_t>(std::ceil(static_cast<float>(value) * factor));
+}
+
+}  // namespace workshop

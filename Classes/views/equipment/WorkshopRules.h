@@ -1,0 +1,38 @@
+// What the equipment workshops decide from plain data: the pager's first page, the tab bar, the strengthen
+// preview's starred values and its shown level.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace workshop {
+
+/// The tabs of the workshops' bar by tag: strengthen 4, enchase 5, upgrade star 6, compose 7, and their functions.
+inline constexpr int kStrengthenTab = 4;
+inline constexpr int kEnchaseTab = 5;
+inline constexpr int kStarTab = 6;
+inline constexpr int kComposeTab = 7;
+/// The scene and the function of a tab: tab 4 is scene and function 81, and so on.
+int sceneOfTab(int tab);
+
+struct Tabs {
+    bool shown[4] = {};  ///< tabs 4 to 7
+    bool starEnabled = true;
+};
+/// Each tab shows while its function is unlocked. The star tab is set for the item on show: enabled unless the item
+/// takes no stars; the compose workshop has no item and leaves it enabled.
+Tabs tabs(const std::vector<uint16_t>& openedFunctions, std::optional<int> maxStarOfItem);
+
+/// The page (from 1) that a pager opens on: page 1 with no selection, the selection's page when it is among the
+/// items, none (the pager stays) when it is not, or when there are no items.
+std::optional<int> firstPage(const std::vector<uint32_t>& items, uint32_t selected);
+
+/// The level an item shows in the strengthen workshop: its strengthen level, plus the item's own unless that is 1.
+int shownLevel(int itemLevel, int strengthenLevel);
+/// The level argument of the strengthen formulas: the item's level, 0 for level 1.
+int formulaLevel(int itemLevel);
+/// A value raised by the item's stars: ceil(x × (1 + percentPerStar / 100 × stars)) in single precision.
+uint32_t starred(uint32_t value, int percentPerStar, int stars);
+
+}  // namespace workshop
