@@ -107,8 +107,12 @@ void EquipmentPager::onBack174(const SCmd174&) {
     const auto& items = player().getPlayerItemMap();
     engine::TableViewCell* cell = mList ? mList->cellAtIndex(mIndex) : nullptr;
     if (cell && mIndex < static_cast<int>(now.size()))
-        if (auto* weapon = cell->childByTag<WeaponNode>(kWeaponTag))
-            weapon->makeWeaponInfo(items.at(now[mIndex]).itemId);
+        if (auto* weapon = cell->childByTag<WeaponNode>(kWeaponTag)) {
+            // The made item's picture, whose sheet the flash needs, then the flash.
+            const playerItem& made = items.at(now[mIndex]);
+            weapon->initWeaponInfo(made.itemId, made.strengthenLevel);
+            weapon->makeWeaponInfo(made.itemId);
+        }
     runAction(engine::sequence({engine::delay(kMakeFlash), engine::call([this] {
                                     AudioManager::sharedAudioManager().strengthenEffect();
                                     initTableView();

@@ -207,6 +207,7 @@ void StrengthenLayer::clearPanel() {
     show(mMakeItemLayer, true);
     if (mMakeItemLayer)
         for (const int tag : {3, 4, 5, 6}) setText(mMakeItemLayer->childByTag(tag), "");
+    show(mMakeBtn, true);
     if (mMakeBtn) mMakeBtn->setEnabled(false);
 }
 
@@ -402,6 +403,8 @@ void StrengthenLayer::initItem(uint32_t playerItemId) {
         show(mStrengthenBtn, true);
     }
 
+    // The make button stands where the strengthen button does, in the make panel only.
+    show(mMakeBtn, mMakeMode);
     preview(item);
     workshop::initBottomMenu(tabMenu(), base.maxStar);
     if (mMakeBtn) mMakeBtn->setEnabled(true);
