@@ -9,6 +9,7 @@
 
 #include "devserver/features/Features.h"
 #include "net/protocol/requests/Account.h"
+#include "net/protocol/requests/Missions.h"
 
 namespace devserver {
 namespace {
@@ -261,6 +262,50 @@ void beautiesOut(Exchange& exchange, const CCmd145&) {
     if (Account* account = playing(exchange)) exchange.send(account->role->beautiesOut);
 }
 
+/// The gems as the prop table holds them: each composes three into one of the next at a price of silver.
+struct GemFacts {
+    uint32_t propId;
+    uint32_t composeTo;
+    uint16_t level;
+};
+constexpr std::array<GemFacts, 2> kGems = {{{2001, 2002, 1}, {2002, 0, 2}}};
+constexpr uint32_t kGemsPerCompose = 3;
+
+/// The game's formula of the silver a compose into a gem of `level` costs.
+uint32_t composeSilver(uint16_t level) {
+    return 500u << level;
+}
+
+/// Request 261: three gems of the stack become one of the next kind, added to the player's stack of it.
+void compose(Exchange& exchange, const CCmd261& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    auto& rows = role.props.playerPropRow;
+    const auto stack = std::ranges::find(rows, request.playerPropId, &playerProp::playerPropId);
+    if (stack == rows.end()) return exchange.refuse(kRefusedRequest, "没有这些宝石");
+    const auto gem = std::ranges::find(kGems, stack->propId, &GemFacts::propId);
+    if (gem == kGems.end() || gem->composeTo == 0) return exchange.refuse(kRefusedRequest, "这颗宝石无法再合成");
+    if (stack->propNum < kGemsPerCompose) return exchange.refuse(kShortProp, "宝石不足", stack->propId);
+    const uint32_t silver = composeSilver(static_cast<uint16_t>(gem->level + 1));
+    if (role.resources.playerSilver < silver) return exchange.refuse(kShortSilver, "银两不足");
+
+    role.resources.playerSilver -= silver;
+    SCmd260 props;
+    takeProp(role, gem->propId, kGemsPerCompose, props);
+    const auto made = std::ranges::find(rows, gem->composeTo, &playerProp::propId);
+    if (made != rows.end()) {
+        made->propNum += 1;
+        props.playerPropRow.push_back(*made);
+    } else {
+        rows.push_back({composedId(gem->composeTo, account->playerId), gem->composeTo, 1});
+        props.playerPropRow.push_back(rows.back());
+    }
+    exchange.send(props);
+    exchange.send(role.resources);
+    succeed<SCmd261>(exchange);
+}
+
 }  // namespace
 
 void addRole(Handlers& handlers) {
@@ -269,6 +314,7 @@ void addRole(Handlers& handlers) {
     handlers.on<CCmd145>(beautiesOut);
     handlers.on<CCmd171>(strengthen);
     handlers.on<CCmd174>(make);
+    handlers.on<CCmd261>(compose);
 }
 
 }  // namespace devserver

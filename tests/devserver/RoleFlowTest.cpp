@@ -128,5 +128,24 @@ TEST_F(RoleFlowTest, MakingTurnsTheToppedSwordIntoTheNextKeepingItsId) {
     EXPECT_EQ(only<SCmd1>(again).code, 0) << "no topped sword is left";
 }
 
+TEST_F(RoleFlowTest, ComposingTakesThreeGemsAndGivesOneOfTheNext) {
+    const auto gems = std::ranges::find(role().props.playerPropRow, 2001u, &playerProp::propId);
+    ASSERT_NE(gems, role().props.playerPropRow.end());
+    CCmd261 request;
+    request.playerPropId = gems->playerPropId;
+    const Frames frames = ask(request);
+    EXPECT_EQ(numbers(frames), (Numbers{-260, -120, -261}));
+    const SCmd260 props = only<SCmd260>(frames);
+    ASSERT_EQ(props.playerPropRow.size(), 2u);
+    EXPECT_EQ(props.playerPropRow[0].propNum, 2u) << "five less three";
+    EXPECT_EQ(props.playerPropRow[1].propId, 2002u);
+    EXPECT_EQ(props.playerPropRow[1].propNum, 6u);
+    // Two left: too few, refused with the gem.
+    const Frames again = ask(request);
+    ASSERT_EQ(numbers(again), Numbers{-1});
+    EXPECT_EQ(only<SCmd1>(again).code, 20);
+    EXPECT_EQ(only<SCmd1>(again).id, 2001u);
+}
+
 }  // namespace
 }  // namespace devserver

@@ -8,6 +8,7 @@
 #include "tests/support/Support.h"
 #include "views/arena/ArenaPlayerNode.h"
 #include "views/components/SceneManager.h"
+#include "views/equipment/ComposeDiamondLayer.h"
 #include "views/equipment/EquipmentPager.h"
 #include "views/equipment/ItemLayer.h"
 #include "views/equipment/StrengthenLayer.h"
@@ -24,9 +25,16 @@ using test::Journey;
 class RoleJourney : public Journey {
 protected:
     void openRoleScreen() {
+        openFromStrip(71);
+        ASSERT_TRUE(driver->waitForScene(scene_id::kRole));
+        ASSERT_NE(waitForNode<RoleLayer>(), nullptr);
+        driver->wait(0.5f);
+    }
+    /// Taps a function on the menu strip's panel, opening the panel first when it is closed.
+    void openFromStrip(int menuId) {
         auto* strip = find<MenuNode>(driver->scene());
         ASSERT_NE(strip, nullptr);
-        engine::Node* role = strip->otherMenu()->childByTag(71);
+        engine::Node* role = strip->otherMenu()->childByTag(menuId);
         ASSERT_NE(role, nullptr);
         bool shown = true;
         for (const engine::Node* up = role; up; up = up->parent())
@@ -36,9 +44,6 @@ protected:
             driver->wait(0.5f);
         }
         tapNode(*role);
-        ASSERT_TRUE(driver->waitForScene(scene_id::kRole));
-        ASSERT_NE(waitForNode<RoleLayer>(), nullptr);
-        driver->wait(0.5f);
     }
     std::string power() {
         auto* layer = find<RoleLayer>(driver->scene());
@@ -92,6 +97,23 @@ TEST_F(RoleJourney, TheVeteranReadsAnItemMakesTheToppedSwordAndStrengthensAnothe
     reachHome();
     openRoleScreen();
     EXPECT_NE(power(), before);
+}
+
+TEST_F(RoleJourney, TheVeteranComposesThreeGemsIntoOneOfTheNext) {
+    play("veteran1");
+    enterGame("veteran1");
+    openFromStrip(84);
+    ASSERT_TRUE(driver->waitForScene(scene_id::kComposeDiamond));
+    ComposeDiamondLayer* workshop = waitForNode<ComposeDiamondLayer>();
+    ASSERT_NE(workshop, nullptr);
+    ASSERT_TRUE(driver->waitForText("二级红宝石"));
+    ASSERT_TRUE(driver->waitFor([&] { return workshop->composeButton()->isEnabled(); }));
+    tapNode(*workshop->composeButton());
+    ASSERT_TRUE(driver->waitForMessage(-261));
+    driver->wait(1.5f);
+    const Player& player = *Player::sharedPlayer();
+    EXPECT_EQ(player.getPlayerPropNum(2002), 6u);
+    EXPECT_EQ(player.getPlayerPropNum(2001), 2u);
 }
 
 TEST_F(RoleJourney, AnotherPlayersCardOpensFromTheArenaWithHisDetail) {

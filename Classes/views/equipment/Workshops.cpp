@@ -6,6 +6,7 @@
 #include "services/animation/AnimationManager.h"
 #include "services/audio/AudioManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/equipment/ComposeDiamondLayer.h"
 #include "views/equipment/StrengthenLayer.h"
 #include "views/equipment/WorkshopRules.h"
 
@@ -58,7 +59,7 @@ void sampleWorkshops() {
     robe.hp = 60;
     items[robe.playerItemId] = robe;
     player.setEquipmentSelected(sword.playerItemId);
-    player.getPlayerPropMap() = {{30011, {30011, 3001, 5}}};
+    player.getPlayerPropMap() = {{30011, {30011, 3001, 5}}, {20011, {20011, 2001, 4}}, {20021, {20021, 2002, 2}}};
     player.getPlayerResource().silver = 100000;
 }
 
@@ -70,6 +71,12 @@ void registerEquipment(ScreenRegistry& registry) {
                                          layer.initItem(1011);
                                          layer.chooseMaterial(0);
                                      }});
+    registry.layout<ComposeDiamondLayer>("ComposeDiamondLayer", {.sample = [](ComposeDiamondLayer& layer) {
+                                             sampleWorkshops();
+                                             layer.initTableViewData();
+                                             layer.initCompose(20011);
+                                         }});
+    registry.scene(ComposeDiamondScene::kSceneId, [] { return engine::Ref<BaseScene>(ComposeDiamondScene::create()); });
     for (const int id : {80, StrengthenScene::kSceneId})
         registry.scene(id, [] { return engine::Ref<BaseScene>(StrengthenScene::create()); });
 }
