@@ -14,10 +14,6 @@
 namespace devserver {
 namespace {
 
-/// Refusals for what the player can't afford, with the codes the client knows them by.
-constexpr int16_t kShortSilver = 4;
-constexpr int16_t kShortProp = 20;
-
 /// The equipment as the item table holds it: its kind, level, top strengthen level, and base attack, hp and defence.
 struct ItemFacts {
     uint16_t itemId;
@@ -139,12 +135,11 @@ void strengthen(Exchange& exchange, const CCmd171& request) {
     if (ways == kStrengthenWays.end() || request.typeId < 0 || request.typeId > 2)
         return exchange.refuse(kRefusedRequest, "请选择材料");
     const StrengthenWay& way = ways->second[static_cast<size_t>(request.typeId)];
-    if (way.count > 0 && propCount(role, way.propId) < way.count)
-        return exchange.refuse(kShortProp, "材料不足", way.propId);
+    if (way.count > 0 && propCount(role, way.propId) < way.count) return exchange.refuseFor(Lack::Prop, way.propId);
     const uint32_t weight = kKindWeights[std::min<size_t>(facts->kind, kKindWeights.size() - 1)];
     const uint32_t target = item->strengthenLevel + 1u;
     const uint32_t silver = strengthenSilver(facts->level, target, weight, way.saves);
-    if (role.resources.playerSilver < silver) return exchange.refuse(kShortSilver, "银两不足");
+    if (role.resources.playerSilver < silver) return exchange.refuseFor(Lack::Silver);
 
     role.resources.playerSilver -= silver;
     SCmd260 props;
@@ -180,9 +175,8 @@ void make(Exchange& exchange, const CCmd174& request) {
         if (owned.itemId == recipe->from && facts && owned.strengthenLevel >= facts->maxStrengthen) item = &owned;
     }
     if (!item) return exchange.refuse(kRefusedRequest, "装备尚未强化到最高等级");
-    if (propCount(role, recipe->recipe) < 1) return exchange.refuse(kShortProp, "缺少图谱", recipe->recipe);
-    if (propCount(role, recipe->material) < recipe->count)
-        return exchange.refuse(kShortProp, "材料不足", recipe->material);
+    if (propCount(role, recipe->recipe) < 1) return exchange.refuseFor(Lack::Prop, recipe->recipe);
+    if (propCount(role, recipe->material) < recipe->count) return exchange.refuseFor(Lack::Prop, recipe->material);
 
     SCmd260 props;
     takeProp(role, recipe->recipe, 1, props);
@@ -286,9 +280,9 @@ void compose(Exchange& exchange, const CCmd261& request) {
     if (stack == rows.end()) return exchange.refuse(kRefusedRequest, "没有这些宝石");
     const auto gem = std::ranges::find(kGems, stack->propId, &GemFacts::propId);
     if (gem == kGems.end() || gem->composeTo == 0) return exchange.refuse(kRefusedRequest, "这颗宝石无法再合成");
-    if (stack->propNum < kGemsPerCompose) return exchange.refuse(kShortProp, "宝石不足", stack->propId);
+    if (stack->propNum < kGemsPerCompose) return exchange.refuseFor(Lack::Prop, stack->propId);
     const uint32_t silver = composeSilver(static_cast<uint16_t>(gem->level + 1));
-    if (role.resources.playerSilver < silver) return exchange.refuse(kShortSilver, "银两不足");
+    if (role.resources.playerSilver < silver) return exchange.refuseFor(Lack::Silver);
 
     role.resources.playerSilver -= silver;
     SCmd260 props;

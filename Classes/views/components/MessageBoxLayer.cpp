@@ -14,6 +14,7 @@
 #include "net/protocol/requests/Missions.h"
 #include "services/audio/AudioManager.h"
 #include "views/components/Pictures.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -90,7 +91,6 @@ constexpr int kRechargeTag = 123;
 constexpr uint16_t kKitchenActivity = 103;
 constexpr int kPaodingMenu = 232;
 constexpr int kPaodingId = 3;
-constexpr int kActivityScene = 150;
 constexpr int kActivityOnClose = 109;
 constexpr int kOfficialRankScene = 32;
 constexpr int kScene151 = 151;
@@ -533,7 +533,7 @@ void MessageBoxLayer::cancelAction() {
 
 void MessageBoxLayer::closeAction() {
     if (mCode == kCodeActivity) {
-        screens().open("activity", {.id = kActivityOnClose, .value = kActivityScene});
+        SceneManager::sharedSceneManager().openActivityHall(kActivityOnClose);
     } else if (mCode == kCodeOfficialRank) {
         screens().runScene(kOfficialRankScene, true);
     }

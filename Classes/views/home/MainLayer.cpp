@@ -166,10 +166,7 @@ void MainLayer::onEnter() {
             screens().open("alliance", {.parent = this, .zOrder = kAllianceTag});
         }
     });
-    stage().observe("MENU_ID_PAODING", [] {
-        SceneManager::sharedSceneManager().setActivityId(103);
-        screens().runScene(scene_id::kActivity, true);
-    });
+    stage().observe("MENU_ID_PAODING", [] { SceneManager::sharedSceneManager().openActivityHall(103); });
     stage().observe("ASSISTANT", [this] { addAssistant(); });
     stage().observe(playerevent::kNewItem, [this] {
         screens().open("roleNewItem", {.parent = this});

@@ -13,6 +13,7 @@
 #include "tests/views/components/Catcher.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Tips.h"
 
@@ -250,6 +251,25 @@ TEST_F(MessageBoxTest, ANoticeFillsTheBoxByItsKind) {
             EXPECT_EQ(box->getActivityId(), 109u);
         }
     }
+}
+
+TEST_F(MessageBoxTest, AnActivityNoticeOpensTheActivityHallWhenItCloses) {
+    screens().scene(scene_id::kActivity, [] {
+        auto hall = engine::make<BaseScene>();
+        hall->init();
+        hall->setSceneID(scene_id::kActivity);
+        return hall;
+    });
+    playerMsg notice;
+    notice.playerMsgId = 9;
+    notice.msgType = 7;
+    notice.msgAttach = R"({"menu_id":12,"activity_id":5})";
+    notice.msgContent = "限时活动开始了";
+    scene->addChild(MessageBoxLayer::createSelf(scene, notice));
+    driver.step();
+    ASSERT_TRUE(driver.tap("确定"));
+    ASSERT_TRUE(driver.waitForScene(scene_id::kActivity));
+    EXPECT_EQ(SceneManager::sharedSceneManager().getActivityId(), 109) << "the hall opens on its login prizes";
 }
 
 TEST_F(MessageBoxTest, TheTextIsCentredOnItsFormWhateverItsLength) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,22 @@ TEST(ScreensTest, TheCheckFindsWhatAFileLacks) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(box->lacks(*root), (std::vector<std::string>{"handler onCancelMenu", "handler onCloseMenu",
                                                            "timeline out", "timeline showandhide"}));
+}
+
+TEST(ScreensTest, NamesWithNothingBehindThemBuildAnEmptyNodeAndAreNotScreens) {
+    test::Driver driver;
+    for (const char* name : {"AllianceHomeLayer", "AllianceCentreCell", "AllianceWarHistoryLayer",
+                             "AllianceWarMenuLayer", "AllianceWarPrizeBuilderLayer", "BeautySaveCell"}) {
+        SCOPED_TRACE(name);
+        const auto file = test::writeFile(std::string("layouts/Holds") + name + ".ccbi",
+                                          std::string("<layout><Node><") + name + R"( tag="7"/></Node></layout>)");
+        engine::Ref<engine::Node> root = engine::layouts().build(file.string());
+        ASSERT_NE(root, nullptr);
+        engine::Node* named = root->childByTag(7);
+        ASSERT_NE(named, nullptr);
+        EXPECT_EQ(typeid(*named), typeid(engine::Node));
+        EXPECT_EQ(screens().findLayout(name), nullptr) << "no layout, sample or picture";
+    }
 }
 
 TEST(ScreensTest, EveryScreenShowsItsSampleWithoutAComplaint) {
