@@ -256,6 +256,55 @@ void beautiesOut(Exchange& exchange, const CCmd145&) {
     if (Account* account = playing(exchange)) exchange.send(account->role->beautiesOut);
 }
 
+/// The props each star takes, as the star table holds them: the prop and the base of the count spent.
+struct StarCost {
+    uint16_t star;
+    uint32_t propId;
+    uint32_t spendBase;
+};
+constexpr std::array<StarCost, 5> kStarCosts = {
+    {{1, 3001, 1}, {2, 3001, 2}, {3, 3001, 4}, {4, 3001, 6}, {5, 3001, 10}}};
+/// Per cent added to an item's values per star.
+constexpr uint32_t kStarPercent = 10;
+
+/// The game's formula of the props a star spends.
+uint32_t starPropSpend(uint32_t spendBase) {
+    return spendBase + 1;
+}
+
+uint32_t starred(uint32_t value, uint32_t stars) {
+    return static_cast<uint32_t>(std::ceil(static_cast<float>(value) * (1.0f + kStarPercent / 100.0f * stars)));
+}
+
+/// Request 175: one more star, paid with its props; each value of the item grows by the star's share of its base.
+void raiseStar(Exchange& exchange, const CCmd175& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    playerItem* item = ownedItem(role, request.playerItemId);
+    if (!item) return exchange.refuse(kRefusedRequest, "没有这件装备");
+    const uint16_t next = static_cast<uint16_t>(item->starLevel + 1);
+    const auto cost = std::ranges::find(kStarCosts, next, &StarCost::star);
+    if (cost == kStarCosts.end()) return exchange.refuse(kRefusedRequest, "已升到最高星级");
+    const uint32_t spend = starPropSpend(cost->spendBase);
+    if (propCount(role, cost->propId) < spend) return exchange.refuseFor(Lack::Prop, cost->propId);
+
+    SCmd260 props;
+    takeProp(role, cost->propId, spend, props);
+    const playerItem before = *item;
+    for (uint32_t* value : {&item->hp, &item->attack, &item->defence, &item->speed, &item->crit, &item->uncrit,
+                            &item->hit, &item->unhit, &item->block, &item->unblock}) {
+        if (*value == 0) continue;
+        // The value without stars, raised to the new count.
+        const uint32_t plain =
+            static_cast<uint32_t>(std::floor(*value / (1.0f + kStarPercent / 100.0f * before.starLevel)));
+        *value = std::max(*value, starred(plain, next));
+    }
+    item->starLevel = next;
+    addAttributes(role, before, *item);
+    pushChange<SCmd175>(exchange, role, *item, props);
+}
+
 /// The gems as the prop table holds them: each composes three into one of the next at a price of silver.
 struct GemFacts {
     uint32_t propId;
@@ -308,6 +357,7 @@ void addRole(Handlers& handlers) {
     handlers.on<CCmd145>(beautiesOut);
     handlers.on<CCmd171>(strengthen);
     handlers.on<CCmd174>(make);
+    handlers.on<CCmd175>(raiseStar);
     handlers.on<CCmd261>(compose);
 }
 

@@ -147,5 +147,25 @@ TEST_F(RoleFlowTest, ComposingTakesThreeGemsAndGivesOneOfTheNext) {
     EXPECT_EQ(only<SCmd1>(again).id, 2001u);
 }
 
+TEST_F(RoleFlowTest, AStarSpendsItsPropsAndRaisesTheItemsValues) {
+    playerItem& sword = role().items.playerItemRow.front();
+    const uint32_t attack = sword.attack;
+    CCmd175 request;
+    request.playerItemId = sword.playerItemId;
+    const Frames frames = ask(request);
+    EXPECT_EQ(numbers(frames), (Numbers{-170, -260, -120, -150, -175}));
+    const playerItem raised = only<SCmd170>(frames).playerItemRow.at(0);
+    EXPECT_EQ(raised.starLevel, 1);
+    EXPECT_EQ(raised.attack, attack + attack / 10) << "a tenth more";
+    EXPECT_EQ(only<SCmd150>(frames).attack, role().attributes.attack);
+    EXPECT_GT(role().attributes.attack, 0u);
+    EXPECT_EQ(only<SCmd260>(frames).playerPropRow.at(0).propNum, 3u) << "two stones for the first star";
+    // The second star takes the other three stones; the third finds none.
+    EXPECT_EQ(numbers(ask(request)).back(), -175);
+    const Frames poor = ask(request);
+    ASSERT_EQ(numbers(poor), Numbers{-1});
+    EXPECT_EQ(only<SCmd1>(poor).code, 20);
+}
+
 }  // namespace
 }  // namespace devserver

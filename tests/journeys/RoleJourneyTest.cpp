@@ -12,6 +12,7 @@
 #include "views/equipment/EquipmentPager.h"
 #include "views/equipment/ItemLayer.h"
 #include "views/equipment/StrengthenLayer.h"
+#include "views/equipment/UpgradeStarLayer.h"
 #include "views/map/NpcTipsNode.h"
 #include "views/menu/MenuNode.h"
 #include "views/role/PlayerRoleInfoLayer.h"
@@ -114,6 +115,27 @@ TEST_F(RoleJourney, TheVeteranComposesThreeGemsIntoOneOfTheNext) {
     const Player& player = *Player::sharedPlayer();
     EXPECT_EQ(player.getPlayerPropNum(2002), 6u);
     EXPECT_EQ(player.getPlayerPropNum(2001), 2u);
+}
+
+TEST_F(RoleJourney, TheVeteranRaisesASwordsStarFromTheStrengthenWorkshopsTab) {
+    play("veteran1");
+    enterGame("veteran1");
+    openFromStrip(80);
+    ASSERT_TRUE(driver->waitForScene(scene_id::kStrengthen));
+    StrengthenLayer* strengthen = waitForNode<StrengthenLayer>();
+    ASSERT_NE(strengthen, nullptr);
+    ASSERT_TRUE(driver->waitFor([&] { return strengthen->currentItem() != 0; }));
+    ASSERT_TRUE(driver->tap("升星"));
+    ASSERT_TRUE(driver->waitForScene(scene_id::kUpgradeStar));
+    UpgradeStarLayer* star = waitForNode<UpgradeStarLayer>();
+    ASSERT_NE(star, nullptr);
+    ASSERT_TRUE(driver->waitFor([&] { return star->currentItem() != 0; }));
+    const uint32_t item = star->currentItem();
+    tapNode(*star->upgradeMenu()->children().front());
+    ASSERT_TRUE(driver->waitForMessage(-175));
+    ASSERT_TRUE(driver->waitFor([&] { return Player::sharedPlayer()->getPlayerItemMap().at(item).starLevel == 1; }));
+    ASSERT_TRUE(driver->waitFor([&] { return star->flyingOrbs() == 0 && star->upgradeMenu()->isEnabled(); }, 5));
+    EXPECT_TRUE(driver->shows("白魄1星"));
 }
 
 TEST_F(RoleJourney, AnotherPlayersCardOpensFromTheArenaWithHisDetail) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace workshop {
 
@@ -37,6 +38,24 @@ int formulaLevel(int itemLevel) {
 uint32_t starred(uint32_t value, int percentPerStar, int stars) {
     const float factor = 1.0f + static_cast<float>(percentPerStar) / 100.0f * static_cast<float>(stars);
     return static_cast<uint32_t>(std::ceil(static_cast<float>(value) * factor));
+}
+
+}  // namespace workshop
+
+namespace workshop {
+
+StarWords starWords(int star) {
+    static constexpr const char* kColours[] = {"whitesoul",  "greensoul",  "cyansoul", "bluesoul", "blacksoul",
+                                               "purplesoul", "orangesoul", "goldsoul", "goldsoul", "goldsoul"};
+    const int tier = (star - 1) / 5;
+    StarWords words;
+    if (tier >= 0 && tier < static_cast<int>(std::size(kColours))) words.colourKey = kColours[tier];
+    if (star < 36) {
+        words.number = star == 0 ? 0 : (star % 5 == 0 ? 5 : star % 5);
+    } else {
+        words.number = star - 35;
+    }
+    return words;
 }
 
 }  // namespace workshop

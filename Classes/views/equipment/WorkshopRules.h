@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace workshop {
@@ -34,5 +35,19 @@ int shownLevel(int itemLevel, int strengthenLevel);
 int formulaLevel(int itemLevel);
 /// A value raised by the item's stars: ceil(x × (1 + percentPerStar / 100 × stars)) in single precision.
 uint32_t starred(uint32_t value, int percentPerStar, int stars);
+
+}  // namespace workshop
+
+namespace workshop {
+
+/// The words of a star level: its soul colour's key in the catalogue ("whitesoul" for stars 1 to 5 and for 0,
+/// "greensoul" for 6 to 10 ... "orangesoul" to 35, "goldsoul" to 50, none above) and its number within the colour
+/// (from 36 on, the stars past 35).
+struct StarWords {
+    std::string colourKey;
+    int number = 0;
+    bool operator==(const StarWords&) const = default;
+};
+StarWords starWords(int star);
 
 }  // namespace workshop

@@ -8,6 +8,7 @@
 #include "views/components/ScreenRegistry.h"
 #include "views/equipment/ComposeDiamondLayer.h"
 #include "views/equipment/StrengthenLayer.h"
+#include "views/equipment/UpgradeStarLayer.h"
 #include "views/equipment/WorkshopRules.h"
 
 namespace workshop {
@@ -52,6 +53,7 @@ void sampleWorkshops() {
     sword.itemId = 101;
     sword.attack = 40;
     sword.strengthenLevel = 3;
+    sword.starLevel = 2;
     items[sword.playerItemId] = sword;
     playerItem robe{};
     robe.playerItemId = 1021;
@@ -76,6 +78,11 @@ void registerEquipment(ScreenRegistry& registry) {
                                              layer.initTableViewData();
                                              layer.initCompose(20011);
                                          }});
+    registry.layout<UpgradeStarLayer>("UpgradeStarLayer", {.sample = [](UpgradeStarLayer& layer) {
+                                          sampleWorkshops();
+                                          layer.initUpgradeStar(1011);
+                                      }});
+    registry.scene(UpgradeStarScene::kSceneId, [] { return engine::Ref<BaseScene>(UpgradeStarScene::create()); });
     registry.scene(ComposeDiamondScene::kSceneId, [] { return engine::Ref<BaseScene>(ComposeDiamondScene::create()); });
     for (const int id : {80, StrengthenScene::kSceneId})
         registry.scene(id, [] { return engine::Ref<BaseScene>(StrengthenScene::create()); });

@@ -42,4 +42,14 @@ TEST(WorkshopRules, LevelsAndStarredValues) {
     EXPECT_EQ(workshop::starred(0, 10, 5), 0u);
 }
 
+TEST(WorkshopRules, StarLevelsReadAsASoulColourAndANumber) {
+    struct Case {
+        int star;
+        workshop::StarWords words;
+    };
+    const Case cases[] = {{0, {"whitesoul", 0}},   {1, {"whitesoul", 1}}, {5, {"whitesoul", 5}},  {6, {"greensoul", 1}},
+                          {35, {"orangesoul", 5}}, {36, {"goldsoul", 1}}, {50, {"goldsoul", 15}}, {51, {"", 16}}};
+    for (const Case& c : cases) EXPECT_EQ(workshop::starWords(c.star), c.words) << c.star;
+}
+
 }  // namespace
