@@ -23,13 +23,14 @@ struct ItemFacts {
     uint32_t attack;
     uint32_t hp;
     uint32_t defence;
+    uint8_t sockets;
 };
-constexpr std::array<ItemFacts, 6> kItems = {{{101, 1, 1, 10, 30, 0, 0},
-                                              {102, 1, 1, 10, 0, 50, 10},
-                                              {103, 1, 1, 10, 0, 0, 0},
-                                              {104, 1, 1, 10, 0, 0, 0},
-                                              {111, 1, 10, 10, 90, 0, 0},
-                                              {112, 1, 10, 10, 0, 160, 35}}};
+constexpr std::array<ItemFacts, 6> kItems = {{{101, 1, 1, 10, 30, 0, 0, 2},
+                                              {102, 1, 1, 10, 0, 50, 10, 1},
+                                              {103, 1, 1, 10, 0, 0, 0, 0},
+                                              {104, 1, 1, 10, 0, 0, 0, 0},
+                                              {111, 1, 10, 10, 90, 0, 0, 3},
+                                              {112, 1, 10, 10, 0, 160, 35, 2}}};
 /// The weight of each kind of item, as the game's configuration holds it.
 constexpr std::array<uint32_t, 8> kKindWeights = {0, 10, 12, 15, 20, 26, 34, 45};
 /// The three ways to strengthen an item of a level: the material, its count, and the share of silver it saves.
@@ -110,9 +111,12 @@ void addAttributes(Role& role, const playerItem& before, const playerItem& after
     a.unblock += after.unblock - before.unblock;
 }
 
-/// What a change of an item pushes before its reply: the item, the props, the resources and the attributes.
+/// What a change of an item pushes before its reply: the item, its gem and hole lists six long, the props, the
+/// resources and the attributes.
 template <class Reply>
-void pushChange(Exchange& exchange, Role& role, const playerItem& item, const SCmd260& props) {
+void pushChange(Exchange& exchange, Role& role, playerItem& item, const SCmd260& props) {
+    item.diamondIds.resize(6, 0);
+    item.boreTypes.resize(6, 0);
     SCmd170 items;
     items.playerItemRow = {item};
     exchange.send(items);
@@ -305,6 +309,117 @@ void raiseStar(Exchange& exchange, const CCmd175& request) {
     pushChange<SCmd175>(exchange, role, *item, props);
 }
 
+/// The three kinds of bore: the prop each takes and the base of its count.
+constexpr std::array<std::pair<uint32_t, uint32_t>, 3> kBores = {{{6001, 1}, {6002, 1}, {6003, 2}}};
+constexpr size_t kSockets = 6;
+/// What a gem adds to an item, as the gem table holds it.
+struct GemBonus {
+    uint32_t propId;
+    uint32_t hp;
+    uint32_t defence;
+};
+constexpr std::array<GemBonus, 2> kGemBonuses = {{{2001, 40, 0}, {2002, 100, 6}}};
+
+/// The socket lists of an item, always six long.
+void sixSockets(playerItem& item) {
+    item.diamondIds.resize(kSockets, 0);
+    item.boreTypes.resize(kSockets, 0);
+}
+
+/// Finds the item and the socket (1 to its count); refuses and gives null when either is wrong.
+playerItem* socketOf(Exchange& exchange, Role& role, uint32_t playerItemId, int8_t position) {
+    playerItem* item = ownedItem(role, playerItemId);
+    const ItemFacts* facts = item ? factsOf(item->itemId) : nullptr;
+    if (!facts) {
+        exchange.refuse(kRefusedRequest, "没有这件装备");
+        return nullptr;
+    }
+    if (position < 1 || position > facts->sockets) {
+        exchange.refuse(kRefusedRequest, "这里不能开孔");
+        return nullptr;
+    }
+    sixSockets(*item);
+    return item;
+}
+
+/// Request 173: a hole of the bore's kind at the socket, paid with the bore props and silver.
+void punch(Exchange& exchange, const CCmd173& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    playerItem* item = socketOf(exchange, role, request.playerItemId, request.positionId);
+    if (!item) return;
+    const size_t at = static_cast<size_t>(request.positionId - 1);
+    if (item->boreTypes[at] != 0) return exchange.refuse(kRefusedRequest, "这里已经开过孔了");
+    if (request.boreTypeId < 1 || request.boreTypeId > 3) return exchange.refuse(kRefusedRequest, "请选择钻头");
+    const auto [prop, base] = kBores[static_cast<size_t>(request.boreTypeId - 1)];
+    const uint32_t holes = item->punchCount + 1u;
+    const uint32_t count = holes + base;
+    const uint32_t silver = 1000 * (holes + 1) * (holes + 1);
+    if (propCount(role, prop) < count) return exchange.refuseFor(Lack::Prop, prop);
+    if (role.resources.playerSilver < silver) return exchange.refuseFor(Lack::Silver);
+    role.resources.playerSilver -= silver;
+    SCmd260 props;
+    takeProp(role, prop, count, props);
+    item->boreTypes[at] = static_cast<uint8_t>(request.boreTypeId);
+    item->punchCount = static_cast<uint8_t>(holes);
+    pushChange<SCmd173>(exchange, role, *item, props);
+}
+
+/// Request 172: the gem of the player's stack into a punched, empty socket; its bonus goes to the item.
+void setGem(Exchange& exchange, const CCmd172& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    playerItem* item = socketOf(exchange, role, request.playerItemId, request.positionId);
+    if (!item) return;
+    const size_t at = static_cast<size_t>(request.positionId - 1);
+    if (item->boreTypes[at] == 0) return exchange.refuse(kRefusedRequest, "请先打孔");
+    if (item->diamondIds[at] != 0) return exchange.refuse(kRefusedRequest, "这里已经镶了宝石");
+    auto& rows = role.props.playerPropRow;
+    const auto stack = std::ranges::find(rows, request.playerPropId, &playerProp::playerPropId);
+    const auto bonus =
+        stack == rows.end() ? kGemBonuses.end() : std::ranges::find(kGemBonuses, stack->propId, &GemBonus::propId);
+    if (bonus == kGemBonuses.end()) return exchange.refuse(kRefusedRequest, "没有这颗宝石");
+    SCmd260 props;
+    const playerItem before = *item;
+    takeProp(role, bonus->propId, 1, props);
+    item->diamondIds[at] = static_cast<uint16_t>(bonus->propId);
+    item->hp += bonus->hp;
+    item->defence += bonus->defence;
+    addAttributes(role, before, *item);
+    pushChange<SCmd172>(exchange, role, *item, props);
+}
+
+/// Request 176: the gem of the socket back into the player's props; the item loses its bonus.
+void takeGemOut(Exchange& exchange, const CCmd176& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    playerItem* item = socketOf(exchange, role, request.playerItemId, request.positionId);
+    if (!item) return;
+    const size_t at = static_cast<size_t>(request.positionId - 1);
+    const auto bonus = std::ranges::find(kGemBonuses, uint32_t{item->diamondIds[at]}, &GemBonus::propId);
+    if (item->diamondIds[at] == 0 || bonus == kGemBonuses.end())
+        return exchange.refuse(kRefusedRequest, "这里没有宝石");
+    const playerItem before = *item;
+    item->diamondIds[at] = 0;
+    item->hp -= std::min(item->hp, bonus->hp);
+    item->defence -= std::min(item->defence, bonus->defence);
+    auto& rows = role.props.playerPropRow;
+    SCmd260 props;
+    const auto stack = std::ranges::find(rows, bonus->propId, &playerProp::propId);
+    if (stack != rows.end()) {
+        stack->propNum += 1;
+        props.playerPropRow.push_back(*stack);
+    } else {
+        rows.push_back({composedId(bonus->propId, account->playerId), bonus->propId, 1});
+        props.playerPropRow.push_back(rows.back());
+    }
+    addAttributes(role, before, *item);
+    pushChange<SCmd176>(exchange, role, *item, props);
+}
+
 /// The gems as the prop table holds them: each composes three into one of the next at a price of silver.
 struct GemFacts {
     uint32_t propId;
@@ -357,7 +472,10 @@ void addRole(Handlers& handlers) {
     handlers.on<CCmd145>(beautiesOut);
     handlers.on<CCmd171>(strengthen);
     handlers.on<CCmd174>(make);
+    handlers.on<CCmd172>(setGem);
+    handlers.on<CCmd173>(punch);
     handlers.on<CCmd175>(raiseStar);
+    handlers.on<CCmd176>(takeGemOut);
     handlers.on<CCmd261>(compose);
 }
 

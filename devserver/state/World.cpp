@@ -183,7 +183,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     static_cast<playerTech&>(role.tech) = {.techId = 1, .techLevel = 5};
     role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}, {7, 0, 0, 10, 0}};  // 7: arena challenges
     role.cooldowns.playerCdRow = {{1, 600}};
-    for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 5001, 9008}) {
+    for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 5001, 6001, 9008}) {
         role.props.playerPropRow.push_back({composedId(prop, playerId), prop, 5});
     }
     role.functions.funIds.assign(std::begin(kAllFunctions), std::end(kAllFunctions));

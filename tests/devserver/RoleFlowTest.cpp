@@ -167,5 +167,48 @@ TEST_F(RoleFlowTest, AStarSpendsItsPropsAndRaisesTheItemsValues) {
     EXPECT_EQ(only<SCmd1>(poor).code, 20);
 }
 
+TEST_F(RoleFlowTest, PunchingSettingAndTakingOutAGemKeepTheSocketListsSixLong) {
+    const uint32_t sword = role().items.playerItemRow.front().playerItemId;
+    CCmd173 punch;
+    punch.playerItemId = sword;
+    punch.boreTypeId = 1;
+    punch.positionId = 1;
+    const Frames punched = ask(punch);
+    EXPECT_EQ(numbers(punched), (Numbers{-170, -260, -120, -150, -173}));
+    const playerItem holed = only<SCmd170>(punched).playerItemRow.at(0);
+    EXPECT_EQ(holed.boreTypes, (std::vector<uint8_t>{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(holed.diamondIds.size(), 6u);
+    EXPECT_EQ(numbers(ask(punch)), Numbers{-1}) << "punched already";
+
+    const auto gems = std::ranges::find(role().props.playerPropRow, 2001u, &playerProp::propId);
+    CCmd172 set;
+    set.playerItemId = sword;
+    set.playerPropId = gems->playerPropId;
+    set.positionId = 1;
+    const uint32_t hp = role().attributes.hp;
+    const Frames setting = ask(set);
+    EXPECT_EQ(numbers(setting), (Numbers{-170, -260, -120, -150, -172}));
+    EXPECT_EQ(only<SCmd170>(setting).playerItemRow.at(0).diamondIds.at(0), 2001);
+    EXPECT_EQ(only<SCmd150>(setting).hp, hp + 40);
+
+    CCmd176 out;
+    out.playerItemId = sword;
+    out.positionId = 1;
+    const Frames taken = ask(out);
+    EXPECT_EQ(numbers(taken), (Numbers{-170, -260, -120, -150, -176}));
+    EXPECT_EQ(only<SCmd170>(taken).playerItemRow.at(0).diamondIds.at(0), 0);
+    EXPECT_EQ(only<SCmd150>(taken).hp, hp);
+
+    // A socket beyond the sword's two, and bores the player lacks.
+    punch.positionId = 3;
+    EXPECT_EQ(numbers(ask(punch)), Numbers{-1});
+    punch.positionId = 2;
+    punch.boreTypeId = 3;
+    const Frames bare = ask(punch);
+    ASSERT_EQ(numbers(bare), Numbers{-1});
+    EXPECT_EQ(only<SCmd1>(bare).code, 20);
+    EXPECT_EQ(only<SCmd1>(bare).id, 6003u);
+}
+
 }  // namespace
 }  // namespace devserver

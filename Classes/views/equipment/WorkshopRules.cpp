@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <map>
 
 namespace workshop {
 
@@ -56,6 +58,47 @@ StarWords starWords(int star) {
         words.number = star - 35;
     }
     return words;
+}
+
+}  // namespace workshop
+
+namespace workshop {
+
+std::vector<uint64_t> rankGems(const std::vector<FittingGem>& gems, size_t slots) {
+    std::map<int, std::vector<uint64_t>> usable, tooHigh;
+    for (const FittingGem& gem : gems) (gem.usable ? usable : tooHigh)[gem.grade].push_back(gem.playerPropId);
+    std::map<int, std::vector<uint64_t>> groups;
+    for (auto* source : {&usable, &tooHigh}) {
+        for (auto& [grade, ids] : *source) {
+            std::ranges::sort(ids, std::greater<>());
+            auto& group = groups[grade];
+            group.insert(group.end(), ids.begin(), ids.end());
+        }
+    }
+    std::vector<std::vector<uint64_t>> order;
+    for (auto& [grade, ids] : groups) order.push_back(std::move(ids));
+    std::vector<uint64_t> ranked;
+    if (order.empty()) return ranked;
+    size_t group = 0;
+    size_t position = 0;
+    int skipped = 0;
+    while (ranked.size() < slots) {
+        if (position < order[group].size()) {
+            ranked.push_back(order[group][position]);
+            skipped = 0;
+        } else if (++skipped > 3) {
+            break;
+        }
+        if (++group == order.size()) {
+            group = 0;
+            ++position;
+        }
+        // Once every group is passed its end, nothing is left to place.
+        bool more = false;
+        for (const auto& ids : order) more = more || position < ids.size();
+        if (!more && group == 0) break;
+    }
+    return ranked;
 }
 
 }  // namespace workshop

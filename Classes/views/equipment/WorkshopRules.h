@@ -51,3 +51,19 @@ struct StarWords {
 StarWords starWords(int star);
 
 }  // namespace workshop
+
+namespace workshop {
+
+/// A gem the player holds that fits the item on show, for the enchase panel's ranking.
+struct FittingGem {
+    uint64_t playerPropId = 0;
+    int grade = 0;
+    /// Whether the role's level reaches the gem's use level.
+    bool usable = true;
+};
+/// The gems of the panel's eight slots, in the order they fill them: each grade's usable gems, highest player prop
+/// id first, then its gems of too high a level; the grades taken in turn, ascending, one position at a time, three
+/// grades in a row without a gem at the position passed over, the list ending at a fourth.
+std::vector<uint64_t> rankGems(const std::vector<FittingGem>& gems, size_t slots = 8);
+
+}  // namespace workshop

@@ -7,6 +7,7 @@
 #include "services/audio/AudioManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/equipment/ComposeDiamondLayer.h"
+#include "views/equipment/EnchaseLayer.h"
 #include "views/equipment/StrengthenLayer.h"
 #include "views/equipment/UpgradeStarLayer.h"
 #include "views/equipment/WorkshopRules.h"
@@ -54,6 +55,9 @@ void sampleWorkshops() {
     sword.attack = 40;
     sword.strengthenLevel = 3;
     sword.starLevel = 2;
+    sword.diamondIds = {2001, 0, 0, 0, 0, 0};
+    sword.boreTypes = {1, 0, 0, 0, 0, 0};
+    sword.punchCount = 1;
     items[sword.playerItemId] = sword;
     playerItem robe{};
     robe.playerItemId = 1021;
@@ -82,6 +86,11 @@ void registerEquipment(ScreenRegistry& registry) {
                                           sampleWorkshops();
                                           layer.initUpgradeStar(1011);
                                       }});
+    registry.layout<EnchaseLayer>("EnchaseLayer", {.sample = [](EnchaseLayer& layer) {
+                                      sampleWorkshops();
+                                      layer.setEnchasedProp(1011);
+                                  }});
+    registry.scene(EnchaseScene::kSceneId, [] { return engine::Ref<BaseScene>(EnchaseScene::create()); });
     registry.scene(UpgradeStarScene::kSceneId, [] { return engine::Ref<BaseScene>(UpgradeStarScene::create()); });
     registry.scene(ComposeDiamondScene::kSceneId, [] { return engine::Ref<BaseScene>(ComposeDiamondScene::create()); });
     for (const int id : {80, StrengthenScene::kSceneId})

@@ -52,4 +52,19 @@ TEST(WorkshopRules, StarLevelsReadAsASoulColourAndANumber) {
     for (const Case& c : cases) EXPECT_EQ(workshop::starWords(c.star), c.words) << c.star;
 }
 
+TEST(WorkshopRules, GemsRankByGradeInTurnUsableOnesFirstAndEightAtMost) {
+    using workshop::FittingGem;
+    // Grade 1: 11, 12 and a gem above the role's level, 19; grade 2: 21; grade 3: 31, 32.
+    const std::vector<FittingGem> gems = {{11, 1, true}, {19, 1, false}, {12, 1, true},
+                                          {21, 2, true}, {31, 3, true},  {32, 3, true}};
+    EXPECT_EQ(workshop::rankGems(gems), (std::vector<uint64_t>{12, 21, 32, 11, 31, 19}));
+    EXPECT_TRUE(workshop::rankGems({}).empty());
+    std::vector<FittingGem> many;
+    for (uint64_t id = 1; id <= 12; ++id) many.push_back({id, 1, true});
+    const auto eight = workshop::rankGems(many);
+    ASSERT_EQ(eight.size(), 8u);
+    EXPECT_EQ(eight.front(), 12u);
+    EXPECT_EQ(eight.back(), 5u);
+}
+
 }  // namespace
