@@ -9,6 +9,7 @@
 #include "views/arena/ArenaPlayerNode.h"
 #include "views/components/SceneManager.h"
 #include "views/equipment/ComposeDiamondLayer.h"
+#include "views/equipment/EnchaseLayer.h"
 #include "views/equipment/EquipmentPager.h"
 #include "views/equipment/ItemLayer.h"
 #include "views/equipment/StrengthenLayer.h"
@@ -136,6 +137,39 @@ TEST_F(RoleJourney, TheVeteranRaisesASwordsStarFromTheStrengthenWorkshopsTab) {
     ASSERT_TRUE(driver->waitFor([&] { return Player::sharedPlayer()->getPlayerItemMap().at(item).starLevel == 1; }));
     ASSERT_TRUE(driver->waitFor([&] { return star->flyingOrbs() == 0 && star->upgradeMenu()->isEnabled(); }, 5));
     EXPECT_TRUE(driver->shows("白魄1星"));
+}
+
+TEST_F(RoleJourney, TheVeteranPunchesASocketOfHisSwordAndSetsAGemInIt) {
+    play("veteran1");
+    enterGame("veteran1");
+    openRoleScreen();
+    auto* role = find<RoleLayer>(driver->scene());
+    tapNode(*role->slot(1)->boundMember("mMenuItemImage"));
+    ItemLayer* detail = waitForNode<ItemLayer>();
+    ASSERT_NE(detail, nullptr);
+    tapNode(*detail->button(ItemLayer::kEnchaseButton));
+    ASSERT_TRUE(driver->waitForScene(scene_id::kEnchase));
+    EnchaseLayer* enchase = waitForNode<EnchaseLayer>();
+    ASSERT_NE(enchase, nullptr);
+    ASSERT_TRUE(driver->waitFor([&] { return enchase->mode() == EnchaseLayer::kPunch; }));
+    driver->wait(0.6f);
+    ASSERT_TRUE(driver->tap("打孔"));
+    ASSERT_TRUE(driver->waitForMessage(-173));
+    // Both sockets get punched in turn; then the gem panel.
+    ASSERT_TRUE(driver->waitFor([&] { return enchase->mode() == EnchaseLayer::kPunch; }));
+    driver->wait(0.6f);
+    ASSERT_TRUE(driver->tap("打孔"));
+    ASSERT_TRUE(driver->waitForMessage(-173));
+    ASSERT_TRUE(driver->waitFor([&] { return enchase->mode() == EnchaseLayer::kGems; }));
+    driver->wait(0.6f);
+    auto* gems = enchase->gemPanel()->childByTag<engine::Menu>(EnchaseLayer::kGemMenuTag);
+    tapNode(*gems->childByTag(1));
+    ASSERT_TRUE(driver->waitForMessage(-172));
+    const uint32_t item = enchase->currentItem();
+    ASSERT_TRUE(driver->waitFor([&] {
+        const auto& gemsSet = Player::sharedPlayer()->getPlayerItemMap().at(item).diamondIds;
+        return std::ranges::count_if(gemsSet, [](uint16_t gem) { return gem != 0; }) == 1;
+    }));
 }
 
 TEST_F(RoleJourney, AnotherPlayersCardOpensFromTheArenaWithHisDetail) {
