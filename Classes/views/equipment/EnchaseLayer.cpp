@@ -29,6 +29,7 @@
 namespace {
 
 constexpr char kItemEvent[] = "CLICK_ENCHASE_INIT";
+constexpr char kListName[] = "TABLEVIEWEXT_ENCHASE_EVENT";
 constexpr engine::Color kYellow{255, 255, 0};
 constexpr engine::Color kGreen{0, 255, 0};
 constexpr float kSlideTime = 0.5f;
@@ -134,8 +135,8 @@ void EnchaseLayer::onEnter() {
             if (TipsNode* tips = guide->getMTipsNode()) tips->run("left");
         showGuideStep("4", true);
     });
-    stage().observe(std::string("TABLEVIEWEXT_ENCHASE_EVENT") + kTouchBeganSuffix, [this] { show(mHideLayer, false); });
-    stage().observe(std::string("TABLEVIEWEXT_ENCHASE_EVENT") + kAdjustAnimDelaySuffix, [this](float seconds) {
+    stage().observe(fmt::format("{}{}", kListName, kTouchBeganSuffix), [this] { show(mHideLayer, false); });
+    stage().observe(fmt::format("{}{}", kListName, kAdjustAnimDelaySuffix), [this](float seconds) {
         runAction(engine::sequence({engine::delay(seconds), engine::call([this] {
                                         show(mHideLayer, true);
                                         if (mEnchasedLayer && mEnchasedLayer->isVisible()) {

@@ -57,6 +57,20 @@ void EquipmentPager::initTableView() {
                               .paged = true,
                               .name = mKind.tableName,
                               .across = true});
+    hideDotsOffScreen();
+}
+
+void EquipmentPager::hideDotsOffScreen() {
+    // The bar is ten points a page wide, far wider than the window for many items: the dots outside it are neither
+    // seen nor tapped, and are left out of the frame.
+    TableViewBar* bar = mList ? mList->bar() : nullptr;
+    engine::Node* dots = bar ? bar->childByTag(TableViewBar::kMenuTag) : nullptr;
+    if (!dots) return;
+    const float width = pageSize().width;
+    for (const auto& dot : dots->children()) {
+        const float x = bar->position().x + dot->position().x;
+        dot->setVisible(x >= 0 && x <= width);
+    }
 }
 
 void EquipmentPager::fillPage(engine::TableViewCell& cell, int row) {

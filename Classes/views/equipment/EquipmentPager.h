@@ -52,6 +52,7 @@ private:
     void onBack174(const SCmd174&);
     void fillPage(engine::TableViewCell& cell, int row);
     engine::Size pageSize() const;
+    void hideDotsOffScreen();
 
     Kind mKind;
     std::vector<uint32_t> mItems;

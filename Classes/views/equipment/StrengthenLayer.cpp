@@ -11,6 +11,7 @@
 #include "services/animation/AnimationManager.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
+#include "services/config/Layout.h"
 #include "services/script/FormulaUtils.h"
 #include "services/text/Catalogue.h"
 #include "services/utils/BaseDataUtils.h"
@@ -138,6 +139,17 @@ int StrengthenLayer::shortage(int key) const {
 }
 
 void StrengthenLayer::onLayoutLoaded() {
+    // The material slots and the choose and make-prop buttons follow the resource tier's scale.
+    const ContentScaleFactors factors = contentScaleFactors();
+    const auto rescale = [&factors](engine::Node* node) {
+        if (!node) return;
+        node->setScaleX(node->scaleX() * factors.width);
+        node->setScaleY(node->scaleY() * factors.height);
+    };
+    for (const int tag : {1, 2, 3})
+        if (mMaterialMenu) rescale(mMaterialMenu->childByTag(tag));
+    for (const int tag : {1, 2})
+        if (engine::Menu* menu = tabMenu()) rescale(menu->childByTag(tag));
     workshop::highlightTab(tabMenu(), workshop::kStrengthenTab);
 }
 
