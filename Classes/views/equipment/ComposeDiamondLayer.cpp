@@ -112,7 +112,6 @@ void ComposeDiamondLayer::onEnter() {
     stage().observe(kChosenEvent, [this](int64_t id) { initCompose(static_cast<uint64_t>(id)); });
     stage().observe(&ComposeDiamondLayer::onBack261, this);
     stage().observe(&ComposeDiamondLayer::onBack264, this);
-    stage().observe(&ComposeDiamondLayer::onError, this);
     if (engine::MenuItem* button = composeButton()) button->setEnabled(false);
     if (mPlayerSilver) mPlayerSilver->setString(std::to_string(player().getPlayerResource().silver));
     if (mSilverNeed) mSilverNeed->setString("0");
@@ -243,14 +242,9 @@ void ComposeDiamondLayer::onComposeBtn(engine::Node*) {
             if (auto box = MessageBoxLayer::createSelf(kNoComposeTip)) scene->addChild(box);
         return;
     }
-    mRefused = false;
     CCmd261 request;
     request.playerPropId = mChosen;
-    request.execute();
-}
-
-void ComposeDiamondLayer::onError(const SCmd1&) {
-    mRefused = true;
+    sendRequest(request);
 }
 
 void ComposeDiamondLayer::onBack261(const SCmd261&) {
@@ -258,7 +252,7 @@ void ComposeDiamondLayer::onBack261(const SCmd261&) {
     if (mPlayerSilver) mPlayerSilver->setString(std::to_string(player().getPlayerResource().silver));
     if (mSilverNeed) mSilverNeed->setString("0");
     // A refused compose shows no made gem: the strip and the panel are read again from the model.
-    if (mRefused) {
+    if (refusedSinceRequest()) {
         addAttributeCallBack(nullptr);
         initCompose(mChosen);
         return;

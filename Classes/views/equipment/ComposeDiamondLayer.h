@@ -10,7 +10,6 @@
 #include "engine/scene/Layer.h"
 #include "net/protocol/Registry.h"  // before the messages, which list themselves with it
 #include "net/protocol/messages/Missions.h"
-#include "net/protocol/messages/System.h"
 #include "views/common/TableViewExt.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
@@ -67,7 +66,6 @@ protected:
 private:
     void onBack261(const SCmd261& message);
     void onBack264(const SCmd264& message);
-    void onError(const SCmd1& message);
     void buildStrip();
     void fillCell(engine::TableViewCell& cell, int row);
 
@@ -79,7 +77,6 @@ private:
     std::vector<uint64_t> mGems;
     uint64_t mChosen = 0;
     int mTouchedIndex = -1;
-    bool mRefused = false;
 };
 
 /// Scene 84: gem composition, its layer added once the props are known.

@@ -159,7 +159,6 @@ void StrengthenLayer::onEnter() {
     stage().observe("CLICK_ITEM_EVENT", [this](int64_t id) { initItem(static_cast<uint32_t>(id)); });
     stage().observe(&StrengthenLayer::onBack171, this);
     stage().observe(&StrengthenLayer::onBack174, this);
-    stage().observe(&StrengthenLayer::onError, this);
     stage().observe(SCmd260::kNotification, [this] { refresh(); });
     stage().observe(SCmd264::kNotification, [this] { refresh(); });
     stage().onLeave([this] {
@@ -536,11 +535,10 @@ void StrengthenLayer::onStrengthenBtn(engine::Node*) {
     if (scene) scene->removeChildByTag(GuilderNode::kSceneTag);
     sound();
     if (mChosen >= 0) {
-        mRefused = false;
         CCmd171 request;
         request.playerItemId = mItemId;
         request.typeId = mChosen;
-        request.execute();
+        sendRequest(request);
         return;
     }
     if (!scene || scene->childByTag(kToastTag)) return;
@@ -553,10 +551,9 @@ void StrengthenLayer::onStrengthenBtn(engine::Node*) {
 
 void StrengthenLayer::onMakeBtn(engine::Node*) {
     sound();
-    mRefused = false;
     CCmd174 request;
     request.propId = static_cast<int16_t>(mMakePropId);
-    request.execute();
+    sendRequest(request);
 }
 
 void StrengthenLayer::onNothing(engine::Node*) {
@@ -564,12 +561,8 @@ void StrengthenLayer::onNothing(engine::Node*) {
     if (shortage(kShortMakeProp) != 0) openShortage(static_cast<uint32_t>(shortage(kShortMakeProp)), 1000);
 }
 
-void StrengthenLayer::onError(const SCmd1&) {
-    mRefused = true;
-}
-
 void StrengthenLayer::onBack171(const SCmd171&) {
-    if (!mRefused) {
+    if (!refusedSinceRequest()) {
         AudioManager::sharedAudioManager().strengthenEffect();
         if (mAddAttributeNode) setText(mAddAttributeNode->childByTag(2), fmt::format("+{}", mLastGain));
         run("addAttribute");
@@ -580,7 +573,7 @@ void StrengthenLayer::onBack171(const SCmd171&) {
 
 void StrengthenLayer::onBack174(const SCmd174&) {
     mRefresh = false;
-    if (!mRefused) {
+    if (!refusedSinceRequest()) {
         if (mAddAttributeNode) setText(mAddAttributeNode->childByTag(2), fmt::format("+{}", mLastGain));
         run("addAttribute");
     }

@@ -16,7 +16,6 @@
 #include "net/protocol/Registry.h"  // before the messages, which list themselves with it
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/Missions.h"
-#include "net/protocol/messages/System.h"
 #include "views/common/GuilderNode.h"
 #include "views/common/RubyNode.h"
 #include "views/components/BaseScene.h"
@@ -82,7 +81,6 @@ private:
     void clearPanel();
     void showMaterial(RubyNode* icon, engine::Label* name, uint32_t propId, uint32_t held);
     void preview(const playerItem& item);
-    void onError(const SCmd1& message);
     void openShortage(uint32_t propId, int zOrder);
     engine::Menu* tabMenu() const;
 
@@ -112,8 +110,6 @@ private:
     bool mChooserOpen = false;
     bool mRefresh = false;
     bool mMakeMode = false;
-    /// Whether the server refused what was asked since the last request: then no success is celebrated.
-    bool mRefused = false;
     std::map<int, uint32_t> mShortage;
     uint32_t mLastGain = 0;
 };

@@ -57,8 +57,7 @@ void blink(engine::Node* node) {
 
 bool hasStarRow(int star) {
     // Probed silently: the top star has no next row, and that is no fault.
-    return star > 0 && tables::BaseItemStarProp::sharedBaseItemStarProp().getBaseItemStarProp().contains(
-                           static_cast<uint32_t>(star));
+    return star > 0 && tables::BaseItemStarProp::sharedBaseItemStarProp().hasRow(static_cast<uint32_t>(star));
 }
 
 engine::Ref<engine::Action> curve(float seconds, engine::Vec2 control, engine::Vec2 end) {
@@ -110,7 +109,6 @@ void UpgradeStarLayer::onLayoutLoaded() {
 void UpgradeStarLayer::onEnter() {
     stage().observe(kItemEvent, [this](int64_t id) { initUpgradeStar(static_cast<uint32_t>(id)); });
     stage().observe(&UpgradeStarLayer::onBack175, this);
-    stage().observe(&UpgradeStarLayer::onError, this);
     stage().observe(kFly, [this] { fly(); });
     stage().observe(SCmd264::kNotification, [this] {
         if (mPlayerSpiritNum) mPlayerSpiritNum->setString(std::to_string(player().getPlayerPropNum(mSpiritPropId)));
@@ -251,10 +249,9 @@ void UpgradeStarLayer::onUpgradeStarBtn(engine::Node*) {
     if (found == items.end()) return;
     const auto& base = tables::BaseItem::sharedBaseItem().getBaseItemById(found->second.itemId);
     if (found->second.starLevel < base.maxStar) {
-        mRefused = false;
         CCmd175 request;
         request.playerItemId = mItemId;
-        request.execute();
+        sendRequest(request);
         return;
     }
     const engine::Size size = engine::winSize();
@@ -266,14 +263,10 @@ void UpgradeStarLayer::onUpgradeStarBtn(engine::Node*) {
                                                         {size.width / 2, size.height / 2 + 40}, 2));
 }
 
-void UpgradeStarLayer::onError(const SCmd1&) {
-    mRefused = true;
-}
-
 void UpgradeStarLayer::onBack175(const SCmd175&) {
     if (mPlayerSpiritNum) mPlayerSpiritNum->setString(std::to_string(player().getPlayerPropNum(mSpiritPropId)));
     // A refused star raises nothing: the panel shows the model as it is, without the orbs.
-    if (mRefused) return rebuild();
+    if (refusedSinceRequest()) return rebuild();
     setBusy(true);
     const auto& items = player().getPlayerItemMap();
     const auto found = items.find(mItemId);

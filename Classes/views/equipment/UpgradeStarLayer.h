@@ -13,7 +13,6 @@
 #include "net/protocol/Registry.h"  // before the messages, which list themselves with it
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/Missions.h"
-#include "net/protocol/messages/System.h"
 #include "views/common/SoulNode.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
@@ -65,7 +64,6 @@ protected:
 
 private:
     void onBack175(const SCmd175& message);
-    void onError(const SCmd1& message);
     void initLevel(int star);
     void addAttribute();
     void setBusy(bool busy);
@@ -82,7 +80,6 @@ private:
     uint16_t mSpiritPropId = 0;
     int mNextRow = kFirstRow;
     std::vector<engine::Ref<SoulNode>> mOrbs;
-    bool mRefused = false;
 };
 
 /// Scene 83: the star workshop, its layer added once the props are known.

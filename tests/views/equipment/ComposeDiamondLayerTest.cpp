@@ -6,6 +6,7 @@
 #include "net/protocol/messages/System.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
+#include "tests/views/equipment/Refusals.h"
 #include "views/common/RubyNode.h"
 #include "views/components/BaseScene.h"
 #include "views/equipment/ComposeDiamondLayer.h"
@@ -100,9 +101,7 @@ TEST_F(ComposeDiamondLayerTest, AComposeLightsTheResultAndRebuildsTheStripButARe
 
     layer->touchCell(0);
     layer->onComposeBtn(nullptr);
-    SCmd1 refused;
-    refused.code = 4;
-    engine::post(SCmd1::kNotification, refused);
+    test::refuse(4);
     engine::post(SCmd261::kNotification, SCmd261{});
     driver.wait(1.5f);
     EXPECT_EQ(slot(4)->getRubySprite()->opacity(), 50) << "nothing made, nothing lit";

@@ -8,6 +8,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Support.h"
+#include "tests/views/equipment/Refusals.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/equipment/EquipmentPager.h"
@@ -157,9 +158,7 @@ TEST_F(StrengthenLayerTest, ARefusedStrengthenCelebratesNothingAndEveryRebuildSe
     layer->chooseMaterial(0);
     layer->onStrengthenBtn(nullptr);
     auto* gain = layer->boundMember("mAddAttributeNode")->childByTag<engine::Label>(2);
-    SCmd1 refused;
-    refused.code = 4;
-    engine::post(SCmd1::kNotification, refused);
+    test::refuse(4);
     engine::post(SCmd171::kNotification, SCmd171{});
     driver.step();
     EXPECT_EQ(gain->string(), "");

@@ -6,6 +6,7 @@
 #include "net/protocol/messages/System.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
+#include "tests/views/equipment/Refusals.h"
 #include "views/components/BaseScene.h"
 #include "views/equipment/EquipmentPager.h"
 #include "views/equipment/UpgradeStarLayer.h"
@@ -97,9 +98,7 @@ TEST_F(UpgradeStarLayerTest, ARaisedStarSendsTheOrbsAndThePanelComesBackARefused
     EXPECT_TRUE(layer->pager()->list()->isTouchEnabled());
 
     layer->onUpgradeStarBtn(nullptr);
-    SCmd1 refused;
-    refused.code = 20;
-    engine::post(SCmd1::kNotification, refused);
+    test::refuse(20);
     engine::post(SCmd175::kNotification, SCmd175{});
     driver.step();
     EXPECT_EQ(layer->flyingOrbs(), 0u);
