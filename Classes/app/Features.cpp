@@ -9,6 +9,7 @@
 #include "views/elite/Elite.h"
 #include "views/entry/Entry.h"
 #include "views/entry/Passport.h"
+#include "views/equipment/Workshops.h"
 #include "views/fight/Fight.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
@@ -17,6 +18,7 @@
 #include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
 #include "views/prizes/Prizes.h"
+#include "views/role/Role.h"
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
 #include "views/story/Story.h"
@@ -41,4 +43,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerMaps(registry);
     registerMenus(registry);
     registerAlliance(registry);
+    registerRole(registry);
+    registerEquipment(registry);
 }

@@ -174,11 +174,18 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
         owned.strengthenLevel = 3;
         role.items.playerItemRow.push_back(owned);
     }
+    // A second sword, strengthened to the top, to be made into the next one from its recipe.
+    playerItem topped;
+    topped.playerItemId = id32(1011, playerId);
+    topped.itemId = 101;
+    topped.attack = 55;
+    topped.strengthenLevel = 10;
+    role.items.playerItemRow.push_back(topped);
     role.missions.playerMissionRow = {{id32(3, playerId), 0, 3, 2, {{1004, 0, 1111, 1}}}};
     static_cast<playerTech&>(role.tech) = {.techId = 1, .techLevel = 5};
     role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}, {7, 0, 0, 10, 0}};  // 7: arena challenges
     role.cooldowns.playerCdRow = {{1, 600}};
-    for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 9008}) {
+    for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 5001, 6001, 9008}) {
         role.props.playerPropRow.push_back({composedId(prop, playerId), prop, 5});
     }
     role.functions.funIds.assign(std::begin(kAllFunctions), std::end(kAllFunctions));
