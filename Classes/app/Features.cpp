@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "views/arena/Arena.h"
+#include "views/beauty/Beauty.h"
 #include "views/chat/Chat.h"
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
@@ -39,4 +40,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFight(registry);
     registerMaps(registry);
     registerMenus(registry);
+    // Beauties.
+    registerBeauty(registry);
 }

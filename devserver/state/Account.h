@@ -37,6 +37,13 @@ struct ArenaStanding {
     int64_t prizeAt = 0;
 };
 
+/// The beauties' side of a role that no message carries whole: the catch candidates on offer and the server time at
+/// which the next dance may begin.
+struct BeautyStanding {
+    std::vector<playerBeautyInfo> candidates;
+    int64_t danceReadyAt = 0;
+};
+
 /// A role's state, held as the messages that carry it to the client, so that each part is said once.
 struct Role {
     SCmd110 role;
@@ -87,6 +94,8 @@ struct Role {
     ArenaStanding arena;
     /// The reports of the role's fights, by report id, for watching them again.
     std::map<std::string, fightReportInfo> fightReports;
+    // Beauties.
+    BeautyStanding beauty;
 };
 
 struct Account {
