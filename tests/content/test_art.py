@@ -118,10 +118,13 @@ class Pictures(unittest.TestCase):
             self.assertEqual(len(digests), 40, crop)
 
     def test_a_named_figure_is_drawn_as_the_sex_the_figure_table_gives_it(self):
-        rows = (ROOT / "content" / "tables" / "base_npc.tsv").read_text(encoding="utf-8").splitlines()
-        header = rows[1].split("\t")
+        rows = [line for source in sorted((ROOT / "content" / "tables" / "base_npc").glob("*.tsv"))
+                for line in source.read_text(encoding="utf-8").splitlines()[1:]]
+        header = rows[0].split("\t")
         figure, gender = header.index("figure_no"), header.index("gender")
-        for row in rows[2:]:
+        for row in rows[1:]:
+            if row == rows[0]:
+                continue
             cells = row.split("\t")
             number = int(cells[figure])
             if number <= families.GENERIC_FACES:

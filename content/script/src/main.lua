@@ -116,9 +116,10 @@ function needYueli(base, level) return base * level end
 function skillUpgradeNeedYueli(base, level) return growing(base, base / 2, base / 20, level) end
 function skillTriggerRate(base, level) return min(100, base + level) end
 function skillEffectValue(value, level) return floor(value * (1 + level / 10)) end
-function sendBiaoSilver(quality, level) return 1000 * quality + 50 * level end
-function getRobResource(resource, times) return floor(resource * 0.1 / (times + 1)) end
-function getBiaoBasicPrize(quality, level) return 2000 * quality + 100 * level end
+-- the escort: a caravan kind's factors (in per cent) over the income row of the player's level
+function sendBiaoSilver(income, cost) return floor(income * cost / 100) end
+function getRobResource(carried, rate) return floor(carried * min(rate, 100) / 100) end
+function getBiaoBasicPrize(basic, factor) return floor(basic * min(factor, 100) / 100) end
 function fightAttributePer(value, level) return floor(value * 100 / (value + 50 * level + 1)) end
 function getUnHitFlag(hit, unhit) return clamp(5 + (unhit - hit) / 10, 0, 50) end
 function getCritFlag(crit, uncrit) return clamp(5 + (crit - uncrit) / 10, 0, 50) end
@@ -129,13 +130,15 @@ function piaoGetSilver(level, times) return 1000 + 100 * level + 50 * times end
 function getOnlinePrizeSilver(base, level) return base + 20 * level end
 function getOnlinePrizeYueli(base, level) return base + 5 * level end
 function eventPrize(base, level) return base + 10 * level end
-function countryPrize(base, rank) return max(base, base * (11 - min(rank, 10))) end
-function workNeedTime(base, level) return max(60, base - 30 * level) end
+function countryPrize(base, level) return base + 20 * level end
+-- a work's seconds: its base duration at the hall's base efficiency, shorter as the efficiency (in per cent) grows
+function workNeedTime(base, efficacy) return floor(base * getBaseWorkEfficacy() / max(efficacy, 1)) end
 function getBeautyExp(base, level) return base + 10 * level end
 function beautySkillValue(value, level) return value + 2 * level end
-function getZhuXingSilver(level, times) return 500 * level + 100 * times end
-function getZhuXingYueli(level, times) return 50 * level + 10 * times end
-function getZhuXingExp(level, times) return 100 * level + 20 * times end
+-- one dance: a beauty's efficiency (in per cent) over the role's level, or over the level's experience base
+function getZhuXingSilver(efficacy, level) return floor((500 + 100 * level) * efficacy / 100) end
+function getZhuXingYueli(efficacy, level) return floor((50 + 10 * level) * efficacy / 100) end
+function getZhuXingExp(efficacy, expBase) return floor(10 * expBase * efficacy / 100) end
 function allianceScoreKill(level, combo) return 10 + level + 5 * combo end
 function getNpcLife(level, kind) return growing(300, 60, 2, level) * (kind + 1) end
 function getNpcAttack(level, kind) return growing(40, 8, 0.2, level) * (kind + 1) end
@@ -148,12 +151,14 @@ function getCountryMoneyPrize(rank, level) return max(0, 1000 * (11 - min(rank, 
 ---------------------------------------------------------------------------------------------------- three arguments
 
 function makeSilverSpend(level, quality, count) return (1000 * quality + 100 * level) * max(count, 1) end
-function getItemIdByStarLevel(itemId, star, kind) return itemId + 100 * star + kind end
+-- the item whose row gives the kind of an item raised to a star: raising a star keeps the item what it is
+function getItemIdByStarLevel(star, itemLevel, itemId) return itemId end
 function strengthenAdditionHp(base, level, weight) return floor(base * level * weight / 100) end
 function strengthenAdditionAttack(base, level, weight) return floor(base * level * weight / 200) end
 function strengthenAdditionDefence(base, level, weight) return floor(base * level * weight / 250) end
-function getBiaoSilver(quality, level, multiple) return (3000 * quality + 100 * level) * max(multiple, 1) end
-function getBiaoYueli(quality, level, multiple) return (300 * quality + 10 * level) * max(multiple, 1) end
+-- what a caravan brings: its kind's factor (in per cent) of the income row's base, times the running multiple
+function getBiaoSilver(kind, income, multiple) return floor(income * kind / 100) * max(multiple, 1) end
+function getBiaoYueli(kind, income, multiple) return floor(income * kind / 100) * max(multiple, 1) end
 function getLoseHp(attack, defence, skill) return max(1, floor((attack - defence / 2) * (100 + skill) / 100)) end
 function playerEnergy(most, energy, seconds) return min(most, energy + floor(seconds / 300)) end
 function allianceSalarySilver(level, position, donate) return 1000 * level + 500 * max(0, 5 - position) + donate end

@@ -279,7 +279,7 @@ TEST_F(Home, AnAllianceInvitationAsksFirstAndAnyOtherAllianceNoticeOpensTheAllia
     home.onMailMenu(home.noticeMenu()->childByTag(2));
     driver.step();
     EXPECT_TRUE(driver.shows("青龙盟邀你共建演武场"));
-    EXPECT_EQ(EnterHelper::getArgForNodeName("AllianceTiledLayer"), 2) << "the builder of the configuration";
+    EXPECT_EQ(EnterHelper::getArgForNodeName("AllianceTiledLayer"), 5) << "the party hall of the configuration";
     EXPECT_FALSE(player().getPlayerNotifyMap().contains(2));
     EXPECT_TRUE(openedNames().empty());
     ASSERT_TRUE(driver.tap("确定"));

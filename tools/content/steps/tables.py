@@ -1,9 +1,12 @@
-"""The static tables: content/tables/<table>.tsv -> the keyed database "yav_<version>.data".
+"""The static tables: content/tables/<table>/<feature>.tsv -> the keyed database "yav_<version>.data".
 
-The schema comes from the C++ records (`table_tool schema`), so a source file must name exactly the columns of its
-record, in order. A source file is tab-separated: lines starting with "#" are notes, the first other line names the
-columns, every further line is a row. An empty cell is 0, an empty text or a null JSON value. Every table of the schema
-is created, also those without a source file, so that the client finds all of them.
+Each feature keeps its rows of a table in a file of its own, so that features built side by side never edit one file.
+The schema comes from the C++ records (`table_tool schema`), so every file of a table must name exactly the columns of
+its record, in order. A file is tab-separated: it begins with a note (lines starting with "#"), the first other line
+names the columns, every further line is a row. An empty cell is 0, an empty text or a null JSON value. The first
+column names the row: two rows with one value there, in one file or in two, fail the build at the second, naming the
+first. The rows of all files go into the table in the order of that column, whichever file holds them. Every table of
+the schema is created, also those without rows, so that the client finds all of them.
 """
 import json
 import os
@@ -58,25 +61,33 @@ def cell(pack, where, column, text):
     return quote(text)
 
 
-def table_sql(pack, table, source):
+def sort_key(column, text):
+    """The order of rows by their first column: as numbers for an integer column, else as texts."""
+    return (0, int(text or "0"), "") if column["kind"] == "integer" else (1, 0, text)
+
+
+def read_rows(pack, table, sources, seen):
+    """The rows of one feature's file as (first cell, values), after checking its note, columns and cells. `seen`
+    maps each first cell met so far to the file and line that gave it."""
     columns = table["columns"]
-    sql = [f"CREATE TABLE {table['name']} (" +
-           ", ".join(f"{c['name']} {SQL_TYPES[c['kind']]}" for c in columns) + ");"]
-    if source is None:
-        return sql
-    header = None
-    keys = {}
-    for number, line in enumerate(source.read_text(encoding="utf-8").splitlines(), 1):
-        if not line.strip() or line.startswith("#"):
+    header, noted, rows = None, False, []
+    relative = sources.relative_to(pack.source.parent)
+    for number, line in enumerate(sources.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip():
+            continue
+        if line.startswith("#"):
+            noted = noted or header is None
             continue
         cells = line.split("\t")
-        where = (source, number)
+        where = (relative, number)
         if header is None:
+            if not noted:
+                pack.fail(*where, "the file must begin with a note (\"# ...\") that says what its rows are")
             header = cells
             expected = [c["name"] for c in columns]
             if header != expected:
                 pack.fail(*where, f"the columns must be: {' '.join(expected)}")
-                return sql
+                return []
             continue
         if len(cells) != len(columns):
             pack.fail(*where, f"{len(cells)} cells, the table has {len(columns)} columns")
@@ -84,12 +95,28 @@ def table_sql(pack, table, source):
         values = [cell(pack, where, column, text) for column, text in zip(columns, cells)]
         if None in values:
             continue
-        key = cells[[c["name"] for c in columns].index(table["key"])]
-        if key in keys and table["key"] == columns[0]["name"]:
-            pack.fail(*where, f"{table['key']} {key} repeats line {keys[key]}")
+        first = values[0]
+        if first in seen:
+            pack.fail(*where, f"{columns[0]['name']} {cells[0]} repeats {seen[first][0]}:{seen[first][1]}")
             continue
-        keys.setdefault(key, number)
-        sql.append(f"INSERT INTO {table['name']} VALUES ({', '.join(values)});")
+        seen[first] = where
+        rows.append((sort_key(columns[0], first), values))
+    if header is None:
+        pack.fail(relative, 0, "no line names the columns")
+    return rows
+
+
+def table_sql(pack, table, folder):
+    columns = table["columns"]
+    sql = [f"CREATE TABLE {table['name']} (" +
+           ", ".join(f"{c['name']} {SQL_TYPES[c['kind']]}" for c in columns) + ");"]
+    if folder is None:
+        return sql
+    rows, seen = [], {}
+    for source in sorted(folder.glob("*.tsv")):
+        rows += read_rows(pack, table, source, seen)
+    rows.sort(key=lambda row: row[0])
+    sql += [f"INSERT INTO {table['name']} VALUES ({', '.join(values)});" for _, values in rows]
     return sql
 
 
@@ -104,14 +131,20 @@ def build(pack):
     if not pack.outdated(target, [sources, tool[-1], Path(__file__)]):
         return
     schema = read_schema(tool)
-    for source in sorted(sources.glob("*.tsv")):
-        if source.stem not in schema:
-            pack.fail(source, 0, f"no record declares the table {source.stem}")
     faults = len(pack.faults)
+    for source in sorted(sources.iterdir()):
+        relative = source.relative_to(pack.source.parent)
+        if not source.is_dir():
+            pack.fail(relative, 0, f"rows go in {relative.parent}/{source.stem}/<feature>.tsv, one file per feature")
+        elif source.name not in schema:
+            pack.fail(relative, 0, f"no record declares the table {source.name}")
+        else:
+            for stray in sorted(set(source.iterdir()) - set(source.glob("*.tsv"))):
+                pack.fail(stray.relative_to(pack.source.parent), 0, "not a table file (<feature>.tsv)")
     sql = ["BEGIN;"]
     for table in schema.values():
-        source = sources / f"{table['name']}.tsv"
-        sql += table_sql(pack, table, source if source.exists() else None)
+        folder = sources / table["name"]
+        sql += table_sql(pack, table, folder if folder.is_dir() else None)
     sql.append("COMMIT;")
     if len(pack.faults) > faults:
         return
