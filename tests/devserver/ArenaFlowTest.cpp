@@ -10,32 +10,21 @@
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/Missions.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
 
-using Frames = std::vector<std::pair<int16_t, std::string>>;
-using Numbers = std::vector<int16_t>;
+using flow::collect;
+using flow::Frames;
+using flow::numbers;
+using flow::Numbers;
+using flow::only;
 
 constexpr int64_t kDay = 86400;
 /// Ten in the morning, twelve hours before the ranking prize.
 constexpr int64_t kMorning = 1'800'000'000 - 1'800'000'000 % kDay + 10 * 3600;
 constexpr uint8_t kArenaFight = 2;
-
-template <class T>
-T only(const Frames& frames) {
-    for (const auto& frame : frames) {
-        if (frame.first == -T::kNumber) return wire::unpack<T>(frame.second);
-    }
-    ADD_FAILURE() << "no message " << T::kNumber;
-    return {};
-}
-
-Numbers numbers(const Frames& frames) {
-    Numbers out;
-    for (const auto& frame : frames) out.push_back(frame.first);
-    return out;
-}
 
 class ArenaFlowTest : public testing::Test {
 protected:
@@ -57,9 +46,6 @@ protected:
         if (!followUp) ADD_FAILURE() << "nothing follows an arena fight";
         if (followUp) (*followUp)(exchange, {kArenaFight, 0, target, won, std::move(report)});
         return frames;
-    }
-    static Exchange::Emit collect(Frames& frames) {
-        return [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); };
     }
     Role& role() { return *account.role; }
     std::vector<uint32_t> ranksOf(const SCmd270& ladder) {

@@ -3,11 +3,16 @@
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
+#include "net/protocol/messages/BeautyRelation.h"
 #include "net/protocol/messages/Items.h"
+#include "views/beauty/BeatyCatchLayer.h"
+#include "views/beauty/BeatyDanceLayer.h"
 #include "views/beauty/BeautyChangeLayer.h"
 #include "views/beauty/BeautyLayer.h"
 #include "views/beauty/BeautyMood.h"
 #include "views/beauty/BeautyRules.h"
+#include "views/beauty/BeautySaveLayer.h"
+#include "views/beauty/WorkScene.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -57,6 +62,12 @@ void sampleBeauties() {
     }
 }
 
+std::vector<playerBeautyInfo> sampleCandidates() {
+    return {{90001, "赵云", 0, 30, composeId(14, 90001), 36000, 28},
+            {90002, "貂蝉", 0, 30, composeId(11, 90002), 39000, 31},
+            {90003, "吕布", 0, 30, composeId(15, 90003), 43000, 35}};
+}
+
 }  // namespace beauty
 
 void registerBeauty(ScreenRegistry& registry) {
@@ -79,7 +90,41 @@ void registerBeauty(ScreenRegistry& registry) {
                                                                             beauty::composeId(12, kSamplePlayer)};
                                            dialog.setPlayerBeautyId(beauty::composeId(13, kSamplePlayer));
                                        }});
+    registry.layout<BeatyDanceLayer>("BeatyDanceLayer", {.sample = [](BeatyDanceLayer&) {
+                                         beauty::sampleBeauties();
+                                         engine::post(SCmd510::kNotification, SCmd510{});
+                                     }});
+    registry.layout<BeatyDanceInfoNode>("BeatyDanceInfoNode", {.sample = [](BeatyDanceInfoNode& card) {
+                                            beauty::sampleBeauties();
+                                            card.initToupaiData(Player::sharedPlayer()->getPlayerBeautyRelationMap().at(
+                                                beauty::composeId(3, kSamplePlayer)));
+                                        }});
+    registry.layout<BeatyDanceFunLayer>("BeatyDanceFunLayer", {.sample = [](BeatyDanceFunLayer& dialog) {
+                                            beauty::sampleBeauties();
+                                            dialog.initData(Player::sharedPlayer()->getPlayerBeautyRelationMap().at(
+                                                beauty::composeId(13, kSampleRival)));
+                                        }});
+    registry.layout<BeatyCatchLayer>("BeatyCatchLayer", {.sample = [](BeatyCatchLayer& dialog) {
+                                         beauty::sampleBeauties();
+                                         dialog.initData(beauty::sampleCandidates());
+                                     }});
+    registry.layout<BeatyCatchNode>("BeatyCatchNode", {.sample = [](BeatyCatchNode& card) {
+                                        beauty::sampleBeauties();
+                                        card.initData(beauty::sampleCandidates().front());
+                                    }});
+    registry.layout<BeautySaveLayer>("BeautySaveLayer", {.sample = [](BeautySaveLayer&) {
+                                         beauty::sampleBeauties();
+                                         engine::post(SCmd510::kNotification, SCmd510{});
+                                     }});
     registry.scene(BeautyScene::kSceneId, [] { return engine::Ref<BaseScene>(BeautyScene::create()); });
+    // The hub: the scene manager stores the tab of each id under the hand-over name before it builds the scene.
+    for (const int sceneId : {31, 32, 33})
+        registry.scene(sceneId, [] { return engine::Ref<BaseScene>(WorkScene::create()); });
+    // The catch dialog, from the work hall's empty slots.
+    registry.opener("beautyCatch", [](const OpenArgs& args) {
+        engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
+        if (parent) BeatyCatchLayer::createSelf(parent, true);
+    });
     // The charm popup of one beauty, from the role screen: the full player beauty id in `id`.
     registry.opener("beautyMood", [](const OpenArgs& args) {
         engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
