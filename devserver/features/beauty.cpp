@@ -14,10 +14,6 @@
 namespace devserver {
 namespace {
 
-/// Refusal codes as the client's error table has them: too little silver, too few of a prop (with its id).
-constexpr int16_t kTooLittleSilver = 4;
-constexpr int16_t kTooFewProps = 20;
-
 constexpr uint16_t kFlower = 1200;
 constexpr uint16_t kRouge = 4004;
 constexpr uint16_t kCatchToken = 1101;
@@ -101,7 +97,7 @@ playerCdNum* counter(Role& role, uint8_t id) {
 bool useProp(Exchange& exchange, Role& role, uint16_t propId) {
     playerProp* stack = propStack(role, propId);
     if (!stack) {
-        exchange.refuse(kTooFewProps, "道具不足", propId);
+        exchange.refuseFor(Lack::Prop, propId);
         return false;
     }
     --stack->propNum;
@@ -277,7 +273,7 @@ void dance(Exchange& exchange, const CCmd146& request) {
         (held->ownerId == account->playerId && held->beautyId != kCandidBeauty))
         return exchange.refuse(kRefusedRequest, "她不在你的寻芳楼");
     playerCdNum* dances = counter(role, kDanceCounter);
-    if (!dances || dances->usedNum >= dances->maxNum) return exchange.refuse(kRefusedRequest, "今日助兴次数已用完");
+    if (!dances || dances->usedNum >= dances->maxNum) return exchange.refuseFor(Lack::Times);
     const int64_t now = exchange.clock().now();
     if (role.beauty.danceReadyAt > now) return exchange.refuse(kRefusedRequest, "美人还在休息");
     ++dances->usedNum;
@@ -376,7 +372,7 @@ void newCandidates(Exchange& exchange, const CCmd518&) {
     Account* account = playing(exchange);
     if (!account) return;
     Role& role = *account->role;
-    if (role.resources.playerSilver < kRefreshSilver) return exchange.refuse(kTooLittleSilver, "银两不足");
+    if (role.resources.playerSilver < kRefreshSilver) return exchange.refuseFor(Lack::Silver);
     role.resources.playerSilver -= kRefreshSilver;
     const size_t offset = static_cast<size_t>(exchange.world().random()() % kRivalBeauties.size());
     dealCandidates(exchange, *account, offset);

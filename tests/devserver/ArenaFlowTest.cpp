@@ -10,16 +10,15 @@
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/Missions.h"
-#include "tests/devserver/Flow.h"
+#include "tests/devserver/Frames.h"
 
 namespace devserver {
 namespace {
 
-using flow::collect;
-using flow::Frames;
-using flow::numbers;
-using flow::Numbers;
-using flow::only;
+using test::Frames;
+using test::numbers;
+using test::Numbers;
+using test::only;
 
 constexpr int64_t kDay = 86400;
 /// Ten in the morning, twelve hours before the ranking prize.
@@ -46,6 +45,9 @@ protected:
         if (!followUp) ADD_FAILURE() << "nothing follows an arena fight";
         if (followUp) (*followUp)(exchange, {kArenaFight, 0, target, won, std::move(report)});
         return frames;
+    }
+    static Exchange::Emit collect(Frames& frames) {
+        return [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); };
     }
     Role& role() { return *account.role; }
     std::vector<uint32_t> ranksOf(const SCmd270& ladder) {

@@ -7,16 +7,15 @@
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
-#include "tests/devserver/Flow.h"
+#include "tests/devserver/Frames.h"
 
 namespace devserver {
 namespace {
 
-using flow::collect;
-using flow::Frames;
-using flow::numbers;
-using flow::Numbers;
-using flow::only;
+using test::Frames;
+using test::numbers;
+using test::Numbers;
+using test::only;
 
 constexpr int64_t kNoon = 1'800'000'000 - 1'800'000'000 % 86400 + 12 * 3600;
 
@@ -40,6 +39,9 @@ protected:
         if (!followUp) ADD_FAILURE() << "nothing follows a fight of type " << int(type);
         if (followUp) (*followUp)(exchange, {type, mapId, target, won, "R1"});
         return frames;
+    }
+    static Exchange::Emit collect(Frames& frames) {
+        return [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); };
     }
     template <class R>
     static R forBeauty(uint64_t id) {

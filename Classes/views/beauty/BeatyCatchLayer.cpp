@@ -123,7 +123,7 @@ void BeatyCatchNode::select(engine::Node*) {
     }
     const int left = player().getCdRestTimes(static_cast<uint8_t>(beauty::constant("BEATY_CATCH_CDNUM_ID")));
     if (left != 0) {
-        // The fight request carries the low 32 bits of the candidate's id; everything before it keeps all 64.
+        // Only the fight request's own field is narrower: it carries the low 32 bits of the candidate's id.
         screens().open("fight", {.id = static_cast<int64_t>(mCandidate.playerBeautyId),
                                  .value = mCandidate.playerId,
                                  .kind = kFightType,
@@ -135,7 +135,7 @@ void BeatyCatchNode::select(engine::Node*) {
     if (!box) return;
     box->setTypeAndString(MessageBoxLayer::kTwoButtons, "");
     box->setCodeAndId(kCatchCode, mCandidate.playerId);
-    box->setPlayerBeautyId(static_cast<uint32_t>(mCandidate.playerBeautyId));
+    box->setPlayerBeautyId(mCandidate.playerBeautyId);
     box->setRemoveNode(dialog);
     box->addBodyTip(_("catch_tip"), 120);
 }

@@ -549,10 +549,19 @@ void BeautyLayer::showFlowers() {
 void BeautyLayer::explosion() {
     AudioManager::sharedAudioManager().beautyExcitedEffect(0);
     if (childByTag(kFlowerShowerTag)) return;
-    auto shower = engine::make<engine::ParticleEmitter>(engine::ParticleEmitter::Preset::Flower);
+    // Petals that fall for three seconds: life 3 s give or take 1, speed 130 give or take 30, no gravity, pale
+    // colours tinted blue by up to a tenth.
+    auto shower =
+        engine::make<engine::ParticleEmitter>(engine::ParticleEmitter::Snow{.life = 3,
+                                                                            .lifeVariance = 1,
+                                                                            .speed = 130,
+                                                                            .speedVariance = 30,
+                                                                            .gravity = {0, 0},
+                                                                            .startColor = {0.9f, 0.9f, 0.9f, 1},
+                                                                            .startColorVariance = {0, 0, 0.1f, 0}});
     shower->setTexture(engine::textureCache().addImage("particle/flower.png"));
     const engine::Size window = engine::winSize();
-    shower->setPosition(window.width * 0.5f, window.height * 2 / 3);
+    shower->setPosition(window.width * 0.5f, window.height);
     addChild(shower, 10, kFlowerShowerTag);
     timers().once("removeflower", 3, [this] { removeFlower(); });
 }

@@ -1,22 +1,22 @@
-// What the stand-in's flow tests share: the frames a request brings back, their numbers and the one of a type.
+// The frames a raw client reads back, and the helpers that pick them apart.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "devserver/Handlers.h"
 #include "net/protocol/Wire.h"
 
-namespace devserver::flow {
+namespace test {
 
 using Frames = std::vector<std::pair<int16_t, std::string>>;
 using Numbers = std::vector<int16_t>;
 
-/// The first message of type `T` among the frames.
+/// The first message `T` among the frames, decoded; a failure when there is none.
 template <class T>
 T only(const Frames& frames) {
     for (const auto& frame : frames) {
@@ -26,14 +26,19 @@ T only(const Frames& frames) {
     return {};
 }
 
+/// The frames' numbers, in order.
 inline Numbers numbers(const Frames& frames) {
     Numbers out;
     for (const auto& frame : frames) out.push_back(frame.first);
     return out;
 }
 
-inline Exchange::Emit collect(Frames& frames) {
-    return [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); };
+/// A request filled in by `fill`.
+template <class R>
+R with(std::function<void(R&)> fill) {
+    R request;
+    fill(request);
+    return request;
 }
 
-}  // namespace devserver::flow
+}  // namespace test
