@@ -59,6 +59,8 @@ void BeatyCatchNode::parts(LayoutParts& parts) {
     parts.member("mBeatyIconSprite", mBeatyIconSprite);
     parts.member("mTouPaiIconSprite", mTouPaiIconSprite);
     parts.handler("select", &BeatyCatchNode::select);
+    parts.child("mSystemBeatyNode", {1});
+    parts.child("mSystemBeatyNode", {2});
 }
 
 void BeatyCatchNode::onEnter() {
@@ -159,6 +161,7 @@ void BeatyCatchLayer::parts(LayoutParts& parts) {
     parts.member("mMenu", mMenu);
     parts.handler("back", &BeatyCatchLayer::back);
     parts.handler("change", &BeatyCatchLayer::change);
+    for (int tag = 1; tag <= kCards; ++tag) parts.child<BeatyCatchNode>("mBeatyNode", {tag});
 }
 
 void BeatyCatchLayer::onLayoutLoaded() {

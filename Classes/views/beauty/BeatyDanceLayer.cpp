@@ -90,6 +90,7 @@ void BeatyDanceInfoNode::parts(LayoutParts& parts) {
     parts.member("mPaiSprite", mPaiSprite);
     parts.member("mSprite", mSprite);
     parts.handler("select", &BeatyDanceInfoNode::select);
+    for (int face : {kLocked, kHeld, kEmpty}) parts.child("", {face});
 }
 
 void BeatyDanceInfoNode::initTemplate(int face) {
@@ -139,6 +140,7 @@ void BeatyDanceLayer::parts(LayoutParts& parts) {
     parts.member("mPropCountLabelTTF", mPropCountLabelTTF);
     parts.member("mBeatyNode", mBeatyNode);
     parts.member("mHelpLayer", mHelpLayer);
+    for (int index = 1; index <= kSlots; ++index) parts.child<BeatyDanceInfoNode>("mBeatyNode", {index});
 }
 
 void BeatyDanceLayer::onLayoutLoaded() {

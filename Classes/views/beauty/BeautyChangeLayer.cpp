@@ -33,6 +33,10 @@ void BeautyChangeLayer::parts(LayoutParts& parts) {
     parts.handler("onCancelMenu", &BeautyChangeLayer::onCancelMenu);
     parts.handler("onChooseMenu", &BeautyChangeLayer::onChooseMenu);
     parts.handler("onConfirmMenu", &BeautyChangeLayer::onConfirmMenu);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        parts.child("", {kPanelTag, slot});
+        parts.child<engine::MenuItemSprite>("mMenu", {slot});
+    }
 }
 
 void BeautyChangeLayer::onEnter() {

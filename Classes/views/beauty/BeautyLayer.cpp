@@ -114,6 +114,7 @@ engine::Ref<BeautyTableViewCell> BeautyTableViewCell::createSelf(engine::Node* p
 void BeautyTableViewCell::parts(LayoutParts& parts) {
     parts.member("mBeautySprite", mBeautySprite);
     parts.timeline("show");
+    parts.child<engine::Label>("", {kTalkTag});
 }
 
 void BeautyTableViewCell::showBeauty(uint64_t beautyId) {
@@ -264,6 +265,21 @@ void BeautyLayer::parts(LayoutParts& parts) {
     parts.handler("onCallBack", &BeautyLayer::showLayer);
     parts.timeline("open");
     parts.timeline("close");
+    parts.child("", {kCurtainTag});
+    parts.child("", {kBackdropTag});
+    for (int tag = 1; tag <= kHideParts; ++tag) parts.child("mHideLayer", {tag});
+    for (int tag = 1; tag <= kBonusRows; ++tag) {
+        parts.child<engine::Label>("mChanMianLayer", {tag});
+        parts.child<engine::Label>("mChanMianLayer", {tag + kNowValueOffset});
+        parts.child("mChanMianLayer", {tag + kArrowOffset});
+        parts.child<engine::Label>("mChanMianLayer", {tag + kNextValueOffset});
+    }
+    parts.child("mChanMianLayer", {kChanMianButtonPicture});
+    parts.child("mChanMianLayer", {kSkillUnderline});
+    for (int tag : {1, 2, 3, 5, 6, 7, kIntimacyMissing, kConditionPlace, kIntimacyMet, kLevelMissing, kUnlockButton})
+        parts.child("mCurtainLayer", {tag});
+    parts.child<engine::Label>("mCurtainLayer", {kLevelText});
+    parts.child<engine::Label>("mCurtainLayer", {kUnlockCaption});
 }
 
 void BeautyLayer::onLayoutLoaded() {

@@ -79,6 +79,7 @@ void BeautyMood::parts(LayoutParts& parts) {
     parts.handler("onCallBackTouch", &BeautyMood::onCallBackTouch);
     parts.timeline("touch");
     parts.timeline("effect");
+    parts.child("", {kPropAlignTag, kPropAlignTag});
 }
 
 void BeautyMood::onLayoutLoaded() {
