@@ -272,6 +272,16 @@ TEST_F(BeautyHallTest, ATappedPortraitSaysOneOfHerLines) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), line->string()), lines.end()) << line->string();
 }
 
+TEST_F(BeautyHallTest, AnUnlockReplyForABeautyOutsideTheListShowsNothingNew) {
+    give(11, 130, 2);
+    enter();
+    layer->onRefreshBeautyUnopened(15);  // no page of the list holds her
+    engine::post(SCmd144::kNotification, SCmd144{});
+    driver.wait(0.7f);
+    EXPECT_EQ(layer->selectedId(), own(11)) << "the list's end is not read as a beauty";
+    EXPECT_EQ(layer->list()->getTableViewData().size(), 3u);
+}
+
 TEST_F(BeautyHallTest, WithoutBeautiesTheHallHasNoListAndTheDetailStaysAsLaidOut) {
     enter();
     engine::post(SCmd140::kNotification, SCmd140{});

@@ -176,4 +176,21 @@ TEST_F(BeautyPopupsTest, ConfirmingAtOnceReplacesTheFirstAndALongerLineUpOffersO
     EXPECT_EQ(driver.sent()[0].body, change.pack());
 }
 
+TEST_F(BeautyPopupsTest, AnEmptyLineUpLeavesTheLeftSideEmptyAndPlacesTheNewcomerAlone) {
+    engine::Ref<BeautyChangeLayer> dialog = BeautyChangeLayer::createSelf(&scene, true);
+    dialog->setPlayerBeautyId(own(12));
+    engine::Node* panel = dialog->childByTag(BeautyChangeLayer::kPanelTag);
+    EXPECT_FALSE(panel->childByTag(1)->isVisible());
+    EXPECT_EQ(panel->childByTag(BeautyChangeLayer::kLeftEffectTag), nullptr);
+    EXPECT_EQ(text(*dialog, "mNameRight"), "秦素衣");
+    driver.clearSent();
+    dialog->onConfirmMenu(nullptr);
+    CCmd141 place;
+    place.playerBeautyId = own(12);
+    place.beautyState = 1;
+    place.playerBeautyIdReplace = 0;
+    ASSERT_EQ(driver.sent().size(), 1u);
+    EXPECT_EQ(driver.sent()[0].body, place.pack());
+}
+
 }  // namespace
