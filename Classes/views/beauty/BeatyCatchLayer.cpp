@@ -64,6 +64,10 @@ void BeatyCatchNode::parts(LayoutParts& parts) {
 }
 
 void BeatyCatchNode::onEnter() {
+    // Taken first, so given back last: the button is left at the low priority of a card off the stage.
+    stage().onLeave([button = engine::Weak<engine::ControlButton>(mButton)] {
+        if (button) button->setTouchPriority(kLeftPriority);
+    });
     holdPriority(stage(), mButton.get(), kTouchPriority);
 }
 
@@ -175,6 +179,11 @@ BeatyCatchNode* BeatyCatchLayer::card(int tag) const {
 }
 
 void BeatyCatchLayer::onEnter() {
+    stage().onLeave(
+        [button = engine::Weak<engine::ControlButton>(mChangeControlButton), menu = engine::Weak<engine::Menu>(mMenu)] {
+            if (button) button->setTouchPriority(BeatyCatchNode::kLeftPriority);
+            if (menu) menu->setTouchPriority(BeatyCatchNode::kLeftPriority);
+        });
     stage().modal(kTouchPriority, {mChangeControlButton, mMenu});
     stage().observe(&BeatyCatchLayer::onBack513, this);
     stage().observe(&BeatyCatchLayer::onBack147, this);

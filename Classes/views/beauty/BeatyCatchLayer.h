@@ -20,6 +20,8 @@ class BeatyCatchNode : public Screen<engine::Node> {
 public:
     static constexpr int kCandidCard = 1;
     static constexpr int kTouchPriority = -130;
+    /// What the catch screens leave their buttons at when they go.
+    static constexpr int kLeftPriority = 1;
     static constexpr uint16_t kCatchCode = 1012;
     static constexpr uint32_t kTipCandid = 68;
     static constexpr int kFightType = 4;

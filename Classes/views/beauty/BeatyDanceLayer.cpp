@@ -39,7 +39,7 @@ namespace {
 
 constexpr char kCooldown[] = "danceCooldown";
 constexpr uint32_t kGuideMission = 1081;
-constexpr float kLeftPriority = 1;
+constexpr int kLeftPriority = 1;
 
 Player& player() {
     return *Player::sharedPlayer();
@@ -271,6 +271,12 @@ void BeatyDanceFunLayer::parts(LayoutParts& parts) {
 }
 
 void BeatyDanceFunLayer::onEnter() {
+    // Taken first, so given back last: the dialog's buttons are left at a low priority.
+    stage().onLeave(
+        [menu = engine::Weak<engine::Menu>(mMenu), button = engine::Weak<engine::ControlButton>(mShiFangButton)] {
+            if (menu) menu->setTouchPriority(kLeftPriority);
+            if (button) button->setTouchPriority(kLeftPriority);
+        });
     stage().modal(kTouchPriority, {mMenu, mShiFangButton});
     stage().observe(&BeatyDanceFunLayer::onBack146, this);
     stage().observe(&BeatyDanceFunLayer::onBack250, this);

@@ -205,6 +205,7 @@ TEST_F(BeautyHubTest, ADanceAsksWithItsTypeAndACandidBeautyCannotBeReleased) {
     engine::post(SCmd511::kNotification, SCmd511{});
     driver.step();
     EXPECT_EQ(dialog->parent(), nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Menu*>(dialog->boundMember("mMenu"))->touchPriority(), 1) << "left low";
 
     engine::Ref<BeatyDanceFunLayer> candid = BeatyDanceFunLayer::createSelf(&scene, true);
     candid->initData(player().getPlayerBeautyRelationMap().at(idOf(kCandid, kSelf)));
