@@ -5,17 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/model/Player.h"
 #include "services/utils/BaseDataUtils.h"
 
 namespace beauty {
 
 uint64_t composeId(uint64_t beautyId, uint32_t playerId) {
-    uint64_t scale = 10;
-    while (scale <= playerId) scale *= 10;
-    uint64_t composed = 0;
-    if (__builtin_mul_overflow(beautyId, scale, &composed) || __builtin_add_overflow(composed, playerId, &composed))
-        return 0;
-    return composed;
+    return Player::composeIdWithPlayerId(beautyId, playerId);
 }
 
 uint64_t beautyIdOf(uint64_t playerBeautyId, uint32_t ownerId) {
