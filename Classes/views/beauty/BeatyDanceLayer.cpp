@@ -16,8 +16,8 @@
 #include "services/text/Catalogue.h"
 #include "services/text/Format.h"
 #include "services/utils/BaseDataUtils.h"
+#include "services/utils/Countdown.h"
 #include "services/utils/TextUtils.h"
-#include "services/utils/TimeUtils.h"
 #include "views/beauty/BeatyCatchLayer.h"
 #include "views/beauty/BeautyRequests.h"
 #include "views/beauty/BeautyRules.h"
@@ -45,8 +45,8 @@ Player& player() {
     return *Player::sharedPlayer();
 }
 
-/// Seconds left of the dance's cooldown now, or none when the player has no such cooldown.
-std::optional<int64_t> cooldownLeft() {
+/// The dance's cooldown now, or none when the player has no such cooldown.
+std::optional<Countdown> cooldownLeft() {
     const auto type = static_cast<uint8_t>(beauty::constant("BEATY_FUN_CD_ID"));
     const auto& cooldowns = player().getPlayerCdMap();
     const auto found = cooldowns.find(type);
@@ -54,7 +54,7 @@ std::optional<int64_t> cooldownLeft() {
     const auto& arrivals = player().getPlayerCdHelperMap();
     const auto arrived = arrivals.find(type);
     const int64_t since = arrived == arrivals.end() ? 0 : int64_t{model::nowSeconds()} - arrived->second.timeRest;
-    return int64_t{found->second.timeRest} - since;
+    return Countdown(static_cast<double>(int64_t{found->second.timeRest} - since));
 }
 
 /// The running scene's guide tip, placed and filled from a step of the dance hall's guide; only on the guide's
@@ -229,17 +229,17 @@ void BeatyDanceLayer::onBack260(const SCmd260&) {
 void BeatyDanceLayer::startCooldown() {
     timers().stop(kCooldown);
     tick();
-    if (cooldownLeft().value_or(0) > 0) timers().everyFrame(kCooldown, [this](float) { tick(); });
+    if (!cooldownLeft().value_or(Countdown()).ready()) timers().everyFrame(kCooldown, [this](float) { tick(); });
 }
 
 void BeatyDanceLayer::tick() {
-    const std::optional<int64_t> left = cooldownLeft();
-    if (!left || *left <= 0) {
+    const std::optional<Countdown> left = cooldownLeft();
+    if (!left || left->ready()) {
         timers().stop(kCooldown);
         if (mCdLabelTTF) mCdLabelTTF->setString(_("canFun"));
         return;
     }
-    if (mCdLabelTTF) mCdLabelTTF->setString(TimeUtils::getRestCountTimeString(static_cast<double>(*left)));
+    if (mCdLabelTTF) mCdLabelTTF->setString(left->text());
 }
 
 // The dance dialog.
@@ -328,14 +328,14 @@ void BeatyDanceFunLayer::initData(const playerBeautyRelation& relation) {
 }
 
 void BeatyDanceFunLayer::tick() {
-    const std::optional<int64_t> left = cooldownLeft();
-    const bool ready = !left || *left <= 0;
+    const std::optional<Countdown> left = cooldownLeft();
+    const bool ready = !left || left->ready();
     if (ready) timers().stop(kCooldown);
     if (mFunOkLabelTTF) mFunOkLabelTTF->setVisible(ready);
     if (mFunOkTipLabelTTF) mFunOkTipLabelTTF->setVisible(!ready);
     if (mFunOkTimeLabelTTF) {
         mFunOkTimeLabelTTF->setVisible(!ready);
-        if (!ready) mFunOkTimeLabelTTF->setString(TimeUtils::getRestCountTimeString(static_cast<double>(*left)));
+        if (!ready) mFunOkTimeLabelTTF->setString(left->text());
     }
 }
 
