@@ -191,10 +191,8 @@ void BeautyTableViewDelegate::moveTo(int page, float seconds) {
 
 void BeautyTableViewDelegate::onEnter() {
     stage().observe(beauty::kHallListName, [this](int page) { onPageIndexChanged(page); });
-    stage().observe(beauty::kMoveToNewBeauty, [this] {
-        if (mList.size() > mOwned) moveTo(static_cast<int>(mOwned) + 1, 1);
-    });
-    stage().observe(beauty::kMoveToFightable, [this] { moveTo(static_cast<int>(mOwned), 1); });
+    stage().observe(beauty::kMoveToNewBeauty, [this] { moveToTheNewBeauty(); });
+    stage().observe(beauty::kMoveToFightable, [this] { moveToTheBeautyFightable(); });
     moveToFight();
 }
 
@@ -206,6 +204,14 @@ void BeautyTableViewDelegate::onPageIndexChanged(int page) {
     } else {
         engine::post(beauty::kClickBeauty, entry);
     }
+}
+
+void BeautyTableViewDelegate::moveToTheNewBeauty() {
+    if (mList.size() > mOwned) moveTo(static_cast<int>(mOwned) + 1, 1);
+}
+
+void BeautyTableViewDelegate::moveToTheBeautyFightable() {
+    moveTo(static_cast<int>(mOwned), 1);
 }
 
 void BeautyTableViewDelegate::moveToFight() {
@@ -656,38 +662,51 @@ void BeautyLayer::onReturnMenu(engine::Node*) {
         if (!box) return;
         box->initWithBaseTip(tables::BaseTip::sharedBaseTip().buildBaseTipById(kTipNewBeautyFight, name));
         engine::Weak<BeautyLayer> self(this);
-        if (auto* confirmItem = box->getConfirmMenuItem()) {
+        if (auto* confirmItem = box->getConfirmMenuItem())
             confirmItem->setHandler([self](engine::Node* sender) {
-                engine::post(beauty::kMoveToFightable);
-                engine::post(kRemoveMessageBox, MessageBoxItem{sender});
-                BaseScene* scene = runningBaseScene();
-                if (!self || !scene || scene->getGuilderNode()) return;
-                engine::Ref<GuilderNode> guide = GuilderNode::createSelf(scene, true);
-                if (!guide) return;
-                if (TipsNode* tips = guide->getMTipsNode()) {
-                    if (self->mFightingIcon) tips->setPosition(self->mFightingIcon->convertToWorldSpace({0, 0}));
-                    if (engine::Label* label = tips->getGuilderLabelTTF()) label->setString("点击出战");
-                }
-                scene->setGuilderNode(guide);
+                if (self) self->confirmFight(sender);
             });
-        }
         if (auto* cancelItem = box->getCancelMenuItem())
-            cancelItem->setHandler(
-                [](engine::Node*) { SceneManager::sharedSceneManager().runScene(kHomeScene, true); });
+            cancelItem->setHandler([self](engine::Node* sender) {
+                if (self) self->cancalFight(sender);
+            });
         return;
     }
     if (model.getPlayerBeautyFight().empty()) {
         auto box = MessageBoxLayer::createSelf(engine::director().runningScene(), true);
         if (!box) return;
         box->initWithTipId(kTipNoneFighting);
+        engine::Weak<BeautyLayer> self(this);
         if (auto* confirmItem = box->getConfirmMenuItem())
-            confirmItem->setHandler([](engine::Node* sender) {
-                engine::post(kRemoveMessageBox, MessageBoxItem{sender});
-                SceneManager::sharedSceneManager().runScene(kHomeScene, true);
+            confirmItem->setHandler([self](engine::Node* sender) {
+                if (self) self->out(sender);
             });
         return;
     }
     leave();
+}
+
+void BeautyLayer::confirmFight(engine::Node* sender) {
+    engine::post(beauty::kMoveToFightable);
+    engine::post(kRemoveMessageBox, MessageBoxItem{sender});
+    BaseScene* scene = runningBaseScene();
+    if (!scene || scene->getGuilderNode()) return;
+    engine::Ref<GuilderNode> guide = GuilderNode::createSelf(scene, true);
+    if (!guide) return;
+    if (TipsNode* tips = guide->getMTipsNode()) {
+        if (mFightingIcon) tips->setPosition(mFightingIcon->convertToWorldSpace({0, 0}));
+        if (engine::Label* label = tips->getGuilderLabelTTF()) label->setString("点击出战");
+    }
+    scene->setGuilderNode(guide);
+}
+
+void BeautyLayer::cancalFight(engine::Node*) {
+    SceneManager::sharedSceneManager().runScene(kHomeScene, true);
+}
+
+void BeautyLayer::out(engine::Node* sender) {
+    engine::post(kRemoveMessageBox, MessageBoxItem{sender});
+    SceneManager::sharedSceneManager().runScene(kHomeScene, true);
 }
 
 void BeautyLayer::leave() {

@@ -67,6 +67,8 @@ protected:
 private:
     void onPageIndexChanged(int page);
     void moveToFight();
+    void moveToTheNewBeauty();
+    void moveToTheBeautyFightable();
     void tapped(int row);
 
     std::vector<uint64_t> mList;
@@ -94,6 +96,10 @@ public:
     void onSkillMenu(engine::Node* sender);
     void onCancelFighting(engine::Node* sender);
     void showLayer(engine::Node* sender);
+    /// The leave dialog's buttons: the new beauty into battle, home without her, home with none fighting.
+    void confirmFight(engine::Node* sender);
+    void cancalFight(engine::Node* sender);
+    void out(engine::Node* sender);
 
     /// Shows an owned beauty in the detail panel.
     void onRefreshBeauty(uint64_t playerBeautyId);

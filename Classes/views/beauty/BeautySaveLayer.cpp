@@ -158,8 +158,11 @@ void BeautySaveLayer::onSaveBtn(engine::Node*) {
 
 void BeautySaveLayer::onBuyBackBtn(engine::Node*) {
     if (mSelectedId == 0) return;
-    const uint64_t id = mSelectedId;
-    confirm(kTipBuyBack, {FormulaUtils::redeemBeautyGold()}, [id] { beauty::sendForBeauty<CCmd512>(id); });
+    confirm(kTipBuyBack, {FormulaUtils::redeemBeautyGold()}, [this] { buyBack(nullptr); });
+}
+
+void BeautySaveLayer::buyBack(engine::Node*) {
+    beauty::sendForBeauty<CCmd512>(mSelectedId);
 }
 
 void BeautySaveLayer::onHelpBtn(engine::Node* sender) {

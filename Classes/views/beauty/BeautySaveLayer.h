@@ -53,6 +53,8 @@ public:
     void onSaveBtn(engine::Node* sender);
     void onBuyBackBtn(engine::Node* sender);
     void onHelpBtn(engine::Node* sender);
+    /// The buy-back's confirmation: asks for the beauty on show.
+    void buyBack(engine::Node* sender);
 
 protected:
     void parts(LayoutParts& parts) override;
