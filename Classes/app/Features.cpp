@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "views/alliance/Alliance.h"
 #include "views/arena/Arena.h"
 #include "views/beauty/Beauty.h"
 #include "views/chat/Chat.h"
@@ -40,6 +41,7 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFight(registry);
     registerMaps(registry);
     registerMenus(registry);
+    registerAlliance(registry);
     // Beauties.
     registerBeauty(registry);
 }
