@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,9 @@ public:
     /// Adds the handler of request `T`, which receives it decoded.
     template <class T>
     void on(std::function<void(Exchange&, const T&)> handle) {
+        // Two features answering one request would leave the first one silently unheard.
+        if (mByNumber.contains(T::kNumber))
+            throw std::logic_error("request " + std::to_string(T::kNumber) + " is answered twice");
         mByNumber[T::kNumber] = [handle = std::move(handle)](Exchange& exchange, const engine::Payload& request) {
             handle(exchange, *request.get<T>());
         };

@@ -2,6 +2,7 @@
 
 #include "views/alliance/Alliance.h"
 #include "views/arena/Arena.h"
+#include "views/beauty/Beauty.h"
 #include "views/chat/Chat.h"
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
@@ -45,4 +46,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerAlliance(registry);
     registerRole(registry);
     registerEquipment(registry);
+    // Beauties.
+    registerBeauty(registry);
 }

@@ -7,91 +7,21 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include "app/Features.h"
-#include "app/GameApplication.h"
+#include "bench/screens/Stage.h"
 #include "data/model/Player.h"
-#include "data/tables/Database.h"
-#include "engine/files/FileUtils.h"
-#include "engine/layout/Layout.h"
-#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
-#include "engine/script/LuaHost.h"
-#include "engine/view/App.h"
-#include "services/config/GameConfig.h"
-#include "services/core/BuildSettings.h"
 #include "tests/support/FirstFeatures.h"
 #include "views/alliance/Alliance.h"
 #include "views/alliance/AllianceMemberList.h"
 #include "views/components/BaseScene.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-/// The game with no display at the smallest phone size, on the sample pack beside the program, as at start-up.
-struct Stage {
-    engine::Headless app;
-    fs::path scratch = fs::temp_directory_path() / ("yav-screens-bench-" + std::to_string(getpid()));
-
-    Stage()
-        : app([] {
-              engine::AppOptions options = engine::Headless::headlessOptions();
-              options.width = 320;
-              options.height = 480;
-              options.designSize = {320, 480};
-              return options;
-          }()) {
-        const fs::path pack = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pack";
-        engine::fileUtils().setResourceRoot(pack.string());
-        engine::fileUtils().setSearchPaths({"resources-iphone"});
-        engine::fileUtils().setWritablePath((scratch / "writable").string() + "/");
-        for (const auto& sheet : fs::directory_iterator(pack / "resources-iphone")) {
-            if (sheet.path().extension() == ".plist") {
-                engine::spriteFrameCache().addSpriteFramesWithFile(sheet.path().filename().string());
-            }
-        }
-        const std::string name = GameConfig::sharedGameConfig().getDbName();
-        tables::installDatabase(pack / name, scratch / name);
-        tables::SDb::configure(scratch / name, buildSettings().databaseKey);
-        // The frame that the game asks for at launch, which a screen must be built within.
-        engine::director().setFrameInterval(GameApplication::kFrameInterval);
-        engine::luaHost().runFile(GameApplication::kStartScript);
-        registerFeatures(screens());
-    }
-
-    ~Stage() {
-        engine::director().shutDown();
-        app.step();
-        tables::SDb::purge();
-        std::error_code ignored;
-        fs::remove_all(scratch, ignored);
-    }
-
-    /// Seconds from building the class's layout to its first frame on stage with its sample data.
-    double show(engine::Node& scene, const LayoutClass& entry) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::Ref<engine::Node> root = engine::layouts().build(entry.file);
-        if (!root) return 0;
-        if (!dynamic_cast<engine::Layer*>(root.get())) {
-            root->setPosition(engine::winSize().width * 0.5, engine::winSize().height * 0.5);
-        }
-        scene.addChild(root);
-        if (entry.sample) entry.sample(*root);
-        app.step();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        root->removeFromParent();
-        app.step();
-        return took.count();
-    }
-};
+using bench::Stage;
 
 /// Builds and shows each of the features' screens, and tells the slowest against a frame.
 void measure(benchmark::State& state, const ScreenRegistry& features) {

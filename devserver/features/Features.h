@@ -23,6 +23,8 @@ void addMaps(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addDays(Handlers& handlers);
 void addRole(Handlers& handlers);
+// Beauties.
+void addBeauty(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -43,6 +45,8 @@ inline void addFeatures(Handlers& handlers) {
     addActivities(handlers);
     addDays(handlers);
     addRole(handlers);
+    // Beauties.
+    addBeauty(handlers);
 }
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.

@@ -252,10 +252,6 @@ void roleDetail(Exchange& exchange, const CCmd114& request) {
     exchange.send(reply);
 }
 
-void beauties(Exchange& exchange, const CCmd140&) {
-    if (Account* account = playing(exchange)) exchange.send(account->role->beauties);
-}
-
 void beautiesOut(Exchange& exchange, const CCmd145&) {
     if (Account* account = playing(exchange)) exchange.send(account->role->beautiesOut);
 }
@@ -468,7 +464,6 @@ void compose(Exchange& exchange, const CCmd261& request) {
 
 void addRole(Handlers& handlers) {
     handlers.on<CCmd114>(roleDetail);
-    handlers.on<CCmd140>(beauties);
     handlers.on<CCmd145>(beautiesOut);
     handlers.on<CCmd171>(strengthen);
     handlers.on<CCmd174>(make);

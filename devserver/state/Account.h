@@ -38,6 +38,13 @@ struct ArenaStanding {
     int64_t prizeAt = 0;
 };
 
+/// The beauties' side of a role that no message carries whole: the catch candidates on offer and the server time at
+/// which the next dance may begin.
+struct BeautyStanding {
+    std::vector<playerBeautyInfo> candidates;
+    int64_t danceReadyAt = 0;
+};
+
 /// One activity as a role stands in it: the prize steps that message 411 lists (state 1 claimable, 2 claimed), the
 /// server time from which the activity's own countdown runs, and whatever more the activity's feature keeps.
 struct ActivityState {
@@ -110,6 +117,8 @@ struct Role {
 
     /// The state of activity `activityId`, made empty on first use.
     ActivityState& activity(uint16_t activityId) { return activityStates[activityId]; }
+    // Beauties.
+    BeautyStanding beauty;
 };
 
 struct Account {

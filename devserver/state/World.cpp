@@ -130,6 +130,36 @@ Role newRole(uint32_t playerId, uint16_t figure, std::string name) {
     return role;
 }
 
+/// A veteran's beauties: four of the chain, three of them in battle, one held by a made-up rival; and one of another
+/// rival's that the veteran holds, ready to dance.
+void veteranBeauties(Role& role, uint32_t playerId) {
+    const std::string& name = role.role.roleName;
+    const uint16_t level = role.role.roleLevel;
+    role.beauties.playerBeautyRow = {{composedId(11, playerId), playerId, 11, 130, 10, 0},
+                                     {composedId(12, playerId), playerId, 12, 70, 3, 0},
+                                     {composedId(13, playerId), playerId, 13, 90, 5, 0},
+                                     {composedId(14, playerId), playerId, 14, 60, 0, 0}};
+    role.beautiesOut.playerBeautyIds = {composedId(11, playerId), composedId(13, playerId), composedId(14, playerId)};
+    const RivalSeed& holder = kRivals[1];
+    const RivalSeed& owner = kRivals[0];
+    const uint32_t holderId = kFirstRival + 1;
+    const uint32_t ownerId = kFirstRival;
+    auto& relations = role.beautyRelations.playerBeautyRelationRow;
+    relations.clear();
+    for (const playerBeauty& own : role.beauties.playerBeautyRow) {
+        const bool held = own.beautyId == 13;
+        relations.push_back({own.playerBeautyId, own.beautyId, playerId, name, held ? holderId : playerId,
+                             held ? std::string(holder.name) : name, level, 5000, held ? holder.level : level,
+                             held ? 18000u : 5000u});
+    }
+    relations.push_back({composedId(12, ownerId), 12, ownerId, std::string(owner.name), playerId, name, owner.level,
+                         12000, level, 5000});
+    for (const uint16_t prop : {1101, 4004}) role.props.playerPropRow.push_back({composedId(prop, playerId), prop, 3});
+    // The day's catches and dances.
+    role.counters.playerCdNumRow.push_back({24, 0, 0, 5, 0});
+    role.counters.playerCdNumRow.push_back({26, 0, 0, 5, 0});
+}
+
 Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     Role role = newRole(playerId, 1, std::move(name));
     role.hasWeapon = true;
@@ -160,8 +190,6 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
                                                      .unblock = 10};
     role.skills.playerSkillRow = {{id32(11, playerId), 11, 5}, {id32(12, playerId), 12, 3}};
     role.skillsInUse.playerSkillIdUseRow = {{1, id32(11, playerId)}, {2, id32(12, playerId)}};
-    role.beauties.playerBeautyRow = {{composedId(11, playerId), 1, 11, 300, 2, 0}};
-    role.beautiesOut.playerBeautyIds = {composedId(11, playerId)};
     role.buffs.playerBuffRow = {{id32(1, playerId), 1, R"({"2":{"attack":0.1}})", 3600},
                                 {id32(3, playerId), 3, R"({"2":{"hp":0.1}})", 90061}};
     role.buffEnds = {{1, now + 3600}, {3, now + 90061}};
@@ -205,8 +233,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.onlinePrizeSince = now;
     static_cast<playerYouli&>(role.travel) = {.youliPositionId = 1, .youliCircleId = 1, .mapId = 1001, .youliState = 1};
     role.works.playerWorkRow = {{1, 2, 1800, 10, 0}};
-    role.beautyRelations.playerBeautyRelationRow = {
-        {composedId(11, playerId), 11, playerId, r.roleName, 0, "", r.roleLevel, 5000, 0, 0}};
+    veteranBeauties(role, playerId);
     // One daily mission of each kind, one in each state: to accept, under way, to claim.
     role.dailyMissions.playerMissionDayRow = {
         {1, 101, 1, 2, {{1001, 0, 1110, 5}}}, {2, 102, 2, 4, {{10000, 1, 0, 3}}}, {3, 103, 3, 5, {{3001, 2, 1111, 2}}}};

@@ -46,7 +46,8 @@ TEST_F(SamplePack, SkillEffectsHoldAValueForEveryEffectTheyName) {
         for (const std::string& effect : skill.effects.getMemberNames()) {
             const Json::Value& entry = skill.effects[effect];
             ASSERT_TRUE(entry.isObject()) << "skill " << id << " effect " << effect;
-            EXPECT_TRUE(entry["value"].isUInt()) << "skill " << id << " effect " << effect;
+            // A beauty's skill may weaken (a negative amount) or work by a share (a fraction of the kind's effect).
+            EXPECT_TRUE(entry["value"].isNumeric()) << "skill " << id << " effect " << effect;
             EXPECT_EQ(tables::BaseEffect::sharedBaseEffect().getBaseEffectById(std::stoul(effect)).effectId,
                       std::stoul(effect));
             ++named;

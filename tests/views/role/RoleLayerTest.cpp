@@ -144,7 +144,7 @@ TEST_F(RoleLayerTest, EquipmentSkillsBeautiesAndTechFillTheirPlaces) {
     EXPECT_EQ(text("mSkillLevel"), "(1/2)");
     EXPECT_TRUE(entry(RoleLayer::kBeautyEntry)->isEnabled());
     EXPECT_EQ(text("mBeautyName"), "柳如烟");
-    EXPECT_EQ(text("mBeautyLevel"), "(1/2)");
+    EXPECT_EQ(text("mBeautyLevel"), "(1/7)");
     EXPECT_EQ(text("mTechName"), "朱雀图腾");
     EXPECT_EQ(text("mTechLevel"), "(2/4)");
 }
@@ -161,7 +161,7 @@ TEST_F(RoleLayerTest, TheBeautyEntryOpensOnceTheListsArriveAndLeadsToTheCharmPop
     engine::post(SCmd145::kNotification, fighting);
     driver.step();
     EXPECT_TRUE(entry(RoleLayer::kBeautyEntry)->isEnabled());
-    EXPECT_TRUE(showsPicture(normalImage(layer->skillMenu(), 2), "beauty/circle/11.png"));
+    EXPECT_TRUE(showsPicture(normalImage(layer->skillMenu(), 2), "beauty/circle/10.png"));
     EXPECT_FALSE(shown("mBeautyName")) << "the captions wait for the next visit";
 
     // One beauty: her charm popup, by her whole id.
