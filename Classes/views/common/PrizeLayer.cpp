@@ -313,8 +313,8 @@ void runSkillUp(uint16_t skillId, uint8_t level) {
     std::vector<Row> rows;
     if (skill.effects.isObject()) {
         for (const auto& key : skill.effects.getMemberNames()) {
-            // The effects come from content: a key that is no effect number names no row and is passed over.
-            uint32_t effectId = 0;
+            // The effects come from content: a key that is no effect number (or too large for one) is passed over.
+            uint16_t effectId = 0;
             const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), effectId);
             if (error != std::errc{} || end != key.data() + key.size()) continue;
             const auto& effect = tables::BaseEffect::sharedBaseEffect().getBaseEffectById(effectId);

@@ -155,7 +155,7 @@ TEST_F(PrizeLayerTest, ASkillUpPassesOverEffectKeysThatAreNoEffectNumber) {
         sqlite3_key(db.getHandle(), buildSettings().databaseKey.data(),
                     static_cast<int>(buildSettings().databaseKey.size()));
         db.exec(R"(UPDATE base_skill SET effects = '{"x": {"value": 3}, "2b": {"value": 4}, "-1": {"value": 1}, )"
-                R"("": {"value": 5}}' WHERE skill_id = 11)");
+                R"("70001": {"value": 2}, "": {"value": 5}}' WHERE skill_id = 11)");
     }
     dv::runSkillUp(11, 2);
     engine::Node* panel = scene->childByTag(dv::kChangePanelTag);
