@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <memory>
 
@@ -312,7 +313,11 @@ void runSkillUp(uint16_t skillId, uint8_t level) {
     std::vector<Row> rows;
     if (skill.effects.isObject()) {
         for (const auto& key : skill.effects.getMemberNames()) {
-            const auto& effect = tables::BaseEffect::sharedBaseEffect().getBaseEffectById(std::stoul(key));
+            // The effects come from content: a key that is no effect number (or too large for one) is passed over.
+            uint16_t effectId = 0;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), effectId);
+            if (error != std::errc{} || end != key.data() + key.size()) continue;
+            const auto& effect = tables::BaseEffect::sharedBaseEffect().getBaseEffectById(effectId);
             const auto& attribute =
                 tables::BaseAttribute::sharedBaseAttribute().getBaseAttributeByKey(effect.attributeKey);
             const auto value = static_cast<uint32_t>(skill.effects[key]["value"].asDouble());

@@ -1,9 +1,12 @@
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include "engine/nodes/Label.h"
 #include "tests/views/common/WidgetFixture.h"
 #include "views/common/PrizeLayer.h"
 #include "views/common/PropNode.h"
+
+extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
 
 namespace {
 
@@ -138,6 +141,32 @@ TEST_F(PrizeLayerTest, FloatingPrizeTextsRiseOneAfterAnotherAndLeaveNothing) {
     EXPECT_FALSE(holder->children()[2]->isVisible()) << "the third line waits 0.6 s";
     run(0.6f + 0.9f * 1.5f + 0.5f);
     EXPECT_EQ(onScene(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrizeLayerTest, ASkillUpPassesOverEffectKeysThatAreNoEffectNumber) {
+    {
+        // The effects are content: a key that names no effect number must not stop the panel.
+        SQLite::Database db((test::scratchDir() / GameConfig::sharedGameConfig().getDbName()).string(),
+                            SQLite::OPEN_READWRITE);
+        sqlite3_key(db.getHandle(), buildSettings().databaseKey.data(),
+                    static_cast<int>(buildSettings().databaseKey.size()));
+        db.exec(R"(UPDATE base_skill SET effects = '{"x": {"value": 3}, "2b": {"value": 4}, "-1": {"value": 1}, )"
+                R"("70001": {"value": 2}, "": {"value": 5}}' WHERE skill_id = 11)");
+    }
+    dv::runSkillUp(11, 2);
+    engine::Node* panel = scene->childByTag(dv::kChangePanelTag);
+    ASSERT_NE(panel, nullptr) << "the panel shows the skill and its level";
+    std::vector<std::string> texts;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+        if (auto* label = dynamic_cast<engine::Label*>(&node)) texts.push_back(label->string());
+        for (const auto& child : node.children()) walk(*child);
+    };
+    walk(*panel);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Lv.2"})) << "no row for a key that is no effect number";
 }
 
 }  // namespace
