@@ -20,6 +20,8 @@ void addElite(Handlers& handlers);
 void addArena(Handlers& handlers);
 void addFight(Handlers& handlers);
 void addMaps(Handlers& handlers);
+// Shops.
+void addStore(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -37,6 +39,8 @@ inline void addFeatures(Handlers& handlers) {
     addElite(handlers);
     addArena(handlers);
     addMaps(handlers);
+    // Shops.
+    addStore(handlers);
 }
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.

@@ -213,6 +213,10 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.maps.playerMapRow.push_back({composedId(5003, playerId), 0, 5003, 0, 0});
     role.counters.playerCdNumRow.push_back({23, 2, 0, 5, 0});
     role.counters.playerCdNumRow.push_back({29, 2, 0, 10, 0});
+    // Shakes of the money tree and energy purchases today, and robs of materials.
+    role.counters.playerCdNumRow.push_back({10, 0, 0, 10, 0});
+    role.counters.playerCdNumRow.push_back({11, 0, 0, 5, 0});
+    role.counters.playerCdNumRow.push_back({31, 2, 0, 10, 0});
     playerMapPrize cards{composedId(5001, playerId), {}, std::vector<uint8_t>(6, 0)};
     for (uint32_t silver : {20000, 5000, 8000, 3000, 12000, 6000}) cards.prizeInfoRow.push_back(makePrize(0, silver));
     cards.prizeInfoRow[1] = makePrize(0, 0, 0, {{2001, 2}});

@@ -10,32 +10,15 @@
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/Missions.h"
+#include "tests/devserver/Frames.h"
 
 namespace devserver {
 namespace {
-
-using Frames = std::vector<std::pair<int16_t, std::string>>;
-using Numbers = std::vector<int16_t>;
 
 constexpr int64_t kDay = 86400;
 /// Ten in the morning, twelve hours before the ranking prize.
 constexpr int64_t kMorning = 1'800'000'000 - 1'800'000'000 % kDay + 10 * 3600;
 constexpr uint8_t kArenaFight = 2;
-
-template <class T>
-T only(const Frames& frames) {
-    for (const auto& frame : frames) {
-        if (frame.first == -T::kNumber) return wire::unpack<T>(frame.second);
-    }
-    ADD_FAILURE() << "no message " << T::kNumber;
-    return {};
-}
-
-Numbers numbers(const Frames& frames) {
-    Numbers out;
-    for (const auto& frame : frames) out.push_back(frame.first);
-    return out;
-}
 
 class ArenaFlowTest : public testing::Test {
 protected:
