@@ -4,10 +4,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "net/protocol/messages/System.h"
+#include "views/common/AssistantTopCell.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/store/GoldBuyLayer.h"
 #include "views/store/NotEnoughMessageBoxLayer.h"
 #include "views/store/PropExchangeLayer.h"
+#include "views/store/StoreLayer.h"
 
 namespace {
 
@@ -49,6 +51,12 @@ void registerStore(ScreenRegistry& registry) {
                                            samplePurse();
                                            dialog.initData(kSampleProp);
                                        }});
+    registry.layout<StoreLayer>("StoreLayer", {.sample = [](StoreLayer&) { samplePurse(); }});
+    registry.layout<BottomTableViewCell>("BottomTableViewCell",
+                                         {.sample = [](BottomTableViewCell& cell) { cell.set(kSampleProp); }});
+    registry.layout<AssistantTopCell>("AssistantTopCell",
+                                      {.sample = [](AssistantTopCell& cell) { cell.set(2, "store"); }});
+    registry.scene(StoreScene::kSceneId, [] { return engine::Ref<BaseScene>(StoreScene::create()); });
     // A prop (id) or a resource by its letter (text), on the given parent or the running scene.
     registry.opener("goldBuy", [](const OpenArgs& args) {
         engine::Node* parent = parentOf(args);
