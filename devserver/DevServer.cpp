@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <list>
 #include <stdexcept>
@@ -102,6 +103,19 @@ void Exchange::refuse(int16_t code, std::string content, uint32_t id) {
     refusal.content = std::move(content);
     refusal.id = id;
     send(refusal);
+}
+
+void Exchange::refuseFor(Lack what, uint32_t propId) {
+    static const std::map<Lack, std::string_view> kTexts = {{Lack::Gold, "黄金不足"},
+                                                            {Lack::Prestige, "声望不足"},
+                                                            {Lack::Energy, "体力不足"},
+                                                            {Lack::Silver, "银两不足"},
+                                                            {Lack::Experience, "阅历不足"},
+                                                            {Lack::AllianceMoney, "联盟资金不足"},
+                                                            {Lack::CountryContribution, "国家贡献不足"},
+                                                            {Lack::Times, "今日次数已用完"},
+                                                            {Lack::Prop, "道具数量不足"}};
+    refuse(static_cast<int16_t>(what), std::string(kTexts.at(what)), what == Lack::Prop ? propId : 0);
 }
 
 struct DevServer::Impl : Peers {
@@ -209,12 +223,24 @@ struct DevServer::Impl : Peers {
             if (!connection->finished && connection->account == &to) connection->write(bytes, bytes.empty() ? 0 : 1);
         }
     }
+    /// Runs the timed events; under the world lock.
+    void runTimed(int64_t now) {
+        Tick tick(world, now, this);
+        for (const TimedEvent& event : handlers.timed()) event(tick);
+    }
+    std::thread tickerThread;
+    std::mutex tickerLock;
+    std::condition_variable tickerWake;
+    bool tickerStop = false;  // under the ticker lock
+
     void acceptLoop(DevServer& server);
     void reapFinished();
     std::string passport(const httplib::Request& request, const DevServer& server);
 };
 
-DevServer::DevServer(ServerOptions options) : mImpl(std::make_unique<Impl>(options)), mClock(options.startTime) {}
+DevServer::DevServer(ServerOptions options) : mImpl(std::make_unique<Impl>(options)), mClock(options.startTime) {
+    if (options.live) mClock.followWallClock();
+}
 
 DevServer::~DevServer() {
     stop();
@@ -310,11 +336,31 @@ void DevServer::start() {
     impl.httpThread = std::thread([&impl] { impl.http.listen_after_bind(); });
     impl.acceptThread = std::thread([this] { mImpl->acceptLoop(*this); });
     // Bound already, so connections wait in the backlog until the thread takes them.
+    if (impl.options.live) {
+        impl.tickerStop = false;
+        impl.tickerThread = std::thread([this] {
+            Impl& impl = *mImpl;
+            std::unique_lock hold(impl.tickerLock);
+            while (!impl.tickerWake.wait_for(hold, std::chrono::seconds(1), [&] { return impl.tickerStop; })) {
+                hold.unlock();
+                tick();
+                hold.lock();
+            }
+        });
+    }
 }
 
 void DevServer::stop() {
     Impl& impl = *mImpl;
     if (impl.listener < 0) return;
+    if (impl.tickerThread.joinable()) {
+        {
+            std::lock_guard hold(impl.tickerLock);
+            impl.tickerStop = true;
+        }
+        impl.tickerWake.notify_all();
+        impl.tickerThread.join();
+    }
     impl.http.stop();
     if (impl.httpThread.joinable()) impl.httpThread.join();
     ::shutdown(impl.listener, SHUT_RDWR);
@@ -357,8 +403,14 @@ void DevServer::inspect(const std::function<void(World&)>& look) {
     look(mImpl->world);
 }
 
+void DevServer::tick() {
+    std::lock_guard hold(mImpl->worldLock);
+    mImpl->runTimed(mClock.now());
+}
+
 void DevServer::handle(Account*& bound, int16_t number, std::string_view body, const Exchange::Emit& emit) {
     std::lock_guard hold(mImpl->worldLock);
+    mImpl->runTimed(mClock.now());  // what fell due comes before the answer
     Exchange exchange(mImpl->world, mClock, bound, emit, mImpl.get());
     wire::Decoder* decoder = number > 0 ? mImpl->requests.find(number) : nullptr;
     if (!decoder) return exchange.refuse(kRefusedRequest, fmt::format("未知请求 {}", number));

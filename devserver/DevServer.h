@@ -21,6 +21,10 @@ struct ServerOptions {
     uint16_t port = 0;      ///< 0: any free port
     uint32_t seed = 1;      ///< for keys and names
     int64_t startTime = 1'700'000'000;
+    /// The server as a player meets it: its clock runs with the wall clock from `startTime` on, and a ticker runs the
+    /// timed events every second. Off, as tests have it, the clock stands until it is moved and the timed events run
+    /// only before a request or on `tick`.
+    bool live = false;
 };
 
 class DevServer {
@@ -42,6 +46,9 @@ public:
     std::string gameUrl() const;
 
     ServerClock& clock() { return mClock; }
+
+    /// Runs the timed events at the clock's now, as the ticker does, with no request handled meanwhile.
+    void tick();
 
     /// From now on the version check offers a resource update to `version` to every client that has another: the
     /// zip `package` (files at their places in the client's writable folder) is served at the reply's "zip_url".

@@ -20,6 +20,20 @@ enum Refusal : int16_t {
     kRefusedAccount = 30,  ///< no valid login key: the client logs in again
 };
 
+/// What a request can lack, by the code of message 1 that says so: the client picks its box by the code, and offers
+/// the way to more (recharge, the kitchen, buying the prop) where there is one.
+enum class Lack : int16_t {
+    Gold = 1,
+    Prestige = 2,
+    Energy = 3,
+    Silver = 4,
+    Experience = 6,  ///< 阅历
+    AllianceMoney = 7,
+    CountryContribution = 8,
+    Times = 9,  ///< the day's uses of a counter
+    Prop = 20,  ///< the prop is named by the message's id
+};
+
 /// The other connected clients, as a handler reaches them: who is online, and frames pushed to an account.
 class Peers {
 public:
@@ -28,6 +42,11 @@ public:
     virtual std::vector<Account*> online() = 0;
     /// Pushes a frame to every socket connection of `to`.
     virtual void deliver(const Account& to, int16_t number, const std::string& body) = 0;
+    template <class T>
+    void tell(const Account& to, T message) {
+        message.commandId = static_cast<int16_t>(-T::kNumber);
+        deliver(to, message.commandId, wire::pack(message));
+    }
 };
 
 class Exchange {
@@ -52,15 +71,15 @@ public:
     }
     /// Message 1 alone, which the client shows instead of a reply.
     void refuse(int16_t code, std::string content, uint32_t id = 0);
+    /// Message 1 that refuses the request for too little of `what`; a prop names its id.
+    void refuseFor(Lack what, uint32_t propId = 0);
 
     /// The accounts connected by socket; none where the request came without a server behind it.
     std::vector<Account*> online() { return mPeers ? mPeers->online() : std::vector<Account*>{}; }
     /// Pushes a message to another account's connections at once, ahead of the requester's own frames.
     template <class T>
     void tell(const Account& to, T message) {
-        if (!mPeers) return;
-        message.commandId = static_cast<int16_t>(-T::kNumber);
-        mPeers->deliver(to, message.commandId, wire::pack(message));
+        if (mPeers) mPeers->tell(to, std::move(message));
     }
 
 private:
@@ -89,6 +108,53 @@ struct FightOutcome {
 /// What follows a fight of one type, before the fight's own reply: a section opened, a rank swapped, a boss's drop.
 using FightFollowUp = std::function<void(Exchange& exchange, const FightOutcome& outcome)>;
 
+/// What a timed event sees when the server looks at the clock: the world, the clock's now, and the clients connected.
+class Tick {
+public:
+    Tick(World& world, int64_t now, Peers* peers) : mWorld(world), mNow(now), mPeers(peers) {}
+
+    World& world() { return mWorld; }
+    int64_t now() const { return mNow; }
+    /// The accounts connected by socket.
+    std::vector<Account*> online() { return mPeers ? mPeers->online() : std::vector<Account*>{}; }
+    /// Pushes a message to an account's socket connections at once.
+    template <class T>
+    void tell(const Account& to, T message) {
+        if (mPeers) mPeers->tell(to, std::move(message));
+    }
+
+    /// How many times `at` has fallen due, each `period` seconds after the one before; `at` moves past now. An `at`
+    /// of 0 has never been set: it is set a period ahead, and nothing is due yet. `period` is above 0.
+    int64_t due(int64_t& at, int64_t period) const {
+        if (at == 0) {
+            at = mNow + period;
+            return 0;
+        }
+        if (mNow < at) return 0;
+        const int64_t times = (mNow - at) / period + 1;
+        at += times * period;
+        return times;
+    }
+
+private:
+    World& mWorld;
+    int64_t mNow;
+    Peers* mPeers;
+};
+
+/// An event of the clock: counters turned at midnight, countdowns run out, a war that starts. It runs before every
+/// request and on the server's ticker, however much or little time has passed, and does what has fallen due since it
+/// last ran; its state (when it is next due) lives in the world or the accounts.
+using TimedEvent = std::function<void(Tick& tick)>;
+
+/// What the server answers for one activity. Request 411 asks for its state, request 418 claims one of its steps.
+struct Activity {
+    /// The answer to request 411; none: message 411 with the role's steps of the activity.
+    std::function<void(Exchange& exchange, Account& account, ActivityState& state)> show;
+    /// The answer to request 418 for step `id`; none: the activity has nothing to claim, and the request is refused.
+    std::function<void(Exchange& exchange, Account& account, ActivityState& state, uint32_t id)> claim;
+};
+
 class Handlers {
 public:
     /// Adds the handler of request `T`, which receives it decoded.
@@ -111,9 +177,22 @@ public:
         return found == mAfterFight.end() ? nullptr : &found->second;
     }
 
+    /// Adds a timed event; events run in the order they were added.
+    void every(TimedEvent event) { mTimed.push_back(std::move(event)); }
+    const std::vector<TimedEvent>& timed() const { return mTimed; }
+
+    /// Says what requests 411 and 418 do for activity `activityId`; the feature of that activity adds it.
+    void activity(uint16_t activityId, Activity activity) { mActivities[activityId] = std::move(activity); }
+    const Activity* activity(uint16_t activityId) const {
+        const auto found = mActivities.find(activityId);
+        return found == mActivities.end() ? nullptr : &found->second;
+    }
+
 private:
     std::map<int16_t, Handler> mByNumber;
     std::map<uint8_t, FightFollowUp> mAfterFight;
+    std::vector<TimedEvent> mTimed;
+    std::map<uint16_t, Activity> mActivities;
 };
 
 }  // namespace devserver

@@ -9,9 +9,14 @@
 int main(int argc, char** argv) {
     CLI::App app{"The stand-in game server: passport pages, HTTP fallback and socket frames on 127.0.0.1"};
     devserver::ServerOptions options;
+    // Played against, the server's day is the player's: its clock runs with the wall clock and its events on time.
+    options.live = true;
+    options.startTime = devserver::ServerClock::wallNow();
     app.add_option("--http-port", options.httpPort, "port of the passport pages and the HTTP fallback (0: any)");
     app.add_option("--port", options.port, "port of the socket frames (0: any)");
     app.add_option("--seed", options.seed, "seed of the login keys and role names");
+    app.add_option("--start-time", options.startTime,
+                   "the server's time at start, in seconds since the epoch (default: now)");
     CLI11_PARSE(app, argc, argv);
 
     sigset_t stopSignals;

@@ -20,6 +20,8 @@ void addElite(Handlers& handlers);
 void addArena(Handlers& handlers);
 void addFight(Handlers& handlers);
 void addMaps(Handlers& handlers);
+void addActivities(Handlers& handlers);
+void addDays(Handlers& handlers);
 // Shops.
 void addStore(Handlers& handlers);
 
@@ -39,6 +41,8 @@ inline void addFeatures(Handlers& handlers) {
     addElite(handlers);
     addArena(handlers);
     addMaps(handlers);
+    addActivities(handlers);
+    addDays(handlers);
     // Shops.
     addStore(handlers);
 }
@@ -54,14 +58,11 @@ void succeed(Exchange& exchange) {
     exchange.send(reply);
 }
 
-/// The code of message 1 that refuses a request for too little gold; the client shows no box for it.
-inline constexpr int16_t kTooLittleGold = 20;
-
 /// Takes `gold` from the role; when it has less, refuses the request and takes nothing. The caller sends the
 /// resources once the request is done.
 inline bool payGold(Exchange& exchange, Role& role, uint32_t gold) {
     if (role.resources.playerGold < gold) {
-        exchange.refuse(kTooLittleGold, "金币不足", 0);
+        exchange.refuseFor(Lack::Gold);
         return false;
     }
     role.resources.playerGold -= gold;

@@ -180,8 +180,8 @@ void promote(Exchange& exchange, const CCmd111&) {
     Role& role = *account->role;
     const uint32_t next = role.role.honorId + 1u;
     if (role.role.honorId >= kTopHonor) return exchange.refuse(kRefusedRequest, "已是最高官职");
-    if (role.role.roleLevel < honorLevel(next) || role.resources.playerPrestige < honorPrestige(next))
-        return exchange.refuse(kRefusedRequest, "等级或声望不足");
+    if (role.role.roleLevel < honorLevel(next)) return exchange.refuse(kRefusedRequest, "等级不足");
+    if (role.resources.playerPrestige < honorPrestige(next)) return exchange.refuseFor(Lack::Prestige);
     role.role.honorId = static_cast<uint8_t>(next);
     exchange.send(role.role);
     succeed<SCmd111>(exchange);

@@ -1,4 +1,5 @@
 // Login, role creation and entering the game: the flows "login" and "new player".
+#include "devserver/features/Activities.h"
 #include "devserver/features/Features.h"
 #include "devserver/state/Rules.h"
 #include "net/protocol/messages/Refresh.h"
@@ -97,8 +98,8 @@ void enterGame(Exchange& exchange, const CCmd101&) {
     exchange.send(r.functions);
     exchange.send(r.goals);
     exchange.send(r.activities);
-    exchange.send(r.activityPrizes);
-    exchange.send(r.meal);
+    exchange.send(activitySteps(kSevenDayActivity, r.activity(kSevenDayActivity)));
+    exchange.send(feastAt(r, now));
     exchange.send(r.meditation);
     exchange.send(r.rewards);
     exchange.send(onlinePrizeAt(r, now));

@@ -51,7 +51,7 @@ void sweep(Exchange& exchange, const CCmd371& request) {
     const auto section = std::ranges::find_if(won, [&](const playerMap& map) { return map.mapId == request.mapId; });
     if (section == won.end() || section->mapStar == 0) return exchange.refuse(kRefusedRequest, "此关尚未通关");
     if (request.times == 0) return exchange.refuse(kRefusedRequest, "扫荡次数不对");
-    if (role.resources.playerEnergy < request.times) return exchange.refuse(kRefusedRequest, "体力不足");
+    if (role.resources.playerEnergy < request.times) return exchange.refuseFor(Lack::Energy);
     role.resources.playerEnergy -= request.times;
     exchange.send(role.resources);
     for (playerMissionDay& mission : role.dailyMissions.playerMissionDayRow) {

@@ -221,7 +221,7 @@ void acceptDay(Exchange& exchange, const CCmd592& request) {
         return row.missionState == state::kAccepted || row.missionState == state::kCanHandIn;
     });
     if (busy) return exchange.refuse(kRefusedRequest, "每次只能接一个日常任务", request.playerMissionDayId);
-    if (dayCounter(role).usedNum >= dayCounter(role).maxNum) return exchange.refuse(kRefusedRequest, "今日任务已做完");
+    if (dayCounter(role).usedNum >= dayCounter(role).maxNum) return exchange.refuseFor(Lack::Times);
     mission->missionState = state::kAccepted;
     sendDayState(exchange, role);
     succeed<SCmd592>(exchange);

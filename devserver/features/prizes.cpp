@@ -1,4 +1,6 @@
-// The home screen's prizes: offline rewards, the online prize, the practice reward and the seven-day prize.
+// The home screen's prizes: offline rewards, the online prize, the practice reward and the seven-day prize (an
+// activity, whose steps request 418 claims).
+#include "devserver/features/Activities.h"
 #include "devserver/features/Arena.h"
 #include "devserver/features/Features.h"
 #include "devserver/features/Grant.h"
@@ -7,8 +9,6 @@
 
 namespace devserver {
 namespace {
-
-enum PrizeState : uint8_t { kClaimable = 1, kClaimed = 2 };
 
 /// Request 450: the rewards waiting.
 void rewards(Exchange& exchange, const CCmd450&) {
@@ -78,38 +78,6 @@ void claimPractice(Exchange& exchange, const CCmd117&) {
     succeed<SCmd117>(exchange);
 }
 
-/// Request 411: the prize steps of an activity.
-void activityPrizes(Exchange& exchange, const CCmd411& request) {
-    Account* account = playing(exchange);
-    if (!account) return;
-    const SCmd411& steps = account->role->activityPrizes;
-    if (request.activityId != steps.activityId) {
-        SCmd411 none;
-        none.activityId = request.activityId;
-        return exchange.send(none);
-    }
-    exchange.send(steps);
-}
-
-/// Request 418: one claimable day of the seven-day prize.
-void claimActivityPrize(Exchange& exchange, const CCmd418& request) {
-    Account* playingAccount = playing(exchange);
-    if (!playingAccount) return;
-    Account& account = *playingAccount;
-    SCmd411& steps = account.role->activityPrizes;
-    if (request.activityId != steps.activityId || request.activityId != kSevenDayActivity)
-        return exchange.refuse(kRefusedRequest, "活动不存在", request.activityId);
-    const auto step = std::ranges::find(steps.activityPrizeRow, request.id,
-                                        [](const activityPrize& row) { return static_cast<uint32_t>(row.prizeId); });
-    const std::optional<prizeInfo> prize = sevenDayPrize(request.id);
-    if (step == steps.activityPrizeRow.end() || step->prizeState != kClaimable || !prize)
-        return exchange.refuse(kRefusedRequest, "不能领取该奖励", request.id);
-    step->prizeState = kClaimed;
-    givePrize(exchange, account, *prize);
-    exchange.send(steps);
-    succeed<SCmd418>(exchange);
-}
-
 }  // namespace
 
 void addPrizes(Handlers& handlers) {
@@ -119,8 +87,10 @@ void addPrizes(Handlers& handlers) {
     handlers.on<CCmd461>(claimOnlinePrize);
     handlers.on<CCmd116>(practice);
     handlers.on<CCmd117>(claimPractice);
-    handlers.on<CCmd411>(activityPrizes);
-    handlers.on<CCmd418>(claimActivityPrize);
+    handlers.activity(kSevenDayActivity,
+                      {.claim = [](Exchange& exchange, Account& account, ActivityState& state, uint32_t day) {
+                          claimStep(exchange, account, kSevenDayActivity, state, day, sevenDayPrize(day));
+                      }});
 }
 
 }  // namespace devserver

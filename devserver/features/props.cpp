@@ -29,7 +29,7 @@ void useProps(Exchange& exchange, const CCmd262& request) {
     if (kind->energy == 0 && kind->buffId == 0) return exchange.refuse(kRefusedRequest, "该道具不能直接使用");
     if (kind->buffId != 0 && request.propNum != 1) return exchange.refuse(kRefusedRequest, "增益道具一次只能用一个");
     const std::optional<playerProp> left = takeProps(role, request.playerPropId, request.propNum);
-    if (!left) return exchange.refuse(kRefusedRequest, "道具数量不足");
+    if (!left) return exchange.refuseFor(Lack::Prop, kind->propId);
     SCmd260 changed;
     changed.playerPropRow = {*left};
     exchange.send(changed);
@@ -53,7 +53,7 @@ void sellProps(Exchange& exchange, const CCmd263& request) {
     if (!kind) return;
     if (kind->sellPrice == 0) return exchange.refuse(kRefusedRequest, "该道具不能出售");
     const std::optional<playerProp> left = takeProps(role, request.playerPropId, request.propNum);
-    if (!left) return exchange.refuse(kRefusedRequest, "道具数量不足");
+    if (!left) return exchange.refuseFor(Lack::Prop, kind->propId);
     role.resources.playerSilver += static_cast<uint64_t>(kind->sellPrice) * request.propNum;
     SCmd260 changed;
     changed.playerPropRow = {*left};

@@ -12,10 +12,6 @@
 namespace devserver {
 namespace {
 
-/// The refusal for too little silver.
-constexpr int16_t kTooLittleSilver = 4;
-/// The refusal for a prop the role lacks, which names it.
-constexpr int16_t kTooFewProps = 20;
 constexpr uint32_t kMostAtOnce = 999;
 
 playerCdNum* counterOf(Role& role, uint8_t counter) {
@@ -33,22 +29,19 @@ void use(playerCdNum* row, uint32_t count) {
     if (row) row->usedNum = static_cast<uint16_t>(row->usedNum + count);
 }
 
-bool paySilver(Exchange& exchange, Role& role, uint64_t silver) {
-    if (role.resources.playerSilver < silver) {
-        exchange.refuse(kTooLittleSilver, "银两不足");
-        return false;
-    }
-    role.resources.playerSilver -= silver;
-    return true;
-}
-
+/// Takes `amount` of gold or silver; when the role has less, refuses the request and takes nothing.
 bool pay(Exchange& exchange, Role& role, uint64_t amount, bool gold) {
-    if (!gold) return paySilver(exchange, role, amount);
-    if (amount > UINT32_MAX) {
-        exchange.refuse(kTooLittleGold, "金币不足", 0);
+    const uint64_t held = gold ? uint64_t{role.resources.playerGold} : role.resources.playerSilver;
+    if (held < amount) {
+        exchange.refuseFor(gold ? Lack::Gold : Lack::Silver);
         return false;
     }
-    return payGold(exchange, role, static_cast<uint32_t>(amount));
+    if (gold) {
+        role.resources.playerGold -= static_cast<uint32_t>(amount);
+    } else {
+        role.resources.playerSilver -= amount;
+    }
+    return true;
 }
 
 /// Request 264: the props bought (260), the resources (120), then the reply.
@@ -74,7 +67,7 @@ void buyEnergy(Exchange& exchange, const CCmd122& request) {
     Role& role = *account->role;
     if (request.energyNum == 0) return exchange.refuse(kRefusedRequest, "购买数量不对");
     playerCdNum* row = counterOf(role, kEnergyCounter);
-    if (!usesLeft(row, request.energyNum)) return exchange.refuse(kRefusedRequest, "今日购买体力次数已用完");
+    if (!usesLeft(row, request.energyNum)) return exchange.refuseFor(Lack::Times);
     if (!payGold(exchange, role, energyGold(request.energyNum))) return;
     use(row, request.energyNum);
     role.resources.playerEnergy += request.energyNum;
@@ -89,7 +82,7 @@ void shake(Exchange& exchange, const CCmd121&) {
     if (!account) return;
     Role& role = *account->role;
     playerCdNum* row = counterOf(role, kShakeCounter);
-    if (!usesLeft(row, 1)) return exchange.refuse(kRefusedRequest, "今日摇钱次数已用完");
+    if (!usesLeft(row, 1)) return exchange.refuseFor(Lack::Times);
     if (!payGold(exchange, role, shakeGold(row ? row->usedNum : 0))) return;
     use(row, 1);
     role.resources.playerSilver += shakeSilver(role.role.roleLevel);
@@ -108,9 +101,8 @@ void exchangeProps(Exchange& exchange, const CCmd265& request) {
     if (recipe == all.end()) return exchange.refuse(kRefusedRequest, "请先选择用来兑换的道具");
     auto& rows = role.props.playerPropRow;
     const auto stack = std::ranges::find(rows, recipe->from, &playerProp::propId);
-    if (stack == rows.end() || stack->propNum < recipe->amount)
-        return exchange.refuse(kTooFewProps, "兑换材料不足", recipe->from);
-    if (role.resources.playerSilver < recipe->silver) return exchange.refuse(kTooLittleSilver, "银两不足");
+    if (stack == rows.end() || stack->propNum < recipe->amount) return exchange.refuseFor(Lack::Prop, recipe->from);
+    if (role.resources.playerSilver < recipe->silver) return exchange.refuseFor(Lack::Silver);
     if (!payGold(exchange, role, recipe->gold)) return;
     role.resources.playerSilver -= recipe->silver;
     SCmd260 changed;

@@ -1,5 +1,5 @@
-// The town map: who is on it, and where they walk. The made-up players take a step whenever a player moves, and
-// every few moves one of them goes away and comes back elsewhere.
+// The town map: who is on it, and where they walk. The made-up players take a step whenever a player moves and every
+// few seconds of the server's clock, and every few moves one of them goes away and comes back elsewhere.
 #include "devserver/features/Features.h"
 #include "net/protocol/messages/Town.h"
 #include "net/protocol/requests/War.h"
@@ -14,6 +14,9 @@ constexpr uint16_t kEntryY = 10;
 constexpr uint16_t kWalkArea = 30;
 /// One move in this many sends a made-up player away and back.
 constexpr uint32_t kRivalLeaves = 8;
+/// Seconds between the made-up players' own moves, and the most they make up at once.
+constexpr int64_t kRivalWalkEvery = 5;
+constexpr int64_t kMostMovesAtOnce = 3;
 
 /// The connected accounts on map `mapId`, other than `except`.
 std::vector<Account*> onMap(Exchange& exchange, uint32_t mapId, const Account* except) {
@@ -78,9 +81,10 @@ void players(Exchange& exchange, const CCmd993& request) {
     exchange.send(reply);
 }
 
-/// A made-up player's walk after the requester's move: a step, or now and then going away and coming back.
-void rivalsWalk(Exchange& exchange, const Account& requester) {
-    World& world = exchange.world();
+/// One move of the made-up players, the `move`-th of the world: one of them takes a step, or now and then goes away
+/// and comes back elsewhere. `show(mapId, message)` is given what those on its map see, in order.
+template <class Show>
+void rivalMoves(World& world, Show show) {
     auto& rivals = world.rivals();
     const uint32_t move = world.nextTownMove();
     roleShortInfo& rival = rivals[move % rivals.size()];
@@ -88,13 +92,13 @@ void rivalsWalk(Exchange& exchange, const Account& requester) {
     if (move % kRivalLeaves == kRivalLeaves - 1) {
         SCmd919 away;
         away.playerId = rival.playerId;
-        toMap(exchange, rival.mapId, requester, away);
+        show(rival.mapId, away);
         std::uniform_int_distribution<uint16_t> place(1, kWalkArea);
         rival.x = place(world.random());
         rival.y = place(world.random());
         SCmd994 back;
         static_cast<roleShortInfo&>(back) = rival;
-        toMap(exchange, rival.mapId, requester, back);
+        show(rival.mapId, back);
         return;
     }
     rival.x = static_cast<uint16_t>(std::clamp(rival.x + step(world.random()), 1, int{kWalkArea}));
@@ -102,7 +106,26 @@ void rivalsWalk(Exchange& exchange, const Account& requester) {
     rival.dir = static_cast<uint8_t>(move % 4);
     SCmd996 walked;
     walked.roleShortInfoData = rival;
-    toMap(exchange, rival.mapId, requester, walked);
+    show(rival.mapId, walked);
+}
+
+/// A made-up player's walk after the requester's move, which the requester sees in its own frames.
+void rivalsWalk(Exchange& exchange, const Account& requester) {
+    rivalMoves(exchange.world(),
+               [&](uint32_t mapId, const auto& message) { toMap(exchange, mapId, requester, message); });
+}
+
+/// The made-up players also walk of themselves, a move every few seconds of the server's clock, seen by the
+/// connected players on their map. After a long pause they make up only a few moves.
+void rivalsOnTheClock(Tick& tick) {
+    const int64_t moves = std::min(tick.due(tick.world().rivalsWalkAt(), kRivalWalkEvery), kMostMovesAtOnce);
+    for (int64_t i = 0; i < moves; ++i) {
+        rivalMoves(tick.world(), [&](uint32_t mapId, const auto& message) {
+            for (Account* account : tick.online()) {
+                if (mapId != 0 && account->role && account->role->town.mapId == mapId) tick.tell(*account, message);
+            }
+        });
+    }
 }
 
 /// Request 996: the player's own step, seen by the others on the map; the made-up players answer with theirs, and
@@ -128,6 +151,7 @@ void addTown(Handlers& handlers) {
     handlers.on<CCmd992>(enter);
     handlers.on<CCmd993>(players);
     handlers.on<CCmd996>(move);
+    handlers.every(rivalsOnTheClock);
 }
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 // What the stand-in server keeps for one account: plain data, changed by the feature handlers under the world's lock.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -37,6 +38,23 @@ struct ArenaStanding {
     int64_t prizeAt = 0;
 };
 
+/// One activity as a role stands in it: the prize steps that message 411 lists (state 1 claimable, 2 claimed), the
+/// server time from which the activity's own countdown runs, and whatever more the activity's feature keeps.
+struct ActivityState {
+    std::vector<activityPrize> steps;
+    int64_t since = 0;
+
+    /// The feature's own record of type `T`, made empty on first use; one type per activity.
+    template <class T>
+    T& more() {
+        if (!mMore.has_value()) mMore = T{};
+        return std::any_cast<T&>(mMore);
+    }
+
+private:
+    std::any mMore;
+};
+
 /// A role's state, held as the messages that carry it to the client, so that each part is said once.
 struct Role {
     SCmd110 role;
@@ -56,8 +74,8 @@ struct Role {
     SCmd390 functions;
     SCmd400 goals;
     SCmd410 activities;
-    SCmd411 activityPrizes;
-    SCmd414 meal;
+    /// Each activity's own state, by activity id; see `activity`.
+    std::map<uint16_t, ActivityState> activityStates;
     SCmd116 meditation;
     SCmd450 rewards;
     SCmd460 onlinePrize;
@@ -87,6 +105,11 @@ struct Role {
     ArenaStanding arena;
     /// The reports of the role's fights, by report id, for watching them again.
     std::map<std::string, fightReportInfo> fightReports;
+    /// The server day (`serverDay`) whose uses the daily counters hold; 0 before the clock first looked.
+    int64_t countersDay = 0;
+
+    /// The state of activity `activityId`, made empty on first use.
+    ActivityState& activity(uint16_t activityId) { return activityStates[activityId]; }
 };
 
 struct Account {

@@ -51,6 +51,15 @@ std::optional<prizeInfo> rewardPrize(uint32_t rewardId);
 inline constexpr uint16_t kSevenDayActivity = 126;
 std::optional<prizeInfo> sevenDayPrize(uint32_t day);
 
+/// The kitchen, whose request 411 is answered by its feast's countdown (message 414).
+inline constexpr uint16_t kKitchenActivity = 103;
+/// The kitchen's feast as its activity keeps it (`ActivityState::more`): the seconds until it opens, counted from
+/// the state's `since`, and the feast's id.
+struct Feast {
+    uint32_t opensIn = 0;
+    uint8_t id = 0;
+};
+
 /// What using or selling one of a prop does.
 struct PropKind {
     uint32_t propId = 0;

@@ -115,7 +115,7 @@ Role newRole(uint32_t playerId, uint16_t figure, std::string name) {
     r.roleName = std::move(name);
     r.roleLevel = 1;
     r.roleState = static_cast<uint8_t>(kRoleStateBase + figure);
-    r.countryId = 1;
+    r.countryId = 0;  // chooses one
     role.resources.playerGold = 100;
     role.resources.playerSilver = 5000;
     role.resources.playerEnergy = 50;
@@ -185,9 +185,11 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.activities.playerActivityRow = {
         {101, 1, kActivityDays * kDay, dateText(now), dateText(now + kActivityDays * kDay)}};
     // Seven-day prizes: two days claimed, the third waiting.
-    role.activityPrizes.activityId = kSevenDayActivity;
-    role.activityPrizes.activityPrizeRow = {{1, 2}, {2, 2}, {3, 1}};
-    role.meal = {.timeRest = 3600, .id = 1};
+    role.activity(kSevenDayActivity).steps = {{1, 2}, {2, 2}, {3, 1}};
+    // The kitchen's feast opens in an hour.
+    ActivityState& kitchen = role.activity(kKitchenActivity);
+    kitchen.since = now;
+    kitchen.more<Feast>() = {.opensIn = 3600, .id = 1};
     role.meditation = {.expTime = 600, .exp = 120, .expTimeRest = 3000};
     role.rewards.playerRewardRow = {{id32(1, playerId), 1}, {id32(2, playerId), 2}};
     role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = onlinePrizes().front().seconds};
@@ -248,6 +250,7 @@ Account& World::account(const std::string& name, int64_t now) {
     made.playerId = mNextPlayerId++;
     if (!name.starts_with(kVeteranPrefix)) return made;
     made.role = veteranRole(made.playerId, "老将" + name.substr(kVeteranPrefix.size()), now);
+    made.role->role.countryId = kVeteranCountries[mVeterans++ % std::size(kVeteranCountries)];
     // Veterans are each other's friends, so that two of them can find each other in the list.
     for (Account* other : members(kVeteranAlliance)) {
         if (other == &made) continue;
@@ -264,6 +267,12 @@ Account& World::account(const std::string& name, int64_t now) {
         veterans.info.ownerName = made.role->role.roleName;
     }
     return made;
+}
+
+std::vector<Account*> World::accounts() {
+    std::vector<Account*> all;
+    for (const auto& [name, account] : mAccounts) all.push_back(account.get());
+    return all;
 }
 
 Account* World::byPlayerId(uint32_t playerId) {

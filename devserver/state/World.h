@@ -26,7 +26,10 @@ inline constexpr uint16_t kFirstWeapons[] = {1001, 1101, 1201};
 /// An id made of a table id's digits followed by the player id's, as every per-player row is numbered.
 uint64_t composedId(uint64_t tableId, uint32_t playerId);
 
-/// A role as role creation leaves it: the figure, the name, level 1, no weapon yet.
+/// The countries a veteran may belong to, given in turn; a new role has none (0), and chooses.
+inline constexpr uint8_t kVeteranCountries[] = {2, 3, 4, 5, 6, 7};
+
+/// A role as role creation leaves it: the figure, the name, level 1, no weapon yet, no country.
 Role newRole(uint32_t playerId, uint16_t figure, std::string name);
 /// A role that has played for a long time: every function open and something in every list. Its activity runs
 /// for a week from `now` (the server's seconds).
@@ -58,6 +61,8 @@ public:
     /// The account whose last login gave `key`, or null.
     Account* byKey(std::string_view key);
     Account* byName(std::string_view name);
+    /// Every account, in the order of their names.
+    std::vector<Account*> accounts();
     /// The account whose role has `playerId`, or null.
     Account* byPlayerId(uint32_t playerId);
     /// The accounts with a role in alliance `allianceId`.
@@ -69,6 +74,8 @@ public:
     const roleShortInfo* rival(uint32_t playerId) const;
     /// Counts the moves made on the town map, which set the made-up players walking.
     uint32_t nextTownMove() { return mTownMoves++; }
+    /// The server time at which the made-up players next walk of themselves; 0 before the clock first looked.
+    int64_t& rivalsWalkAt() { return mRivalsWalkAt; }
     const SCmd230& announcements() const { return mAnnouncements; }
     std::mt19937& random() { return mRandom; }
 
@@ -88,6 +95,8 @@ private:
     uint32_t mNextPlayerId = 10001;
     uint32_t mNextMailId = 800'000'001;
     uint32_t mTownMoves = 0;
+    int64_t mRivalsWalkAt = 0;
+    uint32_t mVeterans = 0;
     std::map<uint32_t, Alliance> mAlliances;
     std::vector<roleShortInfo> mRivals;
     SCmd230 mAnnouncements;

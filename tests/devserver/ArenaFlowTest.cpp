@@ -15,6 +15,11 @@
 namespace devserver {
 namespace {
 
+using test::Frames;
+using test::numbers;
+using test::Numbers;
+using test::only;
+
 constexpr int64_t kDay = 86400;
 /// Ten in the morning, twelve hours before the ranking prize.
 constexpr int64_t kMorning = 1'800'000'000 - 1'800'000'000 % kDay + 10 * 3600;

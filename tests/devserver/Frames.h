@@ -1,7 +1,8 @@
-// What a stand-in handler sent back, frame by frame, and the two questions the flow tests ask of it.
+// The frames a raw client reads back, and the helpers that pick them apart.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,12 +11,12 @@
 
 #include "net/protocol/Wire.h"
 
-namespace devserver {
+namespace test {
 
 using Frames = std::vector<std::pair<int16_t, std::string>>;
 using Numbers = std::vector<int16_t>;
 
-/// The first message `T` among the frames; a failure and an empty message when there is none.
+/// The first message `T` among the frames, decoded; a failure when there is none.
 template <class T>
 T only(const Frames& frames) {
     for (const auto& frame : frames) {
@@ -25,11 +26,19 @@ T only(const Frames& frames) {
     return {};
 }
 
-/// The frames' numbers in the order they were sent.
+/// The frames' numbers, in order.
 inline Numbers numbers(const Frames& frames) {
     Numbers out;
     for (const auto& frame : frames) out.push_back(frame.first);
     return out;
 }
 
-}  // namespace devserver
+/// A request filled in by `fill`.
+template <class R>
+R with(std::function<void(R&)> fill) {
+    R request;
+    fill(request);
+    return request;
+}
+
+}  // namespace test

@@ -113,7 +113,7 @@ TEST_F(HomeFlowTest, EachRequestIsAnsweredInItsOrderWithTheChangedStateBeforeThe
 
     changeRole([&](Role& role) {
         EXPECT_EQ(role.rewards.playerRewardRow.size(), 1u);
-        EXPECT_EQ(role.activityPrizes.activityPrizeRow[2].prizeState, 2);
+        EXPECT_EQ(role.activity(126).steps[2].prizeState, 2);
         EXPECT_EQ(role.mails.playerMsgRow.size(), 4u);
         EXPECT_EQ(role.mails.playerMsgRow[0].attachTaken, 1);
         EXPECT_EQ(role.friends.playerFriendRow.size(), 1u);

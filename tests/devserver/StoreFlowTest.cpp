@@ -12,6 +12,11 @@
 namespace devserver {
 namespace {
 
+using test::Frames;
+using test::numbers;
+using test::Numbers;
+using test::only;
+
 constexpr int64_t kNow = 1'800'000'000;
 constexpr uint32_t kStone = 3001;  // 500 silver or 10 gold: sold for gold
 constexpr uint32_t kPeach = 1200;  // 100 silver
@@ -87,7 +92,7 @@ TEST_F(StoreFlowTest, APurchaseBeyondThePurseIsRefusedWithItsCurrencysCodeAndTak
     };
     role().resources.playerGold = 25;
     role().resources.playerSilver = 150;
-    for (const Case& c : {Case{kStone, 3, kTooLittleGold}, Case{kPeach, 2, 4}}) {
+    for (const Case& c : {Case{kStone, 3, int16_t(Lack::Gold)}, Case{kPeach, 2, int16_t(Lack::Silver)}}) {
         const uint32_t before = held(c.prop);
         const Frames frames = ask(buy(c.prop, c.count));
         ASSERT_EQ(numbers(frames), (Numbers{-1})) << c.prop;
@@ -111,7 +116,9 @@ TEST_F(StoreFlowTest, EachShakeCostsTheNextShakesGoldUntilTheDaysShakesAreUsed) 
     EXPECT_EQ(counter(kShakeCounter).usedNum, 2);
     for (int shake = 2; shake < counter(kShakeCounter).maxNum; ++shake) ask(CCmd121{});
     const uint64_t full = role().resources.playerSilver;
-    EXPECT_EQ(numbers(ask(CCmd121{})), (Numbers{-1}));
+    const Frames used = ask(CCmd121{});
+    ASSERT_EQ(numbers(used), (Numbers{-1}));
+    EXPECT_EQ(only<SCmd1>(used).code, int16_t(Lack::Times));
     EXPECT_EQ(role().resources.playerSilver, full);
 }
 
@@ -143,7 +150,7 @@ TEST_F(StoreFlowTest, AnExchangeTakesTheMaterialAndItsCostForOneOfTheTarget) {
     std::erase_if(role().props.playerPropRow, [](const playerProp& p) { return p.propId == 5001; });
     const Frames short_ = ask(exchangeBy(3));
     ASSERT_EQ(numbers(short_), (Numbers{-1}));
-    EXPECT_EQ(only<SCmd1>(short_).code, 20);
+    EXPECT_EQ(only<SCmd1>(short_).code, int16_t(Lack::Prop));
     EXPECT_EQ(only<SCmd1>(short_).id, 5001u) << "the refusal names the material, for the shortage box";
 }
 

@@ -248,15 +248,15 @@ void GoldBuyLayer::queding(engine::Node*) {
         CCmd264 request;
         request.propId = mProp.propId;
         request.propNum = mCount;
-        request.execute();
+        sendRequest(request);
     } else if (mMode == Mode::Resource && mLetter == "j") {
         mWaiting = true;
         CCmd122 request;
         request.energyNum = static_cast<uint16_t>(mCount);
-        request.execute();
+        sendRequest(request);
     } else if (mMode == Mode::Resource && mLetter == "m") {
         mWaiting = true;
-        CCmd121{}.execute();
+        sendRequest(CCmd121{});
     }
 }
 
@@ -275,7 +275,8 @@ void GoldBuyLayer::celebrate(const std::string& what, uint64_t amount, engine::C
 }
 
 void GoldBuyLayer::onBack264(const SCmd264&) {
-    celebrate(mProp.name, mCount, kSuccessDefault);
+    // A reply after a refusal of this dialog's request bought nothing.
+    if (!mWaiting || !refusedSinceRequest()) celebrate(mProp.name, mCount, kSuccessDefault);
     removeFromParent();
 }
 
@@ -296,7 +297,7 @@ void GoldBuyLayer::onResource() {
         amount =
             uint64_t(std::max(FormulaUtils::piaoGetSilver(player.getPlayerRole().roleLevel, multiple), 0)) * mCount;
     }
-    celebrate(_(mLetter), amount, kShort);
+    if (!mWaiting || !refusedSinceRequest()) celebrate(_(mLetter), amount, kShort);
     removeFromParent();
 }
 

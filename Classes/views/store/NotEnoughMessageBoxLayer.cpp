@@ -123,9 +123,8 @@ void NotEnoughMessageBoxLayer::initWithId(uint16_t propId) {
         if (node) node->setVisible(false);
     }
     Player& player = *Player::sharedPlayer();
-    const auto& robs = tables::BasePropRob::sharedBasePropRob().getBasePropRob();
-    if (const auto rob = robs.find(propId);
-        rob != robs.end() && rob->second.robLevel <= player.getPlayerRole().roleLevel) {
+    tables::BasePropRob& robs = tables::BasePropRob::sharedBasePropRob();
+    if (robs.hasRow(propId) && robs.getBasePropRobById(propId).robLevel <= player.getPlayerRole().roleLevel) {
         mWays.rob = true;
         shown.push_back(mRudeNode);
         showRobCount();

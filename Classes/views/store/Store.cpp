@@ -69,7 +69,7 @@ void registerStore(ScreenRegistry& registry) {
             dialog->initData(args.text);
         }
         const engine::Size window = engine::winSize();
-        dialog->enter({window.width / 2, window.height / 2});
+        dialog->enter(args.point.value_or(engine::Vec2{window.width / 2, window.height / 2}));
     });
     // The prop lacking (id), the refusal's code (value) and its text (text), which replaces the built one when given.
     registry.opener("notEnough", [](const OpenArgs& args) {

@@ -172,6 +172,9 @@ TEST_F(ShopDialogsTest, ARefusalWhileWaitingClosesTheDialogSoItsBoxCanBeTapped) 
     engine::post(SCmd1::kNotification, refusal);
     driver.step();
     EXPECT_FALSE(dialogShown());
+    engine::post(SCmd264::kNotification, SCmd264{});
+    driver.step();
+    EXPECT_FALSE(driver.shows("成功购买攻击符*1!")) << "nothing was bought";
 }
 
 TEST_F(ShopDialogsTest, AnyPurchaseReplyClosesAnOpenDialog) {
