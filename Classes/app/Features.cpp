@@ -20,6 +20,7 @@
 #include "views/share/Share.h"
 #include "views/store/Store.h"
 #include "views/story/Story.h"
+#include "views/yaoqianshu/YaoQianShu.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
@@ -42,4 +43,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerMenus(registry);
     // Shops and their dialogs.
     registerStore(registry);
+    registerYaoQianShu(registry);
 }

@@ -14,6 +14,7 @@
 #include "views/store/NotEnoughMessageBoxLayer.h"
 #include "views/store/PropExchangeLayer.h"
 #include "views/store/StoreLayer.h"
+#include "views/yaoqianshu/YaoQianShuLayer.h"
 
 namespace {
 
@@ -102,6 +103,28 @@ TEST_F(ShopRoad, ALackingPropIsExchangedForOrFoundWhereItDrops) {
     EXPECT_EQ(player().getMissionIdMapIdSelected(), 1111) << "the last section passed of those that drop it";
     EXPECT_EQ(player().getChapterIdSelected(), 1);
     (void)test::complained("scene/map.jpg");  // the scene's picture that the sample pack leaves out
+}
+
+TEST_F(ShopRoad, TheVeteranShakesTheMoneyTreeForSilver) {
+    play("veteran1");
+    enterGame("veteran1");
+    tapRingIcon("yaoqianshu");
+    ASSERT_TRUE(driver->waitForScene(YaoQianShuLayerScene::kSceneId)) << shown();
+    auto* tree = waitForNode<YaoQianShuLayer>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(driver->waitForText("摇一摇"));
+    const std::string cost = tree->cost()->string();
+    const std::string yield = tree->yield()->string();
+    const uint32_t gold = player().getPlayerResource().gold;
+    const uint64_t silver = player().getPlayerResource().silver;
+    ASSERT_TRUE(driver->tap("摇一摇"));
+    ASSERT_TRUE(driver->waitForMessage(-121)) << shown();
+    EXPECT_EQ(player().getPlayerResource().gold, gold - std::stoul(cost)) << "the cost shown is the cost charged";
+    EXPECT_EQ(player().getPlayerResource().silver, silver + std::stoull(yield));
+    EXPECT_EQ(tree->timesLeft()->string(), "9");
+    driver->wait(3);
+    ASSERT_TRUE(driver->tap("返回")) << shown();
+    EXPECT_TRUE(driver->waitForScene(scene_id::kHome));
 }
 
 }  // namespace
