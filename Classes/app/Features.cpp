@@ -16,6 +16,7 @@
 #include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
 #include "views/prizes/Prizes.h"
+#include "views/secret/Secret.h"
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
 #include "views/store/Store.h"
@@ -44,4 +45,5 @@ void registerFeatures(ScreenRegistry& registry) {
     // Shops and their dialogs.
     registerStore(registry);
     registerYaoQianShu(registry);
+    registerSecret(registry);
 }

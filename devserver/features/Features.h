@@ -24,6 +24,7 @@ void addActivities(Handlers& handlers);
 void addDays(Handlers& handlers);
 // Shops.
 void addStore(Handlers& handlers);
+void addSecret(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -45,6 +46,7 @@ inline void addFeatures(Handlers& handlers) {
     addDays(handlers);
     // Shops.
     addStore(handlers);
+    addSecret(handlers);
 }
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.

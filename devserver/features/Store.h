@@ -7,14 +7,20 @@
 
 namespace devserver {
 
-/// What one of a prop costs: a prop with a gold price is sold for gold, whatever its silver price.
-struct WarePrice {
+/// A prop's list prices, as its table row holds them; 0 where it has none.
+struct ListPrice {
     uint32_t propId = 0;
+    uint32_t silver = 0;
+    uint32_t gold = 0;
+};
+std::span<const ListPrice> wares();
+
+/// What one of a prop costs in the store: a prop with a gold price is sold for gold, whatever its silver price.
+struct WarePrice {
     uint32_t amount = 0;
     bool gold = false;
 };
-std::span<const WarePrice> wares();
-const WarePrice* warePrice(uint32_t propId);
+std::optional<WarePrice> warePrice(uint32_t propId);
 
 /// A recipe: `amount` of the material `from` (and silver or gold) for one of `to`.
 struct Recipe {

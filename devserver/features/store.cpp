@@ -49,7 +49,7 @@ void buyProps(Exchange& exchange, const CCmd264& request) {
     Account* account = playing(exchange);
     if (!account) return;
     Role& role = *account->role;
-    const WarePrice* price = warePrice(request.propId);
+    const std::optional<WarePrice> price = warePrice(request.propId);
     if (!price) return exchange.refuse(kRefusedRequest, "该道具不出售");
     if (request.propNum == 0 || request.propNum > kMostAtOnce) return exchange.refuse(kRefusedRequest, "购买数量不对");
     if (!pay(exchange, role, uint64_t{price->amount} * request.propNum, price->gold)) return;
@@ -117,27 +117,29 @@ void exchangeProps(Exchange& exchange, const CCmd265& request) {
 
 }  // namespace
 
-std::span<const WarePrice> wares() {
-    static constexpr std::array<WarePrice, 11> kWares = {{
-        {1200, 100, false},
-        {1300, 50, false},
-        {1301, 200, false},
-        {3001, 10, true},
-        {4001, 20, true},
-        {4002, 20, true},
-        {4003, 30, true},
-        {4007, 10, true},
-        {5001, 2000, false},
-        {5002, 50, true},
-        {9008, 10, true},
+std::span<const ListPrice> wares() {
+    static constexpr std::array<ListPrice, 11> kWares = {{
+        {1200, 100, 0},
+        {1300, 50, 0},
+        {1301, 200, 0},
+        {3001, 500, 10},
+        {4001, 0, 20},
+        {4002, 0, 20},
+        {4003, 0, 30},
+        {4007, 0, 10},
+        {5001, 2000, 0},
+        {5002, 0, 50},
+        {9008, 0, 10},
     }};
     return kWares;
 }
 
-const WarePrice* warePrice(uint32_t propId) {
+std::optional<WarePrice> warePrice(uint32_t propId) {
     const auto all = wares();
-    const auto found = std::ranges::find(all, propId, &WarePrice::propId);
-    return found == all.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(all, propId, &ListPrice::propId);
+    if (found == all.end()) return std::nullopt;
+    if (found->gold != 0) return WarePrice{found->gold, true};
+    return WarePrice{found->silver, false};
 }
 
 std::span<const Recipe> recipes() {

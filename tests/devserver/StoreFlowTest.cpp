@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "devserver/features/Features.h"
+#include "devserver/features/Secret.h"
 #include "devserver/features/Store.h"
+#include "net/protocol/messages/Escort.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Missions.h"
@@ -152,6 +154,49 @@ TEST_F(StoreFlowTest, AnExchangeTakesTheMaterialAndItsCostForOneOfTheTarget) {
     ASSERT_EQ(numbers(short_), (Numbers{-1}));
     EXPECT_EQ(only<SCmd1>(short_).code, int16_t(Lack::Prop));
     EXPECT_EQ(only<SCmd1>(short_).id, 5001u) << "the refusal names the material, for the shortage box";
+}
+
+TEST_F(StoreFlowTest, TheSecretShopsSixOffersHaveIdsPast32BitsThatANewSelectionKeeps) {
+    const Frames first = ask(CCmd310{});
+    ASSERT_EQ(numbers(first), (Numbers{-310}));
+    const auto offers = only<SCmd310>(first).playerSecretRow;
+    ASSERT_EQ(offers.size(), 6u);
+    EXPECT_GT(offers[0].playerSecretId, uint64_t{UINT32_MAX});
+    const uint64_t silver = role().resources.playerSilver;
+    const Frames again = ask(CCmd311{});
+    EXPECT_EQ(numbers(again), (Numbers{-310, -120, -311}));
+    const auto next = only<SCmd310>(again).playerSecretRow;
+    ASSERT_EQ(next.size(), 6u);
+    for (size_t slot = 0; slot < 6; ++slot) EXPECT_EQ(next[slot].playerSecretId, offers[slot].playerSecretId) << slot;
+    EXPECT_NE(next[0].propId, offers[0].propId) << "a new selection";
+    EXPECT_EQ(role().resources.playerSilver, silver - kSilverRefresh);
+    const uint32_t gold = role().resources.playerGold;
+    EXPECT_EQ(numbers(ask(CCmd313{})), (Numbers{-310, -120, -313}));
+    EXPECT_EQ(role().resources.playerGold, gold - kGoldRefresh);
+}
+
+TEST_F(StoreFlowTest, AnOfferIsPaidAtItsPriceInSilverWhenItsPropHasASilverPriceAndSellsOnce) {
+    ask(CCmd310{});
+    for (const playerSecret& offer : role().secrets.playerSecretRow) {
+        const uint32_t gold = role().resources.playerGold;
+        const uint64_t silver = role().resources.playerSilver;
+        const uint32_t before = held(offer.propId);
+        CCmd312 request;
+        request.playerSecretId = offer.playerSecretId;
+        const Frames frames = ask(request);
+        ASSERT_EQ(numbers(frames), (Numbers{-310, -260, -120, -312})) << offer.propId;
+        EXPECT_EQ(only<SCmd310>(frames).playerSecretRow.at(0).buyableFlag, 0) << offer.propId;
+        EXPECT_EQ(held(offer.propId), before + offer.propNum) << offer.propId;
+        if (paidInSilver(offer.propId)) {
+            EXPECT_EQ(role().resources.playerSilver, silver - offer.price) << offer.propId;
+            EXPECT_EQ(role().resources.playerGold, gold) << offer.propId;
+        } else {
+            EXPECT_EQ(role().resources.playerGold, gold - offer.price) << offer.propId;
+        }
+        EXPECT_EQ(numbers(ask(request)), (Numbers{-1})) << "sold already";
+    }
+    EXPECT_TRUE(paidInSilver(3001)) << "both prices: silver";
+    EXPECT_FALSE(paidInSilver(4001));
 }
 
 }  // namespace

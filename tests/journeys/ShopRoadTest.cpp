@@ -10,6 +10,7 @@
 #include "tests/support/Support.h"
 #include "views/common/PropNode.h"
 #include "views/map/MapScene.h"
+#include "views/secret/SecretLayer.h"
 #include "views/store/GoldBuyLayer.h"
 #include "views/store/NotEnoughMessageBoxLayer.h"
 #include "views/store/PropExchangeLayer.h"
@@ -103,6 +104,35 @@ TEST_F(ShopRoad, ALackingPropIsExchangedForOrFoundWhereItDrops) {
     EXPECT_EQ(player().getMissionIdMapIdSelected(), 1111) << "the last section passed of those that drop it";
     EXPECT_EQ(player().getChapterIdSelected(), 1);
     (void)test::complained("scene/map.jpg");  // the scene's picture that the sample pack leaves out
+}
+
+TEST_F(ShopRoad, TheVeteranBuysFromTheSecretShopAndRefreshesIt) {
+    play("veteran1");
+    enterGame("veteran1");
+    tapRingIcon("store");
+    ASSERT_TRUE(driver->waitForScene(StoreScene::kSceneId));
+    ASSERT_TRUE(driver->waitForText("神秘商店")) << shown();
+    ASSERT_TRUE(driver->tap("神秘商店"));
+    ASSERT_TRUE(driver->waitForScene(SecretScene::kSceneId));
+    auto* shop = waitForNode<SecretLayer>();
+    ASSERT_NE(shop, nullptr) << shown();
+    ASSERT_TRUE(driver->waitForText("强化石")) << shown();
+    const uint32_t stones = player().getPlayerPropNum(kStone);
+    const uint64_t silver = player().getPlayerResource().silver;
+    ASSERT_EQ(player().getPlayerSecretMap().begin()->second.propId, kStone);
+    const uint32_t price = player().getPlayerSecretMap().begin()->second.price;
+    engine::Node* buy = shop->slot(1)->childByTag(SecretLayer::kBuyMenu)->childByTag(1);
+    tapNode(*buy);
+    ASSERT_TRUE(driver->waitForMessage(-312)) << shown();
+    EXPECT_EQ(player().getPlayerPropNum(kStone), stones + 5);
+    EXPECT_EQ(player().getPlayerResource().silver, silver - price) << "paid as shown, in silver";
+    EXPECT_FALSE(buy->isVisible()) << "the offer is sold";
+    ASSERT_TRUE(driver->tap("银两刷新"));
+    ASSERT_TRUE(driver->waitForMessage(-311)) << shown();
+    EXPECT_TRUE(buy->isVisible()) << "a new selection in the same slots";
+    EXPECT_NE(shop->slot(1)->childByTag<engine::Label>(SecretLayer::kName)->string(), "强化石");
+    ASSERT_TRUE(driver->tap("返回"));
+    EXPECT_TRUE(driver->waitForScene(StoreScene::kSceneId)) << "the shop was pushed over the store";
 }
 
 TEST_F(ShopRoad, TheVeteranShakesTheMoneyTreeForSilver) {

@@ -135,10 +135,10 @@ void TopTableViewDelegate::initTableView() {
                                       AudioManager::sharedAudioManager().buttonEffect();
                                       select(row);
                                   },
-                              .across = true});
+                              .across = true,
+                              .touchPriority = -128});
     mTable->setTableViewName("TABLEVIEWEXT_UP_EVENT");
     mTable->setPageNum(static_cast<uint16_t>(mEntries.size()));
-    mTable->setTouchPriority(-128);
 }
 
 void TopTableViewDelegate::onEnter() {
@@ -195,7 +195,8 @@ void BottomTableViewDelegate::initTableView() {
                                       cell.removeAllChildren();
                                       if (auto goods = BottomTableViewCell::createSelf(&cell, true))
                                           goods->set(static_cast<uint16_t>(mEntries[static_cast<size_t>(row)]));
-                                  }});
+                                  },
+                              .order = kTopDown});
     mTable->setTableViewName("TABLEVIEWEXT_BOTTOM_EVENT");
     mTable->setPageNum(static_cast<uint16_t>(mEntries.size()));
 }

@@ -114,18 +114,23 @@ TEST_F(ShopDialogsTest, APropWithBothPricesIsOfferedForGold) {
     EXPECT_EQ(both.shownTotal(), 10u);
     EXPECT_TRUE(driver.shows("消耗元宝"));
     // The stand-in server charges by the same rule.
-    const devserver::WarePrice* charged = devserver::warePrice(kStone);
-    ASSERT_NE(charged, nullptr);
+    const auto charged = devserver::warePrice(kStone);
+    ASSERT_TRUE(charged);
     EXPECT_TRUE(charged->gold);
     EXPECT_EQ(charged->amount, both.shownTotal());
 }
 
 TEST_F(ShopDialogsTest, EveryPriceShownIsThePriceTheServerCharges) {
-    for (const devserver::WarePrice& ware : devserver::wares()) {
-        const store::UnitPrice shown =
-            store::unitPrice(tables::BaseProp::sharedBaseProp().getBasePropById(static_cast<uint16_t>(ware.propId)));
-        EXPECT_EQ(shown.amount, ware.amount) << ware.propId;
-        EXPECT_EQ(shown.gold, ware.gold) << ware.propId;
+    for (const devserver::ListPrice& ware : devserver::wares()) {
+        const tables::baseProp& row =
+            tables::BaseProp::sharedBaseProp().getBasePropById(static_cast<uint16_t>(ware.propId));
+        EXPECT_EQ(uint32_t(row.moneyPrice), ware.silver) << ware.propId;
+        EXPECT_EQ(uint32_t(row.goldPrice), ware.gold) << ware.propId;
+        const store::UnitPrice shown = store::unitPrice(row);
+        const auto charged = devserver::warePrice(ware.propId);
+        ASSERT_TRUE(charged) << ware.propId;
+        EXPECT_EQ(shown.amount, charged->amount) << ware.propId;
+        EXPECT_EQ(shown.gold, charged->gold) << ware.propId;
     }
     for (uint32_t used : {0u, 3u, 60u})
         EXPECT_EQ(uint32_t(FormulaUtils::piaoNeedGold(used + 1)), devserver::shakeGold(used));
