@@ -15,6 +15,7 @@
 #include "views/map/Maps.h"
 #include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
+#include "views/package/Package.h"
 #include "views/prizes/Prizes.h"
 #include "views/secret/Secret.h"
 #include "views/setting/Setting.h"
@@ -46,4 +47,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerStore(registry);
     registerYaoQianShu(registry);
     registerSecret(registry);
+    registerPackage(registry);
 }

@@ -10,6 +10,7 @@
 #include "tests/support/Support.h"
 #include "views/common/PropNode.h"
 #include "views/map/MapScene.h"
+#include "views/package/PackageLayer.h"
 #include "views/secret/SecretLayer.h"
 #include "views/store/GoldBuyLayer.h"
 #include "views/store/NotEnoughMessageBoxLayer.h"
@@ -133,6 +134,33 @@ TEST_F(ShopRoad, TheVeteranBuysFromTheSecretShopAndRefreshesIt) {
     EXPECT_NE(shop->slot(1)->childByTag<engine::Label>(SecretLayer::kName)->string(), "强化石");
     ASSERT_TRUE(driver->tap("返回"));
     EXPECT_TRUE(driver->waitForScene(StoreScene::kSceneId)) << "the shop was pushed over the store";
+}
+
+TEST_F(ShopRoad, TheVeteranSellsFromTheBagAndTheBagFollows) {
+    play("veteran1");
+    enterGame("veteran1");
+    ASSERT_TRUE(SceneManager::sharedSceneManager().runScene(PackageScene::kSceneId, false));
+    auto* bag = waitForNode<PackageLayer>();
+    ASSERT_NE(bag, nullptr) << shown();
+    ASSERT_TRUE(driver->waitFor([&] { return !bag->list()->stacks().empty(); })) << shown();
+    driver->wait(0.5f);
+    auto* page = find<PackageTableViewCell>(*bag);
+    ASSERT_NE(page, nullptr);
+    PropNode* peach = page->icon(1);
+    ASSERT_EQ(peach->getPlayerProp().propId, 1200u);
+    const uint32_t peaches = player().getPlayerPropNum(1200);
+    const uint64_t silver = player().getPlayerResource().silver;
+    tapNode(*peach->getButton());
+    ASSERT_TRUE(driver->waitFor([&] { return page->popup()->isVisible(); }, 2)) << shown();
+    ASSERT_TRUE(driver->tap("出售")) << shown();
+    ASSERT_TRUE(driver->waitForText("确定")) << shown();
+    ASSERT_TRUE(driver->tap("确定"));
+    ASSERT_TRUE(driver->waitForMessage(-263)) << shown();
+    EXPECT_EQ(player().getPlayerPropNum(1200), peaches - 1);
+    EXPECT_EQ(player().getPlayerResource().silver, silver + 50) << "the peach sells for 50 silver";
+    EXPECT_EQ(page->props().front().propNum, peaches - 1) << "the bag shows what is left";
+    ASSERT_TRUE(driver->tap("返回"));
+    EXPECT_TRUE(driver->waitForScene(scene_id::kHome));
 }
 
 TEST_F(ShopRoad, TheVeteranShakesTheMoneyTreeForSilver) {
