@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "views/alliance/Alliance.h"
 #include "views/arena/Arena.h"
 #include "views/chat/Chat.h"
 #include "views/components/Components.h"
@@ -43,6 +44,7 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFight(registry);
     registerMaps(registry);
     registerMenus(registry);
+    registerAlliance(registry);
     // Shops and their dialogs.
     registerStore(registry);
     registerYaoQianShu(registry);
