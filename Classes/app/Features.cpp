@@ -18,11 +18,15 @@
 #include "views/map/Maps.h"
 #include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
+#include "views/package/Package.h"
 #include "views/prizes/Prizes.h"
 #include "views/role/Role.h"
+#include "views/secret/Secret.h"
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
+#include "views/store/Store.h"
 #include "views/story/Story.h"
+#include "views/yaoqianshu/YaoQianShu.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
@@ -48,4 +52,9 @@ void registerFeatures(ScreenRegistry& registry) {
     registerEquipment(registry);
     // Beauties.
     registerBeauty(registry);
+    // Shops and their dialogs.
+    registerStore(registry);
+    registerYaoQianShu(registry);
+    registerSecret(registry);
+    registerPackage(registry);
 }

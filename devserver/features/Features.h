@@ -25,6 +25,9 @@ void addDays(Handlers& handlers);
 void addRole(Handlers& handlers);
 // Beauties.
 void addBeauty(Handlers& handlers);
+// Shops.
+void addStore(Handlers& handlers);
+void addSecret(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -47,6 +50,9 @@ inline void addFeatures(Handlers& handlers) {
     addRole(handlers);
     // Beauties.
     addBeauty(handlers);
+    // Shops.
+    addStore(handlers);
+    addSecret(handlers);
 }
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.

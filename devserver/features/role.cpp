@@ -51,7 +51,7 @@ struct Recipe {
     uint32_t material;
     uint32_t count;
 };
-constexpr std::array<Recipe, 2> kRecipes = {{{5001, 111, 101, 3001, 3}, {5002, 112, 102, 3001, 2}}};
+constexpr std::array<Recipe, 2> kRecipes = {{{5101, 111, 101, 3001, 3}, {5102, 112, 102, 3001, 2}}};
 constexpr uint32_t kStrengthenSilverMultiple = 10;
 
 const ItemFacts* factsOf(uint16_t itemId) {

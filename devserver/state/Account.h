@@ -12,6 +12,7 @@
 #include "net/protocol/messages/BeautyRelation.h"
 #include "net/protocol/messages/DailyMission.h"
 #include "net/protocol/messages/Elite.h"
+#include "net/protocol/messages/Escort.h"
 #include "net/protocol/messages/Fight.h"
 #include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Function.h"
@@ -112,6 +113,9 @@ struct Role {
     ArenaStanding arena;
     /// The reports of the role's fights, by report id, for watching them again.
     std::map<std::string, fightReportInfo> fightReports;
+    /// The secret shop's offers (made at the first look), and how many selections it has made.
+    SCmd310 secrets;
+    uint32_t secretRounds = 0;
     /// The server day (`serverDay`) whose uses the daily counters hold; 0 before the clock first looked.
     int64_t countersDay = 0;
 

@@ -213,7 +213,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     static_cast<playerTech&>(role.tech) = {.techId = 1, .techLevel = 5};
     role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}, {7, 0, 0, 10, 0}};  // 7: arena challenges
     role.cooldowns.playerCdRow = {{1, 600}};
-    for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 5001, 6001, 9008}) {
+    for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 5101, 6001, 9008}) {
         role.props.playerPropRow.push_back({composedId(prop, playerId), prop, 5});
     }
     role.functions.funIds.assign(std::begin(kAllFunctions), std::end(kAllFunctions));
@@ -251,6 +251,10 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.maps.playerMapRow.push_back({composedId(5003, playerId), 0, 5003, 0, 0});
     role.counters.playerCdNumRow.push_back({23, 2, 0, 5, 0});
     role.counters.playerCdNumRow.push_back({29, 2, 0, 10, 0});
+    // Shakes of the money tree and energy purchases today, and robs of materials.
+    role.counters.playerCdNumRow.push_back({10, 0, 0, 10, 0});
+    role.counters.playerCdNumRow.push_back({11, 0, 0, 5, 0});
+    role.counters.playerCdNumRow.push_back({31, 2, 0, 10, 0});
     playerMapPrize cards{composedId(5001, playerId), {}, std::vector<uint8_t>(6, 0)};
     for (uint32_t silver : {20000, 5000, 8000, 3000, 12000, 6000}) cards.prizeInfoRow.push_back(makePrize(0, silver));
     cards.prizeInfoRow[1] = makePrize(0, 0, 0, {{2001, 2}});

@@ -115,7 +115,7 @@ TEST_F(RoleFlowTest, MakingTurnsTheToppedSwordIntoTheNextKeepingItsId) {
     ASSERT_NE(topped, role().items.playerItemRow.end());
     const uint32_t id = topped->playerItemId;
     CCmd174 request;
-    request.propId = 5001;
+    request.propId = 5101;
     const Frames frames = ask(request);
     EXPECT_EQ(numbers(frames), (Numbers{-170, -260, -120, -150, -174}));
     const playerItem made = only<SCmd170>(frames).playerItemRow.at(0);

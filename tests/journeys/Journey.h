@@ -21,6 +21,7 @@
 #include "views/components/SceneManager.h"
 #include "views/entry/BeginLayer.h"
 #include "views/entry/CreateRoleLayer.h"
+#include "views/menu/MenuIconNode.h"
 
 namespace test {
 
@@ -110,6 +111,31 @@ protected:
         for (const std::string& text : driver->texts())
             if (text.find(part) != std::string::npos) return true;
         return false;
+    }
+
+    /// Whether `node` and all above it are shown at full size.
+    static bool shownOnScreen(const engine::Node& node) {
+        for (const engine::Node* up = &node; up; up = up->parent()) {
+            if (!up->isVisible() || up->scaleX() < 0.99f) return false;
+        }
+        return true;
+    }
+
+    /// Taps the home ring's icon of the function `key`. The ring folds away while the strip's panel is open: the
+    /// panel is closed, or the ring unfolded, first.
+    void tapRingIcon(std::string_view key) {
+        auto* icon = find<MenuIconNode>(driver->scene(), [key](const MenuIconNode& node) { return node.key() == key; });
+        ASSERT_NE(icon, nullptr) << key;
+        if (!shownOnScreen(*icon)) {
+            engine::Node* unfold = driver->findMember("mHideControlButton");
+            if (unfold && shownOnScreen(*unfold)) {
+                tapNode(*unfold);
+            } else {
+                ASSERT_TRUE(driver->tapMember("mOtherMenuItem"));
+            }
+            ASSERT_TRUE(driver->waitFor([&] { return shownOnScreen(*icon); }, 2)) << key;
+        }
+        tapNode(*icon);
     }
 
     /// Taps the middle of `node`, as a finger on it would.

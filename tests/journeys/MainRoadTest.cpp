@@ -26,7 +26,6 @@
 #include "views/map/MissionTraceLayer.h"
 #include "views/map/MoveLayer.h"
 #include "views/map/TiledLayer.h"
-#include "views/menu/MenuIconNode.h"
 #include "views/menu/MenuNode.h"
 #include "views/mission/MissionDayLayer.h"
 
@@ -118,13 +117,6 @@ protected:
     }
 
     /// Whether `node` and everything above it show at full size.
-    static bool shownOnScreen(const engine::Node& node) {
-        for (const engine::Node* up = &node; up; up = up->parent()) {
-            if (!up->isVisible() || up->scaleX() < 0.99f) return false;
-        }
-        return true;
-    }
-
     /// Opens the strip's panel of functions and taps the function `menuId` on it.
     void openFunction(int menuId) {
         closePrize();
@@ -325,20 +317,7 @@ TEST_F(MainRoad, TheVeteranSweepsClaimsADailyMissionBeatsEliteBossesDrawsACardWi
     backHome();
 
     // The daily missions from the ring: the one done is claimed.
-    auto* icon =
-        find<MenuIconNode>(driver->scene(), [](const MenuIconNode& node) { return node.key() == "missionday"; });
-    ASSERT_NE(icon, nullptr) << shown();
-    // The ring folds away while the strip's panel is open: the panel is closed, or the ring unfolded.
-    if (!shownOnScreen(*icon)) {
-        engine::Node* unfold = driver->findMember("mHideControlButton");
-        if (unfold && shownOnScreen(*unfold)) {
-            tapNode(*unfold);
-        } else {
-            ASSERT_TRUE(driver->tapMember("mOtherMenuItem"));
-        }
-        ASSERT_TRUE(driver->waitFor([&] { return shownOnScreen(*icon); }, 2)) << shown();
-    }
-    tapNode(*icon);
+    tapRingIcon("missionday");
     auto* daily = waitForNode<MissionDayLayer>();
     ASSERT_NE(daily, nullptr) << shown();
     ASSERT_TRUE(driver->waitForText("领奖")) << shown();

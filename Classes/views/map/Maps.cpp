@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "services/utils/BaseDataUtils.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/map/ChapterTableViewCell.h"
 #include "views/map/FightBatNormalLayer.h"
@@ -83,5 +84,13 @@ void registerMaps(ScreenRegistry& registry) {
         engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
         if (!parent) return;
         if (auto popup = NewMapOpenLayer::createSelf(parent, true)) popup->initData(static_cast<uint16_t>(args.id));
+    });
+    // The chapter map on the chapter (id) and section (value) that drop a prop the player lacks.
+    registry.opener("mapByPlay", [](const OpenArgs& args) {
+        Player& player = *Player::sharedPlayer();
+        player.setChapterIdSelected(static_cast<uint16_t>(args.id));
+        player.setMissionIdMapIdSelected(static_cast<uint16_t>(args.value));
+        MapScene::GetByPlay = true;
+        SceneManager::sharedSceneManager().pushScene(scene_id::kMap, true);
     });
 }

@@ -29,7 +29,7 @@ protected:
         add(kSword, 101, 3, 40);
         add(kTopSword, 101, 10, 55);
         add(kShoes, 103, 0, 0);
-        player().getPlayerPropMap() = {{30011, {30011, 3001, 1}}, {50011, {50011, 5001, 1}}};
+        player().getPlayerPropMap() = {{30011, {30011, 3001, 1}}, {51011, {51011, 5101, 1}}};
         player().getPlayerResource().silver = 100000;
         standIns.emplace_back("notEnough", [this](const OpenArgs& args) { shortages.push_back(args.id); });
     }

@@ -1,0 +1,75 @@
+#include "views/common/AssistantTopCell.h"
+
+#include "data/model/Player.h"
+#include "data/tables/CommonTables.h"
+#include "data/tables/Tables.h"
+#include "services/config/Layout.h"
+#include "services/utils/BaseDataUtils.h"
+#include "views/common/PropNode.h"
+
+namespace assistant {
+
+int waitingCounters(const Json::Value& counterIds, const std::map<uint8_t, playerCdNum>& counters,
+                    const std::function<Counted(uint16_t)>& rowOf) {
+    if (!counterIds.isArray()) return 0;
+    int waiting = 0;
+    for (const Json::Value& id : counterIds) {
+        if (!id.isUInt()) continue;
+        const Counted row = rowOf(static_cast<uint16_t>(id.asUInt()));
+        if (row.counted == 0) continue;
+        const auto found = counters.find(static_cast<uint8_t>(id.asUInt()));
+        if (found == counters.end()) continue;
+        const playerCdNum& counter = found->second;
+        const bool prizeWaits = counter.fetchFlag == 0 && counter.usedNum == counter.maxNum;
+        const bool usesWait = counter.usedNum < counter.maxNum && row.action == 3;
+        if (prizeWaits || usesWait) ++waiting;
+    }
+    return waiting;
+}
+
+}  // namespace assistant
+
+engine::Ref<AssistantTopCell> AssistantTopCell::createSelf(engine::Node* parent, bool add) {
+    auto cell = loadScreen<AssistantTopCell>("AssistantTopCell.ccbi", parent, add);
+    if (!cell) return cell;
+    for (const int tag : kScaledTags) {
+        if (engine::Node* child = cell->childByTag(tag)) fixContentScale(*child, 1);
+    }
+    return cell;
+}
+
+void AssistantTopCell::parts(LayoutParts& parts) {
+    parts.member("mPropName", mPropName);
+    parts.member("mPropNum", mPropNum);
+    parts.member("mBubble", mBubble);
+    parts.member("mProp", mProp);
+}
+
+void AssistantTopCell::set(uint8_t categoryId) {
+    const tables::baseCdNumTypeDetail& category =
+        tables::BaseCdNumTypeDetail::sharedBaseCdNumTypeDetail().getBaseCdNumTypeDetailById(categoryId);
+    if (mPropName) mPropName->setString(category.typeName);
+    props::showPicture(mProp, category.icon);
+    const int waiting =
+        assistant::waitingCounters(category.cdNumIds, Player::sharedPlayer()->getPlayerCdNumMap(), [](uint16_t id) {
+            const tables::baseCdNum& row = tables::BaseCdNum::sharedBaseCdNum().getBaseCdNumById(id);
+            return assistant::Counted{row.value3, row.action};
+        });
+    if (mBubble) mBubble->setVisible(waiting != 0);
+    if (mPropNum) mPropNum->setString(waiting != 0 ? std::to_string(waiting) : std::string());
+}
+
+void AssistantTopCell::set(uint32_t id, std::string_view kind) {
+    if (mBubble) mBubble->setVisible(false);
+    if (mPropNum) mPropNum->setVisible(false);
+    if (kind == "store") {
+        const tables::baseShopType& row = tables::BaseShopType::sharedBaseShopType().getBaseShopTypeById(id);
+        props::showPicture(mProp, BaseDataUtils::getPropTypeIconByNo(row.iconNo));
+        if (mPropName) mPropName->setString(row.name);
+    } else if (kind == "rob") {
+        const tables::basePropRobType& row =
+            tables::BasePropRobType::sharedBasePropRobType().getBasePropRobTypeById(id);
+        props::showPicture(mProp, row.icon);
+        if (mPropName) mPropName->setString(row.name);
+    }
+}

@@ -1,0 +1,6 @@
+// The package feature: the bag's scene.
+#pragma once
+
+class ScreenRegistry;
+
+void registerPackage(ScreenRegistry& registry);

@@ -1,0 +1,6 @@
+// The secret shop feature: its scene, the shop and the catalogue.
+#pragma once
+
+class ScreenRegistry;
+
+void registerSecret(ScreenRegistry& registry);

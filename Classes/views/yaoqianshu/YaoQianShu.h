@@ -1,0 +1,6 @@
+// The money tree feature: its scene.
+#pragma once
+
+class ScreenRegistry;
+
+void registerYaoQianShu(ScreenRegistry& registry);

@@ -1,0 +1,151 @@
+// The bag: its pages of twenty, the popup of a tapped icon, and a reply that empties the last page.
+#include <gtest/gtest.h>
+
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "net/protocol/messages/Missions.h"
+#include "tests/driver/Driver.h"
+#include "views/common/PropItemInfoNode.h"
+#include "views/common/PropNode.h"
+#include "views/components/BaseScene.h"
+#include "views/package/PackageLayer.h"
+
+namespace {
+
+Player& player() {
+    return *Player::sharedPlayer();
+}
+
+/// `n` stacks of the peach, one of them, in key order.
+void fill(int n, uint32_t count = 1) {
+    auto& props = player().getPlayerPropMap();
+    props.clear();
+    for (int i = 0; i < n; ++i) {
+        const uint64_t key = 10'000'000'000 + static_cast<uint64_t>(i);
+        props[key] = {key, 1200, count};
+    }
+}
+
+class PackageLayerTest : public testing::Test {
+protected:
+    PackageLayerTest() {
+        player().resetPlayer();
+        player().getPlayerRole().playerId = 10001;
+    }
+    ~PackageLayerTest() override { player().resetPlayer(); }
+
+    PackageLayer& enter() {
+        bag = PackageLayer::createSelf(&scene, true);
+        driver.step(2);
+        return *bag;
+    }
+    CallbackList& table() const { return *bag->list()->getTableView(); }
+    PackageTableViewCell* page(int index) const {
+        engine::TableViewCell* cell = table().cellAtIndex(index);
+        return cell && !cell->children().empty() ? dynamic_cast<PackageTableViewCell*>(cell->children()[0].get())
+                                                 : nullptr;
+    }
+
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    engine::Ref<PackageLayer> bag;
+};
+
+TEST(PackageRules, StacksWithACountFillPagesOfTwenty) {
+    std::map<uint64_t, playerProp> props = {{3, {3, 1200, 0}}, {1, {1, 1300, 2}}, {2, {2, 1301, 1}}};
+    const auto shown = package::shownStacks(props);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].playerPropId, 1u);
+    struct Case {
+        size_t stacks;
+        int pages;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{20, 1}, Case{21, 2}, Case{1000, 50}})
+        EXPECT_EQ(package::pageCount(c.stacks), c.pages) << c.stacks;
+    std::vector<playerProp> many(21);
+    EXPECT_EQ(package::pageOf(many, 1).size(), 1u);
+    EXPECT_TRUE(package::pageOf(many, 2).empty());
+}
+
+TEST_F(PackageLayerTest, AnEmptyBagAsksForThePropsAndBuildsOnTheReply) {
+    driver.clearSent();
+    enter();
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{260});
+    fill(21);
+    engine::post(SCmd260::kNotification, SCmd260{});
+    driver.step();
+    EXPECT_EQ(bag->list()->stacks().size(), 21u);
+    ASSERT_NE(table().bar(), nullptr) << "two pages show their dots";
+    EXPECT_EQ(table().bar()->pageCount(), 2);
+}
+
+TEST_F(PackageLayerTest, ThePagesShowTwentyIconsAndTheLastOnesRestAreEmpty) {
+    fill(21);
+    enter();
+    ASSERT_NE(page(0), nullptr);
+    EXPECT_EQ(page(0)->props().size(), 20u);
+    table().moveToPage(2, table().viewSize(), 0);
+    driver.step();
+    ASSERT_NE(page(1), nullptr);
+    EXPECT_EQ(page(1)->props().size(), 1u);
+    EXPECT_TRUE(page(1)->icon(20)->isVisible());
+}
+
+TEST_F(PackageLayerTest, TwentyPropsAreOnePageWithoutDotsAndZeroCountsNone) {
+    fill(20);
+    enter();
+    EXPECT_EQ(table().bar(), nullptr);
+    bag->removeFromParent();
+    fill(5, 0);
+    enter();
+    EXPECT_TRUE(bag->list()->stacks().empty());
+    EXPECT_EQ(page(0), nullptr);
+}
+
+TEST_F(PackageLayerTest, ATappedIconOpensItsPopupAndAnEmptySlotNothing) {
+    fill(21);
+    enter();
+    PackageTableViewCell* first = page(0);
+    ASSERT_NE(first, nullptr);
+    engine::post(kPropOnClick, PropClick{first->icon(3)});
+    EXPECT_TRUE(first->popup()->isVisible());
+    EXPECT_EQ(first->popup()->position(), first->icon(3)->position());
+
+    table().moveToPage(2, table().viewSize(), 0);
+    driver.step();
+    PackageTableViewCell* second = page(1);
+    ASSERT_NE(second, nullptr);
+    second->popup()->setVisible(false);
+    engine::post(kPropOnClick, PropClick{second->icon(5)});
+    EXPECT_FALSE(second->popup()->isVisible()) << "a slot past the page's props keeps no stack to show";
+}
+
+TEST_F(PackageLayerTest, AReplyThatEmptiesTheLastPageTurnsBackToTheNewLastPage) {
+    fill(21);
+    enter();
+    table().moveToPage(2, table().viewSize(), 0);
+    driver.step();
+    EXPECT_EQ(table().getPageIndex(), 2);
+    fill(20);
+    engine::post(SCmd260::kNotification, SCmd260{});
+    driver.step();
+    EXPECT_EQ(table().getPageIndex(), 1);
+    EXPECT_FLOAT_EQ(table().contentOffset().x, 0);
+    ASSERT_NE(page(0), nullptr);
+    EXPECT_EQ(page(0)->props().size(), 20u);
+}
+
+TEST_F(PackageLayerTest, AReplyKeepsThePageItShows) {
+    fill(45);
+    enter();
+    table().moveToPage(2, table().viewSize(), 0);
+    driver.step();
+    const float offset = table().contentOffset().x;
+    fill(44);
+    engine::post(SCmd260::kNotification, SCmd260{});
+    driver.step();
+    EXPECT_EQ(table().getPageIndex(), 2);
+    EXPECT_FLOAT_EQ(table().contentOffset().x, offset);
+}
+
+}  // namespace
