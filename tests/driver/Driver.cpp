@@ -20,6 +20,7 @@
 #include "engine/script/LuaHost.h"
 #include "net/ClientSocket.h"
 #include "net/protocol/Command.h"
+#include "net/protocol/Registry.h"
 #include "platform/Plugins.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
@@ -213,6 +214,11 @@ bool Driver::waitForRequest(int number, float seconds) {
 }
 
 bool Driver::waitForMessage(int number, float seconds) {
+    // A reply can come within the frame of the tap that asked for it, before this wait began to listen.
+    if (const auto early = std::ranges::find(mHeardInTap, number); early != mHeardInTap.end()) {
+        mHeardInTap.erase(early);
+        return true;
+    }
     bool heard = false;
     engine::Observers observers;
     observers.add(std::to_string(number), [&heard](const engine::Payload&) { heard = true; });
@@ -235,6 +241,16 @@ void Driver::wait(float seconds) {
 }
 
 void Driver::tapAt(engine::Vec2 world) {
+    // A tap plays one frame, in which the server may already answer: what is heard then waits for the next
+    // `waitForMessage`, until the next tap.
+    mHeardInTap.clear();
+    engine::Observers observers;
+    if (mServer) {
+        for (const int16_t number : wire::kRegisteredNumbers) {
+            observers.add(std::to_string(-number),
+                          [this, number](const engine::Payload&) { mHeardInTap.push_back(-number); });
+        }
+    }
     mApp->tap(world);
 }
 

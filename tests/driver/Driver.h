@@ -70,7 +70,8 @@ public:
     [[nodiscard]] bool waitForText(std::string_view text, float seconds = kPatience);
     /// Until the game has sent request `number` (counted from the last `clearSent`).
     [[nodiscard]] bool waitForRequest(int number, float seconds = kPatience);
-    /// Until the game has heard server message `number` (its negative number), from this call on.
+    /// Until the game has heard server message `number` (its negative number), from this call on, or within the frame
+    /// of the last tap.
     [[nodiscard]] bool waitForMessage(int number, float seconds = kPatience);
     /// Until the running scene reports `id`.
     [[nodiscard]] bool waitForScene(int id, float seconds = kPatience);
@@ -115,6 +116,8 @@ private:
     std::unique_ptr<engine::Headless> mApp;
     devserver::DevServer* mServer = nullptr;
     std::shared_ptr<ManualClock> mClock;
+    /// The server messages heard within the frame of the last tap, by their negative numbers.
+    std::vector<int> mHeardInTap;
 };
 
 }  // namespace test
