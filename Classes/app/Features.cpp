@@ -19,6 +19,7 @@
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
 #include "views/story/Story.h"
+#include "views/youli/Youli.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
@@ -39,4 +40,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFight(registry);
     registerMaps(registry);
     registerMenus(registry);
+    registerYouli(registry);
 }

@@ -194,7 +194,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.rewards.playerRewardRow = {{id32(1, playerId), 1}, {id32(2, playerId), 2}};
     role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = onlinePrizes().front().seconds};
     role.onlinePrizeSince = now;
-    static_cast<playerYouli&>(role.travel) = {.youliPositionId = 1, .youliCircleId = 1, .mapId = 1001, .youliState = 1};
+    static_cast<playerYouli&>(role.travel) = {.youliPositionId = 1, .youliCircleId = 1, .mapId = 1110, .youliState = 4};
     role.works.playerWorkRow = {{1, 2, 1800, 10, 0}};
     role.beautyRelations.playerBeautyRelationRow = {
         {composedId(11, playerId), 11, playerId, r.roleName, 0, "", r.roleLevel, 5000, 0, 0}};
@@ -215,6 +215,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.maps.playerMapRow.push_back({composedId(5003, playerId), 0, 5003, 0, 0});
     role.counters.playerCdNumRow.push_back({23, 2, 0, 5, 0});
     role.counters.playerCdNumRow.push_back({29, 2, 0, 10, 0});
+    role.counters.playerCdNumRow.push_back({21, 2, 0, 10, 0});  // travel throws
     playerMapPrize cards{composedId(5001, playerId), {}, std::vector<uint8_t>(6, 0)};
     for (uint32_t silver : {20000, 5000, 8000, 3000, 12000, 6000}) cards.prizeInfoRow.push_back(makePrize(0, silver));
     cards.prizeInfoRow[1] = makePrize(0, 0, 0, {{2001, 2}});

@@ -92,10 +92,12 @@ TEST_F(LivingServerTest, TheDailyCountersStartAgainAtTheServersMidnightByRequest
         for (playerCdNum& counter : role.counters.playerCdNumRow) counter.usedNum = 3, counter.fetchFlag = 1;
     });
     mServer.clock().advance(3599);
-    EXPECT_EQ(used(counters()), std::vector<uint16_t>(5, 3)) << "a second before midnight";
+    const auto before = counters();
+    EXPECT_EQ(before.size(), 6u);
+    EXPECT_EQ(used(before), std::vector<uint16_t>(before.size(), 3)) << "a second before midnight";
     mServer.clock().advance(1);
     const auto turned = counters();
-    EXPECT_EQ(used(turned), std::vector<uint16_t>(5, 0));
+    EXPECT_EQ(used(turned), std::vector<uint16_t>(before.size(), 0));
     EXPECT_EQ(turned[0].maxNum, 10) << "only the uses start again";
     EXPECT_EQ(turned[0].fetchFlag, 0);
 
