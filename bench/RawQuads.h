@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/tilemap/TileMap.h"
 #include "services/config/GameConfig.h"
@@ -50,6 +51,15 @@ inline void finish(SDL_Renderer* renderer) {
     const SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
     SDL_RenderPresent(renderer);
+}
+
+/// One frame of the game a twentieth of a second on: its actions and timers, then its drawing to the end.
+inline void engineFrame(engine::Renderer& renderer) {
+    engine::director().step(0.05f);
+    renderer.beginFrame(engine::kBlack);
+    engine::director().draw(renderer);
+    renderer.flush();
+    finish(renderer.sdl());
 }
 
 /// The quads of one frame, collected in drawing order, grouped by picture as SDL takes them.

@@ -85,11 +85,7 @@ void TownFrame(benchmark::State& state) {
     for (auto _ : state) {
         if (frame % 20 == 0) town.walk(frame);
         ++frame;
-        engine::director().step(0.05f);
-        renderer.beginFrame(engine::kBlack);
-        engine::director().draw(renderer);
-        renderer.flush();
-        bench::finish(renderer.sdl());
+        bench::engineFrame(renderer);
     }
     state.counters["calls"] = renderer.drawCalls();
 }

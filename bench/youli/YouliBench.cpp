@@ -63,11 +63,7 @@ void BoardSlideFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         board.keepSliding(frame++);
-        engine::director().step(0.05f);
-        renderer.beginFrame(engine::kBlack);
-        engine::director().draw(renderer);
-        renderer.flush();
-        bench::finish(renderer.sdl());
+        bench::engineFrame(renderer);
     }
     state.counters["calls"] = renderer.drawCalls();
 }
