@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "views/alliance/Alliance.h"
 #include "views/arena/Arena.h"
 #include "views/chat/Chat.h"
 #include "views/components/Components.h"
@@ -8,6 +9,7 @@
 #include "views/elite/Elite.h"
 #include "views/entry/Entry.h"
 #include "views/entry/Passport.h"
+#include "views/equipment/Workshops.h"
 #include "views/fight/Fight.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
@@ -16,6 +18,7 @@
 #include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
 #include "views/prizes/Prizes.h"
+#include "views/role/Role.h"
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
 #include "views/story/Story.h"
@@ -40,5 +43,8 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFight(registry);
     registerMaps(registry);
     registerMenus(registry);
+    registerAlliance(registry);
+    registerRole(registry);
+    registerEquipment(registry);
     registerYouli(registry);
 }

@@ -22,6 +22,7 @@ void addFight(Handlers& handlers);
 void addMaps(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addDays(Handlers& handlers);
+void addRole(Handlers& handlers);
 void addYouli(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
@@ -42,6 +43,7 @@ inline void addFeatures(Handlers& handlers) {
     addMaps(handlers);
     addActivities(handlers);
     addDays(handlers);
+    addRole(handlers);
     addYouli(handlers);
 }
 

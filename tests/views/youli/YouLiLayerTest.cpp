@@ -10,7 +10,10 @@
 #include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
+#include "views/components/EnterHelper.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/role/RoleLayer.h"
 #include "views/youli/YouLiLayer.h"
 #include "views/youli/YouliMissionNode.h"
 
@@ -106,6 +109,15 @@ TEST_F(YouLiLayerTest, AnOpenEventFliesInOverADisabledSpinnerAndGoesToItsFight) 
     EXPECT_FALSE(layer->missionNode()->isVisible());
     engine::post(SCmd472::kNotification, SCmd472{});
     EXPECT_TRUE(spinEnabled());
+}
+
+TEST_F(YouLiLayerTest, TheRoleEventPushesTheRoleScreenWithItsWayOutHandedOver) {
+    enter(26, 1);  // the third country's beauty stop
+    ASSERT_TRUE(driver.tap("前往"));
+    ASSERT_TRUE(driver.waitFor([] { return SceneManager::sharedSceneManager().topScene() == scene_id::kRole; }));
+    driver.step(2);
+    EXPECT_TRUE(RoleLayer::ShouldOut) << "the role screen took the hand-over";
+    EXPECT_EQ(EnterHelper::getArgForNodeName("RoleLayer"), EnterHelper::kNoValue) << "and used it up";
 }
 
 TEST_F(YouLiLayerTest, AThrowSpinsThenHopsCellByCellAndOpensTheEventWhereItLands) {
