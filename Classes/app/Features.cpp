@@ -27,6 +27,7 @@
 #include "views/store/Store.h"
 #include "views/story/Story.h"
 #include "views/yaoqianshu/YaoQianShu.h"
+#include "views/youli/Youli.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
@@ -57,4 +58,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerYaoQianShu(registry);
     registerSecret(registry);
     registerPackage(registry);
+    registerYouli(registry);
 }

@@ -28,6 +28,7 @@ void addBeauty(Handlers& handlers);
 // Shops.
 void addStore(Handlers& handlers);
 void addSecret(Handlers& handlers);
+void addYouli(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -53,6 +54,7 @@ inline void addFeatures(Handlers& handlers) {
     // Shops.
     addStore(handlers);
     addSecret(handlers);
+    addYouli(handlers);
 }
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.

@@ -10,6 +10,7 @@
 #include "devserver/features/Arena.h"
 #include "devserver/features/Features.h"
 #include "devserver/features/Grant.h"
+#include "devserver/features/Youli.h"
 #include "devserver/state/Rules.h"
 #include "net/protocol/requests/Activities.h"
 
@@ -404,7 +405,10 @@ void fight(Exchange& exchange, const Handlers& handlers, const CCmd500& request)
     report.fightReportId = reportId(*account, role.fightReports.size());
     report.fightTeamInfo = {role.role.roleName, request.type == kCampaign ? "山贼" : "对手"};
     const bool won = report.winnerGroup == 1;
-    if (at && !at->elite) {
+    // The fight of a travel event is fought on a section but counts for the travel alone.
+    const bool travel = at && isTravelFight(role, at->mapId);
+    if (travel) report.mapStar = 0;
+    if (at && !at->elite && !travel) {
         report.fightPrize.push_back({account->playerId, sectionPrize(*at, won)});
         if (won && firstClear(role, at->mapId)) {
             report.passBlockPrize = {account->playerId, makePrize(0, at->silver / 2, 0, {{at->firstClearProp, 1}})};

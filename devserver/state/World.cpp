@@ -231,7 +231,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.rewards.playerRewardRow = {{id32(1, playerId), 1}, {id32(2, playerId), 2}};
     role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = onlinePrizes().front().seconds};
     role.onlinePrizeSince = now;
-    static_cast<playerYouli&>(role.travel) = {.youliPositionId = 1, .youliCircleId = 1, .mapId = 1001, .youliState = 1};
+    static_cast<playerYouli&>(role.travel) = {.youliPositionId = 1, .youliCircleId = 1, .mapId = 1110, .youliState = 4};
     role.works.playerWorkRow = {{1, 2, 1800, 10, 0}};
     veteranBeauties(role, playerId);
     // One daily mission of each kind, one in each state: to accept, under way, to claim.
@@ -255,6 +255,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.counters.playerCdNumRow.push_back({10, 0, 0, 10, 0});
     role.counters.playerCdNumRow.push_back({11, 0, 0, 5, 0});
     role.counters.playerCdNumRow.push_back({31, 2, 0, 10, 0});
+    role.counters.playerCdNumRow.push_back({21, 2, 0, 10, 0});  // travel throws
     playerMapPrize cards{composedId(5001, playerId), {}, std::vector<uint8_t>(6, 0)};
     for (uint32_t silver : {20000, 5000, 8000, 3000, 12000, 6000}) cards.prizeInfoRow.push_back(makePrize(0, silver));
     cards.prizeInfoRow[1] = makePrize(0, 0, 0, {{2001, 2}});

@@ -141,32 +141,32 @@ TEST_F(Transitions, AMenuWithoutASceneRunsTheScriptThenGoesHome) {
 }
 
 TEST_F(Transitions, APictureThatFailsCountsAsDone) {
-    scenes({id::kHome, id::kYouLi});
+    scenes({id::kHome, id::kPackage});
     manager.runScene(id::kHome, false);
     app.step();
-    manager.runScene(id::kYouLi, true);  // "ui_scene/youli.plist" is not in the pack
+    manager.runScene(id::kPackage, true);  // "ui_scene/package.plist" is not in the pack
     std::vector<std::string> groups;
     ResourceManager::sharedResourceManager().setDataGroupLoader(
         [&groups](const std::string& name) { groups.push_back(name); });
     app.step(10);
-    EXPECT_TRUE(test::complained("ui_scene/youli"));
-    EXPECT_EQ(groups, (std::vector<std::string>{"db_youli"}));
-    EXPECT_EQ(stack(), (std::vector<int>{id::kYouLi}));
+    EXPECT_TRUE(test::complained("ui_scene/package"));
+    EXPECT_EQ(groups, (std::vector<std::string>{"db_prop"}));
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kPackage}));
 }
 
 TEST_F(Transitions, WithoutALoadingThreadTheMainThreadLoads) {
-    scenes({id::kHome, id::kYouLi});
+    scenes({id::kHome, id::kPackage});
     manager.runScene(id::kHome, false);
     app.step();
     ResourceManager& resources = ResourceManager::sharedResourceManager();
     resources.setThreadStarter([](const std::function<void()>&) { return false; });
     std::vector<std::string> groups;
     resources.setDataGroupLoader([&groups](const std::string& name) { groups.push_back(name); });
-    manager.runScene(id::kYouLi, true);
+    manager.runScene(id::kPackage, true);
     app.step(10);
-    EXPECT_TRUE(test::complained("ui_scene/youli"));
-    EXPECT_EQ(groups, (std::vector<std::string>{"db_youli"}));
-    EXPECT_EQ(stack(), (std::vector<int>{id::kYouLi}));
+    EXPECT_TRUE(test::complained("ui_scene/package"));
+    EXPECT_EQ(groups, (std::vector<std::string>{"db_prop"}));
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kPackage}));
 }
 
 TEST_F(Transitions, AFightLoadingSceneCarriesItsTypeAndRunsTheFight) {
