@@ -18,6 +18,7 @@
 #include "views/prizes/Prizes.h"
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
+#include "views/skill/Skill.h"
 #include "views/story/Story.h"
 
 void registerFeatures(ScreenRegistry& registry) {
@@ -39,4 +40,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFight(registry);
     registerMaps(registry);
     registerMenus(registry);
+    registerSkill(registry);
 }

@@ -22,6 +22,7 @@ void addFight(Handlers& handlers);
 void addMaps(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addDays(Handlers& handlers);
+void addSkill(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -41,6 +42,7 @@ inline void addFeatures(Handlers& handlers) {
     addMaps(handlers);
     addActivities(handlers);
     addDays(handlers);
+    addSkill(handlers);
 }
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.
