@@ -218,7 +218,7 @@ engine::Node* MainLayer::mailButton() const {
 // Buttons.
 
 void MainLayer::onAddEnergy(engine::Node*) {
-    screens().open("goldBuy", {.text = "j", .parent = this});
+    screens().open("goldBuy", {.text = "j", .parent = this, .point = engine::Vec2{0, 480}});
 }
 
 void MainLayer::onAddMoney(engine::Node*) {
