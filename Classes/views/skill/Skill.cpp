@@ -29,10 +29,15 @@ void sampleSkills() {
 }  // namespace
 
 void registerSkill(ScreenRegistry& registry) {
-    registry.layout<SkillLayer>("SkillLayer", {.sample = [](SkillLayer&) { sampleSkills(); }});
+    registry.layout<SkillLayer>("SkillLayer", {.sample = [](SkillLayer& layer) {
+                                    sampleSkills();
+                                    layer.rebuildTree();
+                                }});
     registry.layout<SkillPropertyNode>("SkillPropertyNode", {.sample = [](SkillPropertyNode& node) {
                                            sampleSkills();
                                            node.initData(SkillPropertyNode::kPanel, 12, 4);
+                                           // As beside an icon at the right of the tree.
+                                           node.setPosition(270, 300);
                                        }});
     registry.scene(SkillScene::kSceneId, [] { return engine::Ref<BaseScene>(SkillScene::create()); });
 }

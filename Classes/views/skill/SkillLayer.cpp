@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Notifications.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/requests/Account.h"
 #include "services/animation/AnimationManager.h"
@@ -31,6 +32,7 @@ constexpr char kGuideStep[] = "2";
 constexpr float kOverlaySeconds = 2;
 constexpr char kBarBack[] = "vip/jytbg.png";
 constexpr char kBar[] = "vip/jyt.png";
+constexpr char kBarSheet[] = "ui_scene/vip.plist";
 
 /// The name of an effect of a skill row, by its key.
 std::string effectName(const std::string& key) {
@@ -208,7 +210,7 @@ void SkillLayer::onEnter() {
     if (Player::sharedPlayer()->getPlayerSkillMap().empty()) {
         CCmd130{}.execute();
     } else {
-        onBack130(SCmd130{});
+        showSkills();
     }
     if (mLayer)
         if (auto* menu = mLayer->childByTag<engine::Menu>(kReturnMenuTag)) menu->setTouchPriority(kReturnPriority);
@@ -219,6 +221,15 @@ void SkillLayer::showYueli() {
 }
 
 void SkillLayer::onBack130(const SCmd130&) {
+    showSkills();
+}
+
+void SkillLayer::rebuildTree() {
+    removeChildByTag(kTreeTag);
+    showSkills();
+}
+
+void SkillLayer::showSkills() {
     showYueli();
     if (!childByTag(kTreeTag)) addChild(SkillTableViewDelegate::create(), 0, kTreeTag);
     if (mLayer) mLayer->setZOrder(1);
@@ -227,11 +238,11 @@ void SkillLayer::onBack130(const SCmd130&) {
 void SkillLayer::upgrade(uint64_t playerSkillId) {
     CCmd132 request;
     request.playerSkillId = playerSkillId;
-    request.execute();
+    sendRequest(request);
 }
 
 bool SkillLayer::refusedSinceUpgrade() const {
-    return false;
+    return refusedSinceRequest();
 }
 
 void SkillLayer::onBack132(const SCmd132&) {
@@ -239,6 +250,8 @@ void SkillLayer::onBack132(const SCmd132&) {
     // A refused upgrade has nothing to celebrate.
     if (refusedSinceUpgrade()) return;
     AnimationManager::sharedAnimationManager().loadAnimations("skillup");
+    // The bar's frames, which only the loading into the scene would otherwise bring.
+    engine::spriteFrameCache().addSpriteFramesWithFile(kBarSheet);
     auto overlay = engine::make<engine::Node>();
     overlay->setPosition(160, 240);
     overlay->setAnchor({0.5f, 1});

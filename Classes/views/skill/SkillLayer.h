@@ -80,6 +80,11 @@ public:
     /// Whether the server refused something since the last upgrade was asked for.
     bool refusedSinceUpgrade() const;
 
+    /// The yueli, and the tree unless it is built.
+    void showSkills();
+    /// The tree built afresh from the player's skills.
+    void rebuildTree();
+
     engine::Layer* getLayer() const { return mLayer; }
     bool locked() const { return mLocked; }
 
