@@ -1,9 +1,14 @@
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
+#include "net/Dispatch.h"
 #include "net/protocol/messages/Items.h"
+#include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
+#include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
@@ -253,6 +258,29 @@ TEST_F(SkillScreenTest, TheReplyLocksTouchesFliesTheYueliAndMarksTheLevelInPlace
     EXPECT_EQ(tip->position(), node(1205)->position());
     EXPECT_EQ(static_cast<engine::Label*>(panel(12)->boundMember("mSkillLevel"))->string(), "Lv.4");
     EXPECT_EQ(cell()->childByTag(SkillTableViewCell::kFirstFlyTag), nullptr);
+}
+
+TEST_F(SkillScreenTest, AReplyAfterARefusalCelebratesNothing) {
+    receiveSkills({{idOf(11), 11, 5}, {idOf(12), 12, 3}});
+    enter();
+    tapNode(1204);
+    // The server refuses, then replies: the error push decoded as the socket thread does.
+    SCmd1 refusal;
+    refusal.commandId = -1;
+    refusal.code = 6;
+    const std::string body = wire::pack(refusal);
+    wire::MessageDecoder<SCmd1> decoder;
+    std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
+    MTNotificationQueue::sharedNotificationQueue().drain();
+    engine::post(SCmd132::kNotification, SCmd132{});
+    driver.step();
+    EXPECT_FALSE(layer->locked());
+    EXPECT_EQ(cell()->childByTag(SkillTableViewCell::kFirstFlyTag), nullptr);
+    EXPECT_NE(layer->children().back()->zOrder(), SkillLayer::kOverlayZ) << "no overlay";
+    (void)test::takeComplaints();  // the refusal's box, which this test does not look at
+    driver.clearSent();
+    tapNode(1204);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{132}) << "the node still asks";
 }
 
 TEST_F(SkillScreenTest, LearningTheLastLevelOpensTheNextSkillWhoseIconBlinks) {
