@@ -16,6 +16,7 @@
 #include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
 #include "views/prizes/Prizes.h"
+#include "views/recharge/Recharge.h"
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
 #include "views/skill/Skill.h"
@@ -41,4 +42,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerMaps(registry);
     registerMenus(registry);
     registerSkill(registry);
+    registerRecharge(registry);
 }
