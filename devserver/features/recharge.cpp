@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "devserver/features/Activities.h"
 #include "devserver/features/Features.h"
 #include "net/protocol/requests/Alliance.h"
 
@@ -101,6 +102,15 @@ std::optional<PaidOrder> payOrder(World& world, const std::string& orderId, cons
 
 void addRecharge(Handlers& handlers) {
     handlers.on<CCmd631>(order);
+    // The first-recharge gift: listed claimable by the first paid order, claimed once.
+    handlers.activity(kFirstRechargeActivity,
+                      {.claim = [](Exchange& exchange, Account& account, ActivityState& state, uint32_t id) {
+                          prizeInfo gift;
+                          gift.resourceInfo.silver = 20000;
+                          gift.resourceInfo.energy = 50;
+                          gift.propInfoRow = {{3001, 5}, {2001, 2}};
+                          claimStep(exchange, account, kFirstRechargeActivity, state, id, gift);
+                      }});
 }
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #include "platform/PlatformIntergration.h"
 #include "tests/journeys/Journey.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/recharge/FirstRecharge.h"
 #include "views/recharge/RechargeHelper.h"
 #include "views/recharge/RechargeLayer.h"
 
@@ -69,6 +70,34 @@ TEST_F(RechargeJourney, TheVeteranPaysForGoldAndSeesItArriveAndACancelledOrRefus
     int panels = 0;
     for (const auto& child : driver->scene().children()) panels += dynamic_cast<RechargeLayer*>(child.get()) ? 1 : 0;
     EXPECT_EQ(panels, 1);
+}
+
+TEST_F(RechargeJourney, TheFirstRechargeBringsTheGiftWhichOneTapClaims) {
+    play("veteran1");
+    enterGame("veteran1");
+    ASSERT_TRUE(SceneManager::sharedSceneManager().runScene(FirstRechargeScene::kSceneId, true));
+    ASSERT_TRUE(driver->waitForScene(FirstRechargeScene::kSceneId));
+    ASSERT_TRUE(driver->waitForText("首充礼包"));
+    auto* gift = waitForNode<RechargeFirstPrize>();
+    ASSERT_NE(gift, nullptr);
+    // Before any recharge the claim leads to the recharge panel.
+    ASSERT_TRUE(driver->tap("领取"));
+    ASSERT_TRUE(driver->waitFor([&] { return panel() != nullptr; }));
+    pay(1);
+    EXPECT_TRUE(gift->bought());
+    ASSERT_TRUE(driver->tapMember("mDetailBtn")) << "on this screen the detail button closes the panel";
+    ASSERT_TRUE(driver->waitFor([&] { return panel() == nullptr; }));
+
+    const uint32_t silver = player().getPlayerResource().silver;
+    driver->clearSent();
+    ASSERT_TRUE(driver->tap("领取"));
+    ASSERT_TRUE(driver->waitForMessage(-418));
+    EXPECT_EQ(driver->sentNumbers(), (std::vector<int>{411, 418})) << "asked, then claimed without a second tap";
+    EXPECT_EQ(player().getPlayerResource().silver, silver + 20000);
+    ASSERT_EQ(player().getFirstRechargePrize().size(), 1u);
+    EXPECT_EQ(player().getFirstRechargePrize().front().prizeState, first_recharge::kClaimed);
+    EXPECT_TRUE(gift->childByTag(RechargeFirstPrize::kClaimedMarkTag)->isVisible());
+    EXPECT_FALSE(gift->boundMember("mGetPrizeBtn")->isVisible());
 }
 
 }  // namespace

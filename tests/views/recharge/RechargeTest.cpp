@@ -9,6 +9,7 @@
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/recharge/FirstRecharge.h"
 #include "views/recharge/RechargeHelper.h"
 #include "views/recharge/RechargeLayer.h"
 
@@ -129,6 +130,26 @@ TEST_F(RechargeTest, OpeningAgainBringsTheSamePanelToTheFrontAndTheCloseAndDetai
     ASSERT_TRUE(driver.tap("首充礼包"));
     driver.step();
     EXPECT_EQ(scene.childByTag(RechargeLayer::kTag), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstRechargeTest, TheGetPrizeButtonFollowsTheGiftsStateAndAPaymentOnTheScreen) {
+    using first_recharge::Action;
+    struct Case {
+        std::vector<activityPrize> gift;
+        bool bought;
+        Action action;
+    };
+    for (const Case& c : std::vector<Case>{{{}, false, Action::Recharge},
+                                           {{{1, 1}}, false, Action::Claim},
+                                           {{{1, 2}}, false, Action::HideButton},
+                                           {{{1, 0}}, false, Action::Nothing},
+                                           {{}, true, Action::AskState},
+                                           {{{1, 2}}, true, Action::AskState}})
+        EXPECT_EQ(first_recharge::getPrizeAction(c.gift, c.bought), c.action) << c.gift.size() << c.bought;
 }
 
 }  // namespace
