@@ -21,6 +21,7 @@
 #include "views/share/Share.h"
 #include "views/skill/Skill.h"
 #include "views/story/Story.h"
+#include "views/vip/Vip.h"
 
 void registerFeatures(ScreenRegistry& registry) {
     registerComponents(registry);
@@ -43,4 +44,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerMenus(registry);
     registerSkill(registry);
     registerRecharge(registry);
+    registerVip(registry);
 }
