@@ -16,6 +16,7 @@
 #include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
 #include "views/prizes/Prizes.h"
+#include "views/propselect/PropSelect.h"
 #include "views/recharge/Recharge.h"
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
@@ -45,4 +46,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerSkill(registry);
     registerRecharge(registry);
     registerVip(registry);
+    registerPropSelect(registry);
 }
