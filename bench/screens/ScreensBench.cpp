@@ -2,6 +2,8 @@
 // it, must be on stage within one frame, or opening it drops frames.
 //
 // ratio: the slowest of these screens built and shown against a frame = Screens:slowest / Screens:frame <= 1
+// ratio: the slowest skill, recharge, VIP and prop-chooser screen against a frame = CharacterScreens:slowest /
+// CharacterScreens:frame <= 1
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +28,10 @@
 #include "services/core/BuildSettings.h"
 #include "tests/support/FirstFeatures.h"
 #include "views/components/BaseScene.h"
+#include "views/propselect/PropSelect.h"
+#include "views/recharge/Recharge.h"
+#include "views/skill/Skill.h"
+#include "views/vip/Vip.h"
 
 namespace fs = std::filesystem;
 
@@ -88,9 +94,9 @@ struct Stage {
     }
 };
 
-void Screens(benchmark::State& state) {
+/// The slowest of the features' layout classes, over the benchmark's rounds, after a first opening of each.
+void measure(benchmark::State& state, const ScreenRegistry& features) {
     Stage stage;
-    const ScreenRegistry features = test::firstFeatures();
     auto scene = engine::make<BaseScene>();
     scene->init();
     engine::director().replaceScene(scene);
@@ -114,6 +120,17 @@ void Screens(benchmark::State& state) {
     state.counters["screens"] = static_cast<double>(features.layoutClasses().size());
     std::fprintf(stderr, "slowest screen: %s, %.4f s\n", slowestName.c_str(), slowest);
 }
+void Screens(benchmark::State& state) {
+    measure(state, test::firstFeatures());
+}
 BENCHMARK(Screens)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void CharacterScreens(benchmark::State& state) {
+    ScreenRegistry features;
+    for (auto* registerFeature : {registerSkill, registerRecharge, registerVip, registerPropSelect})
+        registerFeature(features);
+    measure(state, features);
+}
+BENCHMARK(CharacterScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
