@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "views/alliance/Alliance.h"
 #include "views/arena/Arena.h"
 #include "views/chat/Chat.h"
 #include "views/components/Components.h"
@@ -8,6 +9,7 @@
 #include "views/elite/Elite.h"
 #include "views/entry/Entry.h"
 #include "views/entry/Passport.h"
+#include "views/equipment/Workshops.h"
 #include "views/fight/Fight.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
@@ -18,6 +20,7 @@
 #include "views/prizes/Prizes.h"
 #include "views/propselect/PropSelect.h"
 #include "views/recharge/Recharge.h"
+#include "views/role/Role.h"
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
 #include "views/skill/Skill.h"
@@ -47,4 +50,7 @@ void registerFeatures(ScreenRegistry& registry) {
     registerRecharge(registry);
     registerVip(registry);
     registerPropSelect(registry);
+    registerAlliance(registry);
+    registerRole(registry);
+    registerEquipment(registry);
 }

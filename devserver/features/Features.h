@@ -38,6 +38,7 @@ struct PaidOrder {
 /// What the payment service reports to the passport: the order `orderId` paid at `price` yuan. None, changing
 /// nothing, for an order never placed, one paid already, or a price other than its package's.
 std::optional<PaidOrder> payOrder(World& world, const std::string& orderId, const std::string& price);
+void addRole(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -59,6 +60,7 @@ inline void addFeatures(Handlers& handlers) {
     addDays(handlers);
     addSkill(handlers);
     addRecharge(handlers);
+    addRole(handlers);
 }
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "devserver/state/Alliances.h"
 #include "devserver/state/Rules.h"
 
 namespace devserver {
@@ -146,6 +147,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.resources.playerPrestige = 900;
     role.resources.playerVipExp = 2000;
     role.resources.playerMapStar = 45;
+    role.resources.playerAllianceMoney = 2000;  // to donate to the alliance and its halls
     static_cast<playerAddition&>(role.attributes) = {.hp = 5200,
                                                      .attack = 640,
                                                      .defence = 410,
@@ -172,11 +174,18 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
         owned.strengthenLevel = 3;
         role.items.playerItemRow.push_back(owned);
     }
+    // A second sword, strengthened to the top, to be made into the next one from its recipe.
+    playerItem topped;
+    topped.playerItemId = id32(1011, playerId);
+    topped.itemId = 101;
+    topped.attack = 55;
+    topped.strengthenLevel = 10;
+    role.items.playerItemRow.push_back(topped);
     role.missions.playerMissionRow = {{id32(3, playerId), 0, 3, 2, {{1004, 0, 1111, 1}}}};
     static_cast<playerTech&>(role.tech) = {.techId = 1, .techLevel = 5};
     role.counters.playerCdNumRow = {{1, 2, 0, 10, 0}, {2, 0, 0, 5, 0}, {7, 0, 0, 10, 0}};  // 7: arena challenges
     role.cooldowns.playerCdRow = {{1, 600}};
-    for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 9008}) {
+    for (const uint16_t prop : {1200, 1300, 2001, 2002, 3001, 4001, 5001, 6001, 9008}) {
         role.props.playerPropRow.push_back({composedId(prop, playerId), prop, 5});
     }
     role.functions.funIds.assign(std::begin(kAllFunctions), std::end(kAllFunctions));
@@ -229,9 +238,7 @@ World::World(uint32_t seed) : mRandom(seed) {
         mRivals.push_back({kFirstRival + static_cast<uint32_t>(i), std::string(seed.name), 1, seed.x, seed.y,
                            seed.npcId, 0, seed.level});
     }
-    Alliance& veterans = mAlliances[kVeteranAlliance];
-    veterans.info = {kVeteranAlliance, "桃园结义", 0, "", 3, 1, 0, "同生共死,患难与共。", 1, 0};
-    veterans.resources.allianceMoney = 12000;
+    seedAlliances(mAlliances);
     mAnnouncements.announcementRow = {
         {1, "新服开启", "<font color=\"orange\">桃园</font>新服今日开启,登录即送好礼。", 0, 0, 0},
         {2, "维护公告", "每周二早上六点例行维护一小时。", 0, 0, 0}};
@@ -338,6 +345,13 @@ std::string World::freeRoleName(uint8_t gender) {
         if (tries > 50) name += std::to_string(tries);
         if (!nameTaken(name)) return name;
     }
+}
+
+Account* World::byRoleName(std::string_view roleName) {
+    for (const auto& [name, account] : mAccounts) {
+        if (account->role && account->role->role.roleName == roleName) return account.get();
+    }
+    return nullptr;
 }
 
 bool World::nameTaken(std::string_view roleName) const {

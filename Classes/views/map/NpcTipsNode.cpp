@@ -61,7 +61,7 @@ void NpcTipsNode::doBtn(engine::Node* sender) {
     if (panel == kPlayerPanelTag) {
         switch (sender->tag()) {
             case kViewTag:
-                screens().open("playerInfo", {.id = mPlayerId});
+                screens().open("playerRoleInfo", {.id = mPlayerId});
                 break;
             case kFriendTag: {
                 CCmd521 request;

@@ -153,9 +153,11 @@ function getCountryMoneyPrize(rank, level) return max(0, 1000 * (11 - min(rank, 
 function makeSilverSpend(level, quality, count) return (1000 * quality + 100 * level) * max(count, 1) end
 -- the item whose row gives the kind of an item raised to a star: raising a star keeps the item what it is
 function getItemIdByStarLevel(star, itemLevel, itemId) return itemId end
-function strengthenAdditionHp(base, level, weight) return floor(base * level * weight / 100) end
-function strengthenAdditionAttack(base, level, weight) return floor(base * level * weight / 200) end
-function strengthenAdditionDefence(base, level, weight) return floor(base * level * weight / 250) end
+-- what strengthening adds to an item's value: the item's level (0 for the first level) plus ten, times the strengthen
+-- level and the weight of the item's kind
+function strengthenAdditionHp(base, level, weight) return floor((base + 10) * level * weight / 100) end
+function strengthenAdditionAttack(base, level, weight) return floor((base + 10) * level * weight / 200) end
+function strengthenAdditionDefence(base, level, weight) return floor((base + 10) * level * weight / 250) end
 -- what a caravan brings: its kind's factor (in per cent) of the income row's base, times the running multiple
 function getBiaoSilver(kind, income, multiple) return floor(income * kind / 100) * max(multiple, 1) end
 function getBiaoYueli(kind, income, multiple) return floor(income * kind / 100) * max(multiple, 1) end

@@ -1,0 +1,136 @@
+#include "views/equipment/EquipmentPager.h"
+
+#include "data/model/Player.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "services/audio/AudioManager.h"
+#include "views/common/SoulNode.h"
+#include "views/equipment/WorkshopRules.h"
+
+namespace {
+
+constexpr int kWeaponTag = 1;
+constexpr engine::Size kEnchasePage{320, 480};
+constexpr float kMakeFlash = 2.0f;
+
+Player& player() {
+    return *Player::sharedPlayer();
+}
+
+std::vector<uint32_t> itemIds() {
+    std::vector<uint32_t> ids;
+    for (const auto& [id, item] : player().getPlayerItemMap()) ids.push_back(id);
+    return ids;
+}
+
+}  // namespace
+
+const EquipmentPager::Kind EquipmentPager::kStrengthen{"TABLEVIEWEXT_STRENGTHEN_EVENT", "CLICK_ITEM_EVENT", true, true,
+                                                       0.375f};
+const EquipmentPager::Kind EquipmentPager::kEnchase{"TABLEVIEWEXT_ENCHASE_EVENT", "CLICK_ENCHASE_INIT", false, false,
+                                                    0.3125f};
+const EquipmentPager::Kind EquipmentPager::kUpgradeStar{"TABLEVIEWEXT_UPGRADESTAR_EVENT", "CLICK_UPGRADESTAR_INIT",
+                                                        false, true, 0.375f};
+
+engine::Ref<EquipmentPager> EquipmentPager::create(const Kind& kind) {
+    auto pager = engine::make<EquipmentPager>(kind);
+    pager->initTableView();
+    return pager;
+}
+
+EquipmentPager::EquipmentPager(Kind kind) : mKind(std::move(kind)), mItems(itemIds()) {}
+
+engine::Size EquipmentPager::pageSize() const {
+    return mKind.windowSized ? engine::winSize() : kEnchasePage;
+}
+
+void EquipmentPager::initTableView() {
+    mItems = itemIds();
+    if (mArea) mArea->removeFromParent();
+    mArea = engine::make<engine::Node>();
+    mArea->setContentSize(pageSize());
+    addChild(mArea);
+    setContentSize(pageSize());
+    mList = makeList(*mArea, {.count = [this] { return static_cast<int>(mItems.size()); },
+                              .cellSize = pageSize(),
+                              .fill = [this](engine::TableViewCell& cell, int row) { fillPage(cell, row); },
+                              .paged = true,
+                              .name = mKind.tableName,
+                              .across = true});
+    hideDotsOffScreen();
+}
+
+void EquipmentPager::hideDotsOffScreen() {
+    // The bar is ten points a page wide, far wider than the window for many items: the dots outside it are neither
+    // seen nor tapped, and are left out of the frame.
+    TableViewBar* bar = mList ? mList->bar() : nullptr;
+    engine::Node* dots = bar ? bar->childByTag(TableViewBar::kMenuTag) : nullptr;
+    if (!dots) return;
+    const float width = pageSize().width;
+    for (const auto& dot : dots->children()) {
+        const float x = bar->position().x + dot->position().x;
+        dot->setVisible(x >= 0 && x <= width);
+    }
+}
+
+void EquipmentPager::fillPage(engine::TableViewCell& cell, int row) {
+    auto* weapon = cell.childByTag<WeaponNode>(kWeaponTag);
+    if (!weapon) {
+        cell.removeAllChildren();
+        engine::Ref<WeaponNode> made = engine::layouts().build<WeaponNode>("WeaponNode.ccbi");
+        if (!made) return;
+        cell.addChild(made, 0, kWeaponTag);
+        weapon = made;
+    }
+    const engine::Size size = pageSize();
+    weapon->setPosition(size.width / 2, size.height * mKind.pictureHeight);
+    const auto& items = player().getPlayerItemMap();
+    const auto found = row >= 0 && row < static_cast<int>(mItems.size()) ? items.find(mItems[row]) : items.end();
+    if (found == items.end()) return;
+    weapon->initWeaponInfo(found->second.itemId, found->second.strengthenLevel);
+    weapon->run("normal");
+}
+
+void EquipmentPager::onEnter() {
+    stage().observe(mKind.tableName, [this](int page) { onPageIndexChanged(page); });
+    if (mKind.selects) {
+        stage().observe(&EquipmentPager::onBack171, this);
+        stage().observe(&EquipmentPager::onBack174, this);
+    }
+    if (const auto page = workshop::firstPage(mItems, player().getEquipmentSelected())) {
+        if (mKind.selects) mIndex = *page - 1;
+        if (mList) mList->moveToPage(static_cast<uint16_t>(*page), pageSize(), 0);
+    }
+}
+
+void EquipmentPager::onPageIndexChanged(int page) {
+    const int index = page - 1;
+    if (index < 0 || index >= static_cast<int>(mItems.size())) return;
+    if (mKind.selects) mIndex = index;
+    engine::post(mKind.itemEvent, static_cast<int64_t>(mItems[index]));
+    if (mKind.selects) player().setEquipmentSelected(mItems[index]);
+}
+
+void EquipmentPager::onBack171(const SCmd171&) {
+    if (mList) mList->reloadData();
+}
+
+void EquipmentPager::onBack174(const SCmd174&) {
+    // The item made replaces the one on show: its picture flashes, and the list is built again after it.
+    const std::vector<uint32_t> now = itemIds();
+    const auto& items = player().getPlayerItemMap();
+    engine::TableViewCell* cell = mList ? mList->cellAtIndex(mIndex) : nullptr;
+    if (cell && mIndex < static_cast<int>(now.size()))
+        if (auto* weapon = cell->childByTag<WeaponNode>(kWeaponTag)) {
+            // The made item's picture, whose sheet the flash needs, then the flash.
+            const playerItem& made = items.at(now[mIndex]);
+            weapon->initWeaponInfo(made.itemId, made.strengthenLevel);
+            weapon->makeWeaponInfo(made.itemId);
+        }
+    runAction(engine::sequence({engine::delay(kMakeFlash), engine::call([this] {
+                                    AudioManager::sharedAudioManager().strengthenEffect();
+                                    initTableView();
+                                    if (mIndex >= static_cast<int>(mItems.size())) return;
+                                    mList->moveToPage(static_cast<uint16_t>(mIndex + 1), pageSize(), 0);
+                                })}));
+}

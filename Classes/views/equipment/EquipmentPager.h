@@ -1,0 +1,62 @@
+// The workshops' pager of the player's equipment: one page per item with its picture and name, the page dots under
+// it, and the item of the page turned to told to the workshop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "net/protocol/Registry.h"  // before the messages, which list themselves with it
+#include "net/protocol/messages/Items.h"
+#include "views/common/TableViewExt.h"
+#include "views/components/Stage.h"
+
+class EquipmentPager : public Staged<engine::Node> {
+public:
+    struct Kind {
+        /// The list's name, whose page events the pager hears.
+        std::string tableName;
+        /// What the pager tells with the player item id of the page turned to.
+        std::string itemEvent;
+        /// Whether the page turned to becomes the selected equipment.
+        bool selects = false;
+        /// The page's size: the window's, or a fixed one.
+        bool windowSized = true;
+        /// Where the picture stands, as a share of the page's height.
+        float pictureHeight = 0.375f;
+    };
+    static const Kind kStrengthen;
+    static const Kind kEnchase;
+    static const Kind kUpgradeStar;
+    static constexpr int kTag = 200;
+
+    /// Null without items to page through is never returned: an empty list shows an empty pager.
+    static engine::Ref<EquipmentPager> create(const Kind& kind);
+
+    explicit EquipmentPager(Kind kind);
+
+    /// Reads the player's items again and builds the list over them.
+    void initTableView();
+    const std::vector<uint32_t>& items() const { return mItems; }
+    /// The zero-based index of the page on show (the strengthen pager's).
+    int index() const { return mIndex; }
+    CallbackList* list() const { return mList; }
+
+protected:
+    void onEnter() override;
+
+private:
+    void onPageIndexChanged(int page);
+    void onBack171(const SCmd171&);
+    void onBack174(const SCmd174&);
+    void fillPage(engine::TableViewCell& cell, int row);
+    engine::Size pageSize() const;
+    void hideDotsOffScreen();
+
+    Kind mKind;
+    std::vector<uint32_t> mItems;
+    engine::Ref<CallbackList> mList;
+    engine::Ref<engine::Node> mArea;
+    int mIndex = 0;
+};

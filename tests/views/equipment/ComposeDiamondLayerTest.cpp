@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "net/protocol/messages/Missions.h"
+#include "net/protocol/messages/System.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "tests/views/equipment/Refusals.h"
+#include "views/common/RubyNode.h"
+#include "views/components/BaseScene.h"
+#include "views/equipment/ComposeDiamondLayer.h"
+
+namespace {
+
+constexpr uint64_t kPlenty = 20011;  // four of the first gem
+constexpr uint64_t kFew = 20012;     // two more of it, in a stack of their own
+constexpr uint64_t kTop = 20021;     // the second gem, which composes into nothing
+
+TEST(GemStrip, ComposableStacksOfThreeComeFirstThenSmallerOnesThenTheRest) {
+    const std::vector<workshop::GemStack> gems = {{5, 1, false}, {6, 2, true}, {7, 3, true},
+                                                  {8, 0, true},  {9, 9, true}, {10, 4, false}};
+    EXPECT_EQ(workshop::gemStrip(gems), (std::vector<uint64_t>{7, 9, 6, 5, 10}));
+}
+
+class ComposeDiamondLayerTest : public testing::Test {
+protected:
+    ComposeDiamondLayerTest() {
+        player().resetPlayer();
+        player().getPlayerResource().silver = 50000;
+        player().getPlayerPropMap() = {
+            {kPlenty, {kPlenty, 2001, 4}}, {kFew, {kFew, 2001, 2}}, {kTop, {kTop, 2002, 1}}, {30011, {30011, 3001, 5}}};
+    }
+    ~ComposeDiamondLayerTest() override { player().resetPlayer(); }
+    static Player& player() { return *Player::sharedPlayer(); }
+
+    ComposeDiamondLayer& enter() {
+        layer = ComposeDiamondLayer::createSelf(&scene, true);
+        driver.step();
+        return *layer;
+    }
+    RubyNode* slot(int tag) const { return layer->childByTag<RubyNode>(tag); }
+    bool filled(int tag) const {
+        auto* icon = slot(tag)->getRubySprite();
+        return slot(tag)->isVisible() && icon && icon->isVisible();
+    }
+    std::string text(const char* member) const {
+        return static_cast<engine::Label*>(layer->boundMember(member))->string();
+    }
+
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    engine::Ref<ComposeDiamondLayer> layer;
+};
+
+TEST_F(ComposeDiamondLayerTest, TheFirstGemIsChosenOnEntryAndFillsTheInputsAsFarAsItIsHeld) {
+    enter();
+    EXPECT_EQ(layer->gems(), (std::vector<uint64_t>{kPlenty, kFew, kTop}));
+    EXPECT_EQ(layer->chosen(), kPlenty);
+    for (int tag = 1; tag <= 3; ++tag) EXPECT_TRUE(filled(tag)) << tag;
+    EXPECT_EQ(slot(4)->getRubySprite()->opacity(), 50) << "the gem it makes, greyed";
+    EXPECT_EQ(slot(4)->getRubyNameLabelTTF()->string(), "二级红宝石");
+    // 500 × 2 to the gem's level plus one.
+    EXPECT_EQ(text("mSilverNeed"), "2000");
+    EXPECT_TRUE(layer->composeButton()->isEnabled());
+
+    layer->touchCell(1);
+    EXPECT_EQ(layer->chosen(), kFew);
+    EXPECT_TRUE(filled(2));
+    EXPECT_FALSE(filled(3)) << "two held: the third input is empty";
+
+    driver.clearSent();
+    layer->onComposeBtn(nullptr);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{261}) << "the count is the server's to check";
+}
+
+TEST_F(ComposeDiamondLayerTest, AGemThatComposesIntoNothingShowsTheTipAndSendsNothing) {
+    enter();
+    layer->touchCell(2);
+    EXPECT_FALSE(slot(4)->getRubySprite()->isVisible());
+    driver.clearSent();
+    layer->onComposeBtn(nullptr);
+    EXPECT_TRUE(driver.sentNumbers().empty());
+    EXPECT_TRUE(driver.shows("这颗宝石已是最高等级,无法再合成"));
+}
+
+TEST_F(ComposeDiamondLayerTest, AComposeLightsTheResultAndRebuildsTheStripButARefusalOnlyRereads) {
+    enter();
+    layer->onComposeBtn(nullptr);
+    // The server took three gems and gave one of the next.
+    SCmd260 props;
+    props.playerPropRow = {{kPlenty, 2001, 1}, {kTop, 2002, 2}};
+    engine::post(SCmd260::kNotification, props);
+    engine::post(SCmd261::kNotification, SCmd261{});
+    driver.wait(1.5f);
+    EXPECT_FALSE(layer->composeButton()->isEnabled());
+    EXPECT_EQ(text("mSilverNeed"), "0");
+    EXPECT_EQ(slot(4)->getRubySprite()->opacity(), 255);
+    EXPECT_FALSE(slot(1)->isVisible());
+    EXPECT_EQ(layer->gems(), (std::vector<uint64_t>{kPlenty, kFew, kTop})) << "both stacks below three, in id order";
+
+    layer->touchCell(0);
+    layer->onComposeBtn(nullptr);
+    test::refuse(4);
+    engine::post(SCmd261::kNotification, SCmd261{});
+    driver.wait(1.5f);
+    EXPECT_EQ(slot(4)->getRubySprite()->opacity(), 50) << "nothing made, nothing lit";
+    EXPECT_TRUE(slot(1)->isVisible());
+}
+
+TEST_F(ComposeDiamondLayerTest, WithoutGemsEverySlotIsEmptyAndTheButtonStaysOff) {
+    player().getPlayerPropMap() = {{30011, {30011, 3001, 5}}};
+    enter();
+    EXPECT_TRUE(layer->gems().empty());
+    EXPECT_FALSE(layer->composeButton()->isEnabled());
+}
+
+}  // namespace

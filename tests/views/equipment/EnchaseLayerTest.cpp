@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "net/protocol/messages/Items.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/components/BaseScene.h"
+#include "views/equipment/EnchaseLayer.h"
+
+namespace {
+
+constexpr uint32_t kSword = 1011;  // two sockets
+constexpr uint32_t kShoes = 1031;  // none
+
+class EnchaseLayerTest : public testing::Test {
+protected:
+    EnchaseLayerTest() {
+        player().resetPlayer();
+        player().getPlayFuncRow() = {81, 82, 83, 84};
+        player().getPlayerRole().roleLevel = 30;
+        add(kSword, 101, {}, {});
+        add(kShoes, 103, {}, {});
+        player().setEquipmentSelected(kSword);
+        player().getPlayerPropMap() = {{20011, {20011, 2001, 4}}, {60011, {60011, 6001, 5}}};
+        player().getPlayerResource().silver = 100000;
+    }
+    ~EnchaseLayerTest() override { player().resetPlayer(); }
+    static Player& player() { return *Player::sharedPlayer(); }
+    static void add(uint32_t id, uint16_t itemId, std::vector<uint16_t> gems, std::vector<uint8_t> holes) {
+        playerItem item{};
+        item.playerItemId = id;
+        item.itemId = itemId;
+        item.diamondIds = std::move(gems);
+        item.boreTypes = std::move(holes);
+        player().getPlayerItemMap()[id] = item;
+    }
+    EnchaseLayer& enter() {
+        layer = EnchaseLayer::createSelf(&scene, true);
+        driver.step(2);
+        return *layer;
+    }
+    std::string overviewText(int tag) const { return layer->overview()->childByTag<engine::Label>(tag)->string(); }
+    bool takeOffShown(int socket) const {
+        return layer->sockets()->childByTag(EnchaseLayer::kTakeOffMenuTag)->childByTag(socket)->isVisible();
+    }
+
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    engine::Ref<EnchaseLayer> layer;
+};
+
+TEST_F(EnchaseLayerTest, AnItemWithoutGemsOpensOnSocketOneAndAnUnpunchedOneSlidesThePunchPanelIn) {
+    enter();
+    EXPECT_EQ(layer->currentItem(), kSword);
+    EXPECT_EQ(layer->chosenSocket(), 1);
+    EXPECT_EQ(layer->mode(), EnchaseLayer::kPunch);
+    driver.wait(0.6f);
+    EXPECT_TRUE(layer->punchPanel()->isVisible());
+    EXPECT_FALSE(layer->gemPanel()->isVisible());
+    EXPECT_EQ(layer->chosenBore(), 1);
+    // The first hole: two iron bores (one plus the bore's base) and 4000 silver.
+    EXPECT_EQ(layer->punchPanel()->childByTag<engine::Label>(4)->string(), "2");
+    EXPECT_TRUE(driver.shows("4000"));
+    driver.clearSent();
+    layer->onPunchBtn(nullptr);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{173});
+}
+
+TEST_F(EnchaseLayerTest, APunchedSocketKeepsTheGemPanelWithTheFittingGemsAndAShortListReadsAsEmpty) {
+    // One hole of kind 3 punched: any kind counts; the socket after it reads as empty though the lists stop.
+    add(kSword, 101, {0}, {3});
+    enter();
+    EXPECT_EQ(layer->mode(), EnchaseLayer::kGems);
+    EXPECT_TRUE(layer->gemPanel()->isVisible());
+    auto* gems = layer->gemPanel()->childByTag<engine::Menu>(EnchaseLayer::kGemMenuTag);
+    auto* first = gems->childByTag<engine::MenuItem>(1);
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_EQ(first->userValue(), 20011);
+    EXPECT_FALSE(gems->childByTag<engine::MenuItem>(2)->isEnabled()) << "bores don't fit a sword's sockets";
+    EXPECT_EQ(overviewText(1), "可镶嵌");
+    EXPECT_EQ(overviewText(2), "可打孔");
+    driver.clearSent();
+    layer->onPropMenu(first);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{172});
+
+    // Socket 2 is not punched: the punch panel.
+    layer->chooseSocket(2);
+    EXPECT_EQ(layer->mode(), EnchaseLayer::kPunch);
+}
+
+TEST_F(EnchaseLayerTest, ASetGemShowsInTheOverviewAndItsTakeOffButtonWhenNoEmptyHoleIsLeft) {
+    add(kSword, 101, {0, 0}, {1, 0});
+    enter();
+    add(kSword, 101, {2001, 0}, {1, 0});
+    engine::post(SCmd172::kNotification, SCmd172{});
+    driver.step();
+    EXPECT_EQ(overviewText(1), "一级红宝石");
+    EXPECT_EQ(overviewText(7), "生命");
+    EXPECT_EQ(overviewText(13), "+40");
+    EXPECT_TRUE(takeOffShown(1));
+    driver.clearSent();
+    layer->onTakeOffMenu(nullptr);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{176});
+}
+
+TEST_F(EnchaseLayerTest, AnItemWithoutSocketsShowsThemAllDisabledAndTakesNoTaps) {
+    player().setEquipmentSelected(kShoes);
+    enter();
+    EXPECT_EQ(layer->currentItem(), kShoes);
+    layer->chooseSocket(1);
+    EXPECT_EQ(layer->chosenSocket(), 0);
+    for (int tag = 1; tag <= 6; ++tag) EXPECT_EQ(overviewText(tag), "") << tag;
+}
+
+}  // namespace

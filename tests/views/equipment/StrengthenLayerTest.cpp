@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
+#include "net/protocol/messages/Items.h"
+#include "net/protocol/messages/System.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
+#include "tests/support/Support.h"
+#include "tests/views/equipment/Refusals.h"
+#include "views/components/BaseScene.h"
+#include "views/components/ScreenRegistry.h"
+#include "views/equipment/EquipmentPager.h"
+#include "views/equipment/StrengthenLayer.h"
+#include "views/equipment/WorkshopRules.h"
+
+namespace {
+
+constexpr uint32_t kSword = 1011;     // level 1, strengthened to 3 of 10, five stars
+constexpr uint32_t kTopSword = 1012;  // at the top level: made into the next sword
+constexpr uint32_t kShoes = 1031;     // without attack, hp or defence
+
+class StrengthenLayerTest : public testing::Test {
+protected:
+    StrengthenLayerTest() {
+        player().resetPlayer();
+        player().getPlayFuncRow() = {81, 82, 83, 84};
+        add(kSword, 101, 3, 40);
+        add(kTopSword, 101, 10, 55);
+        add(kShoes, 103, 0, 0);
+        player().getPlayerPropMap() = {{30011, {30011, 3001, 1}}, {50011, {50011, 5001, 1}}};
+        player().getPlayerResource().silver = 100000;
+        standIns.emplace_back("notEnough", [this](const OpenArgs& args) { shortages.push_back(args.id); });
+    }
+    ~StrengthenLayerTest() override { player().resetPlayer(); }
+    static Player& player() { return *Player::sharedPlayer(); }
+    static void add(uint32_t id, uint16_t itemId, uint16_t level, uint32_t attack) {
+        playerItem item{};
+        item.playerItemId = id;
+        item.itemId = itemId;
+        item.strengthenLevel = level;
+        item.attack = attack;
+        player().getPlayerItemMap()[id] = item;
+    }
+
+    StrengthenLayer& enter(uint32_t selected) {
+        player().setEquipmentSelected(selected);
+        layer = StrengthenLayer::createSelf(&scene, true);
+        driver.step(2);
+        return *layer;
+    }
+    std::string text(const char* member) const {
+        auto* label = dynamic_cast<engine::Label*>(layer->boundMember(member));
+        return label && label->isShown() ? label->string() : "(hidden)";
+    }
+    std::string panelText(const char* panel, int tag) const {
+        auto* label = layer->boundMember(panel)->childByTag<engine::Label>(tag);
+        return label && label->isShown() ? label->string() : "(hidden)";
+    }
+    std::string hint() const {
+        auto* tips = dynamic_cast<TipsNode*>(layer->boundMember("mGuilder"));
+        return tips && tips->isVisible() ? tips->getGuilderLabelTTF()->string() : "(hidden)";
+    }
+    engine::MenuItem* tab(int tag) const {
+        return layer->boundMember("mHideLayer")
+            ->childByTag(StrengthenLayer::kTabMenuTag)
+            ->childByTag<engine::MenuItem>(tag);
+    }
+
+    test::Driver driver;
+    std::vector<test::ScopedOpener> standIns;
+    BaseScene& scene = driver.newScene();
+    engine::Ref<StrengthenLayer> layer;
+    std::vector<int64_t> shortages;
+};
+
+TEST_F(StrengthenLayerTest, ThePagerOpensOnTheSelectedItemAndAMaterialPreviewsTheGainAndTheSilver) {
+    enter(kSword);
+    EXPECT_EQ(layer->currentItem(), kSword);
+    EXPECT_EQ(layer->pager()->index(), 0);
+    EXPECT_EQ(panelText("mStrengthenLayer", 11), "青锋剑");
+    EXPECT_EQ(text("mLevelCurrent"), "Lv.3");
+    EXPECT_EQ(hint(), "请选择材料");
+    EXPECT_EQ(text("mSilverNeed"), "0");
+    EXPECT_EQ(text("mLevelNext"), "(hidden)");
+    EXPECT_EQ(text("mPlayerSilver"), "100000");
+
+    layer->chooseMaterial(0);
+    EXPECT_EQ(hint(), "(hidden)");
+    EXPECT_EQ(text("mLevelNext"), "Lv.4");
+    EXPECT_EQ(text("mMaterialName"), "强化石");
+    EXPECT_EQ(text("mMaterialNeed"), "1");
+    // The silver of level 4 for a sword of level 1: (200 + 20) × 16 × 10 / 10 × 10 / 10.
+    EXPECT_EQ(text("mSilverNeed"), "3520");
+    // Attack grows by (0 + 10) × 4 × 10 / 200 − (0 + 10) × 3 × 10 / 200 = 2 − 1.
+    EXPECT_EQ(panelText("mStrengthenLayer", 1), "攻击");
+    EXPECT_EQ(panelText("mStrengthenLayer", 2), "40");
+    EXPECT_EQ(panelText("mStrengthenLayer", 3), "41");
+    EXPECT_EQ(layer->lastGain(), 1u);
+
+    driver.clearSent();
+    layer->onStrengthenBtn(nullptr);
+    ASSERT_EQ(driver.sentNumbers(), std::vector<int>{171});
+    // The chosen material stays chosen for the next item.
+    engine::post("CLICK_ITEM_EVENT", static_cast<int64_t>(kShoes));
+    EXPECT_EQ(layer->chosenMaterial(), 0);
+    EXPECT_EQ(layer->currentItem(), kShoes);
+}
+
+TEST_F(StrengthenLayerTest, StrengtheningWithoutAMaterialToastsOnceAndAShortMaterialOpensOneShortageBox) {
+    enter(kSword);
+    driver.clearSent();
+    layer->onStrengthenBtn(nullptr);
+    layer->onStrengthenBtn(nullptr);
+    EXPECT_TRUE(driver.sentNumbers().empty());
+    int toasts = 0;
+    for (const auto& child : engine::director().runningScene()->children())
+        toasts += child->tag() == StrengthenLayer::kToastTag ? 1 : 0;
+    EXPECT_EQ(toasts, 1);
+
+    player().getPlayerPropMap().clear();
+    layer->chooseMaterial(1);
+    EXPECT_EQ(hint(), "材料不足");
+    EXPECT_EQ(layer->shortage(StrengthenLayer::kShortMaterial), 3001);
+    EXPECT_EQ(shortages, std::vector<int64_t>{3001});
+    // No check on the client: the request goes, and the server answers.
+    layer->onStrengthenBtn(nullptr);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{171});
+}
+
+TEST_F(StrengthenLayerTest, AnItemAtTheTopMakesTheNextFromItsRecipeAndOneWithoutARecipeOffersNothing) {
+    enter(kTopSword);
+    EXPECT_TRUE(layer->makeMode());
+    EXPECT_TRUE(layer->boundMember("mMakeItemLayer")->isVisible());
+    EXPECT_EQ(panelText("mMakeItemLayer", 3), "寒铁剑");
+    EXPECT_EQ(text("mMaterialMakeName"), "寒铁剑图谱");
+    EXPECT_EQ(text("mMaterialMakeNeed"), "1");
+    EXPECT_EQ(text("mMaterialNeed"), "3");
+    EXPECT_EQ(layer->shortage(StrengthenLayer::kShortMaterial), 3001) << "one stone of three";
+    EXPECT_EQ(layer->shortage(StrengthenLayer::kShortMakeProp), 0);
+    driver.clearSent();
+    layer->onMakeBtn(nullptr);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{174});
+
+    // A shoe at its top has no recipe: the sword's recipe is not kept to be made by mistake.
+    player().getPlayerItemMap()[kShoes].strengthenLevel = 12;
+    engine::post("CLICK_ITEM_EVENT", static_cast<int64_t>(kShoes));
+    auto* make = dynamic_cast<engine::Menu*>(layer->boundMember("mMakeBtn"));
+    EXPECT_FALSE(make->isEnabled());
+    EXPECT_EQ(panelText("mMakeItemLayer", 3), "");
+    EXPECT_EQ(text("mMaterialMakeName"), "(hidden)");
+    EXPECT_TRUE(test::complained("getBaseItemMakeById")) << "the missing row shows the table box";
+}
+
+TEST_F(StrengthenLayerTest, ARefusedStrengthenCelebratesNothingAndEveryRebuildSetsTheTabs) {
+    enter(kSword);
+    layer->chooseMaterial(0);
+    layer->onStrengthenBtn(nullptr);
+    auto* gain = layer->boundMember("mAddAttributeNode")->childByTag<engine::Label>(2);
+    test::refuse(4);
+    engine::post(SCmd171::kNotification, SCmd171{});
+    driver.step();
+    EXPECT_EQ(gain->string(), "");
+    layer->onStrengthenBtn(nullptr);
+    engine::post(SCmd171::kNotification, SCmd171{});
+    driver.step();
+    EXPECT_EQ(gain->string(), "+1");
+
+    // Every rebuild sets the tabs again: a locked workshop's tab goes, the star tab stays for a starred item.
+    EXPECT_TRUE(tab(workshop::kStarTab)->isEnabled());
+    player().getPlayFuncRow() = {81, 83};
+    engine::post("CLICK_ITEM_EVENT", static_cast<int64_t>(kSword));
+    EXPECT_FALSE(tab(workshop::kEnchaseTab)->isVisible());
+    EXPECT_FALSE(tab(workshop::kComposeTab)->isVisible());
+    EXPECT_TRUE(tab(workshop::kStarTab)->isVisible());
+    EXPECT_TRUE(tab(workshop::kStarTab)->isEnabled());
+}
+
+TEST_F(StrengthenLayerTest, ThePagerIsMadeOnceThoughTheLayerEntersAgain) {
+    enter(kSword);
+    EquipmentPager* first = layer->pager();
+    ASSERT_NE(first, nullptr);
+    layer->removeFromParent(false);
+    scene.addChild(layer);
+    driver.step();
+    EXPECT_EQ(layer->pager(), first);
+    size_t pagers = 0;
+    for (const auto& child : layer->childByTag(StrengthenLayer::kPagerHolderTag)->children())
+        pagers += dynamic_cast<EquipmentPager*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(pagers, 1u);
+}
+
+}  // namespace
