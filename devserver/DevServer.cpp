@@ -33,6 +33,8 @@ constexpr std::string_view kGamePath = "/game";
 constexpr std::string_view kApplicationId = "101";
 constexpr std::string_view kPackageVersion = "1.0.4";
 constexpr std::string_view kUpdatePath = "/update.zip";
+/// Where the payment service reports a paid order, as the platform layer's payment order names it.
+constexpr std::string_view kPaymentCallbackPath = "/app/api/uc/callback.php";
 /// The version check's states: nothing new, and a resource update to download.
 constexpr int kNoUpdate = 0;
 constexpr int kResourceUpdate = 1;
@@ -316,6 +318,29 @@ void DevServer::start() {
         }
         response.set_content(mImpl->updatePackage, "application/zip");
     });
+    // A paid order: its gold and VIP level reach the player at once.
+    impl.http.Post(std::string(kPaymentCallbackPath),
+                   [this](const httplib::Request& request, httplib::Response& response) {
+                       httplib::Params form = request.params;
+                       httplib::detail::parse_query_text(request.body, form);
+                       const auto field = [&form](const char* name) {
+                           const auto found = form.find(name);
+                           return found == form.end() ? std::string() : found->second;
+                       };
+                       std::optional<PaidOrder> paid;
+                       {
+                           std::lock_guard hold(mImpl->worldLock);
+                           paid = payOrder(mImpl->world, field("orderId"), field("productPrice"));
+                       }
+                       if (!paid) {
+                           response.status = 400;
+                           response.set_content("fail", "text/plain");
+                           return;
+                       }
+                       push(paid->account, paid->resources);
+                       push(paid->account, paid->role);
+                       response.set_content("success", "text/plain");
+                   });
     impl.http.Post("/index.php", passport);
     impl.http.Get("/index.php", passport);
     // Without the library's shared port, a port that another server holds is refused instead of split between both.

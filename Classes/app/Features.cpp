@@ -20,12 +20,16 @@
 #include "views/mission/Missions.h"
 #include "views/package/Package.h"
 #include "views/prizes/Prizes.h"
+#include "views/propselect/PropSelect.h"
+#include "views/recharge/Recharge.h"
 #include "views/role/Role.h"
 #include "views/secret/Secret.h"
 #include "views/setting/Setting.h"
 #include "views/share/Share.h"
+#include "views/skill/Skill.h"
 #include "views/store/Store.h"
 #include "views/story/Story.h"
+#include "views/vip/Vip.h"
 #include "views/yaoqianshu/YaoQianShu.h"
 #include "views/youli/Youli.h"
 
@@ -48,6 +52,10 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFight(registry);
     registerMaps(registry);
     registerMenus(registry);
+    registerSkill(registry);
+    registerRecharge(registry);
+    registerVip(registry);
+    registerPropSelect(registry);
     registerAlliance(registry);
     registerRole(registry);
     registerEquipment(registry);

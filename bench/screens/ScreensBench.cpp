@@ -2,6 +2,7 @@
 // it, must be on stage within one frame, or opening it drops frames.
 //
 // ratio: the slowest of these screens built and shown against a frame = Screens:slowest / Screens:frame <= 1
+// ratio: the slowest skill, recharge or VIP screen = CharacterScreens:slowest / CharacterScreens:frame <= 1
 // ratio: the slowest alliance screen against a frame = AllianceScreens:slowest / AllianceScreens:frame <= 1
 // ratio: the member list of 200 scrolling against one of 10 = AllianceMembers200 / AllianceMembers10 <= 1.2
 #include <algorithm>
@@ -18,6 +19,10 @@
 #include "views/alliance/Alliance.h"
 #include "views/alliance/AllianceMemberList.h"
 #include "views/components/BaseScene.h"
+#include "views/propselect/PropSelect.h"
+#include "views/recharge/Recharge.h"
+#include "views/skill/Skill.h"
+#include "views/vip/Vip.h"
 
 namespace {
 
@@ -54,6 +59,13 @@ void Screens(benchmark::State& state) {
 }
 BENCHMARK(Screens)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+void CharacterScreens(benchmark::State& state) {
+    ScreenRegistry features;
+    for (auto* registerFeature : {registerSkill, registerRecharge, registerVip, registerPropSelect})
+        registerFeature(features);
+    measure(state, features);
+}
+BENCHMARK(CharacterScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
 // ---- alliance ----
 void AllianceScreens(benchmark::State& state) {
     ScreenRegistry features;

@@ -1,8 +1,12 @@
 // Each feature adds the handlers of its requests; `addFeatures` is the one list of them.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "devserver/Handlers.h"
 #include "net/protocol/messages/Mail.h"
+#include "net/protocol/messages/Role.h"
 
 namespace devserver {
 
@@ -22,6 +26,18 @@ void addFight(Handlers& handlers);
 void addMaps(Handlers& handlers);
 void addActivities(Handlers& handlers);
 void addDays(Handlers& handlers);
+void addSkill(Handlers& handlers);
+void addRecharge(Handlers& handlers);
+
+/// A paid order: whose it was, and the resources and role it leaves, to push to the player.
+struct PaidOrder {
+    std::string account;
+    SCmd120 resources;
+    SCmd110 role;
+};
+/// What the payment service reports to the passport: the order `orderId` paid at `price` yuan. None, changing
+/// nothing, for an order never placed, one paid already, or a price other than its package's.
+std::optional<PaidOrder> payOrder(World& world, const std::string& orderId, const std::string& price);
 void addRole(Handlers& handlers);
 // Beauties.
 void addBeauty(Handlers& handlers);
@@ -48,6 +64,8 @@ inline void addFeatures(Handlers& handlers) {
     addMaps(handlers);
     addActivities(handlers);
     addDays(handlers);
+    addSkill(handlers);
+    addRecharge(handlers);
     addRole(handlers);
     // Beauties.
     addBeauty(handlers);

@@ -1,9 +1,15 @@
 // The desktop's stand-ins for the platform's account and payment SDKs. Like the real ones they never answer inside
 // the call that asks: the answer comes on the main thread at the start of a later frame.
 
+#include <cctype>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "engine/base/MainThread.h"
 #include "engine/base/Notifications.h"
 #include "engine/base/Random.h"
+#include "engine/network/Http.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformIntergration.h"
 #include "platform/Plugins.h"
@@ -76,19 +82,67 @@ private:
     std::shared_ptr<DesktopUser*> mAlive = std::make_shared<DesktopUser*>(this);
 };
 
-/// Every order is paid; the game server, not this answer, decides what the player gets.
+/// Pays as a vendor's payment service does: the paid order is reported to the order's callback address, whose
+/// server credits what was bought; the player hears the outcome afterwards. The setting "desktop_payment" plays a
+/// player who cancels ("cancel") or a payment the service refuses ("refuse"): then nothing is reported.
 class DesktopPayment final : public ProtocolIAP {
 public:
     void configDeveloperInfo(const StringMap&) override {}
 
     void payForProduct(const StringMap& product) override {
-        answerLater<DesktopPayment>(mAlive, [product](DesktopPayment& self) {
-            if (PayResultListener* listener = self.resultListener())
-                listener->onPayResult(kPaySuccess, "支付成功", product);
-        });
+        const std::string outcome = engine::settings().getString(kPaymentKey, kPay);
+        if (outcome == kCancel) return answer(kPayCancel, "支付取消", product);
+        if (outcome == kRefuse) return answer(kPayFail, "支付失败", product);
+        const auto uri = product.find("notifyUri");
+        if (uri == product.end() || uri->second.empty()) return answer(kPayFail, "支付失败", product);
+        std::string form;
+        for (const char* key : {"orderId", "productId", "productPrice", "productExt", "serverId"}) {
+            const auto found = product.find(key);
+            if (!form.empty()) form += '&';
+            form += fmt::format("{}={}", key, encode(found == product.end() ? std::string() : found->second));
+        }
+        engine::HttpRequest report;
+        report.url = uri->second;
+        report.post = true;
+        report.body = form;
+        report.headers = {"Content-Type: application/x-www-form-urlencoded"};
+        report.tag = "desktopPayment";
+        engine::http().send(std::move(report),
+                            [alive = std::weak_ptr(mAlive), product](const engine::HttpResponse& got) {
+                                const auto self = alive.lock();
+                                if (!self) return;
+                                if (got.succeeded() && got.body == "success") {
+                                    (*self)->answer(kPaySuccess, "支付成功", product);
+                                } else {
+                                    (*self)->answer(kPayFail, "支付失败", product);
+                                }
+                            });
     }
 
 private:
+    static constexpr std::string_view kPaymentKey = "desktop_payment";
+    static constexpr std::string_view kPay = "pay";
+    static constexpr std::string_view kCancel = "cancel";
+    static constexpr std::string_view kRefuse = "refuse";
+
+    void answer(int code, std::string message, const StringMap& product) {
+        answerLater<DesktopPayment>(mAlive, [code, message = std::move(message), product](DesktopPayment& self) {
+            if (PayResultListener* listener = self.resultListener()) listener->onPayResult(code, message, product);
+        });
+    }
+    /// A form value as a URL carries it.
+    static std::string encode(const std::string& text) {
+        std::string out;
+        for (const unsigned char c : text) {
+            if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+                out += static_cast<char>(c);
+            } else {
+                out += fmt::format("%{:02X}", c);
+            }
+        }
+        return out;
+    }
+
     std::shared_ptr<DesktopPayment*> mAlive = std::make_shared<DesktopPayment*>(this);
 };
 

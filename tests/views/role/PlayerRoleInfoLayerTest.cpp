@@ -76,7 +76,7 @@ TEST_F(PlayerRoleInfoLayerTest, TheCardAsksForThePlayerAndFillsFromTheStoredDeta
     EXPECT_EQ(text("mBeatyNameLabelTTF"), "秦素衣");
     EXPECT_EQ(text("mBeatyProcessLabelTTF"), "(1/7)");
     EXPECT_EQ(text("mSkillNameLabelTTF"), "破军斩");
-    EXPECT_EQ(text("mSkillProcessLabelTTF"), "(2/0)") << "he is a spearman: the sample has no spear skills";
+    EXPECT_EQ(text("mSkillProcessLabelTTF"), "(2/5)") << "he is a spearman: five spear skills in the sample";
     EXPECT_EQ(text("mTechNameLabelTTF"), "白虎图腾");
     EXPECT_EQ(text("mTechProcessLabelTTF"), "(2/4)");
 

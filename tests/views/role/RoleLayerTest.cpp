@@ -140,8 +140,8 @@ TEST_F(RoleLayerTest, EquipmentSkillsBeautiesAndTechFillTheirPlaces) {
     EXPECT_TRUE(entry(RoleLayer::kSkillEntry)->isEnabled());
     EXPECT_TRUE(showsPicture(normalImage(layer->skillMenu(), 1), "skill/icon/11.png"));
     EXPECT_EQ(text("mSkillName"), "破军斩");
-    // Two skills, the newest just opened; two skills of the role's profession.
-    EXPECT_EQ(text("mSkillLevel"), "(1/2)");
+    // Two skills, the newest just opened; five skills of the role's profession.
+    EXPECT_EQ(text("mSkillLevel"), "(1/5)");
     EXPECT_TRUE(entry(RoleLayer::kBeautyEntry)->isEnabled());
     EXPECT_EQ(text("mBeautyName"), "柳如烟");
     EXPECT_EQ(text("mBeautyLevel"), "(1/7)");
