@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "views/activity/Activity.h"
 #include "views/arena/Arena.h"
 #include "views/chat/Chat.h"
 #include "views/components/Components.h"
@@ -39,4 +40,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerFight(registry);
     registerMaps(registry);
     registerMenus(registry);
+    registerActivity(registry);
 }

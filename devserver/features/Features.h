@@ -21,6 +21,7 @@ void addArena(Handlers& handlers);
 void addFight(Handlers& handlers);
 void addMaps(Handlers& handlers);
 void addActivities(Handlers& handlers);
+void addActivity(Handlers& handlers);
 void addDays(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
@@ -40,6 +41,7 @@ inline void addFeatures(Handlers& handlers) {
     addArena(handlers);
     addMaps(handlers);
     addActivities(handlers);
+    addActivity(handlers);
     addDays(handlers);
 }
 

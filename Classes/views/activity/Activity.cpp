@@ -1,0 +1,65 @@
+#include "views/activity/Activity.h"
+
+#include "data/model/Player.h"
+#include "views/activity/ActivityLayer.h"
+#include "views/activity/LoginPrizeLayer.h"
+#include "views/components/SceneManager.h"
+#include "views/components/ScreenRegistry.h"
+
+namespace {
+
+constexpr uint32_t kSampleLoginActivity = 101;
+
+/// A player some days into the login activity: two days claimed, the third waiting, the rest still to come.
+void sampleActivities() {
+    Player& player = *Player::sharedPlayer();
+    player.setPlayerActivity({{101, 1, 6 * 86400 + 7200, "2026-12-24", "2027-01-01"},
+                              {102, 0, 0, "", ""},
+                              {106, 0, 0, "", ""},
+                              {108, 1, 0, "", ""},
+                              {109, 0, 0, "", ""},
+                              {112, 0, 0, "2026-12-28 00:00", "2027-01-03 23:59"},
+                              {118, 0, 0, "", ""}});
+    player.setLoginPrize({{1, 2}, {2, 2}, {3, 1}});
+    ActivityScene::mReveivedTime = static_cast<uint32_t>(model::nowSeconds());
+    LoginPrizeLayer::activityId = kSampleLoginActivity;
+}
+
+}  // namespace
+
+void registerActivity(ScreenRegistry& registry) {
+    registry.layout<ActivityLayer>("ActivityLayer", {.sample = [](ActivityLayer& layer) {
+                                       sampleActivities();
+                                       ActivityTableViewDelegate::mSelectedCellTag = 0;
+                                       if (layer.table())
+                                           layer.table()->addChild(ActivityTableViewDelegate::create(), 0,
+                                                                   ActivityLayer::kStripTag);
+                                       if (layer.panelArea())
+                                           if (auto panel = LoginPrizeLayer::createSelf(layer.panelArea(), true))
+                                               panel->setTag(kSampleLoginActivity);
+                                   }});
+    registry.layout<ActivityTableViewCell>("ActivityTableViewCell", {.sample = [](ActivityTableViewCell& cell) {
+                                               sampleActivities();
+                                               cell.set(0);
+                                               cell.onClick(true);
+                                           }});
+    registry.layout<LoginPrizeLayer>("LoginPrizeLayer", {.sample = [](LoginPrizeLayer& panel) {
+                                         sampleActivities();
+                                         panel.initList();
+                                     }});
+    registry.layout<ActivityLoginCell>("ActivityLoginCell", {.sample = [](ActivityLoginCell& cell) {
+                                           sampleActivities();
+                                           cell.initWithId(3);
+                                       }});
+    registry.layout<ActivityLoginTopCell>("ActivityLoginTopCell", {.sample = [](ActivityLoginTopCell& cell) {
+                                              sampleActivities();
+                                              cell.fill();
+                                          }});
+    registry.scene(ActivityScene::kSceneId, [] { return engine::Ref<BaseScene>(ActivityScene::create()); });
+    // The roads into the hall that name the activity it opens on.
+    registry.opener("activity", [](const OpenArgs& args) {
+        SceneManager& manager = SceneManager::sharedSceneManager();
+        manager.setActivityId(static_cast<int>(args.id));
+        manager.runScene(ActivityScene::kSceneId, true);
+    });
+}

@@ -1,0 +1,91 @@
+// What the activity hall asks of the stand-in server: the running activities, and the login prizes, one a day.
+#include <gtest/gtest.h>
+
+#include "devserver/features/Features.h"
+#include "net/protocol/messages/Prize.h"
+#include "net/protocol/requests/Activities.h"
+#include "tests/devserver/Frames.h"
+
+namespace devserver {
+namespace {
+
+using test::Frames;
+using test::numbers;
+using test::Numbers;
+using test::only;
+
+constexpr int64_t kDay = 86400;
+constexpr int64_t kMorning = 1'800'000'000 - 1'800'000'000 % kDay + 2 * 3600;
+
+class ActivityFlowTest : public testing::Test {
+protected:
+    ActivityFlowTest() { addFeatures(handlers); }
+
+    template <class R>
+    Frames ask(const R& request) {
+        Frames frames;
+        Exchange exchange(world, clock, &account, [&frames](int16_t number, std::string body) {
+            frames.emplace_back(number, std::move(body));
+        });
+        const Handler* handler = handlers.find(R::kNumber);
+        if (!handler) ADD_FAILURE() << "no handler of " << R::kNumber;
+        if (handler) (*handler)(exchange, engine::Payload(request));
+        return frames;
+    }
+    /// The steps of a 411 as (step, state) pairs.
+    static std::vector<std::pair<int, int>> steps(const Frames& frames) {
+        std::vector<std::pair<int, int>> out;
+        for (const activityPrize& step : only<SCmd411>(frames).activityPrizeRow)
+            out.emplace_back(step.prizeId, step.prizeState);
+        return out;
+    }
+    using Steps = std::vector<std::pair<int, int>>;
+    static CCmd411 show(uint16_t id) {
+        return test::with<CCmd411>([id](CCmd411& r) { r.activityId = id; });
+    }
+    static CCmd418 claim(uint16_t id, uint32_t step) {
+        return test::with<CCmd418>([id, step](CCmd418& r) {
+            r.activityId = id;
+            r.id = step;
+        });
+    }
+
+    World world;
+    ServerClock clock{kMorning};
+    Handlers handlers;
+    Account& account = world.account("veteran1", kMorning);
+};
+
+TEST_F(ActivityFlowTest, TheListHoldsTheHallsActivitiesWithTheTimeLeftOfTheLimitedOnes) {
+    const SCmd410 list = only<SCmd410>(ask(CCmd410{}));
+    std::vector<uint16_t> ids;
+    for (const playerActivity& entry : list.playerActivityRow) ids.push_back(entry.activityId);
+    EXPECT_EQ(ids.front(), 101);
+    EXPECT_EQ(ids.back(), 118);
+    EXPECT_EQ(ids.size(), 18u);
+    EXPECT_EQ(list.playerActivityRow.front().timeRest, 7u * kDay);
+    EXPECT_EQ(list.playerActivityRow.front().badgeCount, 1u) << "the first day waits";
+    clock.advance(kDay);
+    const SCmd410 later = only<SCmd410>(ask(CCmd410{}));
+    EXPECT_EQ(later.playerActivityRow.front().timeRest, 6u * kDay);
+    EXPECT_EQ(later.playerActivityRow.front().badgeCount, 2u);
+}
+
+TEST_F(ActivityFlowTest, ALoginDayIsClaimedOnceAndTheNextOpensOnTheNextServerDay) {
+    EXPECT_EQ(steps(ask(show(101))), (Steps{{1, 1}}));
+    const uint32_t silver = static_cast<uint32_t>(account.role->resources.playerSilver);
+    const Frames claimed = ask(claim(101, 1));
+    EXPECT_EQ(numbers(claimed), (Numbers{-600, -120, -411, -418}));
+    EXPECT_EQ(account.role->resources.playerSilver, silver + 5000u);
+    EXPECT_EQ(steps(claimed), (Steps{{1, 2}}));
+    // Twice, or a day not reached: refused.
+    EXPECT_EQ(numbers(ask(claim(101, 1))), Numbers{-1});
+    EXPECT_EQ(numbers(ask(claim(101, 2))), Numbers{-1});
+    clock.advance(22 * 3600);  // past midnight
+    EXPECT_EQ(steps(ask(show(101))), (Steps{{1, 2}, {2, 1}}));
+    const Frames second = ask(claim(101, 2));
+    EXPECT_EQ(numbers(second), (Numbers{-600, -120, -260, -411, -418}));
+}
+
+}  // namespace
+}  // namespace devserver
