@@ -73,6 +73,10 @@ constexpr uint32_t kEnergyCard = 9008;
 constexpr int kTipsFunctionMask = 0xffff;
 /// Opens the gold-buy dialog on the running scene, centred, with what the player is short of.
 constexpr char kGoldBuyOpener[] = "goldBuy";
+
+engine::Vec2 windowCentre() {
+    return {engine::winSize().width * 0.5f, engine::winSize().height * 0.5f};
+}
 constexpr int kPrizeBoxZ = 10000;
 constexpr int16_t kPropShortage = 20;
 constexpr int kPropShortageZ = 65401;
@@ -266,9 +270,13 @@ void GameManager::subscribe() {
         if (scene && (scene->tag() & kTipsFunctionMask) == (menuId & kTipsFunctionMask)) open("TipsNode", kTipsZ);
     });
     // The gold-buy dialog needs what to buy: a prop's id (16 bits) or a resource's name.
-    mObservers.add(note::kPropBuy, [](int propId) { screens().open(kGoldBuyOpener, {.id = propId & 0xffff}); });
-    mObservers.add(note::kResourceBuy,
-                   [](const std::string& resource) { screens().open(kGoldBuyOpener, {.text = resource}); });
+    // Both open the dialog on the running scene, zooming from the middle of the window.
+    mObservers.add(note::kPropBuy, [](int propId) {
+        screens().open(kGoldBuyOpener, {.id = propId & 0xffff, .point = windowCentre()});
+    });
+    mObservers.add(note::kResourceBuy, [](const std::string& resource) {
+        screens().open(kGoldBuyOpener, {.text = resource, .point = windowCentre()});
+    });
     mObservers.add(note::kReloadData, [] {
         engine::Node* scene = runningScene();
         if (scene && scene->tag() == kLauncherTag) return engine::post(note::kRecheckVersion);

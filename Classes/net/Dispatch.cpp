@@ -19,6 +19,8 @@ struct Registry {
     ScriptHandler script;
 };
 
+constexpr std::string_view kErrorPush = "-1";
+
 void queue(std::string_view name, engine::Payload payload = {}) {
     MTNotificationQueue::sharedNotificationQueue().postNotification(name, std::move(payload));
 }
@@ -30,6 +32,14 @@ const AfterDecode* findAfterDecode(int16_t number) {
 }
 
 }  // namespace
+
+namespace {
+uint64_t gErrorPushes = 0;
+}  // namespace
+
+uint64_t errorPushes() {
+    return gErrorPushes;
+}
 
 void registerAfterDecode(int16_t number, AfterDecode after) {
     engine::shared<Registry>().after[number] = std::move(after);
@@ -68,6 +78,8 @@ void decodeAndDispatch(wire::Decoder& decoder, int16_t number, std::string_view 
     try {
         const wire::Decoded decoded = decoder.decode(body);
         const engine::Payload message(decoded.value, *decoded.type);
+        // Rides the main thread's list just ahead of the announcement.
+        if (decoded.name == kErrorPush) engine::runOnMainThread([] { ++gErrorPushes; });
         const Announce announce = [&](std::string_view name) { queue(name, message); };
         if (const AfterDecode* after = findAfterDecode(number)) {
             (*after)(message, announce);

@@ -26,6 +26,11 @@ void registerAfterDecode(int16_t number, AfterDecode after);
 /// decode is reported as "protocal error". `number` is the frame's (negative) number. On the receiving thread.
 void decodeAndDispatch(wire::Decoder& decoder, int16_t number, std::string_view body);
 
+/// How many error pushes (message 1 announced as "-1") the main thread has heard. Each is counted on the main thread
+/// just before it is announced, so a screen that notes the count when it sends can tell whether the server refused
+/// something since. Main thread only.
+uint64_t errorPushes();
+
 /// The script's handler of unregistered numbers, called on the main thread with the number and the body.
 using ScriptHandler = std::function<void(int16_t number, const std::string& body)>;
 void setScriptHandler(ScriptHandler handler);

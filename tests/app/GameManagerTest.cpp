@@ -327,10 +327,17 @@ TEST_F(Manager, ANewlyOpenedFunctionReachesItsBannerWithItsId) {
 
 TEST_F(Manager, TheGoldBuyDialogIsToldWhatToBuy) {
     std::vector<std::pair<int64_t, std::string>> asked;
-    test::ScopedOpener goldBuy("goldBuy", [&asked](const OpenArgs& args) { asked.emplace_back(args.id, args.text); });
+    std::vector<std::optional<engine::Vec2>> from;
+    test::ScopedOpener goldBuy("goldBuy", [&](const OpenArgs& args) {
+        asked.emplace_back(args.id, args.text);
+        from.push_back(args.point);
+    });
     engine::post("PropBuyEvent", 0x12345);  // only the low 16 bits are a prop id
     engine::post("ResourceBuyEvent", std::string("j"));
     EXPECT_EQ(asked, (std::vector<std::pair<int64_t, std::string>>{{0x2345, ""}, {0, "j"}}));
+    // Both zoom in from the middle of the window.
+    const engine::Vec2 middle{engine::winSize().width / 2, engine::winSize().height / 2};
+    EXPECT_EQ(from, (std::vector<std::optional<engine::Vec2>>{middle, middle}));
 }
 
 TEST_F(Manager, ReadsTheSoundSwitchesAndMarksTheFirstRun) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/layout/Layout.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextWidth.h"
@@ -170,6 +171,19 @@ TEST_F(LabelDrawing, ABitmapFontSpellsDigitsFromItsSheet) {
     EXPECT_TRUE(near(shot.atWorld({113, 105}), kRed));
     EXPECT_TRUE(near(shot.atWorld({122, 105}), kGreen));
     EXPECT_TRUE(near(shot.atWorld({104, 111.5}), kBackdrop));  // the top line of each is empty
+
+    // As a layout element, whichever of its text and its font the file says first.
+    test::writeFile("Digits.ccbi", R"(<layout><Node>
+      <BitmapLabel text="212" font="fonts/digits.fnt"/><BitmapLabel font="fonts/digits.fnt" text="1"/>
+    </Node></layout>)");
+    const Ref<Node> built = layouts().build("Digits.ccbi");
+    ASSERT_TRUE(built);
+    ASSERT_EQ(built->children().size(), 2u);
+    auto* laid = dynamic_cast<BitmapLabel*>(built->children()[0].get());
+    ASSERT_TRUE(laid);
+    EXPECT_EQ(laid->contentSize(), Size(27, 12));
+    EXPECT_EQ(laid->fontFile(), "fonts/digits.fnt");
+    EXPECT_EQ(built->children()[1]->contentSize(), Size(9, 12));
 
     label->setString("1x");
     EXPECT_TRUE(test::complained("U+0078"));

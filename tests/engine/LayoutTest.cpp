@@ -197,6 +197,43 @@ TEST_F(Layouts, TimelinesOfAFilePlayItsKeysAndCallItsRootsHandlers) {
     EXPECT_EQ(gHeard, (std::vector<std::string>{"Panel shown"}));
 }
 
+TEST_F(Layouts, ATimelineGoesOnToTheOneItNamesUnlessItsEndPlaysAnother) {
+    test::writeFile("Chain.ccbi", R"(<layout autoplay="first">
+  <Panel>
+    <Node id="title" member="mTitle"/>
+    <Node member="mBadge"/>
+  </Panel>
+  <timeline name="first" length="0.1" next="second"><key node="title" property="scale" t="0" value="2"/></timeline>
+  <timeline name="second" length="0.1" next="ghost"><call t="0" handler="onShown"/></timeline>
+</layout>)");
+    const Ref<Panel> panel = layouts().build<Panel>("Chain.ccbi");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(test::complained("Chain.ccbi:7: timeline \"second\" goes on to \"ghost\", which the file lacks"));
+    const Ref<Scene> scene = make<Scene>();
+    director().pushScene(scene);
+    director().step(0.05f);
+    scene->addChild(panel);
+    std::vector<std::string> ended;
+    panel->mTimelines->setCompletionHandler([&](const std::string& name) { ended.push_back(name); });
+    gHeard.clear();
+    for (int frame = 0; frame < 6; ++frame) director().step(0.05f);
+    // "first" ends and hands over to "second", whose end names nothing that exists.
+    EXPECT_EQ(ended, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"Panel shown"}));
+    EXPECT_EQ(panel->mTimelines->running(), "");
+
+    // A completion handler that starts a timeline of its own wins over the chain.
+    ended.clear();
+    panel->mTimelines->setCompletionHandler([&](const std::string& name) {
+        ended.push_back(name);
+        if (name == "first") panel->mTimelines->play("first");
+    });
+    panel->mTimelines->play("first");
+    for (int frame = 0; frame < 3; ++frame) director().step(0.05f);
+    EXPECT_EQ(panel->mTimelines->running(), "first");
+    scene->removeChild(panel);
+}
+
 TEST_F(Layouts, EachFaultIsOneComplaintAndTheRestIsBuilt) {
     test::writeFile("Faulty.ccbi", R"(<layout>
   <Panel>

@@ -68,12 +68,17 @@ TEST_F(ListsTest, CellsFillBottomUpUnlessTopDownIsAsked) {
         table->removeFromParent();
     }
 
-    // Fewer cells than the window holds: top-down ones still start at the top.
+    // Fewer cells than the window holds: they start at the top either way, bottom-up ones last row first.
     mRows.count = 2;
-    auto table = addTable(TableView::FillOrder::TopDown);
-    EXPECT_EQ(rowAt(*table, {160, 330}), 0);
-    EXPECT_EQ(rowAt(*table, {160, 290}), 1);
-    EXPECT_EQ(rowAt(*table, {160, 150}), -1);
+    for (const auto& [order, bottomRow, topRow] : cases) {
+        auto table = addTable(order);
+        EXPECT_EQ(rowAt(*table, {160, 330}), topRow == 0 ? 0 : 1);
+        EXPECT_EQ(rowAt(*table, {160, 290}), topRow == 0 ? 1 : 0);
+        EXPECT_EQ(rowAt(*table, {160, 150}), -1);
+        table->setContentOffset(table->offsetShowing(0));
+        EXPECT_NE(table->cellAtIndex(0), nullptr) << "and stay in view";
+        table->removeFromParent();
+    }
 }
 
 TEST_F(ListsTest, TheTreeIsListContainerCellAndACellOutOfViewIsNone) {

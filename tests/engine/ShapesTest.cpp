@@ -255,5 +255,39 @@ TEST_F(NodeDrawing, ParticlesComeGoAndCanEnd) {
     }
 }
 
+TEST_F(NodeDrawing, SnowFallsWithItsOwnLifeSpeedGravityAndColour) {
+    ParticleEmitter::Snow snow;
+    snow.gravity = {0, -100};
+    snow.startColor = {0.9f, 0.9f, 0.9f, 1};
+    snow.startColorVariance = {0, 0, 0.1f, 0};
+    snow.total = 60;
+    auto emitter = make<ParticleEmitter>(snow);
+    EXPECT_EQ(emitter->preset(), ParticleEmitter::Preset::Snow);
+    EXPECT_FLOAT_EQ(emitter->emissionRate(), 20);  // total over life
+    emitter->setPosition(160, 400);
+    mScene->addChild(emitter);
+    mApp->step(12);  // 0.6 s at 20 a second
+    const auto& flakes = emitter->particles();
+    ASSERT_GE(flakes.size(), 8u);
+    ASSERT_LE(flakes.size(), 14u);
+    for (const auto& flake : flakes) {
+        EXPECT_GE(flake.life, 2);
+        EXPECT_LE(flake.life, 4);
+        EXPECT_LE(std::abs(flake.position.x), 160 + 20);
+        EXPECT_LT(flake.velocity.y, 0);  // down
+        // At most 160 points a second at the start, and gravity's 100 each second since.
+        EXPECT_LE(flake.velocity.length(), 160 + 100 * flake.age + 1);
+        EXPECT_GE(-flake.velocity.y, 100 * std::cos(5 * 3.1416f / 180) + 100 * flake.age - 1);
+        EXPECT_EQ(flake.color.r, 230);
+        EXPECT_EQ(flake.color.g, 230);
+        EXPECT_GE(flake.color.b, 204);
+        EXPECT_EQ(flake.color.a, 255);
+    }
+    // It never holds more than its total.
+    mApp->step(200);
+    EXPECT_LE(emitter->particleCount(), 60u);
+    EXPECT_GT(emitter->particleCount(), 30u);
+}
+
 }  // namespace
 }  // namespace engine

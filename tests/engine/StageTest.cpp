@@ -1,4 +1,5 @@
 // The orders that a node goes through on and off the stage, and the scene stack.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/actions/Actions.h"
@@ -274,6 +275,36 @@ TEST_F(Stage, RemovalWithCleanUpStopsActionsAndTimersAndWithoutKeepsThem) {
         EXPECT_EQ(node->position().x > xOff, !cleanup);
         node->removeFromParent();
     }
+}
+
+/// Tells which of its children were taken off it, and what it still held by then.
+class Holder : public Node {
+public:
+    explicit Holder(Heard& heard) : mHeard(heard) {}
+
+protected:
+    void onChildRemoved(Node& child) override {
+        mHeard.push_back(
+            fmt::format("removed {} of {} left {}", child.tag(), children().size(), child.parent() ? "held" : "free"));
+    }
+
+private:
+    Heard& mHeard;
+};
+
+TEST_F(Stage, EveryWayOfRemovingAChildTellsItsParentOnceAfterTheChildLeft) {
+    auto scene = onStage();
+    auto holder = scene->addChild(make<Holder>(mHeard));
+    for (int tag = 1; tag <= 5; ++tag) holder->addChild(make<Witness>(std::to_string(tag), mHeard), 0, tag);
+    mHeard.clear();
+    holder->removeChild(holder->childByTag(1));
+    holder->removeChildByTag(2);
+    holder->childByTag(3)->removeFromParent(false);
+    holder->removeChildByTag(99);  // none: nothing to tell
+    holder->removeAllChildren();
+    EXPECT_EQ(mHeard, (Heard{"1 exit", "removed 1 of 4 left free", "2 exit", "removed 2 of 3 left free", "3 exit",
+                             "removed 3 of 2 left free", "5 exit", "removed 5 of 1 left free", "4 exit",
+                             "removed 4 of 0 left free"}));
 }
 
 TEST_F(Stage, TagZeroIsATagAndTagsMayRepeat) {

@@ -19,6 +19,7 @@
 #include "tests/driver/Driver.h"
 #include "views/chat/ChatLayer.h"
 #include "views/components/SceneManager.h"
+#include "views/entry/BeginLayer.h"
 #include "views/entry/CreateRoleLayer.h"
 
 namespace test {
@@ -60,6 +61,7 @@ protected:
         ASSERT_TRUE(driver->waitForMessage(-103));
         CreateRoleLayer* creation = find<CreateRoleLayer>(driver->scene());
         ASSERT_NE(creation, nullptr);
+        watchTheOpening();
         engine::EditBox* box = creation->nameBox();
         ASSERT_TRUE(driver->tap(box->text()));
         for (const char byte : std::string(box->text()))
@@ -67,6 +69,12 @@ protected:
         driver->type(name);
         ASSERT_TRUE(driver->tap("创建角色"));
         readIntroAndTakeTheWeapon();
+    }
+
+    /// A new role's form comes under the opening, which takes every touch until it has played.
+    void watchTheOpening() {
+        ASSERT_NE(find<BeginLayer>(driver->scene()), nullptr);
+        ASSERT_TRUE(driver->waitFor([&] { return find<BeginLayer>(driver->scene()) == nullptr; }));
     }
 
     /// After role creation: the opening story read to its end, the weapon the carousel shows taken, and home.

@@ -56,6 +56,7 @@ TEST_F(Journey, ANewPlayerChoosesAServerCreatesARoleWithATypedNamePicksAWeaponAn
     ASSERT_TRUE(driver->waitForMessage(-103));
     CreateRoleLayer* creation = find<CreateRoleLayer>(driver->scene());
     ASSERT_NE(creation, nullptr);
+    watchTheOpening();
     engine::EditBox* name = creation->nameBox();
     ASSERT_FALSE(name->text().empty());
     ASSERT_TRUE(driver->tap(name->text()));

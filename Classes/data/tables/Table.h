@@ -136,6 +136,21 @@ public:
 
     /// The cache, without a query.
     const Map& cache() const { return mMap; }
+    /// Whether the database holds a row under `key`, loading it on a miss, and never reporting one: for the rules that
+    /// probe a row that may not exist before they look it up. A later lookup of an absent key still reports it.
+    bool hasRow(const Key& key) {
+        std::lock_guard hold(tableLock());
+        if (mMap.contains(key)) return true;
+        if (loadedWhole() || mAbsent.contains(key)) return false;
+        if constexpr (std::is_integral_v<Key>) {
+            select(whereKey(kColumns<Record>.keyColumn, static_cast<int64_t>(key)));
+        } else {
+            select("");
+        }
+        if (mMap.contains(key)) return true;
+        mAbsent.insert(key);
+        return false;
+    }
     /// Whether the whole table has been read without a fault since the object was made. From then on the cache never
     /// changes: a query could only bring rows it holds, so none runs, and a cached row can be read without the lock.
     bool loadedWhole() const { return mLoadedWhole.load(std::memory_order_acquire); }
@@ -186,6 +201,8 @@ protected:
     Map mMap;
     /// Keys asked for and absent from the database, with the record they read as.
     Map mMissed;
+    /// Keys that `hasRow` found absent, so that a second probe runs no query.
+    std::set<Key> mAbsent;
     std::atomic<bool> mLoadedWhole = false;
 };
 
@@ -213,6 +230,16 @@ public:
 
     /// The cache, without a query.
     const Map& cache() const { return mMap; }
+    /// Whether the database holds any row of the group, never reporting a miss: the table is read whole once for it.
+    bool hasGroup(const GroupKey& key) {
+        std::lock_guard hold(tableLock());
+        if (mMap.contains(key)) return true;
+        if (!mReadWhole) {
+            selectAll();
+            mReadWhole = true;
+        }
+        return mMap.contains(key);
+    }
 
 protected:
     const Map& select(std::string_view where) {
@@ -241,6 +268,7 @@ protected:
 
     Map mMap;
     Map mMissed;
+    bool mReadWhole = false;
 };
 
 /// The usual operations of a table, under the names the game uses: `sharedBaseFame`, `getBaseFame` (loads the whole

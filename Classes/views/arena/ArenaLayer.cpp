@@ -219,7 +219,7 @@ void ArenaLayer::onCloseMenu(engine::Node*) {
 
 void ArenaLayer::addArenaTimes(engine::Node*) {
     buttonSound();
-    screens().open("goldBuy", {.id = kChallengeProp, .parent = this});
+    screens().open("goldBuy", {.id = kChallengeProp, .parent = this, .point = engine::Vec2{160, 240}});
 }
 
 void ArenaLayer::arenaHistory(engine::Node*) {

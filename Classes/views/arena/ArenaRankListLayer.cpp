@@ -54,8 +54,7 @@ void ArenaRankTableViewDelegate::initTableView() {
                                        node->fillData(entry.rank, entry.roleName, entry.roleLevel, entry.attack,
                                                       entry.homeName);
                                    }});
-    // Row 0 at the bottom, unlike the other lists: with the rows reversed the first entry is the top row.
-    mTable->setFillOrder(engine::TableView::FillOrder::BottomUp);
+    // Row 0 at the bottom, as the engine fills: with the rows reversed the first entry is the top row.
 }
 
 // The popup.

@@ -97,9 +97,8 @@ void AnnouncementTableViewDelegate::gotoFun(engine::Node* sender) {
 
 void AnnouncementTableViewDelegate::gotoActivity(engine::Node* sender) {
     if (!sender) return;
-    SceneManager& scenes = SceneManager::sharedSceneManager();
-    scenes.setActivityId(sender->tag());
-    scenes.runMenu(scene_id::kActivity);
+    AudioManager::sharedAudioManager().buttonEffect();
+    SceneManager::sharedSceneManager().openActivityHall(sender->tag());
 }
 
 void AnnouncementLayer::parts(LayoutParts& parts) {

@@ -225,7 +225,10 @@ void Flow::place(const Piece& piece, size_t index, std::vector<Placed>& out) {
         const bool bold = whole && piece.bold;
         // Estimate from the widths of single characters how much fits, stopping at the end of the line, so that each
         // line costs only its own length however long the piece is.
+        // A whole piece may end exactly at the line's end; a split one stops short of it.
         size_t fit = 0;
+        size_t below = 0;  // bytes of the characters that end short of the line's end
+        size_t belowCount = 0;
         float sum = 0;
         while (fit < rest.size()) {
             const size_t length = characterLength(rest, fit);
@@ -233,6 +236,10 @@ void Flow::place(const Piece& piece, size_t index, std::vector<Placed>& out) {
             if (mX + sum + next > mMaxWidth) break;
             sum += next;
             fit += length;
+            if (mX + sum < mMaxWidth) {
+                below = fit;
+                ++belowCount;
+            }
         }
         // The drawn width decides: kerning can make a run wider than its characters.
         float drawn = fit > 0 ? width(rest.substr(0, fit), bold, piece.size) : 0;
@@ -241,9 +248,19 @@ void Flow::place(const Piece& piece, size_t index, std::vector<Placed>& out) {
             mX += drawn;
             return;
         }
+        mWrapped = true;
+        if (whole && belowCount <= 1 && mX > 0) {
+            // One character is not worth a split: the whole piece starts the next line, in its own face.
+            newLine();
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+            continue;
+        }
+        if (below != fit) {
+            fit = below;
+            drawn = fit > 0 ? width(rest.substr(0, fit), bold, piece.size) : 0;
+        }
         if (whole) {
             whole = false;
-            mWrapped = true;
             if (bold && fit > 0) drawn = width(rest.substr(0, fit), false, piece.size);
         }
         while (fit > 0 && mX + drawn > mMaxWidth) {

@@ -75,9 +75,10 @@ struct Placed {
 };
 
 /// Lays pieces out in lines of `maxWidth`, continuing where the last piece ended. A piece wider than what is left of
-/// its line is split between characters, for Chinese anywhere, for Latin after a space where the line has one; each
-/// line takes at least one character, and a part's drawn width decides, so the layout always ends. Split parts are
-/// drawn in the regular face.
+/// its line is split between characters, for Chinese anywhere, for Latin after a space where the line has one; the
+/// part left on the line ends short of its end. A piece of which no more than one character would fit after others
+/// on the line starts the next line whole. Each line takes at least one character, and a part's drawn width decides,
+/// so the layout always ends. Split parts are drawn in the regular face.
 class Flow {
 public:
     Flow(float maxWidth, Measure measure) : mMaxWidth(maxWidth), mMeasure(std::move(measure)) {}

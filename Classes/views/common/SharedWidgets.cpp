@@ -1,5 +1,10 @@
 #include "views/common/SharedWidgets.h"
 
+#include "data/tables/CommonTables.h"
+#include "engine/render/TextureCache.h"
+#include "services/text/Catalogue.h"
+#include "services/text/Format.h"
+#include "services/utils/BaseDataUtils.h"
 #include "views/common/GuilderNode.h"
 #include "views/common/LevelUpEffectLayer.h"
 #include "views/common/PropInfoNode.h"
@@ -16,6 +21,8 @@ constexpr uint32_t kSampleProp = 1200;
 constexpr char kSampleGuideStep[] = "64";
 /// A sword of level 10, which wears the light of its level.
 constexpr uint16_t kSampleWeapon = 111;
+/// The leader of the first chapter's last section.
+constexpr uint32_t kSampleNpc = 1004;
 }  // namespace
 
 void registerSharedWidgets(ScreenRegistry& registry) {
@@ -34,7 +41,20 @@ void registerSharedWidgets(ScreenRegistry& registry) {
                               }});
     registry.layout<GuilderNode>("GuilderNode", {.sample = [](GuilderNode& node) { node.setpos(kSampleGuideStep); }});
     registry.layout<SoulNode>("SoulNode", {.sample = [](SoulNode& node) { node.setLevel(12); }});
-    registry.layout<NpcNode>("NpcNode");
+    // A section's leader, as the section panel lists its monsters.
+    registry.layout<NpcNode>(
+        "NpcNode", {.sample = [](NpcNode& node) {
+            const tables::baseNpc& npc = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(kSampleNpc);
+            if (engine::Label* name = node.getNpcNameLabelTTF()) name->setString(npc.name);
+            if (engine::Label* level = node.getNpcLevelLabelTTF())
+                level->setString(formatText(_("(Lv.%d)"), int{npc.level}));
+            if (engine::Label* line = node.getNpcDescLabelTTF()) line->setString(npc.description);
+            if (engine::Sprite* head = node.getNpcSprite()) {
+                if (engine::Texture* texture =
+                        engine::textureCache().addImage(BaseDataUtils::getNpcIconByNo(npc.figureNo)))
+                    head->setTexture(texture);
+            }
+        }});
     registry.layout<WeaponNode>("WeaponNode",
                                 {.sample = [](WeaponNode& node) { node.initWeaponInfo(kSampleWeapon, 3); }});
     registry.layout<LevelUpEffectLayer>("LevelUpEffectLayer",

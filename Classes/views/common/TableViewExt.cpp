@@ -208,7 +208,8 @@ CallbackList::CallbackList(engine::Size viewSize, ListSpec spec)
     setTableDelegate(this);
     const bool across = mSpec.paged || mSpec.across;
     setDirection(across ? Direction::Horizontal : Direction::Vertical);
-    if (!across) setFillOrder(FillOrder::TopDown);
+    setFillOrder(mSpec.order);
+    if (mSpec.touchPriority) setTouchPriority(*mSpec.touchPriority);
     if (mSpec.paged) {
         setUnscheduleAllSelectorsFlag(true);
         if (!mSpec.name.empty()) setTableViewName(mSpec.name);
@@ -230,7 +231,7 @@ int CallbackList::numberOfCellsInTableView(engine::TableView&) {
 engine::Ref<engine::TableViewCell> CallbackList::tableCellAtIndex(engine::TableView& table, int index) {
     engine::Ref<engine::TableViewCell> cell = table.dequeueCell();
     if (!cell) cell = engine::TableViewCell::create();
-    cell->setContentSize(mSpec.cellSize);
+    cell->setContentSize(sizeOfRow(index));
     if (mSpec.paged) cell->setTag(index);
     if (mSpec.fill) mSpec.fill(*cell, index);
     return cell;

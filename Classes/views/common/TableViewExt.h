@@ -113,9 +113,10 @@ private:
 };
 
 /// A list from callbacks: `makeList(*mListArea, {.count = [this] { return rows(); }, .cellSize = {265, 55},
-/// .fill = [this](engine::TableViewCell& cell, int row) { ... }})`.
+/// .fill = [this](engine::TableViewCell& cell, int row) { ... }, .order = kTopDown})`.
 struct ListSpec {
     std::function<int()> count;
+    /// The size of every row, unless `rowSize` says otherwise.
     engine::Size cellSize;
     /// Fills a cell for `row`: a new one, or one that showed another row before.
     std::function<void(engine::TableViewCell& cell, int row)> fill;
@@ -124,7 +125,14 @@ struct ListSpec {
     bool paged = false;
     std::string name;
     bool across = false;
+    /// Up the list, row 0 sits at the bottom as the engine fills it; a list "filled from the top" says `kTopDown`.
+    engine::TableView::FillOrder order = engine::TableView::FillOrder::BottomUp;
+    /// The size of one row, where rows differ (a taller first row); empty: every row is `cellSize`.
+    std::function<engine::Size(int row)> rowSize;
+    /// The list's touch priority, where a screen gives one; else the table view's own.
+    std::optional<int> touchPriority;
 };
+inline constexpr auto kTopDown = engine::TableView::FillOrder::TopDown;
 
 /// The list that `makeList` builds: it is its own data source and delegate.
 class CallbackList : public Staged<TableViewExt>, public engine::TableViewDataSource, public engine::TableViewDelegate {
@@ -132,13 +140,16 @@ public:
     CallbackList(engine::Size viewSize, ListSpec spec);
 
     int numberOfCellsInTableView(engine::TableView&) override;
-    engine::Size tableCellSizeForIndex(engine::TableView&, int) override { return mSpec.cellSize; }
+    engine::Size tableCellSizeForIndex(engine::TableView&, int index) override { return sizeOfRow(index); }
     engine::Ref<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, int index) override;
     void tableCellTouched(engine::TableView&, engine::TableViewCell& cell) override;
 
-    /// Asks again for the count and the cells, and sets up the pages and dots.
+    /// Asks again for the count, the sizes and the cells, and sets up the pages and dots. The content offset stays
+    /// where it was (within the new ends), so a list refilled after a reply keeps the rows the player scrolled to; the
+    /// first reload shows the first row.
     void reload();
     TableViewBar* bar() const;
+    engine::Size sizeOfRow(int row) const { return mSpec.rowSize ? mSpec.rowSize(row) : mSpec.cellSize; }
 
 protected:
     /// A dot asks for its page.

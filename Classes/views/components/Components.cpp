@@ -1,6 +1,7 @@
 #include "views/components/Components.h"
 
 #include "data/tables/Tables.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "views/common/CommonWidgets.h"
 #include "views/common/SharedWidgets.h"
@@ -28,6 +29,11 @@ void registerComponents(ScreenRegistry& registry) {
                                          box.setTypeAndString(MessageBoxLayer::kTwoButtons, tip.tipText);
                                      }});
     registry.layout<GameExitTipLayer>("GameExitTipLayer");
+    // Names that a layout may use and that nothing shows or fills: each builds an empty node.
+    for (const char* name : {"AllianceHomeLayer", "AllianceCentreCell", "AllianceWarHistoryLayer",
+                             "AllianceWarMenuLayer", "AllianceWarPrizeBuilderLayer", "BeautySaveCell"}) {
+        engine::layouts().registerClass<engine::Node>(name);
+    }
     registry.layout<TestT>("TestT", {.sample = [](TestT& node) {
                                const engine::Size size = engine::winSize();
                                node.setPosition(size.width / 2, size.height / 2);

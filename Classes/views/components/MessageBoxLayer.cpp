@@ -14,6 +14,7 @@
 #include "net/protocol/requests/Missions.h"
 #include "services/audio/AudioManager.h"
 #include "views/components/Pictures.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -87,10 +88,11 @@ enum Code : uint16_t {
 };
 
 constexpr int kRechargeTag = 123;
+/// Where the gold-purchase dialog that code 20 opens zooms in from.
+constexpr engine::Vec2 kGoldBuyFrom{0, 480};
 constexpr uint16_t kKitchenActivity = 103;
 constexpr int kPaodingMenu = 232;
 constexpr int kPaodingId = 3;
-constexpr int kActivityScene = 150;
 constexpr int kActivityOnClose = 109;
 constexpr int kOfficialRankScene = 32;
 constexpr int kScene151 = 151;
@@ -452,7 +454,9 @@ void MessageBoxLayer::confirmAction() {
             screens().open("paoding", {.id = kPaodingId, .value = kPaodingMenu});
             return;
         case kCodeGoldBuy:
-            screens().open("goldBuy", {.id = static_cast<uint16_t>(mId), .parent = parent(), .zOrder = zOrder()});
+            screens().open(
+                "goldBuy",
+                {.id = static_cast<uint16_t>(mId), .parent = parent(), .zOrder = zOrder(), .point = kGoldBuyFrom});
             return;
         case kCodeRefreshCatch:
             return send(CCmd516{});
@@ -484,7 +488,7 @@ void MessageBoxLayer::confirmAction() {
         case kCodeTravel:
             return send(CCmd471{});
         case kCodeCatchBeauty:
-            screens().open("fight", {.id = mPlayerBeautyId,
+            screens().open("fight", {.id = static_cast<int64_t>(mPlayerBeautyId),
                                      .value = mId,
                                      .kind = kCatchBeautyFightType,
                                      .text = std::to_string(mPlayerBeautyId),
@@ -533,7 +537,7 @@ void MessageBoxLayer::cancelAction() {
 
 void MessageBoxLayer::closeAction() {
     if (mCode == kCodeActivity) {
-        screens().open("activity", {.id = kActivityOnClose, .value = kActivityScene});
+        SceneManager::sharedSceneManager().openActivityHall(kActivityOnClose);
     } else if (mCode == kCodeOfficialRank) {
         screens().runScene(kOfficialRankScene, true);
     }

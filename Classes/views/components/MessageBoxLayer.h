@@ -81,8 +81,8 @@ public:
     void setMsgType(int32_t type) { mMsgType = type; }
     const std::string& getFightReportId() const { return mFightReportId; }
     void setFightReportId(std::string id) { mFightReportId = std::move(id); }
-    uint32_t getPlayerBeautyId() const { return mPlayerBeautyId; }
-    void setPlayerBeautyId(uint32_t id) { mPlayerBeautyId = id; }
+    uint64_t getPlayerBeautyId() const { return mPlayerBeautyId; }
+    void setPlayerBeautyId(uint64_t id) { mPlayerBeautyId = id; }
     engine::Node* getRemoveNode() const { return mRemoveNode; }
     void setRemoveNode(engine::Node* node) { mRemoveNode = node; }
     uint64_t getPlayerMapId() const { return mPlayerMapId; }
@@ -120,7 +120,7 @@ private:
     uint32_t mId = 0;
     int32_t mMsgType = 0;
     std::string mFightReportId;
-    uint32_t mPlayerBeautyId = 0;
+    uint64_t mPlayerBeautyId = 0;
     engine::Weak<engine::Node> mRemoveNode;
     uint64_t mPlayerMapId = 0;
     uint8_t mPositionId = 0;

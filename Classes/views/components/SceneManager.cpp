@@ -217,6 +217,11 @@ int SceneManager::getSceneChangedArg(int sceneId) const {
     return found == mSceneChangedArgs.end() ? -1 : found->second;
 }
 
+void SceneManager::openActivityHall(int activityId) {
+    setActivityId(activityId);
+    runScene(id::kActivity, true);
+}
+
 void SceneManager::runMenuByEvent(engine::Node* node) {
     if (node) engine::post(kRunSceneEvent, node->tag());
 }
@@ -249,8 +254,10 @@ void SceneManager::runMenu(int menuId) {
         case menu::kNothing:
             return;
         case menu::kLoginPrize:
-            setActivityId(kLoginPrizeActivity);
-            runMenu(id::kActivity);
+            // Handled as the hall's own menu, whose click and log come again.
+            AudioManager::sharedAudioManager().buttonEffect();
+            engine::logInfo("runMenu Id: {}", id::kActivity);
+            openActivityHall(kLoginPrizeActivity);
             return;
         case menu::kRobMaterial:
             if (mHooks.openLayer) mHooks.openLayer("RobMaterialListLayer", kRobMaterialZ);

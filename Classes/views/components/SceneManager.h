@@ -113,6 +113,12 @@ public:
     int getSceneChangedArg(int id) const;
     void setSceneChangedArg(int id, int value) { mSceneChangedArgs[id] = value; }
 
+    /// The one road into the activity hall (scene 150): it opens on `activityId` (0: none), through the loading
+    /// scene.
+    void openActivityHall(int activityId);
+    /// Opens it on the activity set before.
+    void openActivityHall() { openActivityHall(mActivityId); }
+
     int getActivityId() const { return mActivityId; }
     void setActivityId(int id) { mActivityId = id; }
     int getPaodingId() const { return mPaodingId; }

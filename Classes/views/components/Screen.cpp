@@ -18,6 +18,21 @@ void LayoutParts::timeline(std::string_view name) {
     if (!timelines || !timelines->has(name)) lack("timeline", name);
 }
 
+engine::Node* LayoutParts::walk(std::string_view member, std::initializer_list<int> tags) const {
+    engine::Node* node = member.empty() ? mSelf : (bound ? bound(member) : nullptr);
+    for (const int tag : tags) {
+        if (!node) return nullptr;
+        node = node->childByTag(tag);
+    }
+    return node;
+}
+
+std::string LayoutParts::childPath(std::string_view member, std::initializer_list<int> tags) {
+    std::string path;
+    for (const int tag : tags) path += (path.empty() ? "" : "/") + std::to_string(tag);
+    return fmt::format("{} of {}", path, member.empty() ? "the root" : member);
+}
+
 void LayoutParts::lack(std::string_view kind, std::string_view name) {
     mLacks.push_back(fmt::format("{} {}", kind, name));
 }

@@ -57,6 +57,15 @@ public:
     }
     /// A timeline that the class plays.
     void timeline(std::string_view name);
+    /// A node that the class reaches from a member by child tags, one tag a level, and reads as a `T`:
+    /// `parts.child<engine::Label>("mAddAttributeNode", {2})`, `parts.child("mMenu", {2, 1})` for child 1 of the
+    /// menu's child 2. An empty member starts from the root. Only the check looks at it.
+    template <class T = engine::Node>
+    void child(std::string_view member, std::initializer_list<int> tags) {
+        if (mMode != Mode::Check) return;
+        engine::Node* node = walk(member, tags);
+        if (!node || !dynamic_cast<T*>(node)) lack("child", childPath(member, tags));
+    }
 
     // For `Screen` and the layout check.
 
@@ -68,9 +77,13 @@ public:
     const std::vector<std::string>& lacks() const { return mLacks; }
     /// For the check: the handler names that the layout asked for.
     std::function<bool(std::string_view)> resolved;
+    /// For the check: the node bound to a member, or null.
+    std::function<engine::Node*(std::string_view)> bound;
 
 private:
     void lack(std::string_view kind, std::string_view name);
+    engine::Node* walk(std::string_view member, std::initializer_list<int> tags) const;
+    static std::string childPath(std::string_view member, std::initializer_list<int> tags);
 
     Mode mMode;
     engine::Node* mSelf;
@@ -132,6 +145,7 @@ public:
             }
             return false;
         };
+        parts.bound = [this](std::string_view name) { return boundMember(name); };
         this->parts(parts);
         return parts.lacks();
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ struct OpenArgs {
     /// Null for the running scene.
     engine::Node* parent = nullptr;
     int zOrder = 0;
+    /// Where a dialog zooms in from and back to, in design points; none: the middle of the window.
+    std::optional<engine::Vec2> point;
 };
 
 /// Sample data for `ScreenRegistry::layout`.

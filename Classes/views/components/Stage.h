@@ -10,6 +10,7 @@
 #include "engine/base/Notifications.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
+#include "net/Dispatch.h"
 
 /// Observers, touch handlers and touch priorities that a screen takes in `onEnter`. Everything is given back, in
 /// reverse order, right after the screen's `onExit`, so no screen needs to undo its own.
@@ -80,6 +81,18 @@ public:
     /// What the node holds while it is on the stage. Use it from `onEnter`.
     StageScope& stage() { return mStage; }
 
+    /// Sends a request and notes the server's refusals so far: `sendRequest(CCmd171{item, material})`.
+    template <class Request>
+    void sendRequest(const Request& request) {
+        mRefusalsAtRequest = net::errorPushes();
+        request.execute();
+    }
+    /// Whether an error push ("-1") came since this node's last `sendRequest`: the server turned something down, so
+    /// the reply that may follow plays no success effect. One line in the reply's handler:
+    /// `if (refusedSinceRequest()) return rebuild();`.
+    bool refusedSinceRequest() const { return net::errorPushes() != mRefusalsAtRequest; }
+
 private:
     StageScope mStage{*this};
+    uint64_t mRefusalsAtRequest = net::errorPushes();
 };

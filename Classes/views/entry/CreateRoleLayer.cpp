@@ -23,12 +23,19 @@ constexpr char kMaleTimeline[] = "nan";
 constexpr char kFemaleTimeline[] = "nv";
 constexpr int kHiddenIconTag = 100;
 constexpr int kHiddenForArmsTag = 1;
+constexpr int kNameFontSize = 10;
+constexpr int kNameBoxZOrder = 5;
+constexpr int kOpeningZOrder = kNameBoxZOrder + 1;
 
 }  // namespace
 
 engine::Ref<CreateRoleLayer> CreateRoleLayer::createSelf(engine::Node* parent, bool add, bool withOpening) {
-    auto layer = loadScreen<CreateRoleLayer>(kLayout, parent, add);
-    if (layer) layer->mWithOpening = withOpening;
+    // The flag is set before the layer is added: a layer added to a running scene enters the stage at once, and the
+    // opening is decided as it does.
+    auto layer = loadScreen<CreateRoleLayer>(kLayout, parent, false);
+    if (!layer) return layer;
+    layer->mWithOpening = withOpening;
+    if (add && parent) parent->addChild(layer);
     return layer;
 }
 
@@ -55,7 +62,7 @@ void CreateRoleLayer::onLayoutLoaded() {
     auto box = engine::EditBox::create({142, 33}, engine::Scale9Sprite::create("createrole/name.png", kNameInsets));
     box->setMaxLength(kNameLength);
     box->setPlaceholder(" 请输入 ");
-    box->setFont("Helvetica", 12);
+    box->setFont("Helvetica", kNameFontSize);
     box->setFontColor(kNameInk);
     box->setPlaceholderFontColor(kHintInk);
     if (mNameBgSprite) {
@@ -63,7 +70,7 @@ void CreateRoleLayer::onLayoutLoaded() {
         box->setPosition(mNameBgSprite->position());
     }
     box->setTag(kNameBoxTag);
-    addChild(box, 5);
+    addChild(box, kNameBoxZOrder);
     mNpcId = kMale;
 }
 
@@ -82,7 +89,10 @@ void CreateRoleLayer::onEnter() {
 void CreateRoleLayer::onEnterFinished() {
     Screen::onEnterFinished();
     rand(nullptr);
-    if (mWithOpening) BeginLayer::createSelf(this, true);
+    if (mWithOpening) {
+        // The opening covers the whole layer, the name box too.
+        if (auto opening = BeginLayer::createSelf(this, false)) addChild(opening, kOpeningZOrder);
+    }
     for (engine::Node* icon : {mIcon1Node.get(), mIcon2Node.get()}) {
         if (!icon) continue;
         if (engine::Node* mark = icon->childByTag(kHiddenIconTag)) mark->setVisible(false);

@@ -1,5 +1,6 @@
 #include "views/entry/Entry.h"
 
+#include "net/protocol/messages/System.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/entry/BeginLayer.h"
@@ -33,7 +34,12 @@ void registerEntry(ScreenRegistry& registry) {
                                 }});
     registry.scene(scene_id::kLogin, [] { return LoginScene::create(); });
 
-    registry.layout<CreateRoleLayer>("CreateRoleLayer");
+    // As a new player finds it once the server has proposed a first name.
+    registry.layout<CreateRoleLayer>("CreateRoleLayer", {.sample = [](CreateRoleLayer& layer) {
+                                         SCmd103 proposed;
+                                         proposed.roleName = "云中客";
+                                         layer.onBack103(proposed);
+                                     }});
     registry.layout<SelectArmsLayer>("SelectArmsLayer");
     registry.scene(scene_id::kCreateRole, [] { return CreateRoleScene::create(); });
     registry.layout<BeginLayer>("BeginLayer");

@@ -1,6 +1,5 @@
 #include "views/entry/IntroStoryNode.h"
 
-#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace {
 constexpr char kLayout[] = "IntroStoryNode.ccbi";
 constexpr float kFadeOut = 0.2f;
 
-/// The intro words' keys in ascending order of their numbers, with their texts.
+/// The intro words' keys as numbers, with their texts, in the reader's order of the members: ascending names as text.
 std::vector<std::pair<long, std::string>> linesOf(const Json::Value& words) {
     std::vector<std::pair<long, std::string>> lines;
     if (!words.isObject()) return lines;
@@ -29,7 +28,6 @@ std::vector<std::pair<long, std::string>> linesOf(const Json::Value& words) {
         const Json::Value& text = words[key];
         lines.emplace_back(number, text.isString() ? text.asString() : std::string());
     }
-    std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "data/model/Player.h"
+#include "engine/alert/Alert.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notifications.h"
 #include "engine/render/SpriteFrame.h"
@@ -23,7 +24,6 @@
 #include "services/text/Catalogue.h"
 #include "services/text/Format.h"
 #include "views/common/GraySprite.h"
-#include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/entry/CreateRoleLayer.h"
@@ -49,6 +49,7 @@ constexpr int kBackRightTag = 101;
 constexpr int kPasswordFormTag = 4001;
 constexpr int kRegisterFormTag = 4002;
 constexpr uint8_t kStopped = 4;
+constexpr char kStoppedTitle[] = "抱歉 ";
 constexpr company_type kOwnBuild = 1;
 constexpr uint32_t kAppRefererId = 1011000;
 constexpr char kBackground[] = "scene/active_backend_bg.jpg";
@@ -209,9 +210,7 @@ void LoginLayer::onSelectServer(const gameServer* chosen) {
     if (config.getServerId() != before) net::ClientSocket::sharedClientSocket().closeAndClean();
     if (server.serverType == kStopped) {
         if (mEnterGameMenuItem) mEnterGameMenuItem->setEnabled(false);
-        if (auto box = MessageBoxLayer::createSelf(engine::director().runningScene(), true)) {
-            box->setTypeAndString(MessageBoxLayer::kOneButton, server.serverStopTip);
-        }
+        engine::alert(server.serverStopTip, kStoppedTitle);
         if (mServerPanel) mServerPanel->setVisible(true);
     } else if (mServerPanel) {
         mServerPanel->setVisible(false);

@@ -1,6 +1,9 @@
 #include "views/entry/SelectArmsLayer.h"
 
+#include <cmath>
+
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Timers.h"
 #include "net/protocol/Registry.h"
 #include "net/protocol/requests/Account.h"
@@ -137,6 +140,17 @@ void SelectArmsLayer::turnLeftToFront(float duration) {
     timers().once("actionOver", duration, [this] { actionOver(); });
 }
 
+void SelectArmsLayer::snapBack(float duration) {
+    engine::Node* front = item(1);
+    engine::Node* left = item(2);
+    engine::Node* right = item(3);
+    place(left, kLeftMarker, kSideScale, left ? left->zOrder() : 0, duration);
+    place(right, kRightMarker, kSideScale, right ? right->zOrder() : 0, duration);
+    place(front, kFrontMarker, 1, front ? front->zOrder() : 0, duration);
+    mMoving = true;
+    timers().once("actionOver", duration, [this] { actionOver(); });
+}
+
 void SelectArmsLayer::actionOver() {
     mMoving = false;
     bob();
@@ -157,13 +171,58 @@ bool SelectArmsLayer::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
+void SelectArmsLayer::onTouchMoved(const engine::Touch& touch) {
+    if (mMoving) return;
+    engine::Node* front = item(1);
+    engine::Node* left = item(2);
+    engine::Node* right = item(3);
+    if (!front || !left || !right) return;
+    const float dx = touch.location.x - touch.start.x;
+    const float half = engine::winSize().width / 2;
+    if (half <= 0 || std::abs(dx) > half) return;
+    const float t = std::abs(dx) / half;
+    front->stopAllActions();
+    const engine::Vec2 m11 = marker(kFrontMarker), m12 = marker(kLeftMarker), m13 = marker(kRightMarker);
+    const float d1x = std::abs(m12.x - m11.x) * t;
+    const float d1y = std::abs(m12.y - m11.y) * t;
+    const float d2x = std::abs(m13.x - m12.x) * t;
+    const float ds = (1 - kSideScale) * t;
+    front->setScale(1 - ds);
+    if (dx < 0) {
+        // Towards the left: the right item comes forward, the left one goes round behind to the right.
+        front->setPosition({m11.x - d1x, m11.y + d1y});
+        right->setPosition({m13.x - d1x, m13.y - d1y});
+        right->setScale(kSideScale + ds);
+        left->setPositionX(m12.x + d2x);
+        const bool passed = right->scaleX() > front->scaleX();
+        left->setZOrder(98);
+        front->setZOrder(passed ? 99 : 101);
+        right->setZOrder(passed ? 101 : 99);
+    } else {
+        front->setPosition({m11.x + d1x, m11.y + d1y});
+        left->setPosition({m12.x + d1x, m12.y - d1y});
+        left->setScale(kSideScale + ds);
+        right->setPositionX(m13.x - d2x);
+        const bool passed = left->scaleX() > front->scaleX();
+        right->setZOrder(98);
+        front->setZOrder(passed ? 99 : 101);
+        left->setZOrder(passed ? 101 : 99);
+    }
+}
+
 void SelectArmsLayer::onTouchEnded(const engine::Touch& touch) {
     if (mMoving) return;
+    engine::Node* front = item(1);
+    engine::Node* left = item(2);
+    engine::Node* right = item(3);
+    if (!front || !left || !right) return;
     const float dx = touch.location.x - touch.start.x;
-    if (dx < 0) {
+    if (dx < 0 && front->scaleX() < right->scaleX()) {
         turnRightToFront(kReleaseTurn);
-    } else if (dx > 0) {
+    } else if (dx >= 0 && front->scaleX() < left->scaleX()) {
         turnLeftToFront(kReleaseTurn);
+    } else {
+        snapBack(kReleaseTurn);
     }
 }
 

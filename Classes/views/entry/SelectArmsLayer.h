@@ -40,11 +40,16 @@ public:
     /// Turns the carousel: the right item comes to the front, or the left one.
     void turnRightToFront(float duration);
     void turnLeftToFront(float duration);
+    /// Puts the three items back on their markers at their sizes, the map unchanged.
+    void snapBack(float duration);
     void actionOver();
     /// The introduction has ended: the arrow and the confirm button show.
     void storyOver();
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    /// A drag carries the items part of the way towards the next markers, by how far it went of half the window.
+    void onTouchMoved(const engine::Touch& touch) override;
+    /// A release turns the carousel once the side item has grown past the front one, else puts it back.
     void onTouchEnded(const engine::Touch& touch) override;
 
 protected:

@@ -92,5 +92,6 @@ void ServerListTableViewDelegate::rebuild(engine::Size area) {
     mTableView = makeList(*mArea, {.count = [] { return 1; },
                                    .cellSize = mContentSize,
                                    .fill = [this](engine::TableViewCell& cell, int) { fill(cell); },
-                                   .tapped = [](int) {}});
+                                   .tapped = [](int) {},
+                                   .order = kTopDown});
 }

@@ -31,8 +31,8 @@ void JustFightTeamTableViewDelegate::initTableView(engine::Size size) {
     mList = makeList(*this, {.count = [this] { return static_cast<int>(mIds.size()); },
                              .cellSize = {size.width, size.height / kRows},
                              .fill = [this](engine::TableViewCell& cell, int row) { fill(cell, row); },
-                             .tapped = [](int row) { engine::logInfo("cell touched at index: {}", row); }});
-    if (mList) mList->setTouchPriority(kListPriority);
+                             .tapped = [](int row) { engine::logInfo("cell touched at index: {}", row); },
+                             .touchPriority = kListPriority});
 }
 
 void JustFightTeamTableViewDelegate::initTableViewData(const std::vector<uint32_t>& lineUp) {

@@ -91,6 +91,11 @@ void holdMenuPriority(StageScope& stage, engine::Menu* menu) {
 
 }  // namespace friends
 
+namespace {
+/// Where the panel's rows begin, from the window's left.
+constexpr float kSampleRowX = 28;
+}  // namespace
+
 void registerFriends(ScreenRegistry& registry) {
     registry.layout<FriendListLayer>("FriendListLayer", {.sample = [](FriendListLayer& panel) {
                                          Player& player = *Player::sharedPlayer();
@@ -106,8 +111,20 @@ void registerFriends(ScreenRegistry& registry) {
                                          panel.friendList()->getTableView()->reloadData();
                                          engine::post(SCmd520::kNotification);
                                      }});
-    registry.layout<FriendNode>("FriendNode");
-    registry.layout<EnemyNode>("EnemyNode");
+    // A row as the panel shows it: a friend who is online, and an enemy who went offline two hours ago.
+    registry.layout<FriendNode>("FriendNode", {.sample = [](FriendNode& row) {
+                                    Player& player = *Player::sharedPlayer();
+                                    player.getPlayerFriendList()[9211] = {9211, "柳如烟", 32, 2, "青云盟", 0};
+                                    player.getOnlinePlayerMap()[9211] = {.playerId = 9211, .roleName = "柳如烟"};
+                                    row.setPosition(kSampleRowX, engine::winSize().height / 2);
+                                    row.initFriendData(9211);
+                                }});
+    registry.layout<EnemyNode>("EnemyNode", {.sample = [](EnemyNode& row) {
+                                   Player& player = *Player::sharedPlayer();
+                                   player.getPlayerEnemyList()[9212] = {9212, "黑风寨主", 45, 1, "赤焰军", 7200};
+                                   row.setPosition(kSampleRowX, engine::winSize().height / 2);
+                                   row.initData(9212);
+                               }});
     registry.opener("friends", [](const OpenArgs& args) {
         engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
         FriendListLayer::createSelf(parent, true);

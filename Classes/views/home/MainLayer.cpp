@@ -166,10 +166,7 @@ void MainLayer::onEnter() {
             screens().open("alliance", {.parent = this, .zOrder = kAllianceTag});
         }
     });
-    stage().observe("MENU_ID_PAODING", [] {
-        SceneManager::sharedSceneManager().setActivityId(103);
-        screens().runScene(scene_id::kActivity, true);
-    });
+    stage().observe("MENU_ID_PAODING", [] { SceneManager::sharedSceneManager().openActivityHall(103); });
     stage().observe("ASSISTANT", [this] { addAssistant(); });
     stage().observe(playerevent::kNewItem, [this] {
         screens().open("roleNewItem", {.parent = this});
@@ -221,7 +218,7 @@ engine::Node* MainLayer::mailButton() const {
 // Buttons.
 
 void MainLayer::onAddEnergy(engine::Node*) {
-    screens().open("goldBuy", {.text = "j", .parent = this});
+    screens().open("goldBuy", {.text = "j", .parent = this, .point = engine::Vec2{0, 480}});
 }
 
 void MainLayer::onAddMoney(engine::Node*) {

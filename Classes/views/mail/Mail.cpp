@@ -87,7 +87,14 @@ const playerMsg* modelMail(int64_t id) {
 void registerMail(ScreenRegistry& registry) {
     registry.layout<MessageQuickListNode>("MessageQuickListNode", {.sample = sampleMails});
     registry.layout<MailListLayer>("MailListLayer", {.sample = sampleMailList});
-    registry.layout<MailListCell>("MailListCell");
+    // A read notice keeps its delete button; an unread one shows its mark.
+    registry.layout<MailListCell>("MailListCell", {.sample = [](MailListCell& row) {
+                                      const playerMsg mail = sampleMail(
+                                          8205, 8, "公告", "本周末开启双倍经验活动,各位主公莫要错过。", "", true, 5);
+                                      Player::sharedPlayer()->getPlayerMsgMap()[mail.playerMsgId] = mail;
+                                      row.setPosition(10, engine::winSize().height / 2);
+                                      row.set(mail.playerMsgId);
+                                  }});
     registry.layout<MailContentLayer>("MailContentLayer", {.sample = sampleMailContent});
     registry.opener("quickMessages", [](const OpenArgs& args) {
         engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();

@@ -98,6 +98,8 @@ public:
     uint16_t chapterId() const { return mChapterId; }
     SectionNode* section(int tag) const;
     TipsNode* marker() const { return mTipsNode; }
+    /// Fills one section button of this page from its row and the player's record of it.
+    void showSection(SectionNode& button, uint16_t sectionId);
 
 protected:
     void parts(LayoutParts& parts) override;
@@ -107,7 +109,6 @@ private:
     void onBack190(const SCmd190& message);
     void onEnterMapItem(SectionNode* button);
     void hideGuilder();
-    void showSection(SectionNode& button, uint16_t sectionId);
     void playMarker(const char* timeline);
 
     engine::Ref<engine::Sprite> mChapterBgSprite;

@@ -3,6 +3,7 @@
 #include "data/model/Player.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "services/utils/BaseDataUtils.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/map/ChapterTableViewCell.h"
 #include "views/map/FightBatNormalLayer.h"
@@ -16,12 +17,15 @@
 namespace {
 
 /// A player who has won the first section with two stars and stands before the second, for the samples.
+/// The section that the veteran has won last.
+constexpr uint16_t kSampleSection = 1110;
+
 void veteranMaps() {
     Player& player = *Player::sharedPlayer();
     player.setMapIdOpen(1111);
-    player.setSectionIdSelected(1110);
+    player.setSectionIdSelected(kSampleSection);
     auto maps = player.getPlayerMapMap();
-    maps[1110] = {.playerMapId = 11011, .mapId = 1110, .mapStar = 2};
+    maps[kSampleSection] = {.playerMapId = 11011, .mapId = kSampleSection, .mapStar = 2};
     player.setPlayerMapMap(std::move(maps));
 }
 
@@ -45,7 +49,12 @@ void registerMaps(ScreenRegistry& registry) {
                                               cell.setPosition(0, 0);
                                               cell.initData(1, 1);
                                           }});
-    registry.layout<SectionNode>("SectionNode");
+    // A section won with two stars, as its chapter page shows it.
+    registry.layout<SectionNode>("SectionNode", {.sample = [](SectionNode& button) {
+                                     veteranMaps();
+                                     if (auto page = ChapterTableViewCell::createSelf(nullptr, false))
+                                         page->showSection(button, kSampleSection);
+                                 }});
     registry.layout<SectionItemNode>("SectionItemNode", {.sample = [](SectionItemNode& popup) {
                                          popup.setPosition(engine::winSize().width / 2, engine::winSize().height / 2);
                                          popup.run("show");
@@ -55,7 +64,10 @@ void registerMaps(ScreenRegistry& registry) {
                                       panel.setShowBat(true);
                                   }});
     registry.layout<FightBatNormalLayer>("FightBatNormalLayer");
-    registry.layout<FightBatPrizeNode>("FightBatPrizeNode");
+    // The experience line of a sweep that brings a level.
+    registry.layout<FightBatPrizeNode>("FightBatPrizeNode", {.sample = [](FightBatPrizeNode& line) {
+                                           line.initData(260, 100, BaseDataUtils::getIconNameByLetter("e"), true);
+                                       }});
     registry.layout<MissionTraceLayer>("MissionTraceLayer", {.sample = [](MissionTraceLayer& tracker) {
                                            Player& player = *Player::sharedPlayer();
                                            auto missions = player.getPlayerMissionMap();

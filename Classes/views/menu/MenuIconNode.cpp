@@ -395,11 +395,9 @@ void MenuIconNode::onOnlinePrizeMenu(engine::Node*) {
     } else if (key == "offlineprize") {
         engine::post("OFFLINEPRIZE");
     } else if (key == "fund") {
-        manager.setActivityId(kFundActivity);
-        screens().runScene(scene_id::kActivity, true);
+        manager.openActivityHall(kFundActivity);
     } else if (key == "stonetogold") {
-        manager.setActivityId(kStoneToGoldActivity);
-        screens().runScene(scene_id::kActivity, true);
+        manager.openActivityHall(kStoneToGoldActivity);
     } else if (key == "firstrecharge") {
         manager.runMenu(scene_id::kFirstRecharge);
     } else if (key == "store") {
@@ -407,7 +405,7 @@ void MenuIconNode::onOnlinePrizeMenu(engine::Node*) {
     } else if (key == "paoding") {
         manager.runMenu(scene_id::kPaoding);
     } else if (key == "activity") {
-        manager.runMenu(scene_id::kActivity);
+        manager.openActivityHall();
     } else if (key == "yaoqianshu") {
         screens().runScene(scene_id::kYaoQianShu, true);
     } else if (key == "dazuo") {

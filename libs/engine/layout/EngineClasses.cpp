@@ -100,6 +100,11 @@ void registerNodes(LayoutReader& reader) {
     reader.registerProperty<ProgressTimer>(
         "reverse", [](ProgressTimer& progress, Prop value) { progress.setReverseDirection(value.flag()); });
 
+    reader.registerClass("BitmapLabel", [] { return Ref<Node>(BitmapLabel::create("", "")); });
+    reader.registerProperty<BitmapLabel>("text", [](BitmapLabel& label, Prop value) { label.setString(value.text()); });
+    reader.registerProperty<BitmapLabel>("font",
+                                         [](BitmapLabel& label, Prop value) { label.setFontFile(value.text()); });
+
     reader.registerClass("Label", [] { return Ref<Node>(Label::create("", "Helvetica", 16)); });
     reader.registerProperty<Label>("text", [](Label& label, Prop value) { label.setString(value.text()); });
     reader.registerProperty<Label>("font", [](Label& label, Prop value) { label.setFontName(value.text()); });

@@ -51,6 +51,8 @@ struct ParsedCall {
 struct ParsedTimeline {
     std::string name;
     float length = 0;
+    std::string next;
+    int line = 0;
     std::vector<ParsedKey> keys;
     std::vector<ParsedCall> calls;
 };
@@ -305,6 +307,8 @@ std::shared_ptr<const LayoutReader::Parsed> LayoutReader::parse(const std::strin
         } else if (kind == "timeline") {
             ParsedTimeline timeline{element.attribute("name").value()};
             if (timeline.name.empty()) fault(element, "a <timeline> has a name");
+            timeline.next = element.attribute("next").value();
+            timeline.line = line(element);
             float end = 0;
             for (const auto& step : element.children()) {
                 if (step.type() != pugi::node_element) continue;
@@ -444,6 +448,16 @@ void LayoutReader::Build::makeTimelines(FileBuild& build, const Parsed& parsed, 
     build.timelines->setAutoPlay(parsed.autoPlay);
     for (const auto& source : parsed.timelines) {
         auto timeline = make<Timeline>(source.name, source.length);
+        if (!source.next.empty()) {
+            const bool known =
+                std::ranges::any_of(parsed.timelines, [&](const auto& other) { return other.name == source.next; });
+            if (known) {
+                timeline->setNext(source.next);
+            } else {
+                complain("{}:{}: timeline \"{}\" goes on to \"{}\", which the file lacks", build.file, source.line,
+                         source.name, source.next);
+            }
+        }
         std::vector<Track> tracks;
         for (const auto& key : source.keys) {
             const auto fault = [&](std::string_view why) { complain("{}:{}: {}", build.file, key.line, why); };

@@ -52,8 +52,13 @@ Rect TableView::cellRect(int index) const {
     const float start = mStarts[index], length = mStarts[index + 1] - start;
     const Size container = containerSize();
     if (!isVertical()) return {{start, 0}, {length, container.height}};
-    const float y = mOrder == FillOrder::BottomUp ? start : container.height - start - length;
+    const float y = mOrder == FillOrder::BottomUp ? bottomGap() + start : container.height - start - length;
     return {{0, y}, {container.width, length}};
+}
+
+float TableView::bottomGap() const {
+    if (!isVertical() || mOrder != FillOrder::BottomUp) return 0;
+    return std::max(0.0f, containerSize().height - mStarts.back());
 }
 
 Vec2 TableView::offsetShowing(int index) const {
@@ -122,7 +127,7 @@ void TableView::placeCells() {
     if (!isVertical()) {
         low = -offset.x, high = low + view.width;
     } else if (mOrder == FillOrder::BottomUp) {
-        low = -offset.y, high = low + view.height;
+        low = -offset.y - bottomGap(), high = low + view.height;
     } else {
         high = containerSize().height + offset.y, low = high - view.height;
     }

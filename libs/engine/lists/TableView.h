@@ -45,8 +45,9 @@ protected:
 };
 
 /// A list of cells, one after another across (left to right) or up the list. Up the list, cells fill from the bottom
-/// unless top-down is asked for. Only the cells in view exist; the others wait in a queue for reuse, so a list of any
-/// length costs what its window shows.
+/// unless top-down is asked for; cells that fill less than the window rest at its top either way, so that a short
+/// bottom-up list reads from its last cell down to its first. Only the cells in view exist; the others wait in a queue
+/// for reuse, so a list of any length costs what its window shows.
 class TableView : public ScrollView {
 public:
     enum class FillOrder { BottomUp, TopDown };
@@ -90,6 +91,8 @@ protected:
 
 private:
     bool isVertical() const { return direction() != Direction::Horizontal; }
+    /// Below the first cell of a short bottom-up list, the room that lifts its cells to the window's top.
+    float bottomGap() const;
     int indexAt(float along) const;
     void placeCells();
     void recycle(size_t slot);

@@ -401,10 +401,15 @@ BitmapLabel::BitmapLabel(std::string_view text, std::string_view fontFile) : mFo
     setString(text);
 }
 
+void BitmapLabel::setFontFile(std::string_view fontFile) {
+    mFontFile = fontFile;
+    setString(std::string(mText));
+}
+
 void BitmapLabel::setString(std::string_view text) {
     mText = text;
     mGlyphs.clear();
-    const BitmapFont* font = shared<BitmapFonts>().get(mFontFile);
+    const BitmapFont* font = mFontFile.empty() ? nullptr : shared<BitmapFonts>().get(mFontFile);
     mTexture = font ? textureCache().addImage(font->page) : nullptr;
     if (!font || !mTexture) return setContentSize({});
 

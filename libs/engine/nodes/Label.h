@@ -79,6 +79,9 @@ public:
 
     const std::string& string() const { return mText; }
     void setString(std::string_view text);
+    const std::string& fontFile() const { return mFontFile; }
+    /// Draws the same text from another font; with none, the label shows nothing.
+    void setFontFile(std::string_view fontFile);
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -42,6 +42,16 @@ ParticleEmitter::ParticleEmitter(Preset preset)
     mIndices.reserve(6 * mLimit);
 }
 
+ParticleEmitter::ParticleEmitter(const Snow& snow)
+    : mPreset(Preset::Snow),
+      mSnow(snow),
+      mLimit(static_cast<size_t>(std::max(snow.total, 0))),
+      mRate(snow.life > 0 ? static_cast<float>(snow.total) / snow.life : 0) {
+    mParticles.reserve(mLimit);
+    mVertices.reserve(4 * mLimit);
+    mIndices.reserve(6 * mLimit);
+}
+
 void ParticleEmitter::onStageChanged() {
     if (!isOnStage()) return;
     timers().everyFrame(kTimer, [this](float seconds) { advance(seconds); });
@@ -57,6 +67,21 @@ void ParticleEmitter::emit() {
         particle.size = randomFloat(6, 14);
         particle.spin = randomFloat(-180, 180);
         particle.color = randomInt(0, 2) ? Color{255, 215, 90} : Color{255, 250, 230};
+    } else if (mPreset == Preset::Snow) {
+        const auto around = [](float mean, float variance) { return randomFloat(mean - variance, mean + variance); };
+        // Straight down, give or take five degrees.
+        const float angle = around(-90, 5) * std::numbers::pi_v<float> / 180;
+        particle.position = {around(0, mSnow.spread), 0};
+        particle.velocity =
+            Vec2{std::cos(angle), std::sin(angle)} * std::max(0.f, around(mSnow.speed, mSnow.speedVariance));
+        particle.life = std::max(0.01f, around(mSnow.life, mSnow.lifeVariance));
+        particle.size = randomFloat(6, 12);
+        particle.spin = randomFloat(-45, 45);
+        const auto channel = [&](int i) {
+            const float share = around(mSnow.startColor[i], mSnow.startColorVariance[i]);
+            return static_cast<uint8_t>(std::lround(255 * std::clamp(share, 0.f, 1.f)));
+        };
+        particle.color = Color{channel(0), channel(1), channel(2), channel(3)};
     } else {
         particle.position = {randomFloat(-60, 60), randomFloat(-10, 10)};
         particle.velocity = {randomFloat(-15, 15), randomFloat(-45, -25)};
@@ -81,6 +106,7 @@ void ParticleEmitter::advance(float seconds) {
         particle.position += particle.velocity * seconds;
         particle.angle += particle.spin * seconds;
         if (mPreset == Preset::Flower) particle.velocity.x += std::sin(particle.age * 3) * 10 * seconds;
+        if (mPreset == Preset::Snow) particle.velocity += mSnow.gravity * seconds;
     }
     std::erase_if(mParticles, [](const Particle& particle) { return particle.age >= particle.life; });
     if (!isActive() && mParticles.empty() && mAutoRemove) removeFromParent();
@@ -97,7 +123,7 @@ void ParticleEmitter::draw(Renderer& renderer, const DrawState& state) {
         const Vec2 across = Vec2{std::cos(radians), -std::sin(radians)} * (particle.size / 2);
         const Vec2 up = Vec2{std::sin(radians), std::cos(radians)} * (particle.size / 2);
         Color color = particle.color;
-        color.a = static_cast<uint8_t>(std::lround(255 * left * state.opacity));
+        color.a = static_cast<uint8_t>(std::lround(particle.color.a * left * state.opacity));
         const int first = static_cast<int>(mVertices.size());
         const Vec2 p = particle.position;
         mVertices.push_back({state.toWorld.apply(p - across - up), color, {0, 1}});

@@ -73,7 +73,9 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->mParent != this) return;
     Director::keepUntilFrameEnds(child);
     child->exit();
-    if (child->mParent == this) detach(*child, cleanup);  // its exit code may have removed it
+    if (child->mParent != this) return;  // its exit code may have removed it
+    detach(*child, cleanup);
+    onChildRemoved(*child);
 }
 
 void Node::detach(Node& child, bool cleanup) {

@@ -170,6 +170,9 @@ protected:
     virtual void onStageChanged() {}
     /// The node, or an ancestor, was removed with clean-up.
     virtual void onCleanup() {}
+    /// `child` has just been taken off this node, by any of the removals, after its exit code ran. A parent that
+    /// refreshes itself whenever a panel it holds closes overrides it; `child` is kept alive until the frame ends.
+    virtual void onChildRemoved(Node& /*child*/) {}
 
     /// Draws this node's own content. `state` includes its own transform and opacity.
     virtual void draw(Renderer&, const DrawState&) {}

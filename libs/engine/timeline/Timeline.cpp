@@ -186,6 +186,9 @@ void TimelineManager::finished(const std::string& name) {
     const Ref<TimelineManager> self = this;
     mRunning.clear();
     if (mCompletion) mCompletion(name);
+    if (!mRunning.empty()) return;
+    const Timeline* ended = find(name);
+    if (ended && !ended->next().empty()) play(ended->next());
 }
 
 TimelineManager* timelinesOf(const Node* root) {

@@ -47,6 +47,9 @@ public:
 
     const std::string& name() const { return mName; }
     float length() const { return mLength; }
+    /// The timeline of the same layout that starts when this one comes to its end; empty for none.
+    const std::string& next() const { return mNext; }
+    void setNext(std::string name) { mNext = std::move(name); }
     void addTrack(Track track);
     /// Kept in order of time; equal times in order of adding.
     void addCue(Cue cue);
@@ -58,6 +61,7 @@ public:
 private:
     std::string mName;
     float mLength;
+    std::string mNext;
     std::vector<Track> mTracks;
     std::vector<Cue> mCues;
 };
@@ -86,6 +90,7 @@ public:
     const std::string& running() const { return mRunning; }
 
     /// Hears the name of every timeline that comes to its end (not of one stopped or replaced), and may play the next.
+    /// When it plays none, the finished timeline's `next` starts.
     void setCompletionHandler(std::function<void(const std::string& name)> handler) {
         mCompletion = std::move(handler);
     }

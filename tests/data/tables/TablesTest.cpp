@@ -318,6 +318,34 @@ TEST(Tables, GroupedCachesKeepTheLastRowAndReportAMissingGroupOnce) {
     EXPECT_TRUE(BaseTechLevel::sharedBaseTechLevel().getBaseTechLevelByTechId(3).empty()) << "silently";
 }
 
+TEST(Tables, AProbeForARowIsSilentAndALaterLookupStillReportsIt) {
+    useDatabase(
+        std::string("CREATE TABLE base_fame (fame_id INTEGER, text1 TEXT);"
+                    "INSERT INTO base_fame VALUES (1, '初出茅庐'), (2, '小有名气');") +
+        "CREATE TABLE base_mission_story_step (mission_story_step_id, mission_story_id, step_no, text3, value4, npc_id,"
+        " speaker_type, talk_text);"
+        "INSERT INTO base_mission_story_step VALUES (1, 7, 1, '', 0, 3, 2, '来者何人?');" +
+        createTable("base_config"));
+    BaseFame& fame = BaseFame::sharedBaseFame();
+    EXPECT_TRUE(fame.hasRow(2));
+    EXPECT_EQ(fame.getBaseFameMap().size(), 1u) << "the probe loads only its row";
+    EXPECT_FALSE(fame.hasRow(9));
+    EXPECT_FALSE(fame.hasRow(9));
+    EXPECT_FALSE(test::complained("fame_id: 9")) << "a probe is silent";
+    EXPECT_EQ(fame.getBaseFameById(9).fameId, 0);
+    EXPECT_TRUE(test::complained("getBaseFameById(uint32_t fame_id)  Error.  fame_id: 9"));
+    EXPECT_FALSE(fame.hasRow(9)) << "a reported miss is still no row";
+    EXPECT_EQ(fame.getBaseFame().size(), 2u);
+    EXPECT_TRUE(fame.hasRow(1));
+
+    // A table keyed by text, and a grouped table.
+    EXPECT_FALSE(BaseConfig::sharedBaseConfig().hasRow("ABSENT_KEY"));
+    BaseMissionStoryStep& steps = BaseMissionStoryStep::sharedBaseMissionStoryStep();
+    EXPECT_TRUE(steps.hasGroup(7));
+    EXPECT_FALSE(steps.hasGroup(9));
+    EXPECT_FALSE(test::complained("mission_story_id: 9"));
+}
+
 TEST(Tables, RankPrizesReadTheWholeTableAfterASingleLookup) {
     useDatabase(createTable("base_alliance_score_prize") + createTable("base_prop") +
                 "INSERT INTO base_alliance_score_prize VALUES (1, 1, 3, '{\"p\": {\"2001\": 5}}'),"

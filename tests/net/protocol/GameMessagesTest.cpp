@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "net/protocol/messages/Escort.h"
 #include "net/protocol/messages/Game.h"
+#include "net/protocol/messages/Items.h"
+#include "net/protocol/messages/Missions.h"
+#include "net/protocol/requests/Account.h"
+#include "net/protocol/requests/Activities.h"
+#include "net/protocol/requests/Missions.h"
 #include "tests/net/protocol/HexBytes.h"
 
 namespace {
@@ -51,6 +57,51 @@ TEST(GameMessages, ExtremeValuesAndLengthsDecode) {
     EXPECT_EQ(moved.roleShortInfoData.mapId, UINT32_MAX);
     EXPECT_EQ(moved.roleShortInfoData.dir, 255);
     EXPECT_EQ(moved.roleShortInfoData.roleLevel, 65535);
+}
+
+TEST(GameMessages, ComposedIdsKeepAllSixtyFourBitsBothWays) {
+    // Beyond 32 bits and beyond what a double holds exactly.
+    constexpr uint64_t kId = (uint64_t{1} << 53) + 1;
+    const auto through = [](const auto& value) {
+        return wire::unpack<std::decay_t<decltype(value)>>(wire::pack(value));
+    };
+
+    SCmd140 beauties;
+    beauties.playerBeautyRow = {{.playerBeautyId = kId}};
+    EXPECT_EQ(through(beauties).playerBeautyRow.at(0).playerBeautyId, kId);
+    SCmd145 lineUp;
+    lineUp.playerBeautyIds = {kId, kId - 1};
+    EXPECT_EQ(through(lineUp).playerBeautyIds, (std::vector<uint64_t>{kId, kId - 1}));
+    SCmd517 gone;
+    gone.playerBeautyIdRow = {kId};
+    EXPECT_EQ(through(gone).playerBeautyIdRow, std::vector<uint64_t>{kId});
+    SCmd510 relations;
+    relations.playerBeautyRelationRow.resize(1);
+    relations.playerBeautyRelationRow[0].playerBeautyId = kId;
+    EXPECT_EQ(through(relations).playerBeautyRelationRow.at(0).playerBeautyId, kId);
+    SCmd130 skills;
+    skills.playerSkillRow = {{.playerSkillId = kId}};
+    EXPECT_EQ(through(skills).playerSkillRow.at(0).playerSkillId, kId);
+    SCmd260 props;
+    props.playerPropRow = {{.playerPropId = kId}};
+    EXPECT_EQ(through(props).playerPropRow.at(0).playerPropId, kId);
+    SCmd310 offers;
+    offers.playerSecretRow = {{.playerSecretId = kId}};
+    EXPECT_EQ(through(offers).playerSecretRow.at(0).playerSecretId, kId);
+
+    CCmd141 place;
+    place.playerBeautyId = kId;
+    place.playerBeautyIdReplace = kId - 2;
+    EXPECT_EQ(through(place).playerBeautyIdReplace, kId - 2);
+    CCmd262 use;
+    use.playerPropId = kId;
+    EXPECT_EQ(through(use).playerPropId, kId);
+    CCmd312 buy;
+    buy.playerSecretId = kId;
+    EXPECT_EQ(through(buy).playerSecretId, kId);
+    CCmd511 release;
+    release.playerBeautyId = kId;
+    EXPECT_EQ(through(release).playerBeautyId, kId);
 }
 
 TEST(GameMessages, APlayerEnteringTheTownCarriesTheFieldsOfARoleOneByOne) {

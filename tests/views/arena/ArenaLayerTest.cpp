@@ -120,6 +120,7 @@ TEST_F(ArenaLayerTest, NewPrestigeShowsAndTheUpperButtonsOpenThePromotionAndTheP
     EXPECT_EQ(opened[0].name, "goldBuy");
     EXPECT_EQ(opened[0].args.id, ArenaLayer::kChallengeProp);
     EXPECT_EQ(opened[0].args.parent, &arena);
+    EXPECT_EQ(opened[0].args.point, engine::Vec2(160, 240)) << "the dialog zooms from there";
 
     ASSERT_TRUE(driver.tap("晋升"));
     driver.wait(0.3f);

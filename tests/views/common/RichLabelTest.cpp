@@ -110,8 +110,9 @@ TEST(RichMarkup, SplitsAtBreaksWithoutBlankParts) {
 TEST(RichFlow, WrapsChineseAnywhereAndLatinBetweenWords) {
     rich::Flow flow(100, fixedWidth());
     std::vector<rich::Placed> placed;
+    // A split part ends short of the line's end: nine of ten characters, not ten.
     flow.place({.text = "一二三四五六七八九十甲乙", .size = 20}, 0, placed);
-    EXPECT_EQ(texts(placed), (std::vector<std::string>{"一二三四五六七八九十", "甲乙"}));
+    EXPECT_EQ(texts(placed), (std::vector<std::string>{"一二三四五六七八九", "十甲乙"}));
     EXPECT_TRUE(flow.isWrapped());
 
     rich::Flow latin(100, fixedWidth());
@@ -125,7 +126,7 @@ TEST(RichFlow, WrapsChineseAnywhereAndLatinBetweenWords) {
     rich::Flow longWord(50, fixedWidth());
     placed.clear();
     longWord.place({.text = "abcdefghijkl", .size = 20}, 0, placed);
-    EXPECT_EQ(texts(placed), (std::vector<std::string>{"abcde", "fghij", "kl"}));
+    EXPECT_EQ(texts(placed), (std::vector<std::string>{"abcd", "efgh", "ijkl"}));
 }
 
 TEST(RichFlow, MovesAPieceThatDoesNotStartOnItsLineAndPlacesAnOversizedCharacter) {
@@ -136,6 +137,33 @@ TEST(RichFlow, MovesAPieceThatDoesNotStartOnItsLineAndPlacesAnOversizedCharacter
     EXPECT_EQ(placed.back().text, "xy");
     EXPECT_EQ(placed.back().line, 1);
     EXPECT_EQ(placed.back().x, 0);
+
+    // Where only one character of a piece would fit after others, the whole piece starts the next line in its own
+    // face; two characters are worth a split. A piece that fills the line exactly stays whole.
+    struct Case {
+        float maxWidth;
+        std::vector<std::string> texts;
+        std::vector<int> lines;
+        std::vector<bool> bold;
+    };
+    for (const Case& c : {Case{95, {"abcdefgh", "甲乙丙"}, {0, 1}, {false, true}},
+                          Case{85, {"abcdefgh", "甲乙丙"}, {0, 1}, {false, true}},
+                          Case{105, {"abcdefgh", "甲乙", "丙"}, {0, 0, 1}, {false, false, false}},
+                          Case{110, {"abcdefgh", "甲乙丙"}, {0, 0}, {false, true}}}) {
+        rich::Flow moving(c.maxWidth, fixedWidth());
+        placed.clear();
+        moving.place({.text = "abcdefgh", .size = 20}, 0, placed);
+        moving.place({.text = "甲乙丙", .bold = true, .size = 20}, 1, placed);
+        EXPECT_EQ(texts(placed), c.texts) << c.maxWidth;
+        std::vector<int> lines;
+        std::vector<bool> bold;
+        for (const auto& part : placed) {
+            lines.push_back(part.line);
+            bold.push_back(part.bold);
+        }
+        EXPECT_EQ(lines, c.lines) << c.maxWidth;
+        EXPECT_EQ(bold, c.bold) << c.maxWidth;
+    }
 
     // Each character wider than the line still takes one line, and the layout ends.
     rich::Flow narrow(5, fixedWidth());
@@ -164,7 +192,7 @@ TEST(RichFlow, StopsAtTheLineLimit) {
     flow.setLineLimit(2);
     std::vector<rich::Placed> placed;
     flow.place({.text = std::string(40, 'x'), .size = 20}, 0, placed);
-    EXPECT_EQ(texts(placed), (std::vector<std::string>{std::string(10, 'x'), std::string(10, 'x')}));
+    EXPECT_EQ(texts(placed), (std::vector<std::string>{std::string(9, 'x'), std::string(9, 'x')}));
     EXPECT_TRUE(flow.isFull());
     flow.place({.text = "more", .size = 20}, 1, placed);
     flow.newLine();

@@ -160,6 +160,78 @@ TEST(ListTest, APlainListShowsItsRowsAndHearsTaps) {
     EXPECT_EQ(tapped, std::vector<int>{1});
 }
 
+TEST(ListTest, RowsFillFromTheBottomUnlessTopDownIsAskedForAndEachRowMayHaveItsSize) {
+    using Order = engine::TableView::FillOrder;
+    for (const Order order : {Order::BottomUp, Order::TopDown}) {
+        SCOPED_TRACE(order == Order::BottomUp ? "bottom-up" : "top-down");
+        test::Driver driver;
+        BaseScene& scene = driver.newScene();
+        auto area = engine::make<engine::Node>();
+        area->setContentSize({320, 200});
+        scene.addChild(area);
+        ListSpec spec{.count = [] { return 3; },
+                      .cellSize = {320, 60},
+                      .fill =
+                          [](engine::TableViewCell& cell, int row) {
+                              cell.removeAllChildren();
+                              auto label = engine::Label::create("行" + std::to_string(row), "", 12);
+                              label->setPosition(cell.contentSize().width / 2, cell.contentSize().height / 2);
+                              cell.addChild(label);
+                          },
+                      .rowSize =
+                          [](int row) {
+                              return engine::Size{320, row == 0 ? 110.f : 60.f};
+                          },
+                      .touchPriority = -131};
+        if (order == Order::TopDown) spec.order = kTopDown;
+        auto list = makeList(*area, std::move(spec));
+        driver.step();
+        EXPECT_EQ(list->fillOrder(), order);
+        EXPECT_EQ(list->touchPriority(), -131);
+        // 110 + 60 + 60 = 230 in a window of 200: the first reload shows row 0 either way.
+        const engine::Rect first = list->cellRect(0), second = list->cellRect(1);
+        EXPECT_EQ(first.size.height, 110);
+        EXPECT_EQ(second.size.height, 60);
+        ASSERT_TRUE(list->cellAtIndex(0));
+        EXPECT_EQ(list->cellAtIndex(0)->contentSize().height, 110);
+        if (order == Order::BottomUp) {
+            EXPECT_EQ(first.origin.y, 0);
+            EXPECT_EQ(second.origin.y, 110);
+        } else {
+            EXPECT_EQ(first.origin.y, 230 - 110);
+            EXPECT_EQ(second.origin.y, 230 - 170);
+        }
+        EXPECT_TRUE(driver.shows("行0"));
+    }
+}
+
+TEST(ListTest, AReloadKeepsTheOffsetThePlayerScrolledTo) {
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    auto area = engine::make<engine::Node>();
+    area->setContentSize({265, 290});
+    scene.addChild(area);
+    int rows = 40, fills = 0;
+    auto list = makeList(*area, {.count = [&] { return rows; },
+                                 .cellSize = {265, 55},
+                                 .fill = [&](engine::TableViewCell&, int) { ++fills; },
+                                 .order = kTopDown});
+    driver.step();
+    EXPECT_EQ(list->contentOffset(), list->minContainerOffset()) << "the first reload shows the top row";
+    const engine::Vec2 scrolled = list->offsetShowing(12);
+    list->setContentOffset(scrolled);
+    fills = 0;
+    list->reload();
+    EXPECT_EQ(list->contentOffset(), scrolled);
+    EXPECT_TRUE(list->cellAtIndex(12));
+    EXPECT_GT(fills, 0) << "the rows in view were asked for again";
+
+    rows = 3;  // too few to scroll: the offset comes within the new ends
+    list->reload();
+    EXPECT_EQ(list->contentOffset(), list->clamped(scrolled));
+    EXPECT_TRUE(list->cellAtIndex(0));
+}
+
 TEST(TrackerTest, ATapAfterAShortDragFiresAndAfterALongerOneIsIgnoredOnce) {
     struct Case {
         float longest;

@@ -13,6 +13,7 @@
 #include "tests/views/components/Catcher.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Tips.h"
 
@@ -136,6 +137,29 @@ TEST_F(MessageBoxTest, TheRechargeDialogOpensOnce) {
     EXPECT_EQ(scene->childByTag(123), nullptr) << "the dialog on the scene played its \"in\"";
 }
 
+TEST_F(MessageBoxTest, AShortPropOpensTheGoldPurchaseZoomingFromTheLeftEdge) {
+    std::vector<OpenArgs> asked;
+    test::ScopedOpener goldBuy("goldBuy", [&](const OpenArgs& args) { asked.push_back(args); });
+    open(MessageBoxLayer::kTwoButtons, "道具不足,去购买?", 20, 0x14007);
+    ASSERT_TRUE(driver.tap("购买"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].id, 0x4007) << "a 16-bit prop id";
+    EXPECT_EQ(asked[0].parent, scene);
+    EXPECT_EQ(asked[0].point, engine::Vec2(0, 480));
+}
+
+TEST_F(MessageBoxTest, ABeautyToCatchKeepsAllSixtyFourBitsOfHerId) {
+    constexpr uint64_t kComposed = 25'000'000'000'123;  // beauty 25 of player 000000000123
+    std::vector<OpenArgs> fights;
+    test::ScopedOpener fight("fight", [&](const OpenArgs& args) { fights.push_back(args); });
+    auto box = open(MessageBoxLayer::kTwoButtons, "救下她?", 1012, 5);
+    box->setPlayerBeautyId(kComposed);
+    ASSERT_TRUE(driver.tap("确定"));
+    ASSERT_EQ(fights.size(), 1u);
+    EXPECT_EQ(static_cast<uint64_t>(fights[0].id), kComposed);
+    EXPECT_EQ(fights[0].text, "25000000000123");
+}
+
 TEST_F(MessageBoxTest, CatchingABeautyRemovesItsNodeOnlyWhileItLives) {
     std::vector<std::string> fights;
     test::ScopedOpener fight("fight", [&](const OpenArgs& args) {
@@ -250,6 +274,25 @@ TEST_F(MessageBoxTest, ANoticeFillsTheBoxByItsKind) {
             EXPECT_EQ(box->getActivityId(), 109u);
         }
     }
+}
+
+TEST_F(MessageBoxTest, AnActivityNoticeOpensTheActivityHallWhenItCloses) {
+    screens().scene(scene_id::kActivity, [] {
+        auto hall = engine::make<BaseScene>();
+        hall->init();
+        hall->setSceneID(scene_id::kActivity);
+        return hall;
+    });
+    playerMsg notice;
+    notice.playerMsgId = 9;
+    notice.msgType = 7;
+    notice.msgAttach = R"({"menu_id":12,"activity_id":5})";
+    notice.msgContent = "限时活动开始了";
+    scene->addChild(MessageBoxLayer::createSelf(scene, notice));
+    driver.step();
+    ASSERT_TRUE(driver.tap("确定"));
+    ASSERT_TRUE(driver.waitForScene(scene_id::kActivity));
+    EXPECT_EQ(SceneManager::sharedSceneManager().getActivityId(), 109) << "the hall opens on its login prizes";
 }
 
 TEST_F(MessageBoxTest, TheTextIsCentredOnItsFormWhateverItsLength) {

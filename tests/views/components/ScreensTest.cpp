@@ -3,16 +3,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
 #include "engine/layout/Layout.h"
+#include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Pictures.h"
+#include "views/components/Screen.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace fs = std::filesystem;
@@ -66,6 +69,64 @@ TEST(ScreensTest, TheCheckFindsWhatAFileLacks) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(box->lacks(*root), (std::vector<std::string>{"handler onCancelMenu", "handler onCloseMenu",
                                                            "timeline out", "timeline showandhide"}));
+}
+
+/// A class that reads nodes below its members by their tags.
+class TaggedReader : public Screen<engine::Layer> {
+protected:
+    void parts(LayoutParts& parts) override {
+        parts.member("mInfo", mInfo);
+        parts.child<engine::Label>("mInfo", {2, 1});
+        parts.child("", {7});
+    }
+
+private:
+    engine::Ref<engine::Node> mInfo;
+};
+
+TEST(ScreensTest, TheCheckFollowsTheChildTagsThatAClassReads) {
+    test::Driver driver;
+    engine::layouts().registerClass<TaggedReader>("TaggedReader");
+    struct Case {
+        const char* what;
+        const char* body;
+        std::vector<std::string> lacks;
+    };
+    const Case cases[] = {
+        {"all there",
+         R"(<Node member="mInfo"><Node tag="2"><Label tag="1" text="+3"/></Node></Node><Node tag="7"/>)",
+         {}},
+        {"a level short", R"(<Node member="mInfo"><Node tag="2"/></Node><Node tag="7"/>)", {"child 2/1 of mInfo"}},
+        {"of another type",
+         R"(<Node member="mInfo"><Node tag="2"><Node tag="1"/></Node></Node>)",
+         {"child 2/1 of mInfo", "child 7 of the root"}},
+        {"no member to start from", R"(<Node tag="7"/>)", {"member mInfo", "child 2/1 of mInfo"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::layouts().forgetFiles();
+        const auto file = test::writeFile("layouts/TaggedReader.ccbi",
+                                          std::string("<layout><TaggedReader>") + c.body + "</TaggedReader></layout>");
+        const auto root = engine::layouts().build<TaggedReader>(file.string());
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->lacks(), c.lacks);
+    }
+}
+
+TEST(ScreensTest, NamesWithNothingBehindThemBuildAnEmptyNodeAndAreNotScreens) {
+    test::Driver driver;
+    for (const char* name : {"AllianceHomeLayer", "AllianceCentreCell", "AllianceWarHistoryLayer",
+                             "AllianceWarMenuLayer", "AllianceWarPrizeBuilderLayer", "BeautySaveCell"}) {
+        SCOPED_TRACE(name);
+        const auto file = test::writeFile(std::string("layouts/Holds") + name + ".ccbi",
+                                          std::string("<layout><Node><") + name + R"( tag="7"/></Node></layout>)");
+        engine::Ref<engine::Node> root = engine::layouts().build(file.string());
+        ASSERT_NE(root, nullptr);
+        engine::Node* named = root->childByTag(7);
+        ASSERT_NE(named, nullptr);
+        EXPECT_EQ(typeid(*named), typeid(engine::Node));
+        EXPECT_EQ(screens().findLayout(name), nullptr) << "no layout, sample or picture";
+    }
 }
 
 TEST(ScreensTest, EveryScreenShowsItsSampleWithoutAComplaint) {

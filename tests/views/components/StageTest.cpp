@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,10 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "net/Dispatch.h"
+#include "net/protocol/messages/System.h"
+#include "net/protocol/requests/Account.h"
+#include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "tests/views/components/Catcher.h"
@@ -270,6 +275,43 @@ TEST_F(SceneTest, EveryTouchIsToldBeforeAModalBoxTakesIt) {
     engine::touchDispatcher().ended(1, {50, 50});
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(box->caught, 1) << "the box still gets the touch";
+}
+
+/// Decodes server message 1 as the socket thread does, then delivers what it queued on the main thread.
+void receiveError(int16_t code) {
+    SCmd1 message;
+    message.commandId = -1;
+    message.code = code;
+    message.content = "金币不足";
+    const std::string body = wire::pack(message);
+    wire::MessageDecoder<SCmd1> decoder;
+    std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
+    MTNotificationQueue::sharedNotificationQueue().drain();
+}
+
+TEST(RefusalTest, AScreenTellsWhetherTheServerRefusedSomethingSinceItsRequest) {
+    test::Driver driver;
+    receiveError(1);  // before the screen was made: not its concern
+    auto screen = engine::make<Popup>();
+    driver.newScene().addChild(screen);
+    EXPECT_FALSE(screen->refusedSinceRequest());
+
+    screen->sendRequest(CCmd111{});
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{111});
+    EXPECT_FALSE(screen->refusedSinceRequest());
+    receiveError(SCmd1::kAccountFailedCode);  // a failed login goes to the login screen, not as an error push
+    EXPECT_FALSE(screen->refusedSinceRequest());
+
+    // The push is counted before it is announced, so its own observers already know.
+    std::vector<bool> known;
+    engine::Observers observers;
+    observers.add("-1", [&] { known.push_back(screen->refusedSinceRequest()); });
+    receiveError(1);
+    EXPECT_EQ(known, std::vector<bool>{true});
+    EXPECT_TRUE(screen->refusedSinceRequest()) << "and the reply that follows plays no success effect";
+
+    screen->sendRequest(CCmd111{});
+    EXPECT_FALSE(screen->refusedSinceRequest()) << "a new request starts afresh";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
+#include "engine/input/Touch.h"
 #include "engine/settings/Settings.h"
 #include "net/ClientSocket.h"
 #include "net/protocol/Registry.h"
@@ -18,6 +19,7 @@
 #include "views/components/BaseScene.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/entry/BeginLayer.h"
 #include "views/entry/CreateRoleLayer.h"
 #include "views/entry/IntroStoryNode.h"
 #include "views/entry/LoginLayer.h"
@@ -80,8 +82,14 @@ TEST_F(CreateRoleTest, ANewAccountTypesAChineseNameCreatesTheRoleAndChoosesAWeap
     ASSERT_NE(role, nullptr);
     EXPECT_EQ(find<LoginLayer>(*scene), nullptr);
     EXPECT_EQ(role->getAccout(), "li_bai");
-    // The first random name is asked for on arrival.
+    // The first random name is asked for on arrival, and the opening plays over the whole layer, name box and all.
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{103});
+    BeginLayer* opening = find<BeginLayer>(*role);
+    ASSERT_NE(opening, nullptr) << "a new account sees the opening";
+    EXPECT_GT(opening->zOrder(), role->nameBox()->zOrder());
+    EXPECT_FLOAT_EQ(role->nameBox()->textLabel()->fontSize(), 10);
+    driver.wait(2.5f);
+    EXPECT_EQ(find<BeginLayer>(*role), nullptr) << "the opening goes after its two timelines";
     suggest("云中客");
     EXPECT_EQ(role->nameBox()->text(), "云中客");
 
@@ -197,6 +205,89 @@ TEST_F(CreateRoleTest, TheCarouselTurnsByItsSidesAndTheFrontItemEndsOnItsMarker)
 }  // namespace
 
 namespace {
+
+/// The weapon layer alone, its introduction taken away so that touches reach the carousel.
+struct CarouselTest : CreateRoleTest {
+    CarouselTest() {
+        arms = SelectArmsLayer::createSelf(scene, true);
+        driver.step();
+        if (IntroStoryNode* story = find<IntroStoryNode>(*scene)) story->removeFromParent();
+        driver.step();
+    }
+    engine::Node& at(int slot) const { return *arms->childByTag(arms->itemAt(slot)); }
+    engine::Vec2 marker(int tag) const { return arms->childByTag(tag)->position(); }
+    /// A finger put down below the stand, clear of the two side areas, and moved by each of `moves` in turn.
+    void press(std::initializer_list<float> moves) {
+        engine::touchDispatcher().began(1, kStart);
+        for (float dx : moves) move(dx);
+    }
+    void move(float dx) { engine::touchDispatcher().moved(1, {kStart.x + dx, kStart.y}); }
+    void release(float dx) {
+        engine::touchDispatcher().ended(1, {kStart.x + dx, kStart.y});
+        driver.wait(0.3f);
+    }
+
+    static constexpr engine::Vec2 kStart{160, 150};
+    engine::Ref<SelectArmsLayer> arms;
+};
+
+TEST_F(CarouselTest, ADragCarriesTheItemsPartOfTheWayBothWays) {
+    const engine::Vec2 m11 = marker(11), m12 = marker(12), m13 = marker(13);
+    // A quarter of the window to the left (t = 0.5 of half the window): the right item comes half way forward.
+    press({-40, -80});
+    EXPECT_NEAR(at(1).position().x, m11.x - (m11.x - m12.x) / 2, 0.01);
+    EXPECT_NEAR(at(1).position().y, m11.y + (m12.y - m11.y) / 2, 0.01);
+    EXPECT_NEAR(at(1).scaleX(), 0.8, 1e-4);
+    EXPECT_NEAR(at(3).position().x, m13.x - (m11.x - m12.x) / 2, 0.01);
+    EXPECT_NEAR(at(3).position().y, m13.y - (m12.y - m11.y) / 2, 0.01);
+    EXPECT_NEAR(at(3).scaleX(), 0.8, 1e-4);
+    EXPECT_NEAR(at(2).position().x, m12.x + (m13.x - m12.x) / 2, 0.01);
+    EXPECT_EQ(at(2).zOrder(), 98);
+    // Past the window's half the items stay where the last move left them.
+    move(-200);
+    EXPECT_NEAR(at(3).scaleX(), 0.8, 1e-4);
+    // Back to a tenth: the front item leads again.
+    move(-16);
+    EXPECT_NEAR(at(1).scaleX(), 0.96, 1e-4);
+    EXPECT_EQ((std::vector<int>{at(1).zOrder(), at(2).zOrder(), at(3).zOrder()}), (std::vector<int>{101, 98, 99}));
+    // Further right than the start: the left item comes forward, and once it is the larger it stands in front.
+    move(120);
+    EXPECT_NEAR(at(1).position().x, m11.x + (m11.x - m12.x) * 0.75, 0.01);
+    EXPECT_NEAR(at(2).position().x, m12.x + (m11.x - m12.x) * 0.75, 0.01);
+    EXPECT_NEAR(at(2).scaleX(), 0.9, 1e-4);
+    EXPECT_NEAR(at(3).position().x, m13.x - (m13.x - m12.x) * 0.75, 0.01);
+    EXPECT_EQ((std::vector<int>{at(1).zOrder(), at(2).zOrder(), at(3).zOrder()}), (std::vector<int>{99, 101, 98}));
+    release(120);
+    EXPECT_EQ(arms->itemAt(1), 1) << "the left item came to the front";
+}
+
+TEST_F(CarouselTest, AReleaseTurnsOnlyOnceTheSideItemHasPassedTheFront) {
+    struct Case {
+        const char* what;
+        std::initializer_list<float> moves;
+        float end;
+        int comesForward;  // the slot whose item stands in front afterwards: 1 when it snaps back
+    };
+    for (const Case& c :
+         {Case{"a 5-point drag", {-1, -2, -3, -4, -5}, -5, 1}, Case{"a drag short of the crossing", {-60}, -60, 1},
+          Case{"a drag past the crossing to the left", {-60, -120}, -120, 3},
+          Case{"a drag past the crossing to the right", {60, 120}, 120, 2}, Case{"a tap without a move", {}, 0, 1},
+          Case{"past the crossing, then too far to count", {-120, -300}, -300, 3}}) {
+        SCOPED_TRACE(c.what);
+        const int expected = arms->itemAt(c.comesForward);
+        press(c.moves);
+        release(c.end);
+        EXPECT_EQ(arms->itemAt(1), expected);
+        // Whatever the release, every item ends on its marker at its size.
+        EXPECT_NEAR(at(1).position().x, marker(11).x, 0.01);
+        EXPECT_NEAR(at(1).scaleX(), 1, 1e-4);
+        EXPECT_NEAR(at(2).position().x, marker(12).x, 0.01);
+        EXPECT_NEAR(at(2).scaleX(), 0.6, 1e-4);
+        EXPECT_NEAR(at(3).position().x, marker(13).x, 0.01);
+        EXPECT_NEAR(at(3).scaleX(), 0.6, 1e-4);
+        EXPECT_FALSE(arms->isMoving());
+    }
+}
 
 TEST_F(CreateRoleTest, SceneTwoIsTheWeaponStepAlone) {
     engine::Ref<BaseScene> made = screens().makeScene(scene_id::kCreateRole);

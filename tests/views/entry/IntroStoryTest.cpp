@@ -32,6 +32,9 @@ Json::Value words(std::initializer_list<std::pair<const char*, const char*>> lin
 TEST(IntroCodes, AreTheKeysRemaindersInKeyOrderWithOverForWholeHundreds) {
     EXPECT_EQ(IntroStoryNode::codesOf(words({{"200", "d"}, {"122", "c"}, {"111", "a"}, {"121", "b"}})),
               (std::deque<std::string>{"11", "21", "22", "over"}));
+    // Names are ordered as text, not as numbers: 1021 comes before 111.
+    EXPECT_EQ(IntroStoryNode::codesOf(words({{"200", "d"}, {"111", "a"}, {"1021", "b"}})),
+              (std::deque<std::string>{"21", "11", "over"}));
     EXPECT_TRUE(IntroStoryNode::codesOf(Json::Value(Json::objectValue)).empty());
     EXPECT_TRUE(IntroStoryNode::codesOf(Json::Value("not an object")).empty());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/alert/Alert.h"
 #include "engine/base/Notifications.h"
 #include "engine/controls/Menu.h"
 #include "engine/files/Value.h"
@@ -114,6 +115,18 @@ TEST_F(LoginTest, TheRememberedServerIsChosenAndListedAmongTheRecentOnes) {
     EXPECT_EQ(shown, 3);
 }
 
+TEST_F(LoginTest, ARememberedServerThatIsStoppingApologisesInTheEnginesAlert) {
+    engine::settings().setInt("lastServerId", 8);
+    layer->onServerList(kThreeServers);
+    driver.step();
+    EXPECT_EQ(label("mServerNameLabelTTF"), "白虎");
+    EXPECT_FALSE(enter()->isEnabled());
+    EXPECT_TRUE(layer->serverPanel()->isVisible());
+    const auto alerts = engine::askedAlerts();
+    ASSERT_FALSE(alerts.empty());
+    EXPECT_EQ(alerts.back(), (engine::AlertRequest{"维护中", "抱歉 "}));
+}
+
 TEST_F(LoginTest, AnEmptyListChoosesNothingAndOnlyEnablesTheEnterItem) {
     ASSERT_NE(enter(), nullptr);
     enter()->setEnabled(false);
@@ -130,7 +143,8 @@ TEST_F(LoginTest, AStoppedServerShowsItsTipAndCannotBeEntered) {
     serverNode(8)->select(nullptr);
     driver.step();
     EXPECT_FALSE(enter()->isEnabled());
-    EXPECT_TRUE(driver.shows("维护中"));
+    ASSERT_FALSE(engine::askedAlerts().empty());
+    EXPECT_EQ(engine::askedAlerts().back(), (engine::AlertRequest{"维护中", "抱歉 "}));
     EXPECT_TRUE(layer->serverPanel()->isVisible());
     serverNode(9)->select(nullptr);
     driver.step();

@@ -36,7 +36,7 @@ protected:
         role.roleLevel = 10;
         role.npcId = 1;
         for (const char* name : {"mailList", "friends", "chat", "quickMessages", "mailContent", "mailBox", "newMapOpen",
-                                 "roleInformation", "recharge", "alliance", "guanZhi"}) {
+                                 "roleInformation", "recharge", "alliance", "guanZhi", "goldBuy"}) {
             standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
         }
     }
@@ -185,6 +185,16 @@ TEST_F(Home, ButtonsOpenTheirScreensOnceAndTheMailPanelOnlyOnce) {
     home.addChild(panel.get(), 0, MainLayer::kMailListTag);
     home.doMenu(mail);
     EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(Home, TheEnergyButtonBuysEnergyZoomingFromTheLeftEdge) {
+    MainLayer& home = enterHome();
+    home.onAddEnergy(nullptr);
+    ASSERT_EQ(openedNames(), std::vector<std::string>{"goldBuy"});
+    const OpenArgs& args = opened[0].second;
+    EXPECT_EQ(args.text, "j");
+    EXPECT_EQ(args.parent, &home);
+    EXPECT_EQ(args.point, engine::Vec2(0, 480));
 }
 
 TEST_F(Home, APrivateChatNoticeForAnUnknownNameStillOpensTheChat) {

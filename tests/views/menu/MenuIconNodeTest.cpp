@@ -5,11 +5,14 @@
 #include "data/model/Player.h"
 #include "data/model/TeamWarData.h"
 #include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
 #include "net/protocol/messages/TeamWar.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
+#include "views/components/ScreenRegistry.h"
 #include "views/menu/MenuIconNode.h"
 
 namespace {
@@ -146,6 +149,30 @@ TEST_F(MenuIconTest, TapsPostWhatTheRingAndHomeOpen) {
         icon->initNode(key);
         icon->onOnlinePrizeMenu(nullptr);
         EXPECT_EQ(heard, 1) << key;
+    }
+}
+
+TEST_F(MenuIconTest, TheActivityIconsOpenTheHallOnTheirActivity) {
+    for (const int id : {scene_id::kHome, scene_id::kActivity}) {
+        screens().scene(id, [id] {
+            auto made = engine::make<BaseScene>();
+            made->init();
+            made->setSceneID(id);
+            return made;
+        });
+    }
+    SceneManager& manager = SceneManager::sharedSceneManager();
+    // The hall's own icon opens it on whatever was asked for last.
+    for (const auto& [key, activity] : {std::pair{"fund", 102}, {"stonetogold", 106}, {"activity", 55}}) {
+        ASSERT_TRUE(manager.runScene(scene_id::kHome, false));
+        driver.step();
+        engine::Ref<MenuIconNode> shown = MenuIconNode::createSelf(engine::director().runningScene(), true);
+        driver.step();
+        manager.setActivityId(55);
+        shown->initNode(key);
+        shown->onOnlinePrizeMenu(nullptr);
+        EXPECT_EQ(manager.getActivityId(), activity) << key;
+        EXPECT_TRUE(driver.waitForScene(scene_id::kActivity)) << key;
     }
 }
 
