@@ -3,7 +3,6 @@
 #include "data/model/Player.h"
 #include "views/activity/ActivityLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
-#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -56,10 +55,4 @@ void registerActivity(ScreenRegistry& registry) {
                                               cell.fill();
                                           }});
     registry.scene(ActivityScene::kSceneId, [] { return engine::Ref<BaseScene>(ActivityScene::create()); });
-    // The roads into the hall that name the activity it opens on.
-    registry.opener("activity", [](const OpenArgs& args) {
-        SceneManager& manager = SceneManager::sharedSceneManager();
-        manager.setActivityId(static_cast<int>(args.id));
-        manager.runScene(ActivityScene::kSceneId, true);
-    });
 }
