@@ -1,6 +1,7 @@
 // The activity hall: which activities run (request 410), and the answers of each activity's panel.
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "devserver/Clock.h"
 #include "devserver/features/Activities.h"
@@ -65,6 +66,88 @@ void reachLoginDays(ActivityState& state, int64_t now, uint32_t days) {
     }
 }
 
+/// One exchange of a flash sale as the stand-in keeps it: what it takes and gives, and how often it can be made.
+struct Sale {
+    uint16_t activityId;
+    uint16_t id;
+    uint32_t gold;
+    uint32_t silver;
+    std::vector<propInfo> takes;
+    std::vector<propInfo> gives;
+    uint32_t limit;  ///< 101 or more: none
+};
+const Sale kSales[] = {{105, 1, 0, 5000, {}, {{1300, 2}}, 5},
+                       {105, 2, 0, 0, {{1300, 3}}, {{1200, 1}}, 101},
+                       {105, 3, 20, 1000, {}, {{3001, 2}}, 3},
+                       {110, 1, 0, 0, {{1300, 2}}, {{1200, 1}}, 10}};
+constexpr uint16_t kFlashSales[] = {105, 110};
+
+/// How often each exchange of a flash sale was made.
+using SaleCounts = std::map<uint16_t, uint32_t>;
+
+SCmd412 saleCounts(uint16_t activityId, ActivityState& state) {
+    SCmd412 message;
+    message.activityId = activityId;
+    for (const auto& [id, made] : state.more<SaleCounts>()) message.activityExchangeRow.push_back({id, made});
+    return message;
+}
+
+/// How much of a prop the role holds over all its stacks.
+uint32_t heldProp(const Role& role, uint32_t propId) {
+    uint32_t held = 0;
+    for (const playerProp& stack : role.props.playerPropRow)
+        if (stack.propId == propId) held += stack.propNum;
+    return held;
+}
+
+/// Takes `count` of a prop from its stacks in turn; the stacks as they are left go into `changed`.
+void takeProp(Role& role, uint32_t propId, uint32_t count, SCmd260& changed) {
+    std::vector<uint64_t> stacks;
+    for (const playerProp& stack : role.props.playerPropRow)
+        if (stack.propId == propId) stacks.push_back(stack.playerPropId);
+    for (const uint64_t stack : stacks) {
+        if (count == 0) break;
+        const auto it = std::ranges::find(role.props.playerPropRow, stack, &playerProp::playerPropId);
+        const uint32_t taken = std::min(count, it->propNum);
+        if (const std::optional<playerProp> left = takeProps(role, stack, taken))
+            changed.playerPropRow.push_back(*left);
+        count -= taken;
+    }
+}
+
+/// Request 420 of a flash sale: the exchange is made when it is under its limit and the role has what it takes;
+/// the resources, the props and the counts follow, then the reply.
+void exchangeSale(Exchange& exchange, Account& account, const Sale& sale) {
+    Role& role = *account.role;
+    ActivityState& state = role.activity(sale.activityId);
+    uint32_t& made = state.more<SaleCounts>()[sale.id];
+    if (sale.limit < 101 && made >= sale.limit) return exchange.refuse(kRefusedRequest, "兑换次数已用完", sale.id);
+    if (role.resources.playerGold < sale.gold) return exchange.refuseFor(Lack::Gold);
+    if (role.resources.playerSilver < sale.silver) return exchange.refuseFor(Lack::Silver);
+    for (const propInfo& take : sale.takes)
+        if (heldProp(role, take.propId) < take.propNum) return exchange.refuseFor(Lack::Prop, take.propId);
+    role.resources.playerGold -= sale.gold;
+    role.resources.playerSilver -= sale.silver;
+    SCmd260 changed;
+    for (const propInfo& take : sale.takes) takeProp(role, take.propId, take.propNum, changed);
+    const Granted granted = grant(role, account.playerId, makePrize(0, 0, 0, sale.gives));
+    for (const playerProp& stack : granted.props.playerPropRow) changed.playerPropRow.push_back(stack);
+    ++made;
+    exchange.send(role.resources);
+    exchange.send(changed);
+    exchange.send(saleCounts(sale.activityId, state));
+    succeed<SCmd420>(exchange);
+}
+
+void exchangeOf(Exchange& exchange, const CCmd420& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    for (const Sale& sale : kSales)
+        if (sale.activityId == request.activityId && sale.id == request.id)
+            return exchangeSale(exchange, *account, sale);
+    exchange.refuse(kRefusedRequest, "没有这项兑换", request.id);
+}
+
 SCmd410 runningAt(Role& role, int64_t now) {
     const int64_t since = hallSince(role, now);
     SCmd410 list;
@@ -105,6 +188,11 @@ void activities(Exchange& exchange, const CCmd410&) {
 
 void addActivity(Handlers& handlers) {
     handlers.on<CCmd410>(activities);
+    handlers.on<CCmd420>(exchangeOf);
+    for (const uint16_t sale : kFlashSales)
+        handlers.activity(sale, {.show = [sale](Exchange& exchange, Account&, ActivityState& state) {
+                              exchange.send(saleCounts(sale, state));
+                          }});
     handlers.activity(kLoginActivity, {.show =
                                            [](Exchange& exchange, Account&, ActivityState& state) {
                                                reachLoginDays(state, exchange.clock().now(), 7);

@@ -3,6 +3,7 @@
 
 #include "devserver/features/Features.h"
 #include "net/protocol/messages/Prize.h"
+#include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Activities.h"
 #include "tests/devserver/Frames.h"
 
@@ -85,6 +86,42 @@ TEST_F(ActivityFlowTest, ALoginDayIsClaimedOnceAndTheNextOpensOnTheNextServerDay
     EXPECT_EQ(steps(ask(show(101))), (Steps{{1, 2}, {2, 1}}));
     const Frames second = ask(claim(101, 2));
     EXPECT_EQ(numbers(second), (Numbers{-600, -120, -260, -411, -418}));
+}
+
+}  // namespace
+}  // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST_F(ActivityFlowTest, AFlashSaleExchangeTakesWhatItNeedsUpToItsLimit) {
+    EXPECT_TRUE(only<SCmd412>(ask(show(105))).activityExchangeRow.empty());
+    auto sale = [](uint16_t activity, uint16_t id) {
+        return test::with<CCmd420>([=](CCmd420& r) {
+            r.activityId = activity;
+            r.id = id;
+        });
+    };
+    Role& role = *account.role;
+    role.resources.playerSilver = 12000;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(numbers(ask(sale(105, 1))), (Numbers{-120, -260, -412, -420}));
+    EXPECT_EQ(role.resources.playerSilver, 2000u);
+    const Frames third = ask(sale(105, 1));
+    EXPECT_EQ(numbers(third), Numbers{-1}) << "too little silver";
+    EXPECT_EQ(only<SCmd1>(third).code, 4);
+    // Buns: the veteran holds five of its own and four from the exchanges; three go for a peach blossom.
+    const Frames buns = ask(sale(105, 2));
+    EXPECT_EQ(numbers(buns), (Numbers{-120, -260, -412, -420}));
+    role.resources.playerGold = 1000;
+    role.resources.playerSilver = 10000;
+    for (int i = 0; i < 3; ++i) ask(sale(105, 3));
+    EXPECT_EQ(numbers(ask(sale(105, 3))), Numbers{-1}) << "three times at most";
+    EXPECT_EQ(numbers(ask(sale(105, 9))), Numbers{-1});
+    std::vector<std::pair<int, int>> made;
+    for (const activityExchange& e : only<SCmd412>(ask(show(105))).activityExchangeRow)
+        made.emplace_back(e.exchangeId, e.exchangeNum);
+    EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{1, 2}, {2, 1}, {3, 3}}));
+    EXPECT_TRUE(only<SCmd412>(ask(show(110))).activityExchangeRow.empty()) << "each sale counts its own";
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include "data/model/Player.h"
 #include "views/activity/ActivityLayer.h"
+#include "views/activity/FlashSaleLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
 
 constexpr uint32_t kSampleLoginActivity = 101;
+constexpr uint32_t kSampleFlashSale = 105;
 
 /// A player some days into the login activity: two days claimed, the third waiting, the rest still to come.
 void sampleActivities() {
@@ -22,6 +24,10 @@ void sampleActivities() {
     player.setLoginPrize({{1, 2}, {2, 2}, {3, 1}});
     ActivityScene::mReveivedTime = static_cast<uint32_t>(model::nowSeconds());
     LoginPrizeLayer::activityId = kSampleLoginActivity;
+    FlashSaleLayer::ActivityId = kSampleFlashSale;
+    player.getPlayerActivityExchangeMap()[kSampleFlashSale] = {{1, 5}, {3, 1}};
+    player.getPlayerResource().silver = 20000;
+    player.getPlayerResource().gold = 10;
 }
 
 }  // namespace
@@ -54,5 +60,17 @@ void registerActivity(ScreenRegistry& registry) {
                                               sampleActivities();
                                               cell.fill();
                                           }});
+    registry.layout<FlashSaleLayer>("FlashSaleLayer", {.sample = [](FlashSaleLayer& panel) {
+                                        sampleActivities();
+                                        panel.initList();
+                                    }});
+    registry.layout<FlashSaleTopCell>("FlashSaleTopCell", {.sample = [](FlashSaleTopCell& cell) {
+                                          sampleActivities();
+                                          cell.fill();
+                                      }});
+    registry.layout<FlashSaleCell>("FlashSaleCell", {.sample = [](FlashSaleCell& cell) {
+                                       sampleActivities();
+                                       cell.set(3);
+                                   }});
     registry.scene(ActivityScene::kSceneId, [] { return engine::Ref<BaseScene>(ActivityScene::create()); });
 }

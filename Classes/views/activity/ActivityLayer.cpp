@@ -12,6 +12,7 @@
 #include "services/core/Clock.h"
 #include "services/script/FormulaUtils.h"
 #include "views/activity/ActivityRules.h"
+#include "views/activity/FlashSaleLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
 #include "views/common/PropNode.h"
 #include "views/components/SceneManager.h"
@@ -179,10 +180,7 @@ void ActivityLayer::onEnter() {
     stage().observe(&ActivityLayer::onBack427, this);
     stage().observe(&ActivityLayer::onBack428, this);
     if (auto* menu = childByTag<engine::Menu>(kMenuTag)) menu->setTouchPriority(kMenuPriority);
-    if (mBottomMenu) {
-        mBottomMenu->initMenu(ActivityScene::kSceneId);
-        mBottomMenu->play("hide");
-    }
+    if (mBottomMenu) mBottomMenu->initMenu(ActivityScene::kSceneId);
 }
 
 void ActivityLayer::onEnterFinished() {
@@ -229,7 +227,11 @@ void ActivityLayer::onBack411(const SCmd411& message) {
     if (auto panel = LoginPrizeLayer::createSelf(nullptr, false)) mLayer->addChild(panel, 0, message.activityId);
 }
 
-void ActivityLayer::onBack412(const SCmd412&) {}
+void ActivityLayer::onBack412(const SCmd412& message) {
+    if (existingPanel(message.activityId) || !mLayer) return;
+    FlashSaleLayer::ActivityId = message.activityId;
+    if (auto panel = FlashSaleLayer::createSelf(nullptr, false)) mLayer->addChild(panel, 0, message.activityId);
+}
 
 void ActivityLayer::onBack413(const SCmd413&) {}
 

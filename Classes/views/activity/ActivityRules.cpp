@@ -109,6 +109,31 @@ LoginStep loginStep(uint32_t activityId, const Json::Value& content, uint32_t st
     return step;
 }
 
+std::optional<uint64_t> resourceHeld(const playerResource& resource, const std::string& letter) {
+    if (letter == "g") return resource.gold;
+    if (letter == "m") return resource.silver;
+    if (letter == "e") return resource.exp;
+    if (letter == "j") return resource.energy;
+    if (letter == "y") return resource.yueli;
+    if (letter == "s") return resource.prestige;
+    if (letter == "am") return resource.allianceMoney;
+    if (letter == "cm") return resource.countryMoney;
+    return std::nullopt;
+}
+
+bool materialIsEnough(const Json::Value& need, const playerResource& resource,
+                      const std::function<uint32_t(uint32_t propId)>& propHeld) {
+    for (const Slot& item : prizeSlots(need, true)) {
+        if (item.letter.empty()) {
+            if (int64_t(propHeld(item.propId)) < item.amount) return false;
+            continue;
+        }
+        const std::optional<uint64_t> held = resourceHeld(resource, item.letter);
+        if (held && *held < static_cast<uint64_t>(item.amount)) return false;
+    }
+    return true;
+}
+
 int wheelPosition(uint32_t propId) {
     static constexpr std::pair<uint32_t, int> kWheel[] = {{4012, 1}, {4013, 2}, {4014, 3}, {4015, 4},
                                                           {4011, 5}, {4010, 6}, {4009, 7}, {4008, 8}};

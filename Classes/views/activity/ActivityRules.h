@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include <json/value.h>
 
+#include "data/model/PlayerRecords.h"
 #include "net/protocol/records/Activity.h"
 
 namespace activity {
@@ -66,6 +68,15 @@ LoginStep loginStep(uint32_t activityId, const Json::Value& content, uint32_t st
 
 /// The sorted ids that follow a header (0) for an object keyed by decimal ids.
 std::vector<uint32_t> headedIds(const Json::Value& object);
+
+/// How much the player holds of the resource of `letter` ("m" the whole 64-bit silver); none for a letter that the
+/// flash sale does not compare.
+std::optional<uint64_t> resourceHeld(const playerResource& resource, const std::string& letter);
+/// Whether the player holds all that an exchange's "need" asks: each known resource letter and each prop of "p".
+bool materialIsEnough(const Json::Value& need, const playerResource& resource,
+                      const std::function<uint32_t(uint32_t propId)>& propHeld);
+/// The flash sale's limit: 101 or more is none.
+inline constexpr uint32_t kUnlimitedExchanges = 101;
 
 /// The fund wheel's position (1 to 8) of a word prop; 0 for a prop that is not on the wheel.
 int wheelPosition(uint32_t propId);

@@ -7,6 +7,8 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/activity/ActivityLayer.h"
+#include "views/activity/ActivityRules.h"
+#include "views/activity/FlashSaleLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
 #include "views/common/RubyNode.h"
 #include "views/components/SceneManager.h"
@@ -201,6 +203,96 @@ TEST_F(LoginPanelTest, EachStepShowsItsPrizesAndWhetherItIsClaimedClaimableOrLoc
     driver.step();
     EXPECT_FALSE(button(*claimable)->isVisible());
     EXPECT_TRUE(claimedMark(*claimable)->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class FlashSaleTest : public ActivityHallTest {
+protected:
+    ActivityLayer& openSale(std::vector<activityExchange> made) {
+        ActivityLayer& layer = enter({{105, 0, 3600}});
+        SCmd412 reply;
+        reply.activityId = 105;
+        reply.activityExchangeRow = std::move(made);
+        engine::post(SCmd412::kNotification, reply);
+        driver.step(2);
+        return layer;
+    }
+    FlashSaleCell* row(uint32_t id) {
+        FlashSaleCell* found = nullptr;
+        test::forEachShown(driver.scene(), [&](engine::Node& node) {
+            if (auto* cell = dynamic_cast<FlashSaleCell*>(&node); cell && cell->exchangeId() == id) found = cell;
+        });
+        return found;
+    }
+    static engine::Node* member(FlashSaleCell& cell, const char* name) { return cell.boundMember(name); }
+};
+
+TEST_F(FlashSaleTest, RowsShowTheirLimitsSoldOutAndWhetherThePlayerHasWhatTheyTake) {
+    Player::sharedPlayer()->getPlayerResource().silver = 4999;
+    Player::sharedPlayer()->getPlayerResource().gold = 30;
+    ActivityLayer& layer = openSale({{1, 2}, {3, 3}});
+    EXPECT_NE(dynamic_cast<FlashSaleLayer*>(layer.panelArea()->childByTag(105)), nullptr);
+    EXPECT_EQ(FlashSaleLayer::ActivityId, 105u);
+    EXPECT_TRUE(driver.shows("限时抢购,先到先得"));
+    EXPECT_TRUE(driver.shows("0天1小时0分"));
+
+    FlashSaleCell* silver = row(1);
+    FlashSaleCell* unlimited = row(2);
+    FlashSaleCell* soldOut = row(3);
+    ASSERT_TRUE(silver && unlimited && soldOut);
+    // 5000 silver asked of 4999: shown, not usable; made twice of five.
+    EXPECT_TRUE(driver.shows("(2/5)"));
+    auto* button = dynamic_cast<engine::MenuItem*>(member(*silver, "mBtn"));
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(silver->childByTag(FlashSaleCell::kSoldOutTag)->isVisible());
+    // One prop asked: the sign after the first slot is the arrow, the third slot and its sign are hidden.
+    EXPECT_FALSE(member(*unlimited, "mOver")->isVisible());
+    EXPECT_FALSE(unlimited->childByTag(6)->isVisible());
+    EXPECT_FALSE(unlimited->childByTag(FlashSaleCell::kFirstSignTag)->isVisible());
+    EXPECT_FALSE(member(*unlimited, "mBtn")->isVisible() &&
+                 dynamic_cast<engine::MenuItem*>(member(*unlimited, "mBtn"))->isEnabled())
+        << "no buns held";
+    // Three of three made.
+    EXPECT_TRUE(driver.shows("(3/3)"));
+    EXPECT_FALSE(member(*soldOut, "mBtn")->isVisible());
+    EXPECT_TRUE(soldOut->childByTag(FlashSaleCell::kSoldOutTag)->isVisible());
+    // Two needs and one gift fill all three slots.
+    EXPECT_TRUE(soldOut->childByTag(6)->isVisible());
+
+    // Enough silver, and the answer refills the rows.
+    Player::sharedPlayer()->getPlayerResource().silver = 5000;
+    engine::post("-420", SCmd420{});
+    driver.step();
+    EXPECT_TRUE(button->isEnabled());
+    driver.clearSent();
+    driver.tapAt(button->convertToWorldSpace({button->contentSize().width / 2, button->contentSize().height / 2}));
+    CCmd420 expected;
+    expected.activityId = 105;
+    expected.id = 1;
+    ASSERT_EQ(driver.sent().size(), 1u);
+    EXPECT_EQ(driver.sent()[0].body, expected.pack());
+}
+
+TEST_F(FlashSaleTest, TheMaterialTestComparesTheKnownLettersAndTheProps) {
+    playerResource resource;
+    resource.silver = 4;
+    const auto none = [](uint32_t) { return 0u; };
+    Json::Value need;
+    need["m"] = 5;
+    EXPECT_FALSE(activity::materialIsEnough(need, resource, none));
+    resource.silver = 5'000'000'000ull;  // past 32 bits
+    EXPECT_TRUE(activity::materialIsEnough(need, resource, none));
+    Json::Value other;
+    other["v"] = 100;
+    EXPECT_TRUE(activity::materialIsEnough(other, resource, none));
+    Json::Value props;
+    props["p"]["1300"] = 2;
+    EXPECT_FALSE(activity::materialIsEnough(props, resource, [](uint32_t id) { return id == 1300 ? 1u : 0u; }));
+    EXPECT_TRUE(activity::materialIsEnough(props, resource, [](uint32_t id) { return id == 1300 ? 2u : 0u; }));
 }
 
 }  // namespace
