@@ -16,6 +16,7 @@ namespace {
 constexpr int64_t kDay = 86400;
 constexpr uint16_t kLoginActivity = 101;
 constexpr uint16_t kOpeningActivity = 107;
+constexpr uint16_t kFundActivity = 102;
 constexpr uint8_t kClaimable = 1;
 
 /// The activities that run, and how long the limited ones run from the role's first look at the hall.
@@ -139,13 +140,103 @@ void exchangeSale(Exchange& exchange, Account& account, const Sale& sale) {
     succeed<SCmd420>(exchange);
 }
 
+void exchangeWords(Exchange& exchange, Account& account, uint16_t option);
+
 void exchangeOf(Exchange& exchange, const CCmd420& request) {
     Account* account = playing(exchange);
     if (!account) return;
     for (const Sale& sale : kSales)
         if (sale.activityId == request.activityId && sale.id == request.id)
             return exchangeSale(exchange, *account, sale);
+    if (request.activityId == kFundActivity) return exchangeWords(exchange, *account, request.id);
     exchange.refuse(kRefusedRequest, "没有这项兑换", request.id);
+}
+
+constexpr uint8_t kSpinCounter = 8;
+constexpr uint16_t kSpins = 8;
+constexpr uint16_t kSilverSpins = 4;
+constexpr uint16_t kFirstWheelProp = 4008;
+constexpr uint16_t kFirstWord = 3000;
+constexpr uint16_t kSpinNotice = 301;
+constexpr uint16_t kExchangeNotice = 302;
+
+/// The fund as the stand-in keeps it for a role: the pool shown and the notices of its spins and exchanges.
+struct Fund {
+    uint32_t pool = 2'540'000;
+    std::vector<noticeTpl> notices;
+};
+
+/// The role's counter of the day's spins, made when it has none.
+playerCdNum& spinCounter(Role& role) {
+    auto& rows = role.counters.playerCdNumRow;
+    const auto found = std::ranges::find(rows, kSpinCounter, &playerCdNum::cdNumId);
+    if (found != rows.end()) return *found;
+    rows.push_back({kSpinCounter, 0, 0, kSpins, 0});
+    return rows.back();
+}
+
+std::string propName(uint32_t propId) {
+    static constexpr std::string_view kWheel = "福禄寿喜财吉祥如";
+    const uint32_t index = propId - kFirstWheelProp;
+    return index < 8 ? std::string(kWheel.substr(index * 3, 3)) + "字帖" : std::to_string(propId);
+}
+
+/// Request 419: a spin for silver (the first four of the day) or gold, which wins a wheel prop and collects its word.
+void spin(Exchange& exchange, const CCmd419&) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    playerCdNum& counter = spinCounter(role);
+    if (counter.usedNum >= counter.maxNum) return exchange.refuseFor(Lack::Times);
+    const uint32_t n = counter.usedNum + 1u;
+    if (n <= kSilverSpins) {
+        const uint64_t silver = 1000ull * (n + 1);  // the formula turnSilver
+        if (role.resources.playerSilver < silver) return exchange.refuseFor(Lack::Silver);
+        role.resources.playerSilver -= silver;
+    } else if (!payGold(exchange, role, 10 * (n + 1))) {  // the formula turnGold
+        return;
+    }
+    ++counter.usedNum;
+    const auto index = static_cast<uint16_t>(exchange.world().random()() % 8);
+    const uint16_t won = kFirstWheelProp + index;
+    const Granted granted =
+        grant(role, account->playerId, makePrize(0, 0, 0, {{won, 1}, {uint16_t(kFirstWord + index), 1}}));
+    Fund& fund = role.activity(kFundActivity).more<Fund>();
+    fund.pool += 10000;
+    fund.notices.push_back({kSpinNotice, {role.role.roleName, propName(won)}, ""});
+    exchange.send(role.resources);
+    exchange.send(role.counters);
+    exchange.send(granted.props);
+    SCmd419 reply;
+    reply.propId = won;
+    exchange.send(reply);
+}
+
+/// Request 420 of the fund: an exchange of collected words for gold.
+void exchangeWords(Exchange& exchange, Account& account, uint16_t option) {
+    Role& role = *account.role;
+    struct Option {
+        uint32_t firstFour;
+        uint32_t lastFour;
+        uint32_t gold;
+    };
+    static constexpr Option kOptions[] = {{2, 0, 50}, {0, 2, 100}, {5, 2, 500}};
+    if (option < 1 || option > 3) return exchange.refuse(kRefusedRequest, "没有这项兑换", option);
+    const Option& chosen = kOptions[option - 1];
+    for (uint16_t word = kFirstWord; word < kFirstWord + 8; ++word) {
+        const uint32_t needed = word < kFirstWord + 4 ? chosen.firstFour : chosen.lastFour;
+        if (heldProp(role, word) < needed) return exchange.refuseFor(Lack::Prop, word);
+    }
+    SCmd260 changed;
+    for (uint16_t word = kFirstWord; word < kFirstWord + 8; ++word)
+        takeProp(role, word, word < kFirstWord + 4 ? chosen.firstFour : chosen.lastFour, changed);
+    role.resources.playerGold += chosen.gold;
+    role.activity(kFundActivity)
+        .more<Fund>()
+        .notices.push_back({kExchangeNotice, {role.role.roleName, std::to_string(chosen.gold) + "元宝"}, ""});
+    exchange.send(role.resources);
+    exchange.send(changed);
+    succeed<SCmd420>(exchange);
 }
 
 SCmd410 runningAt(Role& role, int64_t now) {
@@ -189,6 +280,20 @@ void activities(Exchange& exchange, const CCmd410&) {
 void addActivity(Handlers& handlers) {
     handlers.on<CCmd410>(activities);
     handlers.on<CCmd420>(exchangeOf);
+    handlers.on<CCmd419>(spin);
+    handlers.on<CCmd433>([](Exchange& exchange, const CCmd433&) {
+        Account* account = playing(exchange);
+        if (!account) return;
+        SCmd433 notices;
+        notices.noticeTplRow = account->role->activity(kFundActivity).more<Fund>().notices;
+        exchange.send(notices);
+    });
+    handlers.activity(kFundActivity, {.show = [](Exchange& exchange, Account& account, ActivityState& state) {
+                          spinCounter(*account.role);
+                          SCmd413 pool;
+                          pool.pool = state.more<Fund>().pool;
+                          exchange.send(pool);
+                      }});
     for (const uint16_t sale : kFlashSales)
         handlers.activity(sale, {.show = [sale](Exchange& exchange, Account&, ActivityState& state) {
                               exchange.send(saleCounts(sale, state));

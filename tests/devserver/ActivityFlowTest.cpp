@@ -126,3 +126,45 @@ TEST_F(ActivityFlowTest, AFlashSaleExchangeTakesWhatItNeedsUpToItsLimit) {
 
 }  // namespace
 }  // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST_F(ActivityFlowTest, TheFundWheelSpinsEightTimesADayCollectsWordsAndExchangesThem) {
+    const Frames shown = ask(show(102));
+    EXPECT_EQ(numbers(shown), Numbers{-413});
+    EXPECT_EQ(only<SCmd413>(shown).pool, 2'540'000u);
+    Role& role = *account.role;
+    role.resources.playerSilver = 100000;
+    role.resources.playerGold = 1000;
+    for (int spin = 1; spin <= 8; ++spin) {
+        const Frames frames = ask(CCmd419{});
+        ASSERT_EQ(numbers(frames), (Numbers{-120, -240, -260, -419})) << spin;
+        const uint16_t won = only<SCmd419>(frames).propId;
+        EXPECT_GE(won, 4008);
+        EXPECT_LE(won, 4015);
+    }
+    EXPECT_EQ(role.resources.playerSilver, 100000u - 1000 * (2 + 3 + 4 + 5));
+    EXPECT_EQ(role.resources.playerGold, 1000u - 10 * (6 + 7 + 8 + 9));
+    const Frames ninth = ask(CCmd419{});
+    EXPECT_EQ(only<SCmd1>(ninth).code, 9) << "the day's spins are used";
+
+    // Words enough for the first exchange only.
+    role.props.playerPropRow.clear();
+    for (uint16_t word = 3000; word < 3004; ++word) role.props.playerPropRow.push_back({word, word, 2});
+    auto option = [](uint16_t id) {
+        return test::with<CCmd420>([id](CCmd420& r) {
+            r.activityId = 102;
+            r.id = id;
+        });
+    };
+    EXPECT_EQ(only<SCmd1>(ask(option(2))).code, 20);
+    EXPECT_EQ(numbers(ask(option(1))), (Numbers{-120, -260, -420}));
+    EXPECT_EQ(numbers(ask(option(1))), Numbers{-1}) << "the words were taken";
+    const SCmd433 notices = only<SCmd433>(ask(CCmd433{}));
+    ASSERT_EQ(notices.noticeTplRow.size(), 9u);
+    EXPECT_EQ(notices.noticeTplRow.back().noticeTplId, 302);
+}
+
+}  // namespace
+}  // namespace devserver

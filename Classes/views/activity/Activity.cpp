@@ -3,6 +3,7 @@
 #include "data/model/Player.h"
 #include "views/activity/ActivityLayer.h"
 #include "views/activity/FlashSaleLayer.h"
+#include "views/activity/FundLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
 #include "views/components/ScreenRegistry.h"
 
@@ -72,5 +73,16 @@ void registerActivity(ScreenRegistry& registry) {
                                        sampleActivities();
                                        cell.set(3);
                                    }});
+    registry.layout<FundLayer>(
+        "FundLayer", {.sample = [](FundLayer& panel) {
+            sampleActivities();
+            Player& player = *Player::sharedPlayer();
+            player.getPlayerCdNumMap()[FundLayer::kSpinCounter] = {FundLayer::kSpinCounter, 5, 0, 8, 0};
+            for (uint32_t prop : {4008u, 4012u, 4013u})
+                player.getPlayerPropMap()[prop] = {prop, prop, prop == 4012 ? 3u : 1u};
+            panel.setPool(254);
+            panel.refreshWords();
+            panel.refreshSilver();
+        }});
     registry.scene(ActivityScene::kSceneId, [] { return engine::Ref<BaseScene>(ActivityScene::create()); });
 }

@@ -13,6 +13,7 @@
 #include "services/script/FormulaUtils.h"
 #include "views/activity/ActivityRules.h"
 #include "views/activity/FlashSaleLayer.h"
+#include "views/activity/FundLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
 #include "views/common/PropNode.h"
 #include "views/components/SceneManager.h"
@@ -233,7 +234,15 @@ void ActivityLayer::onBack412(const SCmd412& message) {
     if (auto panel = FlashSaleLayer::createSelf(nullptr, false)) mLayer->addChild(panel, 0, message.activityId);
 }
 
-void ActivityLayer::onBack413(const SCmd413&) {}
+void ActivityLayer::onBack413(const SCmd413& message) {
+    auto* panel = dynamic_cast<FundLayer*>(existingPanel(kFundTag));
+    if (!panel && mLayer) {
+        auto made = FundLayer::createSelf(nullptr, false);
+        if (made) mLayer->addChild(made, 0, kFundTag);
+        panel = made.get();
+    }
+    if (panel) panel->setPool(message.pool / 10000);
+}
 
 void ActivityLayer::onBack417(const SCmd417&) {}
 

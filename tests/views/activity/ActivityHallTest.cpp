@@ -9,6 +9,7 @@
 #include "views/activity/ActivityLayer.h"
 #include "views/activity/ActivityRules.h"
 #include "views/activity/FlashSaleLayer.h"
+#include "views/activity/FundLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
 #include "views/common/RubyNode.h"
 #include "views/components/SceneManager.h"
@@ -293,6 +294,122 @@ TEST_F(FlashSaleTest, TheMaterialTestComparesTheKnownLettersAndTheProps) {
     props["p"]["1300"] = 2;
     EXPECT_FALSE(activity::materialIsEnough(props, resource, [](uint32_t id) { return id == 1300 ? 1u : 0u; }));
     EXPECT_TRUE(activity::materialIsEnough(props, resource, [](uint32_t id) { return id == 1300 ? 2u : 0u; }));
+}
+
+}  // namespace
+
+namespace {
+
+class FundTest : public ActivityHallTest {
+protected:
+    FundLayer& openFund(uint32_t pool = 2'540'000) {
+        ActivityLayer& layer = enter({{102}});
+        SCmd413 reply;
+        reply.pool = pool;
+        engine::post(SCmd413::kNotification, reply);
+        driver.step(2);
+        fund = dynamic_cast<FundLayer*>(layer.panelArea()->childByTag(ActivityLayer::kFundTag));
+        return *fund;
+    }
+    static void spinsUsed(uint16_t used) {
+        Player::sharedPlayer()->getPlayerCdNumMap()[FundLayer::kSpinCounter] = {FundLayer::kSpinCounter, used, 0, 8, 0};
+    }
+    std::string label(const char* member) const {
+        auto* node = dynamic_cast<engine::Label*>(fund->boundMember(member));
+        return node && node->isVisible() ? node->string() : "(hidden)";
+    }
+    engine::MenuItem* option(int tag) const {
+        auto* layer = fund->boundMember("mExchangeLayer");
+        return layer->childByTag(FundLayer::kMenuTag)->childByTag<engine::MenuItem>(tag);
+    }
+    FundLayer* fund = nullptr;
+};
+
+TEST_F(FundTest, TheNextSpinCostsSilverThenGoldAndTheWheelIsOverAfterEight) {
+    spinsUsed(3);
+    openFund(254000);
+    ASSERT_NE(fund, nullptr);
+    // The pool arrives in units of ten thousand.
+    EXPECT_EQ(fund->childByTag(FundLayer::kWheelTag)->childByTag<engine::Label>(FundLayer::kPoolTag)->string(), "25");
+    EXPECT_EQ(label("mMoney"), "5000");  // the silver formula for spin 4
+    EXPECT_EQ(label("mSilverOrGold"), "银两");
+    EXPECT_EQ(label("mOver"), "(hidden)");
+    spinsUsed(4);
+    fund->refreshSilver();
+    EXPECT_EQ(label("mMoney"), "60");  // the gold formula for spin 5
+    EXPECT_EQ(label("mSilverOrGold"), "元宝");
+    spinsUsed(8);
+    fund->refreshSilver();
+    EXPECT_EQ(label("mMoney"), "(hidden)");
+    EXPECT_NE(label("mOver"), "(hidden)");
+    EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(fund->boundMember("mRotateBtn"))->isEnabled());
+}
+
+TEST_F(FundTest, ASpinTurnsThePointerToTheWonWordThenTellsThePrizeAndCountsIt) {
+    spinsUsed(0);
+    openFund();
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("转动"));
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{419});
+    Player::sharedPlayer()->getPlayerPropMap()[1] = {1, 4014, 2};
+    SCmd419 won;
+    won.propId = 4014;  // position 3
+    engine::post(SCmd419::kNotification, won);
+    driver.step();
+    auto* rotate = dynamic_cast<engine::ControlButton*>(fund->boundMember("mRotateBtn"));
+    EXPECT_FALSE(rotate->isEnabled());
+    engine::Node* wheel = fund->childByTag(FundLayer::kWheelTag);
+    EXPECT_FALSE(wheel->childByTag(2)->isVisible());
+    driver.wait(1.6f);
+    EXPECT_NEAR(wheel->childByTag(FundLayer::kPointerTag)->rotation(), 22.5f + 90 + 720, 0.01);
+    EXPECT_TRUE(rotate->isEnabled());
+    EXPECT_TRUE(driver.shows("恭喜您转得 祥字帖"));
+    EXPECT_EQ(wheel->childByTag<engine::Label>(FundLayer::kFirstCountTag + 3)->string(), "2");
+}
+
+TEST_F(FundTest, ExchangesOpenForTheWordsHeldOverAllTheirStacks) {
+    openFund();
+    auto& props = Player::sharedPlayer()->getPlayerPropMap();
+    // Two stacks of one of 3001, one stack of two of each other first word, one of 3004.
+    props[1] = {1, 3001, 1};
+    props[2] = {2, 3001, 1};
+    for (uint32_t word : {3000u, 3002u, 3003u}) props[word] = {word, word, 2};
+    props[3004] = {3004, 3004, 1};
+    ASSERT_TRUE(driver.tap("兑换"));
+    EXPECT_TRUE(fund->takesTouches());
+    EXPECT_TRUE(option(1)->isEnabled());
+    EXPECT_FALSE(option(2)->isEnabled());
+    EXPECT_FALSE(option(3)->isEnabled());
+    driver.clearSent();
+    option(1)->activate();
+    CCmd420 expected;
+    expected.activityId = 102;
+    expected.id = 1;
+    ASSERT_EQ(driver.sent().size(), 1u);
+    EXPECT_EQ(driver.sent()[0].body, expected.pack());
+    props.clear();
+    engine::post("-420", SCmd420{});
+    driver.step();
+    EXPECT_FALSE(option(1)->isEnabled());
+}
+
+TEST_F(FundTest, NoticesReadFromTheFirstAtTheTopAndTheirNamesCannotMarkUpTheText) {
+    openFund();
+    ASSERT_TRUE(driver.tap("公告"));
+    EXPECT_EQ(driver.sentNumbers().back(), 433);
+    SCmd433 notices;
+    notices.noticeTplRow = {{301, {"<b>甲</b>", "福字帖"}, ""}, {302, {"乙", "50元宝"}, "[新]"}};
+    engine::post(SCmd433::kNotification, notices);
+    driver.step();
+    // The names come as the server sends them, and show as written rather than as mark-up.
+    engine::Node* first = driver.findText("＜b＞甲＜/b＞ 在聚宝盘上转得 福字帖");
+    engine::Node* second = driver.findText("[新]乙 集齐文字,兑换了 50元宝");
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(first->convertToWorldSpace({0, 0}).y, second->convertToWorldSpace({0, 0}).y);
+    EXPECT_TRUE(fund->takesTouches());
+    fund->onMCloseMenu(nullptr);
+    EXPECT_FALSE(fund->takesTouches());
+    EXPECT_FALSE(fund->boundMember("mMessageLayer")->isVisible());
 }
 
 }  // namespace
