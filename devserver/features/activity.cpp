@@ -239,6 +239,47 @@ void exchangeWords(Exchange& exchange, Account& account, uint16_t option) {
     succeed<SCmd420>(exchange);
 }
 
+constexpr uint16_t kStoneActivity = 106;
+/// The gold of the day's first, second and third conversion, as the activity's table writes it.
+constexpr uint32_t kStoneCosts[] = {10, 20, 50};
+
+/// The day's conversions of stone to gold, counted afresh each server day.
+struct Stones {
+    int64_t day = 0;
+    int8_t made = 0;
+};
+
+Stones& stonesToday(Role& role, int64_t now) {
+    Stones& stones = role.activity(kStoneActivity).more<Stones>();
+    if (stones.day != serverDay(now)) stones = {serverDay(now), 0};
+    return stones;
+}
+
+SCmd417 stoneCount(const Stones& stones) {
+    SCmd417 message;
+    message.frequency = stones.made;
+    return message;
+}
+
+/// Request 422: the day's next conversion, which pays its gold and wins between half and four times as much.
+void stoneToGold(Exchange& exchange, const CCmd422&) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    Stones& stones = stonesToday(role, exchange.clock().now());
+    if (stones.made >= int8_t(std::size(kStoneCosts))) return exchange.refuseFor(Lack::Times);
+    const uint32_t cost = kStoneCosts[stones.made];
+    if (!payGold(exchange, role, cost)) return;
+    const uint32_t won = cost / 2 + exchange.world().random()() % (cost * 4 - cost / 2 + 1);
+    role.resources.playerGold += won;
+    ++stones.made;
+    exchange.send(role.resources);
+    exchange.send(stoneCount(stones));
+    SCmd422 reply;
+    reply.gold = won;
+    exchange.send(reply);
+}
+
 SCmd410 runningAt(Role& role, int64_t now) {
     const int64_t since = hallSince(role, now);
     SCmd410 list;
@@ -281,6 +322,10 @@ void addActivity(Handlers& handlers) {
     handlers.on<CCmd410>(activities);
     handlers.on<CCmd420>(exchangeOf);
     handlers.on<CCmd419>(spin);
+    handlers.on<CCmd422>(stoneToGold);
+    handlers.activity(kStoneActivity, {.show = [](Exchange& exchange, Account& account, ActivityState&) {
+                          exchange.send(stoneCount(stonesToday(*account.role, exchange.clock().now())));
+                      }});
     handlers.on<CCmd433>([](Exchange& exchange, const CCmd433&) {
         Account* account = playing(exchange);
         if (!account) return;

@@ -168,3 +168,31 @@ TEST_F(ActivityFlowTest, TheFundWheelSpinsEightTimesADayCollectsWordsAndExchange
 
 }  // namespace
 }  // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST_F(ActivityFlowTest, StoneTurnsToGoldThreeTimesADay) {
+    EXPECT_EQ(only<SCmd417>(ask(show(106))).frequency, 0);
+    Role& role = *account.role;
+    role.resources.playerGold = 100;
+    for (int turn = 1; turn <= 3; ++turn) {
+        const uint32_t before = role.resources.playerGold;
+        const Frames frames = ask(CCmd422{});
+        ASSERT_EQ(numbers(frames), (Numbers{-120, -417, -422})) << turn;
+        EXPECT_EQ(only<SCmd417>(frames).frequency, turn);
+        const uint32_t won = only<SCmd422>(frames).gold;
+        const uint32_t cost = turn == 1 ? 10 : turn == 2 ? 20 : 50;
+        EXPECT_EQ(role.resources.playerGold, before - cost + won);
+        EXPECT_GE(won, cost / 2);
+        EXPECT_LE(won, cost * 4);
+    }
+    EXPECT_EQ(only<SCmd1>(ask(CCmd422{})).code, 9);
+    clock.advance(kDay);
+    EXPECT_EQ(only<SCmd417>(ask(show(106))).frequency, 0) << "a new day";
+    role.resources.playerGold = 5;
+    EXPECT_EQ(only<SCmd1>(ask(CCmd422{})).code, 1) << "too little gold";
+}
+
+}  // namespace
+}  // namespace devserver

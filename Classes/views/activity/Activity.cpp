@@ -5,6 +5,7 @@
 #include "views/activity/FlashSaleLayer.h"
 #include "views/activity/FundLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
+#include "views/activity/StoneToGold.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -84,5 +85,10 @@ void registerActivity(ScreenRegistry& registry) {
             panel.refreshWords();
             panel.refreshSilver();
         }});
+    registry.layout<StoneToGold>("StoneToGold", {.sample = [](StoneToGold& panel) {
+                                     sampleActivities();
+                                     Player::sharedPlayer()->setStoneToGoldNum(1);
+                                     panel.refresh();
+                                 }});
     registry.scene(ActivityScene::kSceneId, [] { return engine::Ref<BaseScene>(ActivityScene::create()); });
 }

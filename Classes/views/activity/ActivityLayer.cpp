@@ -15,6 +15,7 @@
 #include "views/activity/FlashSaleLayer.h"
 #include "views/activity/FundLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
+#include "views/activity/StoneToGold.h"
 #include "views/common/PropNode.h"
 #include "views/components/SceneManager.h"
 #include "views/menu/MenuNode.h"
@@ -244,7 +245,10 @@ void ActivityLayer::onBack413(const SCmd413& message) {
     if (panel) panel->setPool(message.pool / 10000);
 }
 
-void ActivityLayer::onBack417(const SCmd417&) {}
+void ActivityLayer::onBack417(const SCmd417&) {
+    if (existingPanel(kStoneToGoldTag) || !mLayer) return;
+    if (auto panel = StoneToGold::createSelf(nullptr, false)) mLayer->addChild(panel, 0, kStoneToGoldTag);
+}
 
 void ActivityLayer::onBack427(const SCmd427&) {}
 

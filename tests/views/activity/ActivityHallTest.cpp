@@ -11,6 +11,8 @@
 #include "views/activity/FlashSaleLayer.h"
 #include "views/activity/FundLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
+#include "views/activity/StoneToGold.h"
+#include "views/common/NumberCounter.h"
 #include "views/common/RubyNode.h"
 #include "views/components/SceneManager.h"
 
@@ -410,6 +412,74 @@ TEST_F(FundTest, NoticesReadFromTheFirstAtTheTopAndTheirNamesCannotMarkUpTheText
     fund->onMCloseMenu(nullptr);
     EXPECT_FALSE(fund->takesTouches());
     EXPECT_FALSE(fund->boundMember("mMessageLayer")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class StoneToGoldTest : public ActivityHallTest {
+protected:
+    StoneToGold& open(int8_t made) {
+        ActivityLayer& layer = enter({{106}});
+        SCmd417 reply;
+        reply.frequency = made;
+        engine::post(SCmd417::kNotification, reply);
+        driver.step(2);
+        panel = dynamic_cast<StoneToGold*>(layer.panelArea()->childByTag(ActivityLayer::kStoneToGoldTag));
+        return *panel;
+    }
+    std::string label(const char* member) const {
+        auto* node = dynamic_cast<engine::Label*>(panel->boundMember(member));
+        return node && node->isVisible() ? node->string() : "(hidden)";
+    }
+    ScrollNumberNode* reel(int k) const {
+        return panel->boundMember("mNode")->childByTag<ScrollNumberNode>(StoneToGold::kFirstReelTag + k - 1);
+    }
+    StoneToGold* panel = nullptr;
+};
+
+TEST_F(StoneToGoldTest, TheNextConversionsCostShowsAndAWinRollsTheReelsThenTheCoinFlies) {
+    Player::sharedPlayer()->getPlayerResource().gold = 1000;
+    open(1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(label("mNum"), "2");
+    EXPECT_EQ(label("mGoldNeed"), "20");  // the second entry's
+    EXPECT_EQ(label("mPlayerGold"), "1000");
+    ASSERT_NE(reel(1), nullptr);
+    EXPECT_EQ(reel(1)->targetDigit(), 8);
+
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("点石成金"));
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{422});
+    // The server took 20 and paid 305, then counted the conversion.
+    Player::sharedPlayer()->getPlayerResource().gold = 1285;
+    Player::sharedPlayer()->setStoneToGoldNum(2);
+    SCmd422 won;
+    won.gold = 305;
+    engine::post(SCmd422::kNotification, won);
+    driver.step();
+    EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(panel->boundMember("mBtn"))->isEnabled());
+    EXPECT_EQ(label("mPlayerGold"), "980");
+    EXPECT_EQ(label("mNum"), "1");
+    const int digits[] = {5, 0, 3, 0, 0};
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(reel(k)->targetDigit(), digits[k - 1]) << k;
+    driver.wait(7.2f);
+    EXPECT_EQ(label("mPlayerGold"), "1285");
+    EXPECT_TRUE(dynamic_cast<engine::ControlButton*>(panel->boundMember("mBtn"))->isEnabled());
+    EXPECT_EQ(label("mGoldNeed"), "50");
+}
+
+TEST_F(StoneToGoldTest, AfterTheLastConversionTheButtonIsOffAndTheStonesShow) {
+    open(3);
+    EXPECT_EQ(label("mNum"), "0");
+    EXPECT_NE(label("mOverOrNot"), "(hidden)");
+    EXPECT_EQ(label("mGoldNeed"), "(hidden)");
+    EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(panel->boundMember("mBtn"))->isEnabled());
+    engine::Node* reels = panel->boundMember("mNode");
+    EXPECT_FALSE(reels->childByTag(1)->isVisible());
+    EXPECT_TRUE(reels->childByTag(StoneToGold::kFirstFaceTag)->isVisible());
+    EXPECT_EQ(reel(1), nullptr);
 }
 
 }  // namespace
