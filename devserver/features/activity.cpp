@@ -1,6 +1,7 @@
 // The activity hall: which activities run (request 410), and the answers of each activity's panel.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 
 #include "devserver/Clock.h"
@@ -280,6 +281,69 @@ void stoneToGold(Exchange& exchange, const CCmd422&) {
     exchange.send(reply);
 }
 
+constexpr uint16_t kBaguaActivity = 108;
+
+/// The bagua prizes 1 to 8, as the activity's table writes them.
+prizeInfo baguaPrize(uint8_t id) {
+    switch (id) {
+        case 1:
+            return makePrize(0, 10000);
+        case 2:
+            return makePrize(10, 0);
+        case 3:
+            return makePrize(0, 0, 0, {{1300, 2}});
+        case 5:
+            return makePrize(0, 20000);
+        case 6:
+            return makePrize(0, 0, 0, {{1200, 2}});
+        case 7:
+            return makePrize(20, 0);
+        case 8:
+            return makePrize(0, 50000);
+        default: {
+            prizeInfo yueli = makePrize(0, 0);
+            yueli.resourceInfo.yueli = 200;
+            return yueli;
+        }
+    }
+}
+
+/// The server day of `now` as the number YYYYMMDD.
+uint32_t dayNumber(int64_t now) {
+    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(serverDay(now)))};
+    return static_cast<uint32_t>(int(date.year()) * 10000 + unsigned(date.month()) * 100 + unsigned(date.day()));
+}
+
+SCmd427 baguaDraws(ActivityState& state) {
+    SCmd427 message;
+    message.yaoJiangPrizeRow = state.more<std::vector<yaoJiangPrize>>();
+    return message;
+}
+
+/// Request 426: the day's draw, one of the prizes not drawn yet; the prize, the answer and the draws follow.
+void drawBagua(Exchange& exchange, const CCmd426&) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    ActivityState& state = account->role->activity(kBaguaActivity);
+    auto& drawn = state.more<std::vector<yaoJiangPrize>>();
+    const uint32_t today = dayNumber(exchange.clock().now());
+    if (drawn.size() >= 8) return exchange.refuse(kRefusedRequest, "已完成全部参悟");
+    if (std::ranges::find(drawn, today, &yaoJiangPrize::drawDate) != drawn.end())
+        return exchange.refuse(kRefusedRequest, "今日已参悟");
+    std::vector<uint8_t> left;
+    for (uint8_t id = 1; id <= 8; ++id)
+        if (std::ranges::find(drawn, id, &yaoJiangPrize::prizeId) == drawn.end()) left.push_back(id);
+    const uint8_t won = left[exchange.world().random()() % left.size()];
+    drawn.push_back({won, today});
+    const Granted granted = grant(*account->role, account->playerId, baguaPrize(won));
+    exchange.send(account->role->resources);
+    if (!granted.props.playerPropRow.empty()) exchange.send(granted.props);
+    SCmd426 reply;
+    reply.prizeId = static_cast<int8_t>(won);
+    exchange.send(reply);
+    exchange.send(baguaDraws(state));
+}
+
 SCmd410 runningAt(Role& role, int64_t now) {
     const int64_t since = hallSince(role, now);
     SCmd410 list;
@@ -323,6 +387,10 @@ void addActivity(Handlers& handlers) {
     handlers.on<CCmd420>(exchangeOf);
     handlers.on<CCmd419>(spin);
     handlers.on<CCmd422>(stoneToGold);
+    handlers.on<CCmd426>(drawBagua);
+    handlers.activity(kBaguaActivity, {.show = [](Exchange& exchange, Account&, ActivityState& state) {
+                          exchange.send(baguaDraws(state));
+                      }});
     handlers.activity(kStoneActivity, {.show = [](Exchange& exchange, Account& account, ActivityState&) {
                           exchange.send(stoneCount(stonesToday(*account.role, exchange.clock().now())));
                       }});

@@ -1,4 +1,6 @@
 // What the activity hall asks of the stand-in server: the running activities, and the login prizes, one a day.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "devserver/features/Features.h"
@@ -192,6 +194,30 @@ TEST_F(ActivityFlowTest, StoneTurnsToGoldThreeTimesADay) {
     EXPECT_EQ(only<SCmd417>(ask(show(106))).frequency, 0) << "a new day";
     role.resources.playerGold = 5;
     EXPECT_EQ(only<SCmd1>(ask(CCmd422{})).code, 1) << "too little gold";
+}
+
+}  // namespace
+}  // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST_F(ActivityFlowTest, TheBaguaDrawsOnceADayUntilEveryPrizeIsDrawn) {
+    EXPECT_TRUE(only<SCmd427>(ask(show(108))).yaoJiangPrizeRow.empty());
+    std::set<int> won;
+    for (int day = 1; day <= 8; ++day) {
+        const Frames frames = ask(CCmd426{});
+        ASSERT_EQ(numbers(frames).back(), -427) << day;
+        EXPECT_EQ(numbers(frames)[numbers(frames).size() - 2], -426);
+        won.insert(only<SCmd426>(frames).prizeId);
+        EXPECT_EQ(only<SCmd427>(frames).yaoJiangPrizeRow.size(), size_t(day));
+        EXPECT_EQ(numbers(ask(CCmd426{})), Numbers{-1}) << "once a day";
+        clock.advance(kDay);
+    }
+    EXPECT_EQ(won, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(numbers(ask(CCmd426{})), Numbers{-1}) << "all drawn";
+    // The first draw was at ten in the morning of 15 January 2027 in the server's zone.
+    EXPECT_EQ(only<SCmd427>(ask(show(108))).yaoJiangPrizeRow.front().drawDate, 20270115u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "views/activity/Activity.h"
 
 #include "data/model/Player.h"
+#include "views/activity/ActivityBaguaLayer.h"
 #include "views/activity/ActivityLayer.h"
 #include "views/activity/FlashSaleLayer.h"
 #include "views/activity/FundLayer.h"
@@ -90,5 +91,9 @@ void registerActivity(ScreenRegistry& registry) {
                                      Player::sharedPlayer()->setStoneToGoldNum(1);
                                      panel.refresh();
                                  }});
+    registry.layout<ActivityBaguaLayer>("ActivityBaguaLayer", {.sample = [](ActivityBaguaLayer& panel) {
+                                            panel.setPrize({{2, 20261201}, {5, 20261202}});
+                                            panel.initLayer();
+                                        }});
     registry.scene(ActivityScene::kSceneId, [] { return engine::Ref<BaseScene>(ActivityScene::create()); });
 }

@@ -11,6 +11,7 @@
 #include "services/config/Layout.h"
 #include "services/core/Clock.h"
 #include "services/script/FormulaUtils.h"
+#include "views/activity/ActivityBaguaLayer.h"
 #include "views/activity/ActivityRules.h"
 #include "views/activity/FlashSaleLayer.h"
 #include "views/activity/FundLayer.h"
@@ -250,7 +251,14 @@ void ActivityLayer::onBack417(const SCmd417&) {
     if (auto panel = StoneToGold::createSelf(nullptr, false)) mLayer->addChild(panel, 0, kStoneToGoldTag);
 }
 
-void ActivityLayer::onBack427(const SCmd427&) {}
+void ActivityLayer::onBack427(const SCmd427& message) {
+    if (existingPanel(kBaguaTag) || !mLayer) return;
+    auto panel = ActivityBaguaLayer::createSelf(nullptr, false);
+    if (!panel) return;
+    panel->setPrize(message.yaoJiangPrizeRow);
+    mLayer->addChild(panel, 0, kBaguaTag);
+    panel->initLayer();
+}
 
 void ActivityLayer::onBack428(const SCmd428&) {}
 

@@ -4,8 +4,10 @@
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/requests/Activities.h"
+#include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
+#include "views/activity/ActivityBaguaLayer.h"
 #include "views/activity/ActivityLayer.h"
 #include "views/activity/ActivityRules.h"
 #include "views/activity/FlashSaleLayer.h"
@@ -480,6 +482,88 @@ TEST_F(StoneToGoldTest, AfterTheLastConversionTheButtonIsOffAndTheStonesShow) {
     EXPECT_FALSE(reels->childByTag(1)->isVisible());
     EXPECT_TRUE(reels->childByTag(StoneToGold::kFirstFaceTag)->isVisible());
     EXPECT_EQ(reel(1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class BaguaTest : public ActivityHallTest {
+protected:
+    BaguaTest() { gameclock::setClockSource(clock); }
+    ~BaguaTest() override { gameclock::setClockSource(nullptr); }
+
+    ActivityBaguaLayer& open(std::vector<yaoJiangPrize> drawn) {
+        ActivityLayer& layer = enter({{108}});
+        SCmd427 reply;
+        reply.yaoJiangPrizeRow = std::move(drawn);
+        engine::post(SCmd427::kNotification, reply);
+        driver.step(2);
+        bagua = dynamic_cast<ActivityBaguaLayer*>(layer.panelArea()->childByTag(ActivityLayer::kBaguaTag));
+        return *bagua;
+    }
+    bool marked(int slot) const { return bagua->childByTag(slot + 8)->isVisible(); }
+    std::string count(int slot) const { return bagua->slot(slot)->getRubyNumLabelTTF()->string(); }
+    std::string tip() const { return dynamic_cast<engine::Label*>(bagua->boundMember("mNumTip"))->string(); }
+
+    /// 10:00 on 29 December 2026 at UTC+8.
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(1'798'509'600, 8 * 3600);
+    ActivityBaguaLayer* bagua = nullptr;
+};
+
+TEST_F(BaguaTest, EarlierDrawsAreMarkedAndADrawRevealsTheSmallestPrizesLeftOnTheOtherSlots) {
+    open({{2, 20261227}, {5, 20261228}});
+    ASSERT_NE(bagua, nullptr);
+    EXPECT_TRUE(marked(2));
+    EXPECT_TRUE(marked(5));
+    EXPECT_FALSE(marked(1));
+    EXPECT_EQ(tip(), ActivityBaguaLayer::kReady);
+    EXPECT_EQ(count(1), "10000");  // prize 1 on slot 1
+
+    driver.clearSent();
+    bagua->onMenu(nullptr);
+    driver.wait(1.1f);
+    ASSERT_TRUE(bagua->cardBack(1)->isVisible());
+    EXPECT_FALSE(bagua->cardBack(2)->isVisible()) << "a drawn prize stays face up";
+    dynamic_cast<engine::MenuItem*>(bagua->cardBack(1))->activate();
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{426});
+
+    SCmd426 won;
+    won.prizeId = 3;
+    engine::post(SCmd426::kNotification, won);
+    driver.step();
+    EXPECT_TRUE(marked(1));
+    EXPECT_EQ(count(1), "2");  // prize 3: two buns
+    driver.wait(3.5f);
+    EXPECT_EQ(count(3), "10000") << "prize 1 on slot 3";
+    EXPECT_EQ(count(4), "200") << "prize 4 on slot 4";
+    EXPECT_EQ(count(2), "10") << "slot 2 keeps its prize";
+    EXPECT_FALSE(bagua->cardBack(8)->isVisible());
+    EXPECT_TRUE(bagua->slot(8)->isVisible());
+}
+
+TEST_F(BaguaTest, TodaysDrawSaysComeTomorrowButYesterdaysDoesNotAndEightAreDone) {
+    open({{2, 20261229}});
+    EXPECT_EQ(tip(), ActivityBaguaLayer::kDoneToday);
+    // The hall asks again the next day: the panel reads the answer by its dates.
+    clock->advance(86400);
+    SCmd427 again;
+    again.yaoJiangPrizeRow = {{2, 20261229}};
+    engine::post(SCmd427::kNotification, again);
+    driver.step();
+    EXPECT_EQ(tip(), ActivityBaguaLayer::kReady);
+    // A prize id the board does not know marks nothing.
+    again.yaoJiangPrizeRow.push_back({9, 20261230});
+    engine::post(SCmd427::kNotification, again);
+    driver.step();
+    EXPECT_EQ(tip(), ActivityBaguaLayer::kDoneToday);
+
+    std::vector<yaoJiangPrize> all;
+    for (uint8_t id = 1; id <= 8; ++id) all.push_back({id, 20261201u + id});
+    bagua->setPrize(all);
+    bagua->initLayer();
+    EXPECT_EQ(tip(), ActivityBaguaLayer::kDoneForGood);
+    EXPECT_FALSE(dynamic_cast<engine::Menu*>(bagua->boundMember("mCircleMenu"))->isEnabled());
 }
 
 }  // namespace
