@@ -344,6 +344,22 @@ void drawBagua(Exchange& exchange, const CCmd426&) {
     exchange.send(baguaDraws(state));
 }
 
+constexpr uint16_t kGiftCodeActivity = 118;
+/// The gift code that the stand-in takes, once a role.
+constexpr std::string_view kGiftCode = "TAOYUAN2027";
+
+/// Request 432: a gift code, which gives its prize once.
+void redeemCode(Exchange& exchange, const CCmd432& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    bool& used = account->role->activity(kGiftCodeActivity).more<bool>();
+    if (request.cardCode != kGiftCode) return exchange.refuse(kRefusedRequest, "礼包卡无效");
+    if (used) return exchange.refuse(kRefusedRequest, "礼包卡已使用");
+    used = true;
+    givePrize(exchange, *account, makePrize(50, 20000, 0, {{1300, 5}}));
+    succeed<SCmd432>(exchange);
+}
+
 SCmd410 runningAt(Role& role, int64_t now) {
     const int64_t since = hallSince(role, now);
     SCmd410 list;
@@ -388,6 +404,7 @@ void addActivity(Handlers& handlers) {
     handlers.on<CCmd419>(spin);
     handlers.on<CCmd422>(stoneToGold);
     handlers.on<CCmd426>(drawBagua);
+    handlers.on<CCmd432>(redeemCode);
     handlers.activity(kBaguaActivity, {.show = [](Exchange& exchange, Account&, ActivityState& state) {
                           exchange.send(baguaDraws(state));
                       }});

@@ -222,3 +222,17 @@ TEST_F(ActivityFlowTest, TheBaguaDrawsOnceADayUntilEveryPrizeIsDrawn) {
 
 }  // namespace
 }  // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST_F(ActivityFlowTest, AGiftCodeGivesItsPrizeOnceAndAWrongOneNothing) {
+    auto code = [](std::string text) { return test::with<CCmd432>([&](CCmd432& r) { r.cardCode = text; }); };
+    EXPECT_EQ(numbers(ask(code(""))), Numbers{-1});
+    EXPECT_EQ(numbers(ask(code("taoyuan2027"))), Numbers{-1});
+    EXPECT_EQ(numbers(ask(code("TAOYUAN2027"))), (Numbers{-600, -120, -260, -432}));
+    EXPECT_EQ(numbers(ask(code("TAOYUAN2027"))), Numbers{-1});
+}
+
+}  // namespace
+}  // namespace devserver

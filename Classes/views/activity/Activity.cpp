@@ -3,6 +3,7 @@
 #include "data/model/Player.h"
 #include "views/activity/ActivityBaguaLayer.h"
 #include "views/activity/ActivityLayer.h"
+#include "views/activity/ActivityMutiplePrizeLayer.h"
 #include "views/activity/FlashSaleLayer.h"
 #include "views/activity/FundLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
@@ -95,5 +96,12 @@ void registerActivity(ScreenRegistry& registry) {
                                             panel.setPrize({{2, 20261201}, {5, 20261202}});
                                             panel.initLayer();
                                         }});
+    registry.layout<ActivityMutiplePrizeLayer>("ActivityMutiplePrizeLayer",
+                                               {.sample = [](ActivityMutiplePrizeLayer& panel) {
+                                                   sampleActivities();
+                                                   panel.setActivityId(112);
+                                                   panel.initLayer();
+                                               }});
+    registry.layout<ActivityExchange>("ActivityExchange");
     registry.scene(ActivityScene::kSceneId, [] { return engine::Ref<BaseScene>(ActivityScene::create()); });
 }

@@ -12,6 +12,7 @@
 #include "services/core/Clock.h"
 #include "services/script/FormulaUtils.h"
 #include "views/activity/ActivityBaguaLayer.h"
+#include "views/activity/ActivityMutiplePrizeLayer.h"
 #include "views/activity/ActivityRules.h"
 #include "views/activity/FlashSaleLayer.h"
 #include "views/activity/FundLayer.h"
@@ -205,10 +206,15 @@ void ActivityLayer::change(int activityId) {
     const uint8_t type = rowOf(id).layerType;
     if (type == activity::kMultipleType) {
         mLayer->removeAllChildren();
+        if (auto panel = ActivityMutiplePrizeLayer::createSelf(nullptr, false)) {
+            panel->setActivityId(activityId);
+            mLayer->addChild(panel);
+        }
         return;
     }
     if (type == activity::kGiftCodeType) {
         mLayer->removeAllChildren();
+        ActivityExchange::createSelf(mLayer, true);
         return;
     }
     CCmd411 request;

@@ -2,6 +2,8 @@
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
+#include "engine/editbox/EditBox.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/requests/Activities.h"
 #include "services/core/Clock.h"
@@ -9,6 +11,7 @@
 #include "tests/support/Support.h"
 #include "views/activity/ActivityBaguaLayer.h"
 #include "views/activity/ActivityLayer.h"
+#include "views/activity/ActivityMutiplePrizeLayer.h"
 #include "views/activity/ActivityRules.h"
 #include "views/activity/FlashSaleLayer.h"
 #include "views/activity/FundLayer.h"
@@ -564,6 +567,78 @@ TEST_F(BaguaTest, TodaysDrawSaysComeTomorrowButYesterdaysDoesNotAndEightAreDone)
     bagua->initLayer();
     EXPECT_EQ(tip(), ActivityBaguaLayer::kDoneForGood);
     EXPECT_FALSE(dynamic_cast<engine::Menu*>(bagua->boundMember("mCircleMenu"))->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class OwnPanelsTest : public ActivityHallTest {
+protected:
+    /// Whether `sprite` shows the sheet's frame `name`.
+    static bool shows(engine::Node* sprite, const char* name) {
+        auto* shown = dynamic_cast<engine::Sprite*>(sprite);
+        engine::SpriteFrame* frame = engine::spriteFrameCache().findSpriteFrame(name);
+        return shown && shown->spriteFrame() && frame && shown->spriteFrame()->rect().origin == frame->rect().origin;
+    }
+    ActivityMutiplePrizeLayer* multiple(ActivityLayer& layer) const {
+        return layer.panelArea()->children().empty()
+                   ? nullptr
+                   : dynamic_cast<ActivityMutiplePrizeLayer*>(layer.panelArea()->children().front().get());
+    }
+};
+
+TEST_F(OwnPanelsTest, AMultipleOpensWithoutAskingAndShowsItsResourcesAndNumber) {
+    ActivityLayer& layer = enter({{112, 0, 0, "2026-12-28", "2027-01-03"}, {116}, {117}});
+    EXPECT_TRUE(driver.sent().empty());
+    ActivityMutiplePrizeLayer* panel = multiple(layer);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(driver.shows("2026-12-28"));
+    EXPECT_TRUE(driver.shows("2027-01-03"));
+    EXPECT_TRUE(driver.shows("活动期间日常任务所得银两与经验翻倍。"));
+    // Two resources: the third entry is hidden and the first two stay where they are.
+    EXPECT_TRUE(panel->childByTag(2)->isVisible());
+    EXPECT_FALSE(panel->childByTag(3)->isVisible());
+    EXPECT_FALSE(panel->childByTag(23)->isVisible());
+
+    // One resource, halved: the half mark in the number's place, centred on the middle column.
+    ASSERT_TRUE(driver.tap("强化半价"));
+    panel = multiple(layer);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->childByTag(2)->isVisible());
+    EXPECT_EQ(panel->childByTag(1)->position(), panel->childByTag(2)->position());
+    EXPECT_FALSE(panel->childByTag(4)->isVisible());
+    EXPECT_TRUE(shows(panel->childByTag(7), "number/half.png"));
+
+    // The return of 0.15: its mark, a percentage for the number, no icon.
+    ASSERT_TRUE(driver.tap("充值返利"));
+    panel = multiple(layer);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(shows(panel->childByTag(4), "number/return.png"));
+    EXPECT_FALSE(panel->childByTag(1)->isVisible());
+    EXPECT_NE(panel->childByTag(7), nullptr);
+    EXPECT_TRUE(driver.sent().empty());
+}
+
+TEST_F(OwnPanelsTest, AGiftCodeIsSentAsTypedAndClearedOnRequest) {
+    ActivityLayer& layer = enter({{118}});
+    auto* panel = dynamic_cast<ActivityExchange*>(layer.panelArea()->children().front().get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(driver.shows("输入礼包卡,领取礼包"));
+    auto* field = panel->childByTag<engine::EditBox>(ActivityExchange::kFieldTag);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(driver.tap("兑换"));
+    CCmd432 empty;
+    ASSERT_EQ(driver.sent().size(), 1u);
+    EXPECT_EQ(driver.sent()[0].body, empty.pack());
+    field->setText("TAOYUAN2027");
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("兑换"));
+    CCmd432 typed;
+    typed.cardCode = "TAOYUAN2027";
+    EXPECT_EQ(driver.sent()[0].body, typed.pack());
+    ASSERT_TRUE(driver.tap("清空"));
+    EXPECT_EQ(field->text(), "");
 }
 
 }  // namespace
