@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "devserver/Clock.h"
 #include "devserver/features/Activities.h"
@@ -360,6 +362,130 @@ void redeemCode(Exchange& exchange, const CCmd432& request) {
     succeed<SCmd432>(exchange);
 }
 
+constexpr uint16_t kWorshipActivity = 109;
+constexpr uint8_t kWorshipCounter = 16;
+constexpr uint8_t kWorships = 3;
+/// Made-up friends answer an invitation this long after it was sent.
+constexpr int64_t kAssistAfter = 60;
+
+/// A worship prop as the stand-in knows it: whether friends may assist, the level it asks and the wait after use.
+struct Offering {
+    uint16_t propId;
+    bool alone;
+    uint16_t levelSelf;
+    int64_t wait;
+    prizeInfo prize;
+};
+const Offering* offering(uint16_t propId) {
+    static const Offering kOfferings[] = {{2046, true, 1, kDay, makePrize(0, 5000)},
+                                          {2091, false, 5, 2 * kDay, makePrize(10, 10000, 0, {{1300, 2}})},
+                                          {2130, false, 20, 3 * kDay, makePrize(50, 20000, 0, {{1200, 3}})}};
+    for (const Offering& known : kOfferings)
+        if (known.propId == propId) return &known;
+    return nullptr;
+}
+
+/// The role's worship: the time from which each prop can be used again, and the running queue.
+struct Worship {
+    std::map<uint16_t, int64_t> usableAt;
+    std::optional<canBaiQueue> queue;
+    std::vector<uint32_t> invited;
+    int64_t since = 0;
+    uint32_t nextQueue = 1;
+};
+
+playerCdNum& worshipCounter(Role& role) {
+    auto& rows = role.counters.playerCdNumRow;
+    const auto found = std::ranges::find(rows, kWorshipCounter, &playerCdNum::cdNumId);
+    if (found != rows.end()) return *found;
+    rows.push_back({kWorshipCounter, 0, 0, kWorships, 0});
+    return rows.back();
+}
+
+/// Message 428 at `now`: the props with their waits, and the queue with the friends that have assisted by then.
+SCmd428 worshipAt(Role& role, int64_t now) {
+    Worship& worship = role.activity(kWorshipActivity).more<Worship>();
+    SCmd428 message;
+    for (const uint16_t prop : {2046, 2091, 2130}) {
+        const auto at = worship.usableAt.find(prop);
+        const int64_t wait = at == worship.usableAt.end() ? 0 : std::max<int64_t>(0, at->second - now);
+        message.canBaiPropRow.push_back({prop, static_cast<uint32_t>(wait)});
+    }
+    if (worship.queue) {
+        const bool assisted = now - worship.since >= kAssistAfter;
+        for (canBaiFriend& mate : worship.queue->canBaiFriendRow) mate.assistState = assisted ? 1 : 0;
+        if (assisted || worship.queue->canBaiFriendRow.empty()) worship.queue->queueState = 1;
+        message.canBaiQueueRow.push_back(*worship.queue);
+    }
+    return message;
+}
+
+/// Request 429: a worship with a prop and the friends invited to assist.
+void startWorship(Exchange& exchange, const CCmd429& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    const int64_t now = exchange.clock().now();
+    Worship& worship = role.activity(kWorshipActivity).more<Worship>();
+    const Offering* known = offering(request.propId);
+    if (!known) return exchange.refuse(kRefusedRequest, "没有这种祭品", request.propId);
+    if (worship.queue) return exchange.refuse(kRefusedRequest, "正在祭拜中");
+    if (role.role.roleLevel < known->levelSelf) return exchange.refuse(kRefusedRequest, "等级不足");
+    if (const auto at = worship.usableAt.find(request.propId); at != worship.usableAt.end() && at->second > now)
+        return exchange.refuse(kRefusedRequest, "祭品尚未冷却", request.propId);
+    playerCdNum& counter = worshipCounter(role);
+    if (counter.usedNum >= counter.maxNum) return exchange.refuseFor(Lack::Times);
+    canBaiQueue queue{worship.nextQueue++, request.propId, 0, {}};
+    if (!known->alone) {
+        std::string rest = request.playerIdFriends;
+        while (!rest.empty()) {
+            const size_t comma = rest.find(',');
+            const auto id = static_cast<uint32_t>(std::strtoul(rest.substr(0, comma).c_str(), nullptr, 10));
+            rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+            // Only the role's own friends can be invited.
+            const auto mate = std::ranges::find(role.friends.playerFriendRow, id, &playerFriend::playerId);
+            if (mate != role.friends.playerFriendRow.end()) queue.canBaiFriendRow.push_back({mate->roleName, 0});
+        }
+    }
+    ++counter.usedNum;
+    worship.queue = queue;
+    worship.since = now;
+    exchange.send(role.counters);
+    exchange.send(role.props);
+    exchange.send(worshipAt(role, now));
+    succeed<SCmd429>(exchange);
+}
+
+/// Request 430: the running worship is called off, and its use of the day given back.
+void cancelWorship(Exchange& exchange, const CCmd430&) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    Worship& worship = role.activity(kWorshipActivity).more<Worship>();
+    if (!worship.queue) return exchange.refuse(kRefusedRequest, "没有进行中的祭拜");
+    worship.queue.reset();
+    playerCdNum& counter = worshipCounter(role);
+    if (counter.usedNum > 0) --counter.usedNum;
+    exchange.send(worshipAt(role, exchange.clock().now()));
+    succeed<SCmd430>(exchange);
+}
+
+/// Request 418 of the worship: the prize of the finished queue, after which its prop waits.
+void claimWorship(Exchange& exchange, Account& account, uint32_t propId) {
+    Role& role = *account.role;
+    const int64_t now = exchange.clock().now();
+    const SCmd428 state = worshipAt(role, now);
+    Worship& worship = role.activity(kWorshipActivity).more<Worship>();
+    if (!worship.queue || worship.queue->propId != propId || state.canBaiQueueRow.front().queueState == 0)
+        return exchange.refuse(kRefusedRequest, "祭拜尚未完成", propId);
+    const Offering* known = offering(worship.queue->propId);
+    worship.usableAt[worship.queue->propId] = now + (known ? known->wait : 0);
+    worship.queue.reset();
+    if (known) givePrize(exchange, account, known->prize);
+    exchange.send(worshipAt(role, now));
+    succeed<SCmd418>(exchange);
+}
+
 SCmd410 runningAt(Role& role, int64_t now) {
     const int64_t since = hallSince(role, now);
     SCmd410 list;
@@ -405,6 +531,19 @@ void addActivity(Handlers& handlers) {
     handlers.on<CCmd422>(stoneToGold);
     handlers.on<CCmd426>(drawBagua);
     handlers.on<CCmd432>(redeemCode);
+    handlers.on<CCmd429>(startWorship);
+    handlers.on<CCmd430>(cancelWorship);
+    // An invitation answered: the stand-in's made-up players do their own assisting.
+    handlers.on<CCmd431>([](Exchange& exchange, const CCmd431&) {
+        if (playing(exchange)) succeed<SCmd431>(exchange);
+    });
+    handlers.activity(kWorshipActivity, {.show =
+                                             [](Exchange& exchange, Account& account, ActivityState&) {
+                                                 worshipCounter(*account.role);
+                                                 exchange.send(worshipAt(*account.role, exchange.clock().now()));
+                                             },
+                                         .claim = [](Exchange& exchange, Account& account, ActivityState&,
+                                                     uint32_t id) { claimWorship(exchange, account, id); }});
     handlers.activity(kBaguaActivity, {.show = [](Exchange& exchange, Account&, ActivityState& state) {
                           exchange.send(baguaDraws(state));
                       }});

@@ -236,3 +236,46 @@ TEST_F(ActivityFlowTest, AGiftCodeGivesItsPrizeOnceAndAWrongOneNothing) {
 
 }  // namespace
 }  // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST_F(ActivityFlowTest, AWorshipWaitsForItsFriendsThenPaysAndItsPropWaits) {
+    Role& role = *account.role;
+    const SCmd428 first = only<SCmd428>(ask(show(109)));
+    EXPECT_TRUE(first.canBaiQueueRow.empty());
+    ASSERT_EQ(first.canBaiPropRow.size(), 3u);
+    const uint32_t mate = role.friends.playerFriendRow.front().playerId;
+    auto start = [](uint16_t prop, std::string friends) {
+        return test::with<CCmd429>([&](CCmd429& r) {
+            r.propId = prop;
+            r.playerIdFriends = friends;
+        });
+    };
+    const Frames started = ask(start(2091, std::to_string(mate) + ",424242"));
+    EXPECT_EQ(numbers(started), (Numbers{-240, -260, -428, -429}));
+    const canBaiQueue queue = only<SCmd428>(started).canBaiQueueRow.at(0);
+    EXPECT_EQ(queue.queueState, 0);
+    ASSERT_EQ(queue.canBaiFriendRow.size(), 1u) << "only the role's own friends are asked";
+    EXPECT_EQ(numbers(ask(start(2046, ""))), Numbers{-1}) << "one worship at a time";
+    EXPECT_EQ(numbers(ask(claim(109, 2091))), Numbers{-1}) << "not finished yet";
+
+    clock.advance(61);
+    const SCmd428 assisted = only<SCmd428>(ask(show(109)));
+    EXPECT_EQ(assisted.canBaiQueueRow.at(0).queueState, 1);
+    EXPECT_EQ(assisted.canBaiQueueRow.at(0).canBaiFriendRow.at(0).assistState, 1);
+    const Frames paid = ask(claim(109, 2091));
+    EXPECT_EQ(numbers(paid), (Numbers{-600, -120, -260, -428, -418}));
+    const SCmd428 after = only<SCmd428>(paid);
+    EXPECT_TRUE(after.canBaiQueueRow.empty());
+    EXPECT_EQ(after.canBaiPropRow.at(1).cdTime, 2u * kDay);
+    EXPECT_EQ(numbers(ask(start(2091, ""))), Numbers{-1}) << "its prop waits";
+
+    // Alone, and called off: the day's use comes back.
+    EXPECT_EQ(numbers(ask(start(2046, ""))), (Numbers{-240, -260, -428, -429}));
+    EXPECT_EQ(numbers(ask(CCmd430{})), (Numbers{-428, -430}));
+    EXPECT_EQ(numbers(ask(CCmd430{})), Numbers{-1});
+}
+
+}  // namespace
+}  // namespace devserver

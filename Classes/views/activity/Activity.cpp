@@ -2,6 +2,7 @@
 
 #include "data/model/Player.h"
 #include "views/activity/ActivityBaguaLayer.h"
+#include "views/activity/ActivityCanbaiLayer.h"
 #include "views/activity/ActivityLayer.h"
 #include "views/activity/ActivityMutiplePrizeLayer.h"
 #include "views/activity/FlashSaleLayer.h"
@@ -32,6 +33,18 @@ void sampleActivities() {
     player.getPlayerActivityExchangeMap()[kSampleFlashSale] = {{1, 5}, {3, 1}};
     player.getPlayerResource().silver = 20000;
     player.getPlayerResource().gold = 10;
+}
+
+/// Three worships left, the incense cooling down, two friends of whom one can assist.
+void sampleWorship() {
+    Player& player = *Player::sharedPlayer();
+    player.getPlayerRole().roleLevel = 12;
+    player.getPlayerCdNumMap()[16] = {16, 0, 0, 3, 0};
+    player.setCanbaiPrize({{2046, 90061}, {2091, 0}, {2130, 0}});
+    player.setCanbaiQueue({});
+    player.getPlayerFriendList()[90001] = {90001, "赵云", 28, 2, "桃园结义", 0};
+    player.getPlayerFriendList()[90002] = {90002, "貂蝉", 3, 3, "", 7200};
+    player.setCanbaiFriendList({90001});
 }
 
 }  // namespace
@@ -103,5 +116,20 @@ void registerActivity(ScreenRegistry& registry) {
                                                    panel.initLayer();
                                                }});
     registry.layout<ActivityExchange>("ActivityExchange");
+    registry.layout<ActivityCanbaiLayer>("ActivityCanbaiLayer", {.sample = [](ActivityCanbaiLayer& panel) {
+                                             sampleWorship();
+                                             panel.initLayer();
+                                         }});
+    registry.layout<ActivityCanbaiTopCell>("ActivityCanbaiTopCell");
+    registry.layout<ActivityCanbaiCell>("ActivityCanbaiCell", {.sample = [](ActivityCanbaiCell& cell) {
+                                            sampleWorship();
+                                            cell.set(2091);
+                                        }});
+    registry.layout<ActivityCanbaiFriendLayer>("ActivityCanbaiFriendLayer");
+    registry.layout<ActivityCanbaiFriendCell>("ActivityCanbaiFriendCell",
+                                              {.sample = [](ActivityCanbaiFriendCell& cell) {
+                                                  sampleWorship();
+                                                  cell.set(90001, 5);
+                                              }});
     registry.scene(ActivityScene::kSceneId, [] { return engine::Ref<BaseScene>(ActivityScene::create()); });
 }

@@ -12,6 +12,7 @@
 #include "services/core/Clock.h"
 #include "services/script/FormulaUtils.h"
 #include "views/activity/ActivityBaguaLayer.h"
+#include "views/activity/ActivityCanbaiLayer.h"
 #include "views/activity/ActivityMutiplePrizeLayer.h"
 #include "views/activity/ActivityRules.h"
 #include "views/activity/FlashSaleLayer.h"
@@ -266,7 +267,10 @@ void ActivityLayer::onBack427(const SCmd427& message) {
     panel->initLayer();
 }
 
-void ActivityLayer::onBack428(const SCmd428&) {}
+void ActivityLayer::onBack428(const SCmd428&) {
+    if (existingPanel(kWorshipTag) || !mLayer) return;
+    if (auto panel = ActivityCanbaiLayer::createSelf(nullptr, false)) mLayer->addChild(panel, 0, kWorshipTag);
+}
 
 // ---- the scene ----
 

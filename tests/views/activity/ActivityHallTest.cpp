@@ -10,6 +10,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/activity/ActivityBaguaLayer.h"
+#include "views/activity/ActivityCanbaiLayer.h"
 #include "views/activity/ActivityLayer.h"
 #include "views/activity/ActivityMutiplePrizeLayer.h"
 #include "views/activity/ActivityRules.h"
@@ -639,6 +640,147 @@ TEST_F(OwnPanelsTest, AGiftCodeIsSentAsTypedAndClearedOnRequest) {
     EXPECT_EQ(driver.sent()[0].body, typed.pack());
     ASSERT_TRUE(driver.tap("清空"));
     EXPECT_EQ(field->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class WorshipTest : public ActivityHallTest {
+protected:
+    WorshipTest() {
+        Player& player = *Player::sharedPlayer();
+        player.getPlayerRole().roleLevel = 12;
+        player.getPlayerCdNumMap()[worship::kCounter] = {worship::kCounter, 0, 0, 3, 0};
+        player.getPlayerFriendList()[90001] = {90001, "赵云", 28, 2, "桃园结义", 0};
+        player.getPlayerFriendList()[90002] = {90002, "貂蝉", 3, 3, "", 7200};
+    }
+    ActivityCanbaiLayer& open(std::vector<canBaiProp> props, std::vector<canBaiQueue> queues = {}) {
+        ActivityLayer& layer = enter({{109}});
+        SCmd428 reply;
+        reply.canBaiPropRow = std::move(props);
+        reply.canBaiQueueRow = std::move(queues);
+        engine::post(SCmd428::kNotification, reply);
+        driver.step(2);
+        panel = dynamic_cast<ActivityCanbaiLayer*>(layer.panelArea()->childByTag(ActivityLayer::kWorshipTag));
+        return *panel;
+    }
+    ActivityCanbaiCell* row(uint32_t prop) {
+        ActivityCanbaiCell* found = nullptr;
+        test::forEachShown(driver.scene(), [&](engine::Node& node) {
+            if (auto* cell = dynamic_cast<ActivityCanbaiCell*>(&node); cell && cell->propId() == prop) found = cell;
+        });
+        return found;
+    }
+    static engine::ControlButton* button(ActivityCanbaiCell& cell) {
+        return dynamic_cast<engine::ControlButton*>(cell.boundMember("mButton"));
+    }
+    ActivityCanbaiFriendLayer* picker() const {
+        ActivityCanbaiFriendLayer* found = nullptr;
+        for (const auto& child : driver.scene().children())
+            if (auto* layer = dynamic_cast<ActivityCanbaiFriendLayer*>(child.get())) found = layer;
+        return found;
+    }
+    ActivityCanbaiLayer* panel = nullptr;
+};
+
+TEST_F(WorshipTest, PropRowsShowTheirWaitsTheLevelTheyAskAndTheDaysWorshipsLeft) {
+    Player::sharedPlayer()->getPlayerRole().roleLevel = 12;
+    open({{2046, 90061}, {2091, 0}, {2130, 59}});
+    ASSERT_NE(panel, nullptr);
+    // From the content's last entry to its first, under the header.
+    ActivityCanbaiCell* incense = row(2046);
+    ActivityCanbaiCell* fruit = row(2091);
+    ActivityCanbaiCell* gold = row(2130);
+    ASSERT_TRUE(incense && fruit && gold);
+    EXPECT_GT(gold->convertToWorldSpace({0, 0}).y, incense->convertToWorldSpace({0, 0}).y);
+    EXPECT_TRUE(driver.shows("1天1小时1分钟"));
+    EXPECT_FALSE(button(*incense)->isEnabled());
+    EXPECT_FALSE(incense->boundMember("mNeed")->isVisible()) << "worshipped alone";
+    EXPECT_TRUE(button(*fruit)->isEnabled());
+    EXPECT_TRUE(driver.shows("需要达到 20 级才能祭拜"));
+    EXPECT_FALSE(button(*gold)->isEnabled());
+    EXPECT_TRUE(driver.shows("0分钟"));
+
+    // None left today: the box says so and nothing else happens.
+    Player::sharedPlayer()->getPlayerCdNumMap()[worship::kCounter].usedNum = 3;
+    fruit->onButton(nullptr);
+    driver.step();
+    EXPECT_TRUE(driver.shows("今日祭拜次数已用完"));
+    EXPECT_EQ(picker(), nullptr);
+}
+
+TEST_F(WorshipTest, FriendsAreChosenUpToTheLimitAndTheWorshipGoesOutWithThem) {
+    open({{2046, 0}, {2091, 0}, {2130, 0}});
+    ActivityCanbaiCell* fruit = row(2091);
+    ASSERT_NE(fruit, nullptr);
+    fruit->onButton(nullptr);
+    driver.step();
+    EXPECT_TRUE(driver.shows("邀请好友协助祭拜,好友等级需达到 5 级,是否去邀请?"));
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step(2);
+    ActivityCanbaiFriendLayer* friends = picker();
+    ASSERT_NE(friends, nullptr);
+    EXPECT_TRUE(driver.shows("(协助等级不足)"));
+    auto* request = dynamic_cast<engine::MenuItem*>(friends->boundMember("mMenu")->childByTag(1));
+    EXPECT_FALSE(request->isEnabled());
+    // 貂蝉 is below the level: her row does nothing.
+    TableViewExt* table = friends->list()->getTableView();
+    friends->list()->tableCellTouched(*table, *table->cellAtIndex(1));
+    EXPECT_TRUE(Player::sharedPlayer()->getCanbaiFriendList().empty());
+    friends->list()->tableCellTouched(*table, *table->cellAtIndex(0));
+    driver.step();
+    EXPECT_EQ(Player::sharedPlayer()->getCanbaiFriendList(), std::vector<uint32_t>{90001});
+    EXPECT_TRUE(request->isEnabled());
+    // The limit of the sample's formula is ten; with it reached a further friend is refused.
+    Player::sharedPlayer()->setCanbaiFriendList({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    friends->list()->tableCellTouched(*table, *table->cellAtIndex(0));
+    driver.step();
+    EXPECT_TRUE(driver.shows("最多只能邀请 10 位好友协助"));
+    EXPECT_EQ(Player::sharedPlayer()->getCanbaiFriendList().size(), 10u);
+    Player::sharedPlayer()->setCanbaiFriendList({90001});
+
+    request->activate();
+    driver.step();
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_TRUE(driver.shows("赵云"));
+    driver.wait(3);  // the toast of the limit has gone
+    driver.clearSent();
+    ASSERT_TRUE(driver.tapMember("mConfirmBtn"));
+    CCmd429 expected;
+    expected.propId = 2091;
+    expected.playerIdFriends = "90001";
+    ASSERT_EQ(driver.sent().size(), 1u);
+    EXPECT_EQ(driver.sent()[0].body, expected.pack());
+}
+
+TEST_F(WorshipTest, ARunningQueueWaitsForItsFriendsAndAFinishedOneOffersItsPrize) {
+    open({{2091, 0}}, {{7, 2091, 0, {{"赵云", 1}, {"貂蝉", 0}, {"吕布", 0}, {"张飞", 0}}}});
+    EXPECT_TRUE(driver.shows("正在等待好友协助……"));
+    EXPECT_TRUE(driver.shows("吕布"));
+    EXPECT_FALSE(driver.shows("张飞")) << "three name places";
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("取消"));
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{430});
+
+    SCmd428 finished;
+    finished.canBaiPropRow = {{2091, 0}};
+    finished.canBaiQueueRow = {{7, 2091, 1, {{"赵云", 1}}}};
+    engine::post(SCmd428::kNotification, finished);
+    driver.step();
+    EXPECT_TRUE(driver.shows("协助参拜成功！ "));
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("领奖"));
+    CCmd418 expected;
+    expected.activityId = 109;
+    expected.id = 2091;
+    EXPECT_EQ(driver.sent().at(0).body, expected.pack());
+    // The prize taken, the list comes back.
+    Player::sharedPlayer()->setCanbaiQueue({});
+    engine::post("-418", SCmd418{});
+    driver.step();
+    EXPECT_TRUE(panel->boundMember("mTableLayer")->isVisible());
+    EXPECT_FALSE(panel->boundMember("mCanbaiLayer")->isVisible());
 }
 
 }  // namespace
