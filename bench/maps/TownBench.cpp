@@ -1,6 +1,8 @@
 // What a frame of the town costs with 200 other players walking in it, against the same quads handed straight to SDL.
 //
 // ratio: a town frame with 200 players against its quads straight to SDL = TownFrame / TownRawQuads <= 1.5
+// ratio: the alliance base scrolling against its quads straight to SDL = AllianceBaseFrame / AllianceBaseRawQuads
+// <= 1.2
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "net/protocol/messages/Town.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
+#include "views/alliance/Alliance.h"
+#include "views/alliance/AllianceScene.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/map/TiledLayer.h"
@@ -193,13 +197,12 @@ void collect(engine::Node& node, SDL_Renderer* sdl, const engine::Affine& view, 
     }
 }
 
-void TownRawQuads(benchmark::State& state) {
-    Town town;
-    engine::Renderer& renderer = town.app.view().renderer();
+/// The quads of one frame of `scene`, handed straight to SDL frame after frame, shifted a little each time.
+void rawQuads(benchmark::State& state, engine::Node& scene, engine::Renderer& renderer) {
     SDL_Renderer* sdl = renderer.sdl();
     std::vector<Batch> batches;
     std::vector<SDL_Texture*> made;
-    collect(*town.scene, sdl, renderer.viewTransform(), batches, made);
+    collect(scene, sdl, renderer.viewTransform(), batches, made);
     std::vector<Batch> moved = batches;
     float shift = 0;
     for (auto _ : state) {
@@ -221,6 +224,56 @@ void TownRawQuads(benchmark::State& state) {
     state.counters["calls"] = static_cast<double>(batches.size());
     for (SDL_Texture* texture : made) SDL_DestroyTexture(texture);
 }
+
+void TownRawQuads(benchmark::State& state) {
+    Town town;
+    rawQuads(state, *town.scene, town.app.view().renderer());
+}
 BENCHMARK(TownRawQuads)->Unit(benchmark::kMicrosecond);
+
+// ---- alliance ----
+/// The alliance's base in place of the town: every hall on its map, the panel and the badges.
+struct AllianceBase {
+    Town town;
+    engine::Ref<AllianceTiledLayer> base;
+
+    AllianceBase() {
+        Player::sharedPlayer()->getOnlinePlayerMap().clear();
+        town.map->removeFromParent();
+        alliance::sampleAlliance();
+        base = AllianceTiledLayer::createSelf(town.scene, true);
+        base->initAllianceInfo();
+        town.app.step();
+        town.app.step();
+    }
+    /// The camera's point for frame `frame`: up and down the base's road.
+    engine::Vec2 viewpoint(int frame) const {
+        const int step = frame % 80;
+        return {192, static_cast<float>(300 + (step < 40 ? step : 80 - step) * 15)};
+    }
+};
+
+void AllianceBaseFrame(benchmark::State& state) {
+    AllianceBase scene;
+    engine::Renderer& renderer = scene.town.app.view().renderer();
+    int frame = 0;
+    for (auto _ : state) {
+        scene.base->tiledLayer()->setViewpointCenter(scene.viewpoint(frame++));
+        engine::director().step(0.05f);
+        renderer.beginFrame(engine::kBlack);
+        engine::director().draw(renderer);
+        renderer.flush();
+        finish(renderer.sdl());
+    }
+    state.counters["calls"] = renderer.drawCalls();
+}
+BENCHMARK(AllianceBaseFrame)->Unit(benchmark::kMicrosecond);
+
+void AllianceBaseRawQuads(benchmark::State& state) {
+    AllianceBase scene;
+    rawQuads(state, *scene.town.scene, scene.town.app.view().renderer());
+}
+BENCHMARK(AllianceBaseRawQuads)->Unit(benchmark::kMicrosecond);
+// ---- end alliance ----
 
 }  // namespace

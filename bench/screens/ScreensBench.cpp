@@ -2,6 +2,8 @@
 // it, must be on stage within one frame, or opening it drops frames.
 //
 // ratio: the slowest of these screens built and shown against a frame = Screens:slowest / Screens:frame <= 1
+// ratio: the slowest alliance screen against a frame = AllianceScreens:slowest / AllianceScreens:frame <= 1
+// ratio: the member list of 200 scrolling against one of 10 = AllianceMembers200 / AllianceMembers10 <= 1.2
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +16,7 @@
 
 #include "app/Features.h"
 #include "app/GameApplication.h"
+#include "data/model/Player.h"
 #include "data/tables/Database.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/Layout.h"
@@ -25,6 +28,8 @@
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
 #include "tests/support/FirstFeatures.h"
+#include "views/alliance/Alliance.h"
+#include "views/alliance/AllianceMemberList.h"
 #include "views/components/BaseScene.h"
 
 namespace fs = std::filesystem;
@@ -88,9 +93,9 @@ struct Stage {
     }
 };
 
-void Screens(benchmark::State& state) {
+/// Builds and shows each of the features' screens, and tells the slowest against a frame.
+void measure(benchmark::State& state, const ScreenRegistry& features) {
     Stage stage;
-    const ScreenRegistry features = test::firstFeatures();
     auto scene = engine::make<BaseScene>();
     scene->init();
     engine::director().replaceScene(scene);
@@ -114,6 +119,56 @@ void Screens(benchmark::State& state) {
     state.counters["screens"] = static_cast<double>(features.layoutClasses().size());
     std::fprintf(stderr, "slowest screen: %s, %.4f s\n", slowestName.c_str(), slowest);
 }
+void Screens(benchmark::State& state) {
+    measure(state, test::firstFeatures());
+}
 BENCHMARK(Screens)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// ---- alliance ----
+void AllianceScreens(benchmark::State& state) {
+    ScreenRegistry features;
+    registerAlliance(features);
+    measure(state, features);
+}
+BENCHMARK(AllianceScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// A frame of the member list of `members` rows while it scrolls up and down over the same 400 points.
+void memberList(benchmark::State& state, uint32_t members) {
+    Stage stage;
+    auto scene = engine::make<BaseScene>();
+    scene->init();
+    engine::director().replaceScene(scene);
+    stage.app.step();
+    alliance::sampleAlliance();
+    auto& map = Player::sharedPlayer()->getAllianceMemberMap();
+    map.clear();
+    for (uint32_t n = 0; n < members; ++n) {
+        map[90000 + n] = {90000 + n, "成员" + std::to_string(n),      20,     static_cast<uint16_t>(1 + n % 3),
+                          0,         static_cast<uint8_t>(2 + n % 3), n * 10, 600,
+                          n};
+    }
+    auto list = AllianceMemberList::createSelf(scene.get(), true);
+    stage.app.step();
+    TableViewExt* table = list->list()->getTableView();
+    const engine::Vec2 start = table->contentOffset();
+    table->setContentOffset(start + engine::Vec2(0, 200));
+    const float way = table->contentOffset().y == start.y ? -1.f : 1.f;
+    int frame = 0;
+    for (auto _ : state) {
+        const int step = frame++ % 40;
+        const float along = static_cast<float>(step < 20 ? step : 40 - step) * 20.f;
+        table->setContentOffset(start + engine::Vec2(0, way * along));
+        stage.app.step();
+    }
+}
+void AllianceMembers200(benchmark::State& state) {
+    memberList(state, 200);
+}
+void AllianceMembers10(benchmark::State& state) {
+    memberList(state, 10);
+}
+BENCHMARK(AllianceMembers200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AllianceMembers10)->Unit(benchmark::kMicrosecond);
+// ---- end alliance ----
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "devserver/state/Alliances.h"
 #include "devserver/state/Rules.h"
 
 namespace devserver {
@@ -146,6 +147,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.resources.playerPrestige = 900;
     role.resources.playerVipExp = 2000;
     role.resources.playerMapStar = 45;
+    role.resources.playerAllianceMoney = 2000;  // to donate to the alliance and its halls
     static_cast<playerAddition&>(role.attributes) = {.hp = 5200,
                                                      .attack = 640,
                                                      .defence = 410,
@@ -229,9 +231,7 @@ World::World(uint32_t seed) : mRandom(seed) {
         mRivals.push_back({kFirstRival + static_cast<uint32_t>(i), std::string(seed.name), 1, seed.x, seed.y,
                            seed.npcId, 0, seed.level});
     }
-    Alliance& veterans = mAlliances[kVeteranAlliance];
-    veterans.info = {kVeteranAlliance, "桃园结义", 0, "", 3, 1, 0, "同生共死,患难与共。", 1, 0};
-    veterans.resources.allianceMoney = 12000;
+    seedAlliances(mAlliances);
     mAnnouncements.announcementRow = {
         {1, "新服开启", "<font color=\"orange\">桃园</font>新服今日开启,登录即送好礼。", 0, 0, 0},
         {2, "维护公告", "每周二早上六点例行维护一小时。", 0, 0, 0}};
@@ -338,6 +338,13 @@ std::string World::freeRoleName(uint8_t gender) {
         if (tries > 50) name += std::to_string(tries);
         if (!nameTaken(name)) return name;
     }
+}
+
+Account* World::byRoleName(std::string_view roleName) {
+    for (const auto& [name, account] : mAccounts) {
+        if (account->role && account->role->role.roleName == roleName) return account.get();
+    }
+    return nullptr;
 }
 
 bool World::nameTaken(std::string_view roleName) const {

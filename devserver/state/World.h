@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,10 +49,50 @@ inline constexpr uint32_t kFirstRival = 90001;
 /// fills every mail's texts from its template.
 inline constexpr uint16_t kPlainMailTemplate = 1;
 
+// ---- alliance ----
+/// A made-up member of an alliance: no account, no connection.
+struct MadeUpMember {
+    uint32_t playerId = 0;
+    std::string roleName;
+    uint16_t level = 0;
+    uint16_t npcId = 0;
+    uint8_t post = 4;
+    uint32_t contribution = 0;
+    uint32_t today = 0;
+    uint32_t offlineSeconds = 0;
+};
+
+/// The party an alliance holds: its kind (0: none), host, end, and who has eaten.
+struct AllianceParty {
+    uint8_t kind = 0;
+    uint32_t hostId = 0;
+    std::string hostName;
+    int64_t endsAt = 0;
+    std::set<uint32_t> tasted;
+};
+
 struct Alliance {
     allianceInfo info;
     allianceResource resources;
+    std::vector<MadeUpMember> madeUp;
+    /// The posts of the members with accounts; one not listed is an ordinary member.
+    std::map<uint32_t, uint8_t> posts;
+    /// What each member with an account has donated, in all and today.
+    std::map<uint32_t, uint32_t> donated;
+    std::map<uint32_t, uint32_t> donatedToday;
+    std::vector<allianceBuild> buildings;
+    /// The alliances this one is at war with.
+    std::vector<uint32_t> enemies;
+    /// Who has applied to join, and when (server time); a made-up leader answers after a while.
+    std::map<uint32_t, int64_t> applications;
+    AllianceParty party;
+    /// When the made-up members next donate and next hold a party (server time; 0: never).
+    int64_t nextDonation = 0;
+    int64_t nextParty = 0;
+    /// When a dissolution takes effect (server time; 0: none asked).
+    int64_t dissolveAt = 0;
 };
+// ---- end alliance ----
 
 class World {
 public:
@@ -70,6 +111,13 @@ public:
     /// The accounts with a role in alliance `allianceId`.
     std::vector<Account*> members(uint32_t allianceId);
     Alliance* alliance(uint32_t allianceId);
+    // ---- alliance ----
+    std::map<uint32_t, Alliance>& alliances() { return mAlliances; }
+    /// An id that no alliance has yet.
+    uint32_t freeAllianceId() const { return mAlliances.empty() ? 1 : mAlliances.rbegin()->first + 1; }
+    /// The account whose role bears `roleName`, or null.
+    Account* byRoleName(std::string_view roleName);
+    // ---- end alliance ----
 
     /// The made-up players as they stand on the town map.
     std::vector<roleShortInfo>& rivals() { return mRivals; }

@@ -141,9 +141,7 @@ public:
             frames(1.0f);
             note();
             if (atHome()) return true;
-            if (asksToLeave()) {
-                mDriver->tap("取消");
-            } else if (engine::Node* close = wayOut(round)) {
+            if (engine::Node* close = wayOut(round)) {
                 mDriver->tapAt(middleOf(*close));
             } else if (round % 3 == 2) {
                 mDriver->app().key(engine::Headless::Key::Back);
@@ -219,12 +217,20 @@ private:
         return found;
     }
 
-    /// A button that closes a screen or leads on: a close picture, or one of the way-out words. The one drawn on
-    /// top is not always the one that hears the touch first, so each try takes the next, from the top down.
+    /// A button that closes a screen or leads on: a close picture, or one of the way-out words, but never one whose
+    /// tap would land on a button that confirms leaving the game. The one drawn on top is not always the one that
+    /// hears the touch first, so each try takes the next, from the top down.
     engine::Node* wayOut(int attempt) {
         std::vector<engine::Node*> found;
-        for (engine::Node* node : pressables()) {
+        std::vector<engine::Rect> leaving;
+        const std::vector<engine::Node*> shown = pressables();
+        for (engine::Node* node : shown) {
+            if (leavesTheGame(*node, wordsOf(*node))) leaving.push_back(node->worldBox());
+        }
+        for (engine::Node* node : shown) {
             const std::string words = wordsOf(*node);
+            const engine::Vec2 middle = middleOf(*node);
+            if (std::ranges::any_of(leaving, [&](const engine::Rect& box) { return box.contains(middle); })) continue;
             if (showsClose(*node) ||
                 std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
                 found.push_back(node);
@@ -264,14 +270,30 @@ private:
         return asks;
     }
 
+    /// A button of that question, or of that prompt, other than the one that stays in the game.
+    bool leavesTheGame(const engine::Node& button, const std::string& words) {
+        if (words == "取消") return false;
+        const engine::Node* question = mDriver->findText(kLeaveQuestion);
+        for (const engine::Node* above = button.parent(); above; above = above->parent()) {
+            const std::string name = classNameOf(*above);
+            if (name == "GameExitTipLayer") return true;
+            if (name != "MessageBoxLayer") continue;
+            for (const engine::Node* asked = question; asked; asked = asked->parent())
+                if (asked == above) return true;
+            return false;
+        }
+        return false;
+    }
+
     /// One random action, then the frames that follow it. The player never confirms leaving the game.
     void act() {
         ++mActions;
         test::Driver& driver = *mDriver;
         const int roll = below(100);
         if (asksToLeave()) {
+            // The player stays: he closes what shows from the top down, the question among it.
             playerActed();
-            driver.tap("取消");
+            if (engine::Node* close = wayOut(below(4))) driver.tapAt(middleOf(*close));
         } else if (roll < 42) {
             const auto targets = pressables();
             playerActed();

@@ -1,9 +1,12 @@
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "services/core/Clock.h"
 #include "services/utils/BaseDataUtils.h"
+#include "services/utils/Countdown.h"
 #include "services/utils/TextUtils.h"
 #include "services/utils/TimeUtils.h"
 #include "services/utils/YavFileUtils.h"
@@ -111,6 +114,66 @@ TEST(TimeUtils, ShowsTimesAsTheScreensDo) {
     EXPECT_EQ(TimeUtils::getTimeStringWithSecond(5, {"秒"}), "wrong");
     EXPECT_EQ(TimeUtils::getRestCountTimeString(90061.7), "25:01:01");
     EXPECT_EQ(TimeUtils::getRestCountTimeString(-3), "00:00:00");
+}
+
+TEST(Countdown, HoldsAnyStartWithinZeroAndTheWidestWait) {
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        double from;
+        bool ready;
+        std::string text;
+    };
+    const Case cases[] = {
+        {INT32_MIN, true, "00:00:00"},
+        {INT64_MIN, true, "00:00:00"},
+        {-kInfinity, true, "00:00:00"},
+        {kNan, true, "00:00:00"},
+        {-1, true, "00:00:00"},
+        {0, true, "00:00:00"},
+        {0.5, false, "00:00:00"},
+        {3725.9, false, "01:02:05"},
+        {100 * 3600, false, "100:00:00"},
+        {INT32_MAX, false, "596523:14:07"},
+        {UINT32_MAX, false, "1193046:28:15"},
+        {UINT32_MAX + 1.0, false, "1193046:28:15"},
+        {static_cast<double>(INT64_MAX), false, "1193046:28:15"},
+        {kInfinity, false, "1193046:28:15"},
+    };
+    for (const auto& [from, ready, text] : cases) {
+        const Countdown countdown(from);
+        EXPECT_EQ(countdown.ready(), ready) << from;
+        EXPECT_EQ(countdown.text(), text) << from;
+    }
+    EXPECT_EQ(Countdown::clockText(INT64_MIN), "00:00:00");
+    EXPECT_EQ(Countdown::clockText(INT64_MAX), "2562047788015215:30:07");
+}
+
+TEST(Countdown, TicksDownToReadyAndNoFurther) {
+    Countdown seconds(2);
+    EXPECT_FALSE(seconds.tick());
+    EXPECT_EQ(seconds.seconds(), 1);
+    EXPECT_TRUE(seconds.tick());
+    for (int tick = 0; tick < 3; ++tick) EXPECT_TRUE(seconds.tick());
+    EXPECT_EQ(seconds.left(), 0) << "a ready countdown stays at 0";
+
+    Countdown lowest(INT32_MIN);
+    EXPECT_TRUE(lowest.tick());
+    EXPECT_EQ(lowest.left(), 0);
+
+    Countdown widest(UINT32_MAX);
+    EXPECT_FALSE(widest.tick());
+    EXPECT_EQ(widest.seconds(), int64_t{UINT32_MAX} - 1);
+    EXPECT_FALSE(widest.tick(-60)) << "time that runs back adds nothing";
+    EXPECT_FALSE(widest.tick(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_EQ(widest.seconds(), int64_t{UINT32_MAX} - 1);
+    EXPECT_TRUE(widest.tick(std::numeric_limits<double>::max()));
+
+    Countdown frames(1);  // frames take fractions off
+    EXPECT_FALSE(frames.tick(0.4));
+    EXPECT_FALSE(frames.tick(0.4));
+    EXPECT_EQ(frames.text(), "00:00:00");
+    EXPECT_TRUE(frames.tick(0.4));
 }
 
 TEST(TimeUtils, CountsDownOnTheServersClock) {

@@ -122,7 +122,8 @@ void Player::offlinePrize(const SCmd450* message) {
 
 void Player::onlinePrize(const SCmd460* message) {
     if (!message) return;
-    const uint32_t values[] = {message->onlinePrizeId, static_cast<uint32_t>(message->prizeTimeRest),
+    // A wait below zero is over: the prize is there to fetch.
+    const uint32_t values[] = {message->onlinePrizeId, static_cast<uint32_t>(std::max(message->prizeTimeRest, 0)),
                                model::nowSeconds()};
     mOnlinePrize.resize(std::max<size_t>(mOnlinePrize.size(), 3));
     std::copy(std::begin(values), std::end(values), mOnlinePrize.begin());

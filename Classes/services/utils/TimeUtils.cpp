@@ -1,11 +1,11 @@
 #include "services/utils/TimeUtils.h"
 
-#include <cmath>
 #include <ctime>
 
 #include "engine/base/Log.h"
 #include "services/core/Clock.h"
 #include "services/text/Format.h"
+#include "services/utils/Countdown.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::string TimeUtils::getTimeString(int64_t endTime) {
 }
 
 std::string TimeUtils::getRestCountTimeString(double seconds) {
-    return hoursMinutesSeconds("%02d:%02d:%02d", std::isfinite(seconds) ? static_cast<int64_t>(seconds) : 0);
+    return Countdown(seconds).text();
 }
 
 std::string TimeUtils::getTimeStringWithSecond(int64_t seconds, const std::vector<std::string>& units) {

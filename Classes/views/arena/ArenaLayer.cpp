@@ -136,18 +136,17 @@ void ArenaLayer::onBack281(const SCmd281& message) {
     timers().stop(kCountdownTimer);
     if (arenaReward()) return showReady();
     if (mGetPrizeTimeLabelTTF) mGetPrizeTimeLabelTTF->setColor(engine::kWhite);
-    mCountdown = message.prizeRestTime;
+    mCountdown = Countdown(message.prizeRestTime);
     tick(0);
-    timers().everyFrame(kCountdownTimer, [this](float seconds) { tick(seconds); });
+    if (!mCountdown.ready()) timers().everyFrame(kCountdownTimer, [this](float seconds) { tick(seconds); });
 }
 
 void ArenaLayer::tick(float seconds) {
-    mCountdown -= seconds;
-    if (mCountdown <= 0) {
+    if (mCountdown.tick(seconds)) {
         timers().stop(kCountdownTimer);
         return showReady();
     }
-    if (mGetPrizeTimeLabelTTF) mGetPrizeTimeLabelTTF->setString(arena::countdownText(static_cast<int64_t>(mCountdown)));
+    if (mGetPrizeTimeLabelTTF) mGetPrizeTimeLabelTTF->setString(mCountdown.text());
 }
 
 void ArenaLayer::setModal(bool modal) {

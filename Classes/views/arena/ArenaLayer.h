@@ -13,6 +13,7 @@
 #include "net/protocol/messages/Ranking.h"
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/records/Prize.h"
+#include "services/utils/Countdown.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
 
@@ -88,7 +89,7 @@ private:
     engine::Ref<engine::MenuItem> mGetPrizeMenuItem;
     Blocker mBlocker;
     bool mModal = false;
-    double mCountdown = 0;
+    Countdown mCountdown;
     uint32_t mArenaRank = 0;
 };
 

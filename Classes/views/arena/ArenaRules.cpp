@@ -1,6 +1,6 @@
 #include "views/arena/ArenaRules.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 namespace arena {
 
@@ -22,11 +22,6 @@ std::optional<uint32_t> prizeIdForRank(const std::map<uint32_t, tables::baseAren
             prizeId = row.prizeId;
     }
     return prizeId;
-}
-
-std::string countdownText(int64_t seconds) {
-    const int64_t s = std::max<int64_t>(0, seconds);
-    return fmt::format("{:02}:{:02}:{:02}", s / 3600, s % 3600 / 60, s % 60);
 }
 
 HistoryPlaces placeHistory(const std::vector<arenaRecord>& records) {

@@ -29,9 +29,6 @@ std::optional<uint32_t> prizeIdForRank(const std::map<uint32_t, tables::baseAren
 /// The prize panel holds three pairs of name and amount; members beyond them are not shown.
 inline constexpr int kPrizePairs = 3;
 
-/// "01:02:05" for the seconds left; the hours keep all their digits.
-std::string countdownText(int64_t seconds);
-
 /// The four places of the history popup: places 0 and 1 take the records of kind 1, places 2 and 3 the others,
 /// each half in the order of the list; what does not fit is left out.
 struct HistoryPlaces {

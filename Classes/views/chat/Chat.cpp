@@ -46,5 +46,7 @@ void registerChat(ScreenRegistry& registry) {
         // A private chat's id is the partner; any other opening may name the window's tag, by which the opener finds
         // it open.
         if (layer && kind != kChatPrivate && args.id != 0) layer->setTag(static_cast<int>(args.id));
+        // An opener may ask for the window's height among the parent's children.
+        if (layer && args.zOrder != 0) layer->setZOrder(args.zOrder);
     });
 }

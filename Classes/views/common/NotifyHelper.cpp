@@ -1,5 +1,7 @@
 #include "views/common/NotifyHelper.h"
 
+#include "data/model/AllianceWarData.h"
+#include "data/model/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notifications.h"
 #include "views/common/NotifyMenu.h"
@@ -225,7 +227,29 @@ std::function<void(int)>& NotifyHelper::sceneRunner() {
     return runner;
 }
 
+namespace {
+
+/// What the model itself tells of the player, for the badges that no other source was set for: the functions, the
+/// counters, the alliance's missions and party, and the state of the alliance war.
+BadgeFacts modelFacts() {
+    BadgeFacts facts;
+    const Player& player = *Player::sharedPlayer();
+    facts.playerId = player.getPlayerRole().playerId;
+    facts.roleLevel = player.getPlayerRole().roleLevel;
+    for (const uint16_t id : player.getPlayFuncRow()) facts.openFunctions.insert(id);
+    for (const auto& [id, counter] : player.getPlayerCdNumMap()) facts.cdRestTimes[id] = player.getCdRestTimes(id);
+    for (const auto& [id, mission] : player.getPlayerMissionAllianceMap())
+        facts.allianceMissions.push_back({mission.publisherId, mission.accepterId});
+    const playerAlliancePartyInfo& party = player.getPlayerAlliancePartyInfo();
+    facts.partyId = party.partyId;
+    facts.partyTasted = party.tasteFlag;
+    facts.allianceWarState = AllianceWarData::getIntance()->getWarState();
+    return facts;
+}
+
+}  // namespace
+
 BadgeFacts NotifyHelper::facts() {
     auto& source = factsSource();
-    return source ? source() : BadgeFacts{};
+    return source ? source() : modelFacts();
 }

@@ -214,8 +214,7 @@ void MenuIconNode::initOnlinePrize() {
     if (prize.size() < 3) return;
     const double waited = now() - prize[2];
     if (waited < prize[1]) {
-        startCountdown(mOnlinePrizeSeconds, static_cast<int32_t>(prize[1] + prize[2] - now()), kOnlinePrizeTick,
-                       "fetch");
+        startCountdown(mOnlinePrize, static_cast<double>(prize[1]) + prize[2] - now(), kOnlinePrizeTick, "fetch");
     } else {
         setCountdown(_("fetch"));
         play(kHighlighted);
@@ -230,19 +229,25 @@ void MenuIconNode::initMeal() {
         play(kHighlighted);
         return;
     }
-    startCountdown(mMealSeconds, static_cast<int32_t>(std::min<uint32_t>(left, INT32_MAX)), kMealTick, "manhanquanxi");
+    startCountdown(mMeal, left, kMealTick, "manhanquanxi");
 }
 
-void MenuIconNode::startCountdown(int32_t& seconds, int32_t from, const char* tick, const char* ready) {
-    seconds = from;
-    setCountdown(menus::clockText(seconds));
-    timers().every(tick, 1, [this, &seconds, tick, ready] {
-        if (--seconds <= 0) {
+void MenuIconNode::startCountdown(Countdown& countdown, double from, const char* tick, const char* ready) {
+    timers().stop(tick);
+    countdown = Countdown(from);
+    if (countdown.ready()) {
+        setCountdown(_(ready));
+        play(kHighlighted);
+        return;
+    }
+    setCountdown(countdown.text());
+    timers().every(tick, 1, [this, &countdown, tick, ready] {
+        if (countdown.tick()) {
             setCountdown(_(ready));
             timers().stop(tick);
             play(kHighlighted);
         } else {
-            setCountdown(menus::clockText(seconds));
+            setCountdown(countdown.text());
         }
     });
     play(kNormal);
@@ -252,7 +257,7 @@ void MenuIconNode::initDaZuo(bool fullFetches) {
     showCountdown(true);
     const uint32_t practised = player().getDaZuoTime();
     if (static_cast<int64_t>(practised) < FormulaUtils::getExpTimeMax()) {
-        setCountdown(menus::clockText(practised), kWhite);
+        setCountdown(Countdown::clockText(practised), kWhite);
         play(kNormal);
     } else {
         setCountdown(_(fullFetches ? "fetch" : "expfull"), kGreen);
@@ -292,8 +297,8 @@ void MenuIconNode::tickMissionDay() {
     if (timer.size() < 2) return missionDayExpired();
     const double passed = now() - timer[1];
     if (timer[0] < passed) return missionDayExpired();
-    mMissionDaySeconds = static_cast<int32_t>(timer[0] + timer[1] - now());
-    setCountdown(menus::clockText(mMissionDaySeconds), kWhite);
+    mMissionDay = Countdown(static_cast<double>(timer[0]) + timer[1] - now());
+    setCountdown(mMissionDay.text(), kWhite);
     showCountdown(true);
     if (mBubble) mBubble->setVisible(false);
 }
@@ -301,7 +306,7 @@ void MenuIconNode::tickMissionDay() {
 void MenuIconNode::missionDayExpired() {
     showCountdown(false);
     showBubble(kFreshDailyMissions);
-    mMissionDaySeconds = 0;
+    mMissionDay = Countdown();
     timers().stop(kMissionDayTick);
     player().setMissiionDayTimeRest({});
 }

@@ -9,6 +9,7 @@
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "services/utils/Countdown.h"
 #include "views/components/Screen.h"
 
 struct SCmd593;
@@ -63,9 +64,9 @@ private:
     /// are left.
     bool showMissionsLeft(int left);
     void initTeamWar();
-    /// Counts `seconds` down from `from`, once a second, under the tick's name; at 0 the icon shows the text
-    /// `ready` and lights up.
-    void startCountdown(int32_t& seconds, int32_t from, const char* tick, const char* ready);
+    /// Counts `countdown` down from `from` seconds, once a second, under the tick's name; at 0 the icon shows the
+    /// text `ready` and lights up. A countdown that starts at 0 or below is ready at once, with no tick.
+    void startCountdown(Countdown& countdown, double from, const char* tick, const char* ready);
     void tickTeamWarStart();
     void tickTeamWarEnd();
     void tickMissionDay();
@@ -83,9 +84,9 @@ private:
     engine::Ref<engine::Sprite> mBubble;
     std::string mKey;
     std::string mLook;
-    int32_t mOnlinePrizeSeconds = 0;
-    int32_t mMissionDaySeconds = 0;
-    int32_t mMealSeconds = 0;
+    Countdown mOnlinePrize;
+    Countdown mMissionDay;
+    Countdown mMeal;
     /// The team war's state was asked for and no battle still to end has come since.
     bool mAwaitingTeamWar = false;
 };

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include <fmt/format.h>
-
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
@@ -191,11 +189,6 @@ int dailyMissionsLeft(const Player& player) {
         if (mission.missionState < kDailyMissionDone) ++left;
     }
     return left;
-}
-
-std::string clockText(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace menus

@@ -76,7 +76,4 @@ std::optional<CurrentGoal> currentGoal(const Player& player);
 /// The daily missions still to be done (their state below 5).
 int dailyMissionsLeft(const Player& player);
 
-/// "hh:mm:ss" of a count of seconds; a negative count reads as zero.
-std::string clockText(int64_t seconds);
-
 }  // namespace menus

@@ -293,26 +293,25 @@ void MissionDayLayer::onBack250(const SCmd250&) {
     timers().stop("countdown");
     const auto& cooldowns = player().getPlayerCdMap();
     const auto found = cooldowns.find(kRefreshCooldown);
-    mCountdown = found == cooldowns.end() ? 0 : found->second.timeRest;
+    mCountdown = Countdown(found == cooldowns.end() ? 0 : found->second.timeRest);
     showCountdown();
-    if (mCountdown <= 0) return;
+    if (mCountdown.ready()) return;
     timers().everyFrame("countdown", [this](float seconds) {
-        mCountdown -= seconds;
-        if (mCountdown < 0) mCountdown = 0;
+        const bool ready = mCountdown.tick(seconds);
         showCountdown();
-        if (mCountdown == 0) timers().stop("countdown");
+        if (ready) timers().stop("countdown");
     });
 }
 
 void MissionDayLayer::showCountdown() {
-    if (mMissionTimeLeft) mMissionTimeLeft->setString(missions::countdownText(mCountdown));
+    if (mMissionTimeLeft) mMissionTimeLeft->setString(mCountdown.text());
 }
 
 void MissionDayLayer::onRefresh(engine::Node*) {
     buttonSound();
     if (!mLoaded) return;
     CCmd591 request;
-    request.goldFlag = missions::refreshGoldFlag(mCountdown);
+    request.goldFlag = missions::refreshGoldFlag(mCountdown.left());
     request.execute();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "net/protocol/records/DailyMission.h"
+#include "services/utils/Countdown.h"
 #include "views/components/Screen.h"
 
 struct SCmd240;
@@ -69,7 +70,7 @@ public:
     void onMoreInfo(engine::Node* sender);
     void onPanelClose(engine::Node* sender);
 
-    double countdown() const { return mCountdown; }
+    double countdown() const { return mCountdown.left(); }
     bool loaded() const { return mLoaded; }
     MissionDayItemNode* row(int k) const { return childByTag<MissionDayItemNode>(k); }
 
@@ -98,6 +99,6 @@ private:
     engine::Ref<engine::Node> mMissionContainerLayer;
     engine::Ref<engine::Menu> mMissionPanelCloseMenu;
     engine::Ref<engine::MenuItem> mMenuItemImageClose;
-    double mCountdown = -1.0;
+    Countdown mCountdown;
     bool mLoaded = false;
 };

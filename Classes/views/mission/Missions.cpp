@@ -87,11 +87,6 @@ std::string taskText(uint8_t kind, std::string_view pattern, std::string_view ma
     }
 }
 
-std::string countdownText(double seconds) {
-    const int whole = seconds <= 0 ? 0 : static_cast<int>(seconds);
-    return formatText("%02d:%02d:%02d", whole / 3600, whole / 60 % 60, whole % 60);
-}
-
 uint8_t refreshGoldFlag(double countdown) {
     return countdown > 0 ? 1 : 0;
 }

@@ -46,8 +46,6 @@ engine::Color stateColor(uint8_t state);
 /// The task line: the mission's own template filled, by kind, with the map, the count and the target.
 std::string taskText(uint8_t kind, std::string_view pattern, std::string_view mapName, int needed,
                      std::string_view targetName);
-/// A countdown as hours, minutes and seconds.
-std::string countdownText(double seconds);
 /// The refresh is paid while the free one is cooling down.
 uint8_t refreshGoldFlag(double countdown);
 

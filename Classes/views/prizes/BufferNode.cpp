@@ -3,6 +3,7 @@
 #include "data/model/Player.h"
 #include "services/audio/AudioManager.h"
 #include "services/text/Catalogue.h"
+#include "services/utils/Countdown.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/prizes/PrizeRules.h"
 
@@ -62,9 +63,9 @@ void BufferNode::refresh() {
         }
         // A buff that came without its arrival time counts as having just arrived.
         const auto arrived = arrivals.find(static_cast<uint16_t>(type));
-        const int64_t remaining =
-            prizes::buffRemaining(buff->second.timeRest, arrived == arrivals.end() ? now : arrived->second, now);
-        const bool running = remaining > 0;
+        const Countdown remaining(
+            prizes::buffRemaining(buff->second.timeRest, arrived == arrivals.end() ? now : arrived->second, now));
+        const bool running = !remaining.ready();
         for (int part = 1; part <= 3; ++part) {
             const bool shownWhileRunning = part == 3;
             if (engine::Node* node = times->childByTag(10 * type + part))
@@ -72,7 +73,7 @@ void BufferNode::refresh() {
         }
         if (!label) continue;
         label->setVisible(running);
-        if (running) label->setString(prizes::buffTimeText(remaining, _("day")));
+        if (running) label->setString(prizes::buffTimeText(remaining.seconds(), _("day")));
     }
 }
 

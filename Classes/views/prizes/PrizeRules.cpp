@@ -3,20 +3,15 @@
 #include <algorithm>
 
 #include "services/text/Format.h"
+#include "services/utils/Countdown.h"
 
 namespace prizes {
 
 namespace {
 constexpr int64_t kDay = 86400;
-constexpr int64_t kHour = 3600;
-constexpr int64_t kMinute = 60;
 constexpr int kDays = 7;
 constexpr uint8_t kClaimable = 1;
 constexpr uint8_t kClaimed = 2;
-
-std::string clock(int64_t seconds) {
-    return formatText("%02d:%02d:%02d", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
-}
 
 /// A prop's count: a number, or an array that holds it first.
 int64_t countOf(const Json::Value& value) {
@@ -31,8 +26,8 @@ int64_t buffRemaining(uint32_t duration, uint32_t arrivedAt, uint32_t now) {
 
 std::string buffTimeText(int64_t remaining, std::string_view dayText) {
     const int64_t days = remaining / kDay;
-    if (days == 0) return clock(remaining);
-    return formatText("%d%s ", days, dayText) + clock(remaining % kDay);
+    if (days == 0) return Countdown::clockText(remaining);
+    return formatText("%d%s ", days, dayText) + Countdown::clockText(remaining % kDay);
 }
 
 std::vector<PrizeEntry> prizeEntries(const Json::Value& prize, bool everyProp) {
@@ -87,7 +82,7 @@ std::array<PathColour, 6> sevenDayPath(int progress) {
 }
 
 std::string practiceTimeText(uint32_t seconds) {
-    return clock(std::min(seconds, kPracticeCap));
+    return Countdown::clockText(std::min(seconds, kPracticeCap));
 }
 
 float experiencePercent(uint32_t experience, int64_t needed) {

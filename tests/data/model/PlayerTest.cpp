@@ -263,6 +263,9 @@ TEST_F(ModelTest, PrizesTravelAndWorkKeepWhatArrivedAndWhen) {
     online.onlinePrizeId = 3;
     deliver(online);
     EXPECT_EQ(player->getOnlinePrize(), (model::Ids32{3, 60, now}));
+    online.prizeTimeRest = INT32_MIN;
+    deliver(online);
+    EXPECT_EQ(player->getOnlinePrize(), (model::Ids32{3, 0, now})) << "a wait below zero is over";
 
     SCmd411 prizes;
     prizes.activityId = 104;

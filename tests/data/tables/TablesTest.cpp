@@ -224,7 +224,7 @@ TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
     EXPECT_FLOAT_EQ(BaseRoleLevel::sharedBaseRoleLevel().getBaseRoleLevelById(2).value14, 0.1f);
     EXPECT_EQ(BaseTip::sharedBaseTip().buildBaseTipById(1, "阿青", 12).tipText, "确定要删除好友 阿青 (12级) 吗?");
     EXPECT_EQ(BaseProp::sharedBaseProp().getBasePropIdByTypeId(80), (std::vector<uint16_t>{2001, 2002}));
-    EXPECT_EQ(BaseVipFun::sharedBaseVipFun().getBaseVipById(4).size(), 3u);
+    EXPECT_EQ(BaseVipFun::sharedBaseVipFun().getBaseVipById(4).size(), 4u);  // with the alliance party
     EXPECT_EQ(BaseMission::sharedBaseMission().getMissionSectionIdRow(), (std::vector<uint16_t>{1110, 1111}));
     EXPECT_EQ(BaseMission::sharedBaseMission().getMissionOfSectionMap().at(3), 2u);
     EXPECT_EQ(BaseItem::sharedBaseItem().getBaseItemById(101).itemName, "青锋剑");

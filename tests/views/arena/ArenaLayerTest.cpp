@@ -137,6 +137,9 @@ TEST_F(ArenaLayerTest, ThePrizeCountdownRunsDownToReadyAndAWaitingPrizeIsClaimed
     EXPECT_EQ(label->string(), "01:02:05");
     driver.wait(1.9f);
     EXPECT_EQ(label->string(), "01:02:03") << "whole seconds left";
+    countdown.prizeRestTime = UINT32_MAX;
+    engine::post(SCmd281::kNotification, countdown);
+    EXPECT_EQ(label->string(), "1193046:28:15");
     countdown.prizeRestTime = 1;
     engine::post(SCmd281::kNotification, countdown);
     driver.wait(1.2f);

@@ -40,13 +40,6 @@ TEST(ArenaRulesTest, ThePrizeOfARankIsTheLastRowThatHoldsIt) {
     }
 }
 
-TEST(ArenaRulesTest, TheCountdownKeepsEveryHour) {
-    EXPECT_EQ(arena::countdownText(3725), "01:02:05");
-    EXPECT_EQ(arena::countdownText(360000), "100:00:00");
-    EXPECT_EQ(arena::countdownText(59), "00:00:59");
-    EXPECT_EQ(arena::countdownText(-3), "00:00:00");
-}
-
 TEST(ArenaRulesTest, EachHalfOfTheHistoryTakesItsFirstTwoFights) {
     const auto record = [](std::string id, uint8_t kind) {
         arenaRecord r;

@@ -10,6 +10,7 @@
 #include "engine/scene/Timers.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/FirstFeatures.h"
+#include "views/alliance/Alliance.h"
 #include "views/components/BaseScene.h"
 
 namespace {
@@ -74,5 +75,29 @@ TEST(FirstScreensRounds, EachScreenGivesBackAllItTookAfter200Rounds) {
         EXPECT_EQ(held(), before);
     }
 }
+
+}  // namespace
+
+namespace {
+
+// ---- alliance ----
+TEST(AllianceScreensRounds, EachScreenGivesBackAllItTookAfter200Rounds) {
+    test::Driver driver;
+    ScreenRegistry features;
+    registerAlliance(features);
+    for (const auto& entry : features.layoutClasses()) {
+        SCOPED_TRACE(entry.name);
+        BaseScene& scene = driver.newScene();
+        for (int round = 0; round < kWarmUp && !testing::Test::HasFatalFailure(); ++round)
+            openAndClose(driver, scene, entry);
+        driver.step(2);
+        const Held before = held();
+        for (int round = kWarmUp; round < kRounds && !testing::Test::HasFatalFailure(); ++round)
+            openAndClose(driver, scene, entry);
+        driver.step(2);
+        EXPECT_EQ(held(), before);
+    }
+}
+// ---- end alliance ----
 
 }  // namespace

@@ -86,6 +86,28 @@ TEST_F(MenuIconTest, AMealOfNoTimeLeftIsReadyWithoutATick) {
     EXPECT_EQ(countdown(), "满汉全席");
 }
 
+TEST_F(MenuIconTest, TheWidestWaitsCountDownWhole) {
+    // The longest online wait, the longest meal and the longest daily-mission cooldown the server can send.
+    player.setOnlinePrize({1, UINT32_MAX, now()});
+    icon->initNode("onlineprize");
+    EXPECT_EQ(countdown(), "1193046:28:15");
+    pass(1);
+    EXPECT_EQ(countdown(), "1193046:28:14");
+
+    player.setDrinkAndEatTime(UINT32_MAX);
+    icon->initNode("paoding");
+    EXPECT_EQ(countdown(), "1193046:28:15");
+    pass(1);
+    EXPECT_EQ(countdown(), "1193046:28:14");
+
+    player.getPlayerCdNumMap()[29] = {.cdNumId = 29, .usedNum = 3, .maxNum = 3};
+    player.setMissiionDayTimeRest({UINT32_MAX, now()});
+    icon->initNode("missionday");
+    EXPECT_TRUE(countdownShown());
+    EXPECT_EQ(countdown(), "1193046:28:15");
+    EXPECT_EQ(icon->look(), "normal");
+}
+
 TEST_F(MenuIconTest, ASlotGivenAnotherKeyStopsTheOldCountdown) {
     player.setOnlinePrize({1, 600, now()});
     icon->initNode("onlineprize");

@@ -130,11 +130,4 @@ TEST_F(MenuRules, TheCurrentGoalIsTheFirstNotFinished) {
     EXPECT_FALSE(menus::currentGoal(player));
 }
 
-TEST_F(MenuRules, ClockTexts) {
-    EXPECT_EQ(menus::clockText(0), "00:00:00");
-    EXPECT_EQ(menus::clockText(3725), "01:02:05");
-    EXPECT_EQ(menus::clockText(-5), "00:00:00");
-    EXPECT_EQ(menus::clockText(100 * 3600), "100:00:00");
-}
-
 }  // namespace

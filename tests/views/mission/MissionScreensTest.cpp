@@ -83,6 +83,9 @@ TEST_F(MissionScreensTest, TheDailyMissionsAskForTheirListAndShowIt) {
     driver.wait(4);
     EXPECT_TRUE(driver.shows("00:00:00"));
     EXPECT_EQ(panel->countdown(), 0);
+    cooldown.playerCdRow = {{1, UINT32_MAX}};
+    engine::post(SCmd250::kNotification, cooldown);
+    EXPECT_EQ(label(*panel, "mMissionTimeLeft")->string(), "1193046:28:15") << "the longest cooldown keeps its hours";
 
     // Row 1's details and its menu for an accepted mission; its "go" leads to the chapter of its map.
     panel->onMoreInfo(panel->childByTag(11));

@@ -54,8 +54,6 @@ TEST(MissionsRules, ColoursCountdownAndRefresh) {
     EXPECT_EQ(missions::qualityColor(0), (engine::Color{0, 0, 0}));
     EXPECT_EQ(missions::stateColor(5), (engine::Color{166, 166, 166}));
     EXPECT_EQ(missions::stateColor(7), (engine::Color{255, 0, 0}));
-    EXPECT_EQ(missions::countdownText(3725.9), "01:02:05");
-    EXPECT_EQ(missions::countdownText(-1), "00:00:00");
     EXPECT_EQ(missions::refreshGoldFlag(-1.0), 0) << "before any cooldown";
     EXPECT_EQ(missions::refreshGoldFlag(0), 0);
     EXPECT_EQ(missions::refreshGoldFlag(12.5), 1);

@@ -1,0 +1,93 @@
+#include "views/alliance/AllianceCentreLayer.h"
+
+#include "engine/render/SpriteFrame.h"
+#include "net/protocol/requests/Alliance.h"
+#include "services/audio/AudioManager.h"
+#include "views/alliance/AllianceMemberList.h"
+#include "views/alliance/AllianceRules.h"
+
+namespace {
+
+constexpr engine::Scale9Sprite::Insets kNameInsets{8, 8, 8, 8};
+constexpr int kPanelZ = 20;
+
+}  // namespace
+
+engine::Ref<AllianceCentreLayer> AllianceCentreLayer::createSelf(engine::Node* parent, bool add) {
+    return loadScreen<AllianceCentreLayer>("AllianceCentreLayer.ccbi", parent, add);
+}
+
+void AllianceCentreLayer::parts(LayoutParts& parts) {
+    parts.member("mTopNode", mTopNode);
+    parts.member("mAddMemberButton", mAddMemberButton);
+    parts.member("mAddMemberLayer", mAddMemberLayer);
+    parts.member("mAddMemberMenu", mAddMemberMenu);
+    parts.member("mMenu", mMenu);
+    parts.member("mInputNode", mInputNode);
+    parts.member("mTableView", mTableView);
+    parts.handler("onAddMemberCancelMenu", &AllianceCentreLayer::onAddMemberCancelMenu);
+    parts.handler("onAddMemberConfirmMenu", &AllianceCentreLayer::onAddMemberConfirmMenu);
+    parts.handler("onReturnMenu", &AllianceCentreLayer::onReturnMenu);
+    parts.handler("addMember", &AllianceCentreLayer::addMember);
+}
+
+engine::EditBox* AllianceCentreLayer::nameBox() const {
+    engine::Node* holder = mAddMemberLayer ? mAddMemberLayer->childByTag(1) : nullptr;
+    return holder ? holder->childByTag<engine::EditBox>(kNameTag) : nullptr;
+}
+
+AllianceMemberTableViewDelegate* AllianceCentreLayer::list() const {
+    return mTableView ? mTableView->childByTag<AllianceMemberTableViewDelegate>(kListTag) : nullptr;
+}
+
+void AllianceCentreLayer::onTimelines(engine::TimelineManager& timelines) {
+    Screen::onTimelines(timelines);
+    if (mTopNode) mTopNode->initAllianceCentreData();
+    if (mTableView) {
+        if (auto table = AllianceMemberTableViewDelegate::create()) mTableView->addChild(table, 0, kListTag);
+    }
+    engine::spriteFrameCache().addSpriteFramesWithFile("ui_scene/createrole.plist");
+    if (engine::Node* holder = mAddMemberLayer ? mAddMemberLayer->childByTag(1) : nullptr) {
+        auto box = engine::EditBox::create({100, 25}, engine::Scale9Sprite::create("createrole/name.png", kNameInsets));
+        box->setMaxLength(kNameLength);
+        box->setPlaceholder(" 请输入昵称 ");
+        box->setFont("Helvetica", 10);
+        if (mInputNode) box->setPosition(mInputNode->position());
+        holder->addChild(box, 0, kNameTag);
+    }
+    if (mAddMemberLayer) {
+        mAddMemberLayer->setZOrder(kPanelZ);
+        mAddMemberLayer->setVisible(false);
+    }
+}
+
+void AllianceCentreLayer::onEnter() {
+    Screen::onEnter();
+    stage().observe(alliance::kAddMemberEvent, [this] { addMember(nullptr); });
+    stage().modal(kTouchPriority, {mMenu, mAddMemberButton, mAddMemberMenu, nameBox()});
+    // Inviting is a right of its own, as in the member list.
+    if (mAddMemberButton) mAddMemberButton->setEnabled(alliance::ownGrant(alliance::kGrantInvite));
+}
+
+void AllianceCentreLayer::addMember(engine::Node*) {
+    if (mAddMemberLayer) mAddMemberLayer->setVisible(true);
+}
+
+void AllianceCentreLayer::onAddMemberCancelMenu(engine::Node*) {
+    if (mAddMemberLayer) mAddMemberLayer->setVisible(false);
+}
+
+void AllianceCentreLayer::onAddMemberConfirmMenu(engine::Node*) {
+    AudioManager::sharedAudioManager().buttonEffect();
+    engine::EditBox* box = nameBox();
+    if (!box || box->text().empty()) return;
+    if (mAddMemberLayer) mAddMemberLayer->setVisible(false);
+    CCmd581 request;
+    request.roleName = box->text();
+    request.execute();
+    box->setText("");
+}
+
+void AllianceCentreLayer::onReturnMenu(engine::Node*) {
+    removeFromParent();
+}

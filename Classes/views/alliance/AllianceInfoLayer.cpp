@@ -1,0 +1,203 @@
+#include "views/alliance/AllianceInfoLayer.h"
+
+#include "data/model/Player.h"
+#include "data/tables/Tables.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "net/protocol/messages/Alliance.h"
+#include "net/protocol/requests/Alliance.h"
+#include "services/audio/AudioManager.h"
+#include "services/script/FormulaUtils.h"
+#include "services/text/Catalogue.h"
+#include "services/utils/BaseDataUtils.h"
+#include "views/alliance/AllianceRules.h"
+#include "views/alliance/AllianceScene.h"
+#include "views/components/MessageBoxLayer.h"
+
+namespace {
+
+constexpr engine::Color kGrey{166, 166, 166, 255};
+constexpr const char* kCountdownTimer = "freshTime";
+constexpr engine::Scale9Sprite::Insets kBlankInsets{4, 4, 4, 4};
+constexpr int kIntroLength = 3000;
+
+Player& player() {
+    return *Player::sharedPlayer();
+}
+
+bool hasGrant(uint32_t grant) {
+    return tables::BaseAllianceGrant::sharedBaseAllianceGrant().hasGrant(grant, player().getAlliancePositionId());
+}
+
+void buttonSound() {
+    AudioManager::sharedAudioManager().buttonEffect();
+}
+
+void placeAfter(engine::Node* label, const engine::Node* after) {
+    if (!label || !after) return;
+    label->setPosition(after->position().x + after->contentSize().width, label->position().y);
+}
+
+}  // namespace
+
+engine::Ref<AllianceInfoLayer> AllianceInfoLayer::createSelf(engine::Node* parent, bool add) {
+    return loadScreen<AllianceInfoLayer>("AllianceInfoLayer.ccbi", parent, add);
+}
+
+void AllianceInfoLayer::parts(LayoutParts& parts) {
+    parts.member("mAllianceIntro", mAllianceIntro);
+    parts.member("mAllianceLevel", mAllianceLevel);
+    parts.member("mAllianceMoney", mAllianceMoney);
+    parts.member("mAllianceName", mAllianceName);
+    parts.member("mAllianceNum", mAllianceNum);
+    parts.member("mAllianceOwnerName", mAllianceOwnerName);
+    parts.member("mAllianceOwnerState", mAllianceOwnerState);
+    parts.member("mCreateTime", mCreateTime);
+    parts.member("mHomeMenu", mHomeMenu);
+    parts.member("mAllianceIntroNode", mAllianceIntroNode);
+    parts.member("mAllianceSprite", mAllianceSprite);
+    parts.handler("onAccuseMenu", &AllianceInfoLayer::onAccuseMenu);
+    parts.handler("onCancelMenu", &AllianceInfoLayer::onCancelMenu);
+    parts.handler("onChangeAllianceLogo", &AllianceInfoLayer::onChangeAllianceLogo);
+    parts.handler("onDissolveMenu", &AllianceInfoLayer::onDissolveMenu);
+    parts.handler("onLeaveMenu", &AllianceInfoLayer::onLeaveMenu);
+    parts.handler("onTransfer", &AllianceInfoLayer::onTransfer);
+    parts.handler("onReturnMenu", &AllianceInfoLayer::onReturnMenu);
+}
+
+void AllianceInfoLayer::onLayoutLoaded() {
+    if (!mAllianceIntroNode) return;
+    mEditor = engine::EditBox::create(mAllianceIntroNode->contentSize(),
+                                      engine::Scale9Sprite::create("btn/blank.png", kBlankInsets));
+    mEditor->setMaxLength(kIntroLength);
+    mEditor->setFont("Helvetica", 8);
+    mEditor->setPlaceholderFontColor(kGrey);
+    mEditor->setAnchor({0, 0});
+    mEditor->setReturnHandler([this](engine::EditBox& box) { editBoxReturn(box); });
+    mAllianceIntroNode->addChild(mEditor);
+}
+
+void AllianceInfoLayer::onEnter() {
+    Screen::onEnter();
+    stage().modal(kTouchPriority, {mHomeMenu, mEditor});
+    stage().observe(&AllianceInfoLayer::onBack530, this);
+    Player& p = player();
+    if (!p.getAllianceMemberMap().contains(p.getPlayerRole().playerId)) {
+        CCmd530{}.execute();
+    } else {
+        initAllianceInfo();
+    }
+}
+
+void AllianceInfoLayer::initAllianceInfo() {
+    const allianceInfo& rec = player().getPlayerAlliance();
+    const bool manage = hasGrant(alliance::kGrantManage);
+    const bool editIntro = hasGrant(alliance::kGrantIntro);
+    if (mAllianceName) mAllianceName->setString(rec.allianceName);
+    if (mAllianceLevel) {
+        mAllianceLevel->setString(formatText(_("(Lv.%d)"), rec.allianceLevel));
+        placeAfter(mAllianceLevel, mAllianceName);
+    }
+    if (mAllianceOwnerName) mAllianceOwnerName->setString(rec.ownerName);
+    if (mAllianceSprite) mAllianceSprite->initWithFile(BaseDataUtils::getAllianceLogById(rec.allianceLogoId));
+    if (mAllianceNum)
+        mAllianceNum->setString(formatText("%d/%d", rec.memberNum, FormulaUtils::getMemberMaxNum(rec.allianceLevel)));
+    if (mAllianceOwnerState) {
+        if (const auto state = alliance::leaderState(rec.ownerId)) {
+            mAllianceOwnerState->setString(state->text);
+            mAllianceOwnerState->setColor(state->color);
+        }
+        placeAfter(mAllianceOwnerState, mAllianceOwnerName);
+    }
+    if (mAllianceMoney) mAllianceMoney->setString(formatText("%d", player().getPlayerResource().allianceMoney));
+    if (mHomeMenu) {
+        const auto show = [this](int tag, bool visible) {
+            if (engine::Node* item = mHomeMenu->childByTag(tag)) item->setVisible(visible);
+        };
+        for (const int tag : {kLeaveItem, kDissolveItem, kCancelDissolveItem}) show(tag, manage);
+        show(kLogoItem, false);
+        show(kAccuseItem, !manage);
+        show(kQuitItem, !manage);
+        if (manage) {
+            show(kDissolveItem, rec.allianceState == 1);
+            show(kCancelDissolveItem, rec.allianceState != 1);
+        }
+    }
+    if (rec.allianceState == 1) {
+        if (engine::Node* countdown = childByTag(kCountdownTag)) countdown->setVisible(false);
+        timers().stop(kCountdownTimer);
+    } else {
+        timers().every(kCountdownTimer, 0.5f, [this] { freshTime(); });
+    }
+    if (editIntro) {
+        if (mEditor) {
+            // The prompt stays a placeholder: an untouched box sends no prompt as the introduction.
+            mEditor->setText(rec.intro);
+            mEditor->setPlaceholder(_("editallianceintro"));
+            mEditor->setVisible(true);
+        }
+        return;
+    }
+    if (mEditor) mEditor->setVisible(false);
+    if (!mAllianceIntro) return;
+    if (!rec.intro.empty()) {
+        mAllianceIntro->setString(rec.intro);
+        mAllianceIntro->setColor(engine::kWhite);
+    } else {
+        mAllianceIntro->setString(_("alliancenomessage"));
+        mAllianceIntro->setColor(kGrey);
+    }
+}
+
+void AllianceInfoLayer::freshTime() {
+    auto* label = childByTag<engine::Label>(kCountdownTag);
+    if (!label) return;
+    label->setString(alliance::countdownText());
+    label->setVisible(true);
+}
+
+void AllianceInfoLayer::onBack530(const SCmd530&) {
+    initAllianceInfo();
+}
+
+void AllianceInfoLayer::editBoxReturn(engine::EditBox& box) {
+    CCmd532 request;
+    request.intro = box.text();
+    request.execute();
+}
+
+void AllianceInfoLayer::onLeaveMenu(engine::Node*) {
+    buttonSound();
+    confirm(kLeaveTip, {}, [] { CCmd553{}.execute(); });
+}
+
+void AllianceInfoLayer::onDissolveMenu(engine::Node*) {
+    buttonSound();
+    confirmText(*this, _("dissolve_alliance_tip"), [] { CCmd535{}.execute(); });
+}
+
+void AllianceInfoLayer::onCancelMenu(engine::Node*) {
+    buttonSound();
+    confirmText(*this, _("cancel_accuse_alliance_tip"), [] { CCmd536{}.execute(); });
+}
+
+void AllianceInfoLayer::onAccuseMenu(engine::Node*) {
+    buttonSound();
+    const uint8_t position = player().getAlliancePositionId();
+    if (position == alliance::kDeputy) {
+        confirmText(*this, _("accuse_alliance_tip"), [] { CCmd533{}.execute(); });
+    } else if (position != alliance::kLeader) {
+        if (auto box = MessageBoxLayer::createSelf(this, true)) box->initWithTipId(kNotDeputyTip);
+    }
+}
+
+void AllianceInfoLayer::onChangeAllianceLogo(engine::Node*) {
+    buttonSound();
+    if (auto box = MessageBoxLayer::createSelf(engine::director().runningScene(), true)) box->initWithTipId(kLogoTip);
+}
+
+void AllianceInfoLayer::onTransfer(engine::Node*) {}
+
+void AllianceInfoLayer::onReturnMenu(engine::Node*) {
+    removeFromParent();
+}

@@ -1,0 +1,292 @@
+// What the alliance asks of the stand-in server: the own alliance with its made-up members, founding, applying and
+// being accepted on the server's clock, donations, posts, calls and parties, and what the other members hear.
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "devserver/features/Features.h"
+#include "devserver/state/Alliances.h"
+#include "net/protocol/messages/System.h"
+#include "net/protocol/requests/Alliance.h"
+
+namespace devserver {
+namespace {
+
+using Frames = std::vector<std::pair<int16_t, std::string>>;
+using Numbers = std::vector<int16_t>;
+
+constexpr int64_t kStart = 1'800'000'000;
+
+template <class T>
+T only(const Frames& frames) {
+    for (const auto& frame : frames) {
+        if (frame.first == -T::kNumber) return wire::unpack<T>(frame.second);
+    }
+    ADD_FAILURE() << "no message " << T::kNumber;
+    return {};
+}
+
+Numbers numbers(const Frames& frames) {
+    Numbers out;
+    for (const auto& frame : frames) out.push_back(frame.first);
+    return out;
+}
+
+/// The other clients: every account made is online, and what is pushed to each is kept.
+class Connected : public Peers {
+public:
+    explicit Connected(World& world) : mWorld(world) {}
+    std::vector<Account*> online() override {
+        std::vector<Account*> all;
+        for (const char* name : {"veteran1", "veteran2", "newcomer"})
+            if (Account* account = mWorld.byName(name)) all.push_back(account);
+        return all;
+    }
+    void deliver(const Account& to, int16_t number, const std::string& body) override {
+        pushed[to.name].emplace_back(number, body);
+    }
+    std::map<std::string, Frames> pushed;
+
+private:
+    World& mWorld;
+};
+
+class AllianceFlowTest : public testing::Test {
+protected:
+    AllianceFlowTest() { addFeatures(handlers); }
+
+    /// A role with its weapon and no alliance.
+    Account& makeNewcomer() {
+        Account& fresh = world.account("newcomer", kStart);
+        fresh.role = newRole(fresh.playerId, 1, "新来的");
+        fresh.role->hasWeapon = true;
+        fresh.role->resources.playerGold = 300;
+        return fresh;
+    }
+
+    template <class R>
+    Frames ask(Account& from, const R& request) {
+        Frames frames;
+        Exchange exchange(
+            world, clock, &from,
+            [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); }, &peers);
+        // As the server does: what the clock has made due first.
+        for (const TimedEvent& event : handlers.timed()) {
+            Tick tick(world, clock.now(), &peers);
+            event(tick);
+        }
+        const Handler* handler = handlers.find(R::kNumber);
+        if (!handler) ADD_FAILURE() << "no handler of " << R::kNumber;
+        if (handler) (*handler)(exchange, engine::Payload(request));
+        return frames;
+    }
+    Numbers heard(const std::string& name) {
+        Numbers out = numbers(peers.pushed[name]);
+        peers.pushed[name].clear();
+        return out;
+    }
+    static int16_t refusal(const Frames& frames) {
+        EXPECT_EQ(numbers(frames), Numbers{-1});
+        return frames.empty() ? int16_t{-999} : only<SCmd1>(frames).code;
+    }
+    Alliance& veterans() { return *world.alliance(kVeteranAlliance); }
+
+    World world;
+    ServerClock clock{kStart};
+    Handlers handlers;
+    Connected peers{world};
+    Account& leader = world.account("veteran1", kStart);
+    Account& member = world.account("veteran2", kStart);
+    Account& newcomer = makeNewcomer();
+};
+
+TEST_F(AllianceFlowTest, TheVeteransAllianceHasItsLeaderAndMadeUpMembersOfEveryPost) {
+    const Frames frames = ask(leader, CCmd530{});
+    EXPECT_EQ(numbers(frames), (Numbers{-550, -540, -530}));
+    const SCmd530 info = only<SCmd530>(frames);
+    EXPECT_EQ(info.allianceInfoRow.ownerId, leader.playerId);
+    EXPECT_EQ(info.allianceInfoRow.memberNum, 6) << "two veterans and four made-up members";
+    std::map<uint8_t, int> byPost;
+    for (const allianceMember& row : only<SCmd550>(frames).allianceMemberRow) ++byPost[row.positionId];
+    EXPECT_EQ(byPost, (std::map<uint8_t, int>{{1, 1}, {2, 1}, {3, 1}, {4, 3}}));
+    EXPECT_FALSE(veterans().enemies.empty());
+    EXPECT_GE(world.alliances().size(), 5u);
+    for (const auto& [id, alliance] : world.alliances()) {
+        if (id == kVeteranAlliance) continue;
+        EXPECT_NE(alliance.info.ownerId, 0u) << "every other alliance has a made-up leader: " << id;
+    }
+    EXPECT_EQ(numbers(ask(newcomer, CCmd530{})), Numbers{-530}) << "no alliance: an empty record";
+}
+
+TEST_F(AllianceFlowTest, FoundingPushesTheRoleFirstAndRefusesWhatTheServerWouldRefuse) {
+    CCmd531 found;
+    found.allianceName = "";
+    found.allianceLogoId = 2;
+    EXPECT_EQ(refusal(ask(newcomer, found)), kRefusedRequest);
+    found.allianceName = "桃园结义";
+    EXPECT_EQ(refusal(ask(newcomer, found)), kRefusedRequest) << "a name that is taken";
+    found.allianceName = "青龙会";
+    newcomer.role->resources.playerGold = 99;
+    EXPECT_EQ(refusal(ask(newcomer, found)), static_cast<int16_t>(Lack::Gold));
+    newcomer.role->resources.playerGold = 300;
+
+    const Frames frames = ask(newcomer, found);
+    EXPECT_EQ(numbers(frames), (Numbers{-110, -120, -550, -540, -530, -570, -531}));
+    EXPECT_NE(only<SCmd110>(frames).allianceId, 0u);
+    EXPECT_EQ(only<SCmd120>(frames).playerGold, 200u);
+    EXPECT_EQ(only<SCmd530>(frames).allianceInfoRow.allianceName, "青龙会");
+    EXPECT_EQ(only<SCmd550>(frames).allianceMemberRow.at(0).positionId, posts::kLeader);
+    EXPECT_EQ(only<SCmd570>(frames).allianceBuildRow.size(), std::size(kAllianceBuildings));
+    EXPECT_EQ(refusal(ask(newcomer, found)), kRefusedRequest) << "a second alliance";
+}
+
+TEST_F(AllianceFlowTest, AnApplicationIsAcceptedByTheMadeUpLeaderOnTheServersClock) {
+    CCmd561 apply;
+    apply.allianceId = 2;
+    EXPECT_EQ(numbers(ask(newcomer, apply)), (Numbers{-560, -561}));
+    EXPECT_EQ(refusal(ask(newcomer, apply)), kRefusedRequest) << "applied already";
+    EXPECT_EQ(only<SCmd560>(ask(newcomer, CCmd537{})).allianceId, std::vector<uint32_t>{2});
+
+    clock.advance(kAcceptAfter - 1);
+    EXPECT_EQ(newcomer.role->role.allianceId, 0u);
+    ask(newcomer, CCmd560{});
+    EXPECT_EQ(newcomer.role->role.allianceId, 0u) << "not yet";
+    clock.advance(1);
+    heard("newcomer");
+    const Frames frames = ask(newcomer, CCmd560{});
+    EXPECT_EQ(newcomer.role->role.allianceId, 2u);
+    EXPECT_EQ(heard("newcomer"), (Numbers{-110, -560, -540, -570, -550, -530})) << "pushed as the clock runs";
+    EXPECT_EQ(numbers(frames), Numbers{-560});
+
+    apply.allianceId = kVeteranAlliance;
+    EXPECT_EQ(refusal(ask(newcomer, apply)), kRefusedRequest) << "a member applies nowhere";
+}
+
+TEST_F(AllianceFlowTest, AnApplicationToAnAccountsAllianceWaitsForItsLeaderAndTheMembersHearTheNewcomer) {
+    CCmd561 apply;
+    apply.allianceId = kVeteranAlliance;
+    ask(newcomer, apply);
+    EXPECT_EQ(heard("veteran1"), Numbers{-998}) << "the leader finds the request in the mail";
+    clock.advance(kAcceptAfter * 10);
+    ask(newcomer, CCmd560{});
+    EXPECT_EQ(newcomer.role->role.allianceId, 0u) << "only a made-up leader answers by itself";
+
+    const playerMsg& mail = leader.role->mails.playerMsgRow.front();
+    ASSERT_EQ(mail.msgType, 2);
+    CCmd563 agree;
+    agree.playerMsgId = mail.playerMsgId;
+    EXPECT_EQ(refusal(ask(member, agree)), kRefusedRequest) << "an ordinary member may not accept";
+    const Frames frames = ask(leader, agree);
+    EXPECT_EQ(numbers(frames), (Numbers{-550, -530, -563}));
+    EXPECT_EQ(newcomer.role->role.allianceId, kVeteranAlliance);
+    EXPECT_EQ(heard("newcomer"), (Numbers{-110, -560, -540, -570, -550, -530}));
+    EXPECT_EQ(heard("veteran2"), (Numbers{-550, -530}));
+}
+
+TEST_F(AllianceFlowTest, DonationsMoveTheMembersMoneyRaiseLevelsAndEveryMemberHearsThem) {
+    const uint32_t before = veterans().resources.allianceMoney;
+    CCmd538 donate;
+    donate.playerAllianceMoney = 0;
+    EXPECT_EQ(refusal(ask(leader, donate)), kRefusedRequest);
+    donate.playerAllianceMoney = leader.role->resources.playerAllianceMoney + 1;
+    EXPECT_EQ(refusal(ask(leader, donate)), static_cast<int16_t>(Lack::AllianceMoney)) << "more than the member has";
+    donate.playerAllianceMoney = 500;
+    EXPECT_EQ(numbers(ask(leader, donate)), (Numbers{-120, -540, -550, -538}));
+    EXPECT_EQ(veterans().resources.allianceMoney, before + 500);
+    EXPECT_EQ(heard("veteran2"), (Numbers{-540, -550}));
+
+    allianceBuild& hall = veterans().buildings.at(5);
+    hall.buildExp = buildingLevelNeed(hall.buildLevel + 1) - 100;
+    const uint8_t level = hall.buildLevel;
+    CCmd571 build;
+    build.allianceBuildId = hall.allianceBuildId;
+    build.playerAllianceMoney = 150;
+    const Frames frames = ask(leader, build);
+    EXPECT_EQ(numbers(frames), (Numbers{-120, -570, -550, -571}));
+    EXPECT_EQ(hall.buildLevel, level + 1);
+    EXPECT_EQ(hall.buildExp, 50u);
+    EXPECT_EQ(heard("veteran2"), (Numbers{-570, -550}));
+    build.allianceBuildId = 1;
+    EXPECT_EQ(refusal(ask(leader, build)), kRefusedRequest) << "another alliance's building";
+}
+
+TEST_F(AllianceFlowTest, TheLeaderAppointsAndExpelsAnOrdinaryMemberMayDoNeither) {
+    CCmd554 promote;
+    promote.playerId = kFirstMadeUpMember + 2;  // the made-up member
+    promote.positionId = posts::kGuardian;
+    EXPECT_EQ(refusal(ask(member, promote)), kRefusedRequest);
+    EXPECT_EQ(numbers(ask(leader, promote)), (Numbers{-550, -554}));
+    EXPECT_EQ(postOf(veterans(), kFirstMadeUpMember + 2), posts::kGuardian);
+    EXPECT_EQ(heard("veteran2"), Numbers{-550});
+    promote.positionId = posts::kLeader;
+    EXPECT_EQ(refusal(ask(leader, promote)), kRefusedRequest) << "the leadership is handed over, not appointed";
+
+    CCmd552 expel;
+    expel.playerId = leader.playerId;
+    EXPECT_EQ(refusal(ask(member, expel)), kRefusedRequest);
+    expel.playerId = member.playerId;
+    EXPECT_EQ(numbers(ask(leader, expel)), (Numbers{-555, -530, -552}));
+    EXPECT_EQ(member.role->role.allianceId, 0u);
+    EXPECT_EQ(heard("veteran2"), (Numbers{-110, -555})) << "the expelled hears its role and its own removal";
+}
+
+TEST_F(AllianceFlowTest, AHeldPartyIsPushedToEveryMemberEatenOnceAndEndsOnTheClock) {
+    CCmd671 hold;
+    hold.partyId = 2;
+    const Frames frames = ask(leader, hold);
+    EXPECT_EQ(numbers(frames), (Numbers{-120, -240, -670, -671}));
+    const auto& counters = only<SCmd240>(frames).playerCdNumRow;
+    EXPECT_TRUE(std::ranges::any_of(counters, [](const playerCdNum& c) { return c.cdNumId == 50 && c.usedNum == 1; }));
+    EXPECT_EQ(heard("veteran2"), Numbers{-670});
+    EXPECT_EQ(refusal(ask(member, hold)), kRefusedRequest) << "one party at a time";
+
+    member.role->resources.playerEnergy = 50;
+    const Frames eaten = ask(member, CCmd672{});
+    EXPECT_EQ(numbers(eaten), (Numbers{-120, -670, -672}));
+    EXPECT_EQ(member.role->resources.playerEnergy, 90u);
+    EXPECT_EQ(only<SCmd670>(eaten).tasteFlag, 1);
+    EXPECT_EQ(refusal(ask(member, CCmd672{})), kRefusedRequest) << "once a party";
+    EXPECT_EQ(refusal(ask(member, CCmd673{})), kRefusedRequest) << "only the host ends it";
+
+    clock.advance(3600);
+    EXPECT_EQ(only<SCmd670>(ask(member, CCmd670{})).allianceId, 0u) << "over on the clock";
+    EXPECT_EQ(refusal(ask(leader, hold)), static_cast<int16_t>(Lack::Times)) << "one party a day";
+}
+
+TEST_F(AllianceFlowTest, TheMadeUpMembersDonateAndHoldPartiesOnTheClock) {
+    ask(leader, CCmd670{});  // the first look starts the made-up members' day
+    uint32_t exp = 0;
+    for (const allianceBuild& b : veterans().buildings) exp += b.buildExp + b.buildLevel * 100000u;
+    clock.advance(kDonationEvery);
+    ask(leader, CCmd670{});
+    uint32_t after = 0;
+    for (const allianceBuild& b : veterans().buildings) after += b.buildExp + b.buildLevel * 100000u;
+    EXPECT_GT(after, exp);
+    EXPECT_EQ(heard("veteran2"), Numbers{}) << "seen at the next look";
+    EXPECT_EQ(numbers(ask(member, CCmd570{})), (Numbers{-240, -570})) << "with the day's calls and parties";
+    EXPECT_EQ(numbers(ask(member, CCmd570{})), Numbers{-570});
+
+    clock.advance(kPartyEvery);
+    const SCmd670 party = only<SCmd670>(ask(leader, CCmd670{}));
+    EXPECT_EQ(heard("veteran2"), Numbers{-670}) << "a party is told to every member";
+    EXPECT_EQ(party.partyId, 1);
+    EXPECT_EQ(party.playerId, kFirstMadeUpMember) << "the made-up deputy holds it";
+}
+
+TEST_F(AllianceFlowTest, CallsAreCountedAndPaidAndALeaderCannotLeave) {
+    CCmd541 call;
+    call.sloganId = 2;
+    const uint32_t gold = leader.role->resources.playerGold;
+    const Frames frames = ask(leader, call);
+    EXPECT_EQ(numbers(frames), (Numbers{-120, -240, -540, -541}));
+    EXPECT_EQ(leader.role->resources.playerGold, gold - 20);
+    for (int i = 0; i < 2; ++i) ask(leader, call);
+    EXPECT_EQ(refusal(ask(leader, call)), static_cast<int16_t>(Lack::Times)) << "three a day";
+
+    EXPECT_EQ(refusal(ask(leader, CCmd553{})), kRefusedRequest);
+    EXPECT_EQ(numbers(ask(member, CCmd553{})), (Numbers{-110, -555, -553})) << "the leaver is told, not the list";
+    EXPECT_EQ(heard("veteran1"), (Numbers{-555, -530}));
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,570 @@
+// The alliance's screens as a member meets them: the building header and its donations, the base map, joining and
+// founding, the information panel, the members, the centre, the party hall and the slogan hall.
+#include <gtest/gtest.h>
+
+#include "data/model/ModelStore.h"
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "engine/editbox/EditBox.h"
+#include "engine/scene/Director.h"
+#include "net/protocol/messages/Alliance.h"
+#include "net/protocol/requests/Alliance.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
+#include "tests/support/Support.h"
+#include "views/alliance/Alliance.h"
+#include "views/alliance/AllianceBuilderTopNode.h"
+#include "views/alliance/AllianceCentreLayer.h"
+#include "views/alliance/AllianceCryOutLayer.h"
+#include "views/alliance/AllianceEatBuilderLayer.h"
+#include "views/alliance/AllianceInfoLayer.h"
+#include "views/alliance/AllianceLayer.h"
+#include "views/alliance/AllianceMemberList.h"
+#include "views/alliance/AllianceRules.h"
+#include "views/alliance/AllianceScene.h"
+#include "views/components/BaseScene.h"
+#include "views/components/EnterHelper.h"
+#include "views/components/MessageBoxLayer.h"
+#include "views/components/ScreenRegistry.h"
+
+namespace {
+
+using alliance::kDeputy;
+using alliance::kLeader;
+using alliance::kMember;
+
+Player& player() {
+    return *Player::sharedPlayer();
+}
+
+template <class T>
+T* findIn(engine::Node& root) {
+    if (auto* self = dynamic_cast<T*>(&root)) return self;
+    for (const auto& child : root.children()) {
+        if (T* found = findIn<T>(*child)) return found;
+    }
+    return nullptr;
+}
+
+class AllianceScreensTest : public testing::Test {
+protected:
+    AllianceScreensTest() {
+        player().resetPlayer();
+        alliance::sampleAlliance();
+        for (const char* name : {"allianceWar", "allianceShop", "allianceMission", "chat"})
+            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+    }
+    ~AllianceScreensTest() override {
+        EnterHelper::resetEnterArgsMap();
+        player().resetPlayer();
+    }
+
+    /// Whether the last request of its number that was sent is `expected`.
+    template <class T>
+    bool sentLast(const T& expected) const {
+        for (auto it = driver.sent().rbegin(); it != driver.sent().rend(); ++it) {
+            if (it->number == T::kNumber) return it->body == expected.pack();
+        }
+        return false;
+    }
+    MessageBoxLayer* box() const { return findIn<MessageBoxLayer>(driver.scene()); }
+    static void setPost(uint8_t post) {
+        player().setAlliancePositionId(post);
+        player().getAllianceMemberMap()[player().getPlayerRole().playerId].positionId = post;
+    }
+
+    struct Opened {
+        std::string name;
+        OpenArgs args;
+    };
+    test::Driver driver;
+    std::vector<test::ScopedOpener> standIns;
+    BaseScene& scene = driver.newScene();
+    std::vector<Opened> opened;
+};
+
+// ---- the building header and donations ----
+
+TEST_F(AllianceScreensTest, TheDonationOpensAtWhatTheNextLevelStillNeedsAndShowsTheMoneyThatWouldRemain) {
+    // The hall of row 5 at level 2 needs 1000 + 500*3 + 100*9 = 3400 for level 3; 3280 are there.
+    player().setAllianceBuilding({{11, 1, 5, 2, 3280}});
+    auto header = AllianceBuilderTopNode::createSelf(&scene, true);
+    header->initData(uint16_t{5});
+    driver.step();
+    EXPECT_TRUE(driver.shows("再捐献 120 帮贡可升至 3 级"));
+    ASSERT_TRUE(driver.tap("捐献"));
+    driver.step();
+    auto* popup = findIn<ControlStepperLayer>(driver.scene());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->forAlliance());
+    EXPECT_EQ(popup->stepper()->value(), 120);
+    EXPECT_TRUE(driver.shows("380"));
+    popup->stepper()->setValue(100, true);
+    driver.step();
+    EXPECT_TRUE(driver.shows("400"));
+    driver.tap("捐献");
+    driver.wait(0.3f);
+    CCmd571 donation;
+    donation.allianceBuildId = 11;
+    donation.playerAllianceMoney = 100;
+    EXPECT_TRUE(sentLast(donation));
+    EXPECT_EQ(findIn<ControlStepperLayer>(driver.scene()), nullptr) << "its closing timeline removes it";
+
+    player().getPlayerResource().allianceMoney = 50;
+    driver.tap("捐献");
+    driver.step();
+    popup = findIn<ControlStepperLayer>(driver.scene());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->stepper()->value(), 50);
+    EXPECT_TRUE(driver.shows("剩余帮贡:"));
+    EXPECT_TRUE(driver.shows("0"));
+}
+
+TEST_F(AllianceScreensTest, ABuildingWhoseIdIsAHundredIsStillABuildingAndTheCentreDonatesToTheAlliance) {
+    player().setAllianceBuilding({{100, 1, 5, 1, 0}});
+    auto header = AllianceBuilderTopNode::createSelf(&scene, true);
+    header->initData(uint16_t{5});
+    driver.step();
+    driver.tap("捐献");
+    driver.step();
+    driver.tap("捐献");
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{571}) << "the server's building id is no flag";
+    CCmd571 donation;
+    donation.allianceBuildId = 100;
+    donation.playerAllianceMoney = 500;
+    EXPECT_TRUE(sentLast(donation));
+
+    driver.clearSent();
+    header->initAllianceCentreData();
+    driver.tap("捐献");
+    driver.step();
+    driver.tap("捐献");
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{538});
+    SCmd570 list;
+    list.allianceBuildRow = {{100, 1, 5, 10, 0}};
+    engine::post(SCmd570::kNotification, list);
+    driver.step();
+    EXPECT_FALSE(driver.shows("10  MAX")) << "the alliance's header ignores the building list";
+}
+
+TEST_F(AllianceScreensTest, AtTheTopLevelTheHeaderSaysMaxAndWithoutMoneyTheDonationIsAToast) {
+    player().setAllianceBuilding({{11, 1, 5, 10, 0}});
+    auto header = AllianceBuilderTopNode::createSelf(&scene, true);
+    header->initData(uint16_t{5});
+    driver.step();
+    EXPECT_TRUE(driver.shows("10  MAX"));
+    EXPECT_TRUE(driver.shows("MAX"));
+    player().getPlayerResource().allianceMoney = 0;
+    driver.tap("捐献");
+    driver.step();
+    EXPECT_EQ(findIn<ControlStepperLayer>(driver.scene()), nullptr);
+    EXPECT_TRUE(driver.shows("你的帮贡不足,无法捐献"));
+}
+
+TEST_F(AllianceScreensTest, ADonationWithNothingLeftToGiveSendsZeroAndEachReplyBringsTheThanks) {
+    player().setAllianceBuilding({{11, 1, 5, 2, 5000}});
+    auto header = AllianceBuilderTopNode::createSelf(&scene, true);
+    header->initData(uint16_t{5});
+    driver.step();
+    driver.tap("捐献");
+    driver.step();
+    auto* popup = findIn<ControlStepperLayer>(driver.scene());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->stepper()->value(), 500) << "more than enough already wraps round: the money is the limit";
+    engine::post(SCmd571::kNotification, SCmd571{});
+    driver.step();
+    EXPECT_TRUE(driver.shows("捐献成功,感谢你为宗派出力"));
+}
+
+// ---- the base map ----
+
+TEST_F(AllianceScreensTest, TheMapsPanelBadgesAndCountdown) {
+    allianceInfo info = player().getPlayerAlliance();
+    info.allianceState = 2;
+    info.dismissTimeRest = 3725;
+    info.intro = "";
+    player().setPlayerAlliance(info);
+    player().setAllianceReceivedTime(model::nowSeconds());
+    player().getOnlinePlayerMap()[10001] = {};
+    auto map = AllianceTiledLayer::createSelf(&scene, true);
+    ASSERT_NE(map, nullptr);
+    driver.step();
+    EXPECT_TRUE(driver.shows("宗主很懒,什么也没有留下"));
+    EXPECT_TRUE(driver.shows("4/35"));
+    EXPECT_TRUE(driver.shows(" (当前在线)")) << "the leader is the player, on the online map";
+    EXPECT_FALSE(map->childByTag(AllianceTiledLayer::kCountdownTag)->isVisible());
+    driver.wait(0.6f);
+    EXPECT_TRUE(map->childByTag(AllianceTiledLayer::kCountdownTag)->isVisible());
+    // Counted from the record's arrival by the clock, which a slow machine may have moved on a second.
+    const auto* countdown = map->childByTag<engine::Label>(AllianceTiledLayer::kCountdownTag);
+    EXPECT_TRUE(countdown->string() == "宗派将于 01:02:05 后解散" || countdown->string() == "宗派将于 01:02:04 后解散")
+        << countdown->string();
+    for (const auto& child : map->badges()->children()) EXPECT_NE(child->tag(), 2013);
+}
+
+TEST_F(AllianceScreensTest, ABuildingTappedOnTheMapOpensItsScreenAndItsClosingRefreshesTheBadges) {
+    auto map = AllianceTiledLayer::createSelf(&scene, true);
+    driver.step();
+    mapNpcInfo hall{mapNpcInfo::kBuild, 11, 3, "", "", {}, {}, true};
+    engine::post(mapevent::kClickBuildWithId, hall);
+    driver.step();
+    auto* members = findIn<AllianceMemberList>(*map);
+    ASSERT_NE(members, nullptr);
+    hall.id = 2;
+    engine::post(mapevent::kClickBuildWithId, hall);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "allianceWar");
+    hall.enabled = false;
+    hall.id = 0;
+    engine::post(mapevent::kClickBuildWithId, hall);
+    driver.step();
+    EXPECT_EQ(findIn<AllianceInfoLayer>(*map), nullptr) << "a disabled object does nothing";
+
+    player().getPlayerCdNumMap()[alliance::kSloganCounter] = {alliance::kSloganCounter, 3, 0, 3, 0};
+    members->removeFromParent();
+    driver.step(2);
+    for (const auto& child : map->badges()->children()) EXPECT_NE(child->tag(), 2015) << "no call left today";
+}
+
+TEST_F(AllianceScreensTest, TheHandOverValueOpensTheWarOnceAndAnyOtherValueStays) {
+    EnterHelper::setArgForNodeName(alliance::kTiledLayerArg, 2);
+    engine::director().replaceScene(AllianceScene::create());
+    driver.step(3);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "allianceWar");
+    EXPECT_EQ(EnterHelper::getArgForNodeName(alliance::kTiledLayerArg), EnterHelper::kNoValue);
+
+    EnterHelper::setArgForNodeName(alliance::kTiledLayerArg, 77);
+    engine::director().replaceScene(AllianceScene::create());
+    driver.step(3);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(EnterHelper::getArgForNodeName(alliance::kTiledLayerArg), 77);
+}
+
+TEST_F(AllianceScreensTest, TheChatButtonOpensTheAllianceChannelHighAndOnlyAllianceLinesShowTheMarker) {
+    auto base = AllianceScene::create();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->getSceneID(), AllianceScene::kSceneId);
+    base->msgCome(1);
+    EXPECT_FALSE(base->marker()->isVisible());
+    base->msgCome(3);
+    EXPECT_TRUE(base->marker()->isVisible());
+    base->talk(nullptr);
+    EXPECT_FALSE(base->marker()->isVisible());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "chat");
+    EXPECT_EQ(opened[0].args.value, 3);
+    EXPECT_EQ(opened[0].args.id, AllianceScene::kChatTag);
+    EXPECT_EQ(opened[0].args.zOrder, AllianceScene::kChatZ);
+}
+
+// ---- joining and founding ----
+
+TEST_F(AllianceScreensTest, TheFoundingFormChoosesALogoSendsTheNameAndClosesBackToTheChoices) {
+    player().getPlayerRole().allianceId = 0;
+    auto popup = AllianceLayer::createSelf(&scene, true);
+    driver.step();
+    ASSERT_TRUE(driver.tap("创建宗派"));
+    driver.step();
+    const auto marks = [&] {
+        std::vector<int> shown;
+        for (int tag = 11; tag <= 14; ++tag)
+            if (popup->boundMember("mCreateAllianceNode")->childByTag(tag)->isVisible()) shown.push_back(tag);
+        return shown;
+    };
+    EXPECT_EQ(marks(), std::vector<int>{11});
+    popup->onLogMenu(popup->boundMember("mCreateAllianceNode")->childByTag(1)->childByTag(3));
+    EXPECT_EQ(marks(), std::vector<int>{13});
+    popup->nameBox()->setText("青龙会");
+    ASSERT_TRUE(driver.tap("创建"));
+    CCmd531 founding;
+    founding.allianceName = "青龙会";
+    founding.allianceLogoId = 3;
+    EXPECT_TRUE(sentLast(founding));
+
+    popup->onCloseMenu(nullptr);
+    EXPECT_TRUE(popup->boundMember("mCreateOrBrowseNode")->isVisible()) << "close on the form goes back";
+    popup->onCreatMenu(nullptr);
+    EXPECT_EQ(popup->nameBox()->text(), "青龙会") << "the one name field keeps its text";
+    popup->onCloseMenu(nullptr);
+    popup->onCloseMenu(nullptr);
+    EXPECT_EQ(popup->parent(), nullptr);
+}
+
+TEST_F(AllianceScreensTest, TheRecommendedListMarksTheAppliedAndSurvivesAShorterListArriving) {
+    player().getPlayerRole().allianceId = 0;
+    auto popup = AllianceLayer::createSelf(&scene, true);
+    driver.step();
+    SCmd537 list;
+    list.allianceRecommendRow = {{2, "卧龙岗", "孔明", 2, 18, 35, 33}, {3, "铜雀台", "孟德", 3, 30, 40, 41}};
+    SCmd560 applied;
+    applied.allianceId = {3};
+    engine::post(SCmd560::kNotification, applied);
+    engine::post(SCmd537::kNotification, list);
+    driver.step(2);
+    EXPECT_TRUE(driver.shows("卧龙岗"));
+    EXPECT_TRUE(driver.shows("Lv.41"));
+    EXPECT_EQ(std::ranges::count(driver.texts(), std::string("申请")), 1) << "the applied alliance shows its mark";
+    ASSERT_TRUE(driver.tap("申请"));
+    CCmd561 application;
+    application.allianceId = 2;
+    EXPECT_TRUE(sentLast(application));
+
+    // The model's list shortens under the open list; the rows it no longer has keep what they show.
+    player().setAllianceRecommend({});
+    engine::post(SCmd561::kNotification, SCmd561{});
+    driver.step();
+    EXPECT_TRUE(driver.shows("卧龙岗"));
+}
+
+// ---- the information panel ----
+
+TEST_F(AllianceScreensTest, TheInformationPanelShowsThePostsActionsAndTheIntroductionPrompt) {
+    allianceInfo info = player().getPlayerAlliance();
+    info.intro = "";
+    player().setPlayerAlliance(info);
+    auto panel = AllianceInfoLayer::createSelf(&scene, true);
+    driver.step();
+    const auto shown = [&](int tag) { return panel->boundMember("mHomeMenu")->childByTag(tag)->isVisible(); };
+    EXPECT_TRUE(shown(1));
+    EXPECT_TRUE(shown(2));
+    EXPECT_FALSE(shown(3));
+    EXPECT_FALSE(shown(4));
+    EXPECT_FALSE(shown(11));
+    EXPECT_FALSE(shown(21));
+    ASSERT_TRUE(panel->editor()->isVisible());
+    EXPECT_EQ(panel->editor()->text(), "") << "the prompt is no introduction";
+    EXPECT_EQ(panel->editor()->placeholder(), "点此编辑宗派公告");
+    panel->editBoxReturn(*panel->editor());
+    EXPECT_TRUE(sentLast(CCmd532{}));
+
+    setPost(kMember);
+    panel->initAllianceInfo();
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(11));
+    EXPECT_TRUE(shown(21));
+    EXPECT_FALSE(panel->editor()->isVisible());
+    EXPECT_TRUE(driver.shows("宗主很懒,什么也没有留下"));
+}
+
+TEST_F(AllianceScreensTest, AccusingAsksTheDeputyOnlyAndAConfirmationGoesWithThePanel) {
+    auto panel = AllianceInfoLayer::createSelf(&scene, true);
+    driver.step();
+    panel->onAccuseMenu(nullptr);
+    EXPECT_EQ(box(), nullptr) << "the leader accuses nobody";
+    setPost(alliance::kGuardian);
+    panel->onAccuseMenu(nullptr);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->text(), "只有副宗主才能弹劾宗主");
+    box()->removeFromParent();
+
+    setPost(kDeputy);
+    panel->onAccuseMenu(nullptr);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->text(), "确定要弹劾宗主吗?");
+    panel->removeFromParent();
+    driver.step();
+    EXPECT_EQ(box(), nullptr) << "the box goes with the panel it asks for";
+
+    panel = AllianceInfoLayer::createSelf(&scene, true);
+    driver.step();
+    panel->onLeaveMenu(nullptr);
+    driver.step();
+    ASSERT_TRUE(driver.tap("确定"));
+    EXPECT_EQ(driver.sentNumbers().back(), 553);
+}
+
+// ---- the members and the centre ----
+
+TEST_F(AllianceScreensTest, OnlyALeadersListStartsWithTheAddRowAndInvitingNeedsItsGrant) {
+    EXPECT_EQ(alliance::memberRows().front(), alliance::kAddMemberRow);
+    auto list = AllianceMemberList::createSelf(&scene, true);
+    driver.step();
+    auto* add = list->boundMember("mCloseMenu")->childByTag<engine::MenuItem>(AllianceMemberList::kAddButtonTag);
+    EXPECT_TRUE(add->isEnabled());
+    list->removeFromParent();
+
+    setPost(kMember);
+    EXPECT_EQ(alliance::memberRows().front(), 10001u);
+    list = AllianceMemberList::createSelf(&scene, true);
+    auto centre = AllianceCentreLayer::createSelf(&scene, true);
+    driver.step();
+    add = list->boundMember("mCloseMenu")->childByTag<engine::MenuItem>(AllianceMemberList::kAddButtonTag);
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_FALSE(centre->addMemberButton()->isEnabled()) << "the centre's invitation asks for the same grant";
+}
+
+TEST_F(AllianceScreensTest, TheLeaderOpensADeputysOperationsAndTheExpelBoxNamesTheMemberAsPlainText) {
+    player().getAllianceMemberMap()[90011].roleName = "<b>关</b>";
+    auto row = AllianceMemberListCell::createSelf(&scene, true);
+    row->set(90011);
+    driver.step();
+    EXPECT_TRUE(row->operateMenu()->isVisible());
+    row->onOperateMenu(nullptr);
+    const auto shown = [&](int tag) { return row->operateMenu()->childByTag(tag)->isVisible(); };
+    EXPECT_FALSE(shown(AllianceMemberListCell::kPromote));
+    EXPECT_TRUE(shown(AllianceMemberListCell::kDemote));
+    EXPECT_TRUE(shown(AllianceMemberListCell::kHandOver));
+    EXPECT_TRUE(shown(AllianceMemberListCell::kExpel));
+    row->onDownMenu(nullptr);
+    CCmd554 demotion;
+    demotion.playerId = 90011;
+    demotion.positionId = 3;
+    EXPECT_TRUE(sentLast(demotion));
+
+    row->onKickOutMenu(nullptr);
+    driver.step();
+    EXPECT_TRUE(driver.shows("确定要将 ＜b＞关＜/b＞ (28级) 逐出宗派吗?"));
+    ASSERT_TRUE(driver.tap("确定"));
+    CCmd552 expulsion;
+    expulsion.playerId = 90011;
+    EXPECT_TRUE(sentLast(expulsion));
+
+    setPost(kDeputy);
+    row->set(90011);
+    EXPECT_FALSE(row->operateMenu()->isVisible()) << "a deputy does not act on a deputy";
+    row->set(90013);
+    row->onOperateMenu(nullptr);
+    EXPECT_TRUE(shown(AllianceMemberListCell::kExpel));
+    EXPECT_FALSE(shown(AllianceMemberListCell::kHandOver));
+}
+
+TEST_F(AllianceScreensTest, TheCentresInvitationSendsATypedNameOnlyAndEmptiesItsField) {
+    auto centre = AllianceCentreLayer::createSelf(&scene, true);
+    driver.step();
+    EXPECT_FALSE(centre->addMemberLayer()->isVisible());
+    engine::post(alliance::kAddMemberEvent);
+    EXPECT_TRUE(centre->addMemberLayer()->isVisible()) << "the table's add row opens the same dialog";
+    centre->onAddMemberConfirmMenu(nullptr);
+    EXPECT_TRUE(centre->addMemberLayer()->isVisible());
+    EXPECT_TRUE(driver.sent().empty());
+    centre->nameBox()->setText("赵云");
+    centre->onAddMemberConfirmMenu(nullptr);
+    CCmd581 invitation;
+    invitation.roleName = "赵云";
+    EXPECT_TRUE(sentLast(invitation));
+    EXPECT_EQ(centre->nameBox()->text(), "");
+    EXPECT_FALSE(centre->addMemberLayer()->isVisible());
+}
+
+// ---- the party hall ----
+
+TEST_F(AllianceScreensTest, TheHoldPanelAsksForTheVipLevelThatAKindNeeds) {
+    player().setPlayerAlliancePartyInfo({});
+    player().getPlayerRole().vipLevel = 0;
+    auto hall = AllianceEatBuilderLayer::createSelf(&scene, true);
+    driver.step();
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{670}) << "no party known: it is asked for";
+    EXPECT_TRUE(hall->holdItem()->isEnabled());
+    hall->choosePartyType(2);
+    EXPECT_FALSE(hall->holdItem()->isEnabled());
+    EXPECT_TRUE(driver.shows("需要 VIP2 (VIP2) 才能举办"));
+    hall->choosePartyType(1);
+    hall->hold(nullptr);
+    driver.step();
+    EXPECT_TRUE(driver.shows("举办宴会需要花费 50 黄金,确定举办吗?"));
+    ASSERT_TRUE(driver.tap("确定"));
+    CCmd671 holding;
+    holding.partyId = 1;
+    EXPECT_TRUE(sentLast(holding));
+}
+
+TEST_F(AllianceScreensTest, ThePartyPanelByTasteAndHostAndAPartyThatArrivesLaterCanBeEaten) {
+    playerAlliancePartyInfo party = player().getPlayerAlliancePartyInfo();
+    party.tasteFlag = 1;
+    player().setPlayerAlliancePartyInfo(party);
+    auto hall = AllianceEatBuilderLayer::createSelf(&scene, true);
+    driver.step();
+    EXPECT_TRUE(hall->eatItem()->isVisible());
+    EXPECT_FALSE(hall->eatItem()->isEnabled());
+    EXPECT_FALSE(hall->cancelItem()->isVisible());
+
+    SCmd670 fresh;
+    fresh.allianceId = 1;
+    fresh.partyId = 3;
+    fresh.playerId = 90012;
+    fresh.roleName = "张翼德";
+    fresh.restTime = 600;
+    fresh.tasteFlag = 0;
+    engine::post(SCmd670::kNotification, fresh);
+    driver.step();
+    EXPECT_TRUE(hall->eatItem()->isVisible());
+    EXPECT_TRUE(hall->eatItem()->isEnabled()) << "a new party may be eaten at";
+    EXPECT_TRUE(driver.shows("+ 60"));
+    EXPECT_TRUE(driver.shows("00:10:00"));
+
+    fresh.playerId = 10001;
+    fresh.tasteFlag = 1;
+    engine::post(SCmd670::kNotification, fresh);
+    driver.step();
+    EXPECT_FALSE(hall->eatItem()->isVisible());
+    EXPECT_TRUE(hall->cancelItem()->isVisible()) << "the host may end it";
+
+    fresh.restTime = 0;
+    engine::post(SCmd670::kNotification, fresh);
+    driver.step();
+    EXPECT_TRUE(hall->boundMember("mHoldNode")->isVisible()) << "over on arrival: the hold panel";
+    EXPECT_EQ(player().getPlayerAlliancePartyInfo().allianceId, 0u);
+}
+
+TEST_F(AllianceScreensTest, APartyOfAKindWithoutPicturesShowsNoneAndEatingAnOverflowAsksFirst) {
+    playerAlliancePartyInfo party = player().getPlayerAlliancePartyInfo();
+    party.partyId = 2;
+    player().setPlayerAlliancePartyInfo(party);
+    player().getPlayerResource().energy = 100;  // the maximum at VIP 2 is 120; the gain is 40
+    auto hall = AllianceEatBuilderLayer::createSelf(&scene, true);
+    driver.step();
+    hall->eat(nullptr);
+    driver.step();
+    EXPECT_TRUE(driver.shows("体力将超出上限,确定继续吗?"));
+    EXPECT_TRUE(driver.sent().empty());
+    ASSERT_TRUE(driver.tap("确定"));
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{672});
+
+    SCmd670 odd;
+    odd.allianceId = 1;
+    odd.partyId = 5;
+    odd.restTime = 600;
+    engine::post(SCmd670::kNotification, odd);
+    driver.step();
+    EXPECT_TRUE(test::complained("getBaseAlliancePartyById"));
+    EXPECT_FALSE(hall->boundMember("mTitleSprite")->isVisible());
+}
+
+// ---- the slogan hall ----
+
+TEST_F(AllianceScreensTest, TheSloganHallShowsPricesAndTheTipNamesTheGainOfTheCallTappedLast) {
+    player().getPlayerCdNumMap().erase(alliance::kSloganCounter);
+    auto hall = AllianceCryOutLayer::createSelf(&scene, true);
+    driver.step();
+    EXPECT_TRUE(driver.shows("-1")) << "no counter: -1 calls left";
+    EXPECT_EQ(hall->childByTag(1)->childByTag<engine::Label>(AllianceCryOutLayer::kCurrency)->string(), "银两");
+    EXPECT_EQ(hall->childByTag(2)->childByTag<engine::Label>(AllianceCryOutLayer::kCurrency)->string(), "元宝");
+    EXPECT_EQ(hall->childByTag(1)->childByTag<engine::Label>(AllianceCryOutLayer::kCost)->string(), "10000");
+
+    // The first call's button, in its panel.
+    const engine::Rect first = hall->childByTag(1)->childByTag<engine::Menu>(0)->children().front()->worldBox();
+    driver.tapAt({first.origin.x + first.size.width / 2, first.origin.y + first.size.height / 2});
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{541}) << "the first call goes at once";
+    engine::Node button;
+    button.setTag(2);
+    hall->onSloganMenu(&button);
+    driver.step();
+    ASSERT_TRUE(driver.tap("确定"));
+    CCmd541 call;
+    call.sloganId = 2;
+    EXPECT_TRUE(sentLast(call));
+    button.setTag(9);
+    hall->onSloganMenu(&button);
+    driver.step();
+    ASSERT_TRUE(driver.tap("确定"));
+    call.sloganId = 3;
+    EXPECT_TRUE(sentLast(call));
+    engine::post(SCmd541::kNotification, SCmd541{});
+    driver.step();
+    EXPECT_TRUE(driver.shows("呐喊成功,宗派繁荣 +80"));
+}
+
+}  // namespace
