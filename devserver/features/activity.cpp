@@ -559,6 +559,7 @@ void addActivity(Handlers& handlers) {
     });
     handlers.activity(kFundActivity, {.show = [](Exchange& exchange, Account& account, ActivityState& state) {
                           spinCounter(*account.role);
+                          exchange.send(account.role->counters);
                           SCmd413 pool;
                           pool.pool = state.more<Fund>().pool;
                           exchange.send(pool);

@@ -134,7 +134,7 @@ namespace {
 
 TEST_F(ActivityFlowTest, TheFundWheelSpinsEightTimesADayCollectsWordsAndExchangesThem) {
     const Frames shown = ask(show(102));
-    EXPECT_EQ(numbers(shown), Numbers{-413});
+    EXPECT_EQ(numbers(shown), (Numbers{-240, -413})) << "the day's spins, then the pool";
     EXPECT_EQ(only<SCmd413>(shown).pool, 2'540'000u);
     Role& role = *account.role;
     role.resources.playerSilver = 100000;

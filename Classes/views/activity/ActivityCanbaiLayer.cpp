@@ -143,7 +143,7 @@ void ActivityCanbaiCell::set(uint32_t propId) {
 
 void ActivityCanbaiCell::onButton(engine::Node*) {
     click();
-    if (worship::left() <= 0) return tipBox(kNoWorshipTip);
+    if (worship::left() == 0) return tipBox(kNoWorshipTip);
     ActivityCanbaiFriendLayer::RoleLevelFriend = mRoleLevelFriend;
     Player::sharedPlayer()->setCanbaiFriendList({});
     if (mNeed && mNeed->isVisible()) {
