@@ -70,6 +70,8 @@ void reachLoginDays(ActivityState& state, int64_t now, uint32_t days) {
     }
 }
 
+void sendRunning(Exchange& exchange, Role& role);
+
 /// One exchange of a flash sale as the stand-in keeps it: what it takes and gives, and how often it can be made.
 struct Sale {
     uint16_t activityId;
@@ -482,7 +484,32 @@ void claimWorship(Exchange& exchange, Account& account, uint32_t propId) {
     worship.usableAt[worship.queue->propId] = now + (known ? known->wait : 0);
     worship.queue.reset();
     if (known) givePrize(exchange, account, known->prize);
+    sendRunning(exchange, role);
     exchange.send(worshipAt(role, now));
+    succeed<SCmd418>(exchange);
+}
+
+SCmd410 runningAt(Role& role, int64_t now);
+void countBadges(Role& role, SCmd410& list);
+
+/// The activity list as it stands after a change, for the strip's counts.
+void sendRunning(Exchange& exchange, Role& role) {
+    role.activities = runningAt(role, exchange.clock().now());
+    countBadges(role, role.activities);
+    exchange.send(role.activities);
+}
+
+/// Request 418 of a login day: a claimable day is claimed for its prize; the prize, the list with its counts, the
+/// days and the reply follow.
+void claimLoginDay(Exchange& exchange, Account& account, ActivityState& state, uint32_t id) {
+    const auto step =
+        std::ranges::find(state.steps, id, [](const activityPrize& row) { return static_cast<uint32_t>(row.prizeId); });
+    if (id < 1 || id > 7 || step == state.steps.end() || step->prizeState != kClaimable)
+        return exchange.refuse(kRefusedRequest, "不能领取该奖励", id);
+    step->prizeState = 2;
+    givePrize(exchange, account, loginPrize(id));
+    sendRunning(exchange, *account.role);
+    exchange.send(activitySteps(kLoginActivity, state));
     succeed<SCmd418>(exchange);
 }
 
@@ -576,9 +603,7 @@ void addActivity(Handlers& handlers) {
                                        .claim =
                                            [](Exchange& exchange, Account& account, ActivityState& state, uint32_t id) {
                                                reachLoginDays(state, exchange.clock().now(), 7);
-                                               const std::optional<prizeInfo> prize =
-                                                   id >= 1 && id <= 7 ? std::optional(loginPrize(id)) : std::nullopt;
-                                               claimStep(exchange, account, kLoginActivity, state, id, prize);
+                                               claimLoginDay(exchange, account, state, id);
                                            }});
     // The opening gifts: both days open at once.
     handlers.activity(kOpeningActivity,

@@ -78,7 +78,8 @@ TEST_F(ActivityFlowTest, ALoginDayIsClaimedOnceAndTheNextOpensOnTheNextServerDay
     EXPECT_EQ(steps(ask(show(101))), (Steps{{1, 1}}));
     const uint32_t silver = static_cast<uint32_t>(account.role->resources.playerSilver);
     const Frames claimed = ask(claim(101, 1));
-    EXPECT_EQ(numbers(claimed), (Numbers{-600, -120, -411, -418}));
+    EXPECT_EQ(numbers(claimed), (Numbers{-600, -120, -410, -411, -418}));
+    EXPECT_EQ(only<SCmd410>(claimed).playerActivityRow.front().badgeCount, 0u) << "nothing waits now";
     EXPECT_EQ(account.role->resources.playerSilver, silver + 5000u);
     EXPECT_EQ(steps(claimed), (Steps{{1, 2}}));
     // Twice, or a day not reached: refused.
@@ -87,7 +88,7 @@ TEST_F(ActivityFlowTest, ALoginDayIsClaimedOnceAndTheNextOpensOnTheNextServerDay
     clock.advance(22 * 3600);  // past midnight
     EXPECT_EQ(steps(ask(show(101))), (Steps{{1, 2}, {2, 1}}));
     const Frames second = ask(claim(101, 2));
-    EXPECT_EQ(numbers(second), (Numbers{-600, -120, -260, -411, -418}));
+    EXPECT_EQ(numbers(second), (Numbers{-600, -120, -260, -410, -411, -418}));
 }
 
 }  // namespace
@@ -265,7 +266,7 @@ TEST_F(ActivityFlowTest, AWorshipWaitsForItsFriendsThenPaysAndItsPropWaits) {
     EXPECT_EQ(assisted.canBaiQueueRow.at(0).queueState, 1);
     EXPECT_EQ(assisted.canBaiQueueRow.at(0).canBaiFriendRow.at(0).assistState, 1);
     const Frames paid = ask(claim(109, 2091));
-    EXPECT_EQ(numbers(paid), (Numbers{-600, -120, -260, -428, -418}));
+    EXPECT_EQ(numbers(paid), (Numbers{-600, -120, -260, -410, -428, -418}));
     const SCmd428 after = only<SCmd428>(paid);
     EXPECT_TRUE(after.canBaiQueueRow.empty());
     EXPECT_EQ(after.canBaiPropRow.at(1).cdTime, 2u * kDay);

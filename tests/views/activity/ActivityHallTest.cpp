@@ -470,6 +470,12 @@ TEST_F(StoneToGoldTest, TheNextConversionsCostShowsAndAWinRollsTheReelsThenTheCo
     EXPECT_EQ(label("mNum"), "1");
     const int digits[] = {5, 0, 3, 0, 0};
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(reel(k)->targetDigit(), digits[k - 1]) << k;
+    // A win larger than the gold the model holds (its -120 not yet in) shows none rather than wrapping.
+    Player::sharedPlayer()->getPlayerResource().gold = 100;
+    engine::post(SCmd422::kNotification, won);
+    driver.step();
+    EXPECT_EQ(label("mPlayerGold"), "0");
+    Player::sharedPlayer()->getPlayerResource().gold = 1285;
     driver.wait(7.2f);
     EXPECT_EQ(label("mPlayerGold"), "1285");
     EXPECT_TRUE(dynamic_cast<engine::ControlButton*>(panel->boundMember("mBtn"))->isEnabled());
