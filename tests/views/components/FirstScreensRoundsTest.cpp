@@ -2,50 +2,17 @@
 // back every node, observer, timer and touch handler it took.
 #include <gtest/gtest.h>
 
-#include "engine/base/Notifications.h"
-#include "engine/input/Touch.h"
-#include "engine/layout/Layout.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Timers.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/FirstFeatures.h"
+#include "tests/support/Rounds.h"
 #include "views/alliance/Alliance.h"
 #include "views/components/BaseScene.h"
 
 namespace {
 
-struct Held {
-    size_t nodes, observers, timers, touches;
-    bool operator==(const Held&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Held& held) {
-    return out << held.nodes << " nodes, " << held.observers << " observers, " << held.timers << " timers, "
-               << held.touches << " touch handlers";
-}
-
-Held held() {
-    return {engine::Node::total(), engine::Observers::total(), engine::Timers::total(),
-            engine::touchDispatcher().handlerCount()};
-}
-
-/// Opens the class's layout on the scene as a player meets it, lets it run a few frames, and closes it.
-void openAndClose(test::Driver& driver, engine::Node& scene, const LayoutClass& entry) {
-    engine::Ref<engine::Node> root = engine::layouts().build(entry.file);
-    ASSERT_NE(root, nullptr);
-    if (!dynamic_cast<engine::Layer*>(root.get())) {
-        const engine::Size window = engine::winSize();
-        root->setPosition(window.width * 0.5, window.height * 0.5);
-    }
-    scene.addChild(root);
-    driver.step();
-    if (entry.sample) entry.sample(*root);
-    driver.step(3);
-    root->removeFromParent();
-    root = nullptr;
-    driver.step();
-}
+using test::held;
+using test::Held;
+using test::openAndClose;
 
 /// The first openings load what later ones share and fill what is bounded (the chat buffer keeps its last fifty
 /// lines); from then on every round must give back all it took.

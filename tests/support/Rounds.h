@@ -1,0 +1,52 @@
+// Screens opened and closed many times, counting what the process holds between the rounds.
+#pragma once
+
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Notifications.h"
+#include "engine/input/Touch.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Timers.h"
+#include "tests/driver/Driver.h"
+#include "views/components/ScreenRegistry.h"
+
+namespace test {
+
+/// What the whole process holds: nodes, observers, timers and touch handlers.
+struct Held {
+    size_t nodes, observers, timers, touches;
+    bool operator==(const Held&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Held& held) {
+    return out << held.nodes << " nodes, " << held.observers << " observers, " << held.timers << " timers, "
+               << held.touches << " touch handlers";
+}
+
+inline Held held() {
+    return {engine::Node::total(), engine::Observers::total(), engine::Timers::total(),
+            engine::touchDispatcher().handlerCount()};
+}
+
+/// Opens the class's layout on the scene as a player meets it, lets it run a few frames, and closes it.
+inline void openAndClose(Driver& driver, engine::Node& scene, const LayoutClass& entry, int frames = 3) {
+    engine::Ref<engine::Node> root = engine::layouts().build(entry.file);
+    ASSERT_NE(root, nullptr) << entry.file;
+    if (!dynamic_cast<engine::Layer*>(root.get())) {
+        const engine::Size window = engine::winSize();
+        root->setPosition(window.width * 0.5, window.height * 0.5);
+    }
+    scene.addChild(root);
+    driver.step();
+    if (entry.sample) entry.sample(*root);
+    driver.step(frames);
+    root->removeFromParent();
+    root = nullptr;
+    driver.step();
+}
+
+}  // namespace test
