@@ -19,13 +19,14 @@ constexpr uint32_t kSampleFlashSale = 105;
 /// A player some days into the login activity: two days claimed, the third waiting, the rest still to come.
 void sampleActivities() {
     Player& player = *Player::sharedPlayer();
-    player.setPlayerActivity({{101, 1, 6 * 86400 + 7200, "2026-12-24", "2027-01-01"},
-                              {102, 0, 0, "", ""},
-                              {106, 0, 0, "", ""},
-                              {108, 1, 0, "", ""},
-                              {109, 0, 0, "", ""},
-                              {112, 0, 0, "2026-12-28 00:00", "2027-01-03 23:59"},
-                              {118, 0, 0, "", ""}});
+    // Every activity of the hall, the login days counting one to claim and the bagua one for today.
+    std::vector<playerActivity> running;
+    for (uint16_t id = 101; id <= 118; ++id) running.push_back({id, 0, 0, "", ""});
+    running[0] = {101, 1, 6 * 86400 + 7200, "2026-12-24", "2027-01-01"};
+    running[4].timeRest = 2 * 86400;
+    running[7].badgeCount = 1;
+    running[11] = {112, 0, 86400, "2026-12-28 00:00", "2027-01-03 23:59"};
+    player.setPlayerActivity(std::move(running));
     player.setLoginPrize({{1, 2}, {2, 2}, {3, 1}});
     ActivityScene::mReveivedTime = static_cast<uint32_t>(model::nowSeconds());
     LoginPrizeLayer::activityId = kSampleLoginActivity;
