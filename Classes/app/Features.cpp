@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "views/activity/Activity.h"
 #include "views/alliance/Alliance.h"
 #include "views/arena/Arena.h"
 #include "views/beauty/Beauty.h"
@@ -56,6 +57,7 @@ void registerFeatures(ScreenRegistry& registry) {
     registerRecharge(registry);
     registerVip(registry);
     registerPropSelect(registry);
+    registerActivity(registry);
     registerAlliance(registry);
     registerRole(registry);
     registerEquipment(registry);

@@ -5,6 +5,7 @@
 // ratio: the slowest skill, recharge or VIP screen = CharacterScreens:slowest / CharacterScreens:frame <= 1
 // ratio: the slowest alliance screen against a frame = AllianceScreens:slowest / AllianceScreens:frame <= 1
 // ratio: the member list of 200 scrolling against one of 10 = AllianceMembers200 / AllianceMembers10 <= 1.2
+// ratio: the slowest screen of the activity hall against a frame = ActivityScreens:slowest / ActivityScreens:frame <= 1
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "data/model/Player.h"
 #include "engine/scene/Director.h"
 #include "tests/support/FirstFeatures.h"
+#include "views/activity/Activity.h"
 #include "views/alliance/Alliance.h"
 #include "views/alliance/AllianceMemberList.h"
 #include "views/components/BaseScene.h"
@@ -112,5 +114,15 @@ void AllianceMembers10(benchmark::State& state) {
 BENCHMARK(AllianceMembers200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AllianceMembers10)->Unit(benchmark::kMicrosecond);
 // ---- end alliance ----
+
+// ---- activity ----
+/// The hall with every activity in its strip, and each of its panels.
+void ActivityScreens(benchmark::State& state) {
+    ScreenRegistry features;
+    registerActivity(features);
+    measure(state, features);
+}
+BENCHMARK(ActivityScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
+// ---- end activity ----
 
 }  // namespace

@@ -25,6 +25,7 @@ void addArena(Handlers& handlers);
 void addFight(Handlers& handlers);
 void addMaps(Handlers& handlers);
 void addActivities(Handlers& handlers);
+void addActivity(Handlers& handlers);
 void addDays(Handlers& handlers);
 void addSkill(Handlers& handlers);
 void addRecharge(Handlers& handlers);
@@ -63,6 +64,7 @@ inline void addFeatures(Handlers& handlers) {
     addArena(handlers);
     addMaps(handlers);
     addActivities(handlers);
+    addActivity(handlers);
     addDays(handlers);
     addSkill(handlers);
     addRecharge(handlers);

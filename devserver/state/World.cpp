@@ -26,16 +26,6 @@ constexpr std::string_view kKeyLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijkl
 
 constexpr int64_t kDay = 86400;
 
-/// A day as the activity screens show it, in the server's time zone (China's).
-std::string dateText(int64_t seconds) {
-    constexpr int64_t kChinaOffset = 8 * 3600;
-    const auto day =
-        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(seconds + kChinaOffset)));
-    const std::chrono::year_month_day date(day);
-    return fmt::format("{}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                       static_cast<unsigned>(date.day()));
-}
-
 uint32_t id32(uint64_t tableId, uint32_t playerId) {
     return static_cast<uint32_t>(composedId(tableId, playerId));
 }
@@ -103,6 +93,16 @@ std::vector<playerMsg> veteranMails(uint32_t playerId, int64_t now, std::map<uin
 }
 
 }  // namespace
+
+/// A day as the activity screens show it, in the server's time zone (China's).
+std::string dateText(int64_t seconds) {
+    constexpr int64_t kChinaOffset = 8 * 3600;
+    const auto day =
+        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(seconds + kChinaOffset)));
+    const std::chrono::year_month_day date(day);
+    return fmt::format("{}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()));
+}
 
 uint64_t composedId(uint64_t tableId, uint32_t playerId) {
     return std::stoull(std::to_string(tableId) + std::to_string(playerId));

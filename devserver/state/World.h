@@ -26,6 +26,8 @@ inline constexpr uint16_t kFirstWeapons[] = {1001, 1101, 1201};
 
 /// An id made of a table id's digits followed by the player id's, as every per-player row is numbered.
 uint64_t composedId(uint64_t tableId, uint32_t playerId);
+/// A day as the activity screens show it, in the server's time zone (China's): "2026-12-29".
+std::string dateText(int64_t seconds);
 
 /// The countries a veteran may belong to, given in turn; a new role has none (0), and chooses.
 inline constexpr uint8_t kVeteranCountries[] = {2, 3, 4, 5, 6, 7};

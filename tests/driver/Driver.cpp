@@ -94,8 +94,12 @@ engine::Size Driver::designSizeFor(int width, int height) {
     return {kDesignWidth, std::clamp(high, kLowestDesign, kHighestDesign)};
 }
 
-Driver::Driver(DriverOptions options) {
+Driver::Driver(DriverOptions options) : mHeardObservers(std::make_unique<engine::Observers>()) {
     mApp = std::make_unique<engine::Headless>(optionsFor(options));
+    for (const int16_t number : wire::kRegisteredNumbers) {
+        mHeardObservers->add(std::to_string(-number),
+                             [this, number](const engine::Payload&) { mHeard.push_back(-number); });
+    }
     if (options.server) {
         launch(options);
     } else {
@@ -155,6 +159,7 @@ void Driver::prepareStage(const DriverOptions& options) {
 }
 
 Driver::~Driver() {
+    mHeardObservers.reset();
     wire::setSendHook(nullptr);
     if (mServer) net::ClientSocket::sharedClientSocket().stop();
     engine::director().shutDown();
@@ -196,6 +201,12 @@ void Driver::settle() const {
 }
 
 bool Driver::waitFor(const std::function<bool()>& done, float seconds) {
+    const bool held = waitUntil(done, seconds);
+    mHeardMark = mHeard.size();
+    return held;
+}
+
+bool Driver::waitUntil(const std::function<bool()>& done, float seconds) {
     const int frames = std::max(1, static_cast<int>(seconds / engine::director().frameInterval() + 0.5f));
     for (int frame = 0;; ++frame) {
         settle();
@@ -214,15 +225,17 @@ bool Driver::waitForRequest(int number, float seconds) {
 }
 
 bool Driver::waitForMessage(int number, float seconds) {
-    // A reply can come within the frame of the tap that asked for it, before this wait began to listen.
-    if (const auto early = std::ranges::find(mHeardInTap, number); early != mHeardInTap.end()) {
-        mHeardInTap.erase(early);
-        return true;
-    }
-    bool heard = false;
-    engine::Observers observers;
-    observers.add(std::to_string(number), [&heard](const engine::Payload&) { heard = true; });
-    return waitFor([&] { return heard; }, seconds);
+    // From the end of the last wait on: a reply can come within the frame of the tap or key that asked for it.
+    size_t found = 0;
+    const bool heard = waitUntil(
+        [&] {
+            const auto at = std::find(mHeard.begin() + static_cast<std::ptrdiff_t>(mHeardMark), mHeard.end(), number);
+            found = static_cast<size_t>(at - mHeard.begin());
+            return at != mHeard.end();
+        },
+        seconds);
+    mHeardMark = heard ? found + 1 : mHeard.size();
+    return heard;
 }
 
 bool Driver::waitForScene(int id, float seconds) {
@@ -241,16 +254,6 @@ void Driver::wait(float seconds) {
 }
 
 void Driver::tapAt(engine::Vec2 world) {
-    // A tap plays one frame, in which the server may already answer: what is heard then waits for the next
-    // `waitForMessage`, until the next tap.
-    mHeardInTap.clear();
-    engine::Observers observers;
-    if (mServer) {
-        for (const int16_t number : wire::kRegisteredNumbers) {
-            observers.add(std::to_string(-number),
-                          [this, number](const engine::Payload&) { mHeardInTap.push_back(-number); });
-        }
-    }
     mApp->tap(world);
 }
 

@@ -13,6 +13,10 @@
 #include "engine/base/Ref.h"
 #include "engine/view/App.h"
 
+namespace engine {
+class Observers;
+}
+
 class BaseScene;
 class ManualClock;
 
@@ -70,8 +74,8 @@ public:
     [[nodiscard]] bool waitForText(std::string_view text, float seconds = kPatience);
     /// Until the game has sent request `number` (counted from the last `clearSent`).
     [[nodiscard]] bool waitForRequest(int number, float seconds = kPatience);
-    /// Until the game has heard server message `number` (its negative number), from this call on, or within the frame
-    /// of the last tap.
+    /// Until the game has heard server message `number` (its negative number) since the end of the last wait, so that a
+    /// reply that came within the frame of the tap asking for it counts.
     [[nodiscard]] bool waitForMessage(int number, float seconds = kPatience);
     /// Until the running scene reports `id`.
     [[nodiscard]] bool waitForScene(int id, float seconds = kPatience);
@@ -112,12 +116,15 @@ private:
     void launch(const DriverOptions& options);
     /// Lets the frames that are on their way between the game and the server arrive; bounded in real time.
     void settle() const;
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& done, float seconds);
 
     std::unique_ptr<engine::Headless> mApp;
     devserver::DevServer* mServer = nullptr;
     std::shared_ptr<ManualClock> mClock;
-    /// The server messages heard within the frame of the last tap, by their negative numbers.
-    std::vector<int> mHeardInTap;
+    /// Every server message heard, by its negative number, and where the next `waitForMessage` starts looking.
+    std::unique_ptr<engine::Observers> mHeardObservers;
+    std::vector<int> mHeard;
+    size_t mHeardMark = 0;
 };
 
 }  // namespace test

@@ -34,7 +34,7 @@ inline Held held() {
 /// Opens the class's layout on the scene as a player meets it, lets it run `frames` frames, and closes it.
 inline void openAndClose(Driver& driver, engine::Node& scene, const LayoutClass& entry, int frames = 3) {
     engine::Ref<engine::Node> root = engine::layouts().build(entry.file);
-    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root, nullptr) << entry.file;
     if (!dynamic_cast<engine::Layer*>(root.get())) {
         const engine::Size window = engine::winSize();
         root->setPosition(window.width * 0.5, window.height * 0.5);

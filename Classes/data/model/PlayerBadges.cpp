@@ -277,7 +277,8 @@ void Player::initPlayerNotifyData() {
         for (const canBaiProp& prop : mCanbaiPrize) cooldowns.try_emplace(prop.propId, prop.cdTime);
         const Json::Value& offers =
             tables::BaseActivity::sharedBaseActivity().getBaseActivityById(kWorshipActivity).params;
-        if (!offers.isArray()) return false;
+        // The offers are keyed by prop id; a list of them reads the same.
+        if (!offers.isArray() && !offers.isObject()) return false;
         for (const Json::Value& offer : offers) {
             if (!offer.isObject()) continue;
             if (offer["role_level_self"].isNumeric() && offer["role_level_self"].asDouble() > level) continue;

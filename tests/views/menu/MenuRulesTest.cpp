@@ -102,7 +102,7 @@ TEST_F(MenuRules, TheRingShowsWhatThePlayerMayUse) {
     // The fund shows while its activity runs and its counter is not used up.
     player.setPlayerActivity({{102, 0, 600, "", ""}});
     EXPECT_TRUE(menus::showOrNot(player, "fund"));
-    counter(8, 1, 1);
+    counter(8, 8, 8);  // the wheel's eight spins of the day
     EXPECT_FALSE(menus::showOrNot(player, "fund"));
 }
 
