@@ -49,6 +49,8 @@ constexpr int kUnlockButton = 20;
 constexpr int kUnlockCaption = 21;
 constexpr int kConditionText = 1000;
 
+// The page dots sit a little above the bottom of the window.
+constexpr float kPageBarHeight = 0.22f;
 constexpr uint32_t kTipLastFighter = 7;
 constexpr uint32_t kTipNewBeautyFight = 16;
 constexpr uint32_t kTipNoneFighting = 29;
@@ -171,6 +173,7 @@ void BeautyTableViewDelegate::initTableView() {
                  .tapped = [this](int row) { tapped(row); },
                  .paged = true,
                  .name = beauty::kHallListName});
+    if (TableViewBar* bar = mTable->bar()) bar->setPositionY(engine::winSize().height * kPageBarHeight);
 }
 
 BeautyTableViewCell* BeautyTableViewDelegate::cellOfPage(int page) const {

@@ -89,7 +89,7 @@ function vipBackSilver(vip) return 1000 * vip end
 function vipBackGold(vip) return 5 * vip end
 function beautyExpAddition(mood) return 100 + mood end
 function beautyCatchMax(level) return 3 + floor(level / 20) end
-function beautyMoodNext(mood) return min(100, mood + 10) end
+function beautyMoodNext(mood) return max(mood, min(150, mood + 10)) end
 function getBeautyFightMaxNum(level) return clamp(1 + floor(level / 15), 1, 5) end
 function getMemberMaxNum(level) return 20 + 5 * level end
 function upgradeBuildNeedExp(level) return growing(1000, 500, 100, level) end

@@ -13,6 +13,7 @@
 #include "views/beauty/BeautyLayer.h"
 #include "views/beauty/BeautyMood.h"
 #include "views/beauty/BeautyRules.h"
+#include "views/common/TableViewExt.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/ScreenRegistry.h"
@@ -102,6 +103,13 @@ TEST_F(BeautyHallTest, AnEmptyModelAsksForTheListAndTheFirstReplyBuildsItOnTheNe
     // Owned 11 and 12, the next of the chain (13) and beauty 25; 11's next is owned: the newest page shows.
     EXPECT_EQ(list->getTableViewData(), (std::vector<uint64_t>{own(11), own(12), 13, 25}));
     EXPECT_EQ(list->getTableView()->getPageIndex(), 2);
+    // One dot a page, across the middle of the window a little above its bottom.
+    TableViewBar* bar = list->getTableView()->bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->pageCount(), 4);
+    const engine::Vec2 dots = bar->parent()->convertToWorldSpace(bar->position());
+    EXPECT_FLOAT_EQ(dots.x, engine::winSize().width * 0.5f);
+    EXPECT_FLOAT_EQ(dots.y, engine::winSize().height * 0.22f);
     EXPECT_EQ(layer->selectedId(), own(12)) << "all 64 bits";
     EXPECT_EQ(text("mNameBMFont"), "秦\n素\n衣");
     EXPECT_EQ(text("mBeautyMoonLabelTTFNow"), "70");

@@ -118,6 +118,20 @@ TEST_F(BeautyPopupsTest, ASkillWithTwoEffectsShowsTheSecondAndAnUnknownBeautyLea
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{143}) << "the kept id is still sent";
 }
 
+TEST_F(BeautyPopupsTest, TheNextCharmStepRunsOnToTheTopBandAndNeverGoesBack) {
+    // Charm now, the next step and the gain shown.
+    const std::tuple<uint32_t, const char*, const char*> cases[] = {
+        {130, "140", "+10"}, {145, "150", "+5"}, {150, "150", "+0"}, {160, "160", "+0"}};
+    for (const auto& [charm, next, gain] : cases) {
+        player().getPlayerBeautyMap()[own(11)].beautyExp = charm;
+        engine::Ref<BeautyMood> popup = BeautyMood::createSelf(&scene, true);
+        popup->initData(own(11));
+        EXPECT_EQ(text(*popup, "mBeautyMoonLabelTTFNext"), next) << charm;
+        EXPECT_EQ(text(*popup, "mMoodAddValue"), gain) << charm;
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(BeautyPopupsTest, TheChangeDialogShowsUpToThreeSlotsAndReplacesTheChosenOne) {
     player().getPlayerBeautyFight() = {own(11), own(13)};
     engine::Ref<BeautyChangeLayer> dialog = BeautyChangeLayer::createSelf(&scene, true);
