@@ -256,7 +256,8 @@ void CallbackList::reload() {
     if (getPageIndex() > getPageNum()) setPageIndex(getPageNum());
     if (pages < 2) return;
     auto bar = TableViewBar::create(getTableViewName(), kBarWidthPerPage * pages, pages);
-    bar->setPosition(area->contentSize().width * 0.5f, area->contentSize().height * kBarHeightShare);
+    bar->setPosition(area->contentSize().width * 0.5f,
+                     mSpec.barHeight.value_or(area->contentSize().height * kBarHeightShare));
     area->addChild(bar, kBarZ, kBarTag);
     bar->onChangedOver(getPageIndex());
 }

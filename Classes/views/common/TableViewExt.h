@@ -131,6 +131,8 @@ struct ListSpec {
     std::function<engine::Size(int row)> rowSize;
     /// The list's touch priority, where a screen gives one; else the table view's own.
     std::optional<int> touchPriority;
+    /// The height of the page dots, where a screen places them; else a share of the list's height.
+    std::optional<float> barHeight;
 };
 inline constexpr auto kTopDown = engine::TableView::FillOrder::TopDown;
 

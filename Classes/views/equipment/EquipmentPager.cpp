@@ -1,5 +1,7 @@
 #include "views/equipment/EquipmentPager.h"
 
+#include <algorithm>
+
 #include "data/model/Player.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -12,6 +14,9 @@ namespace {
 constexpr int kWeaponTag = 1;
 constexpr engine::Size kEnchasePage{320, 480};
 constexpr float kMakeFlash = 2.0f;
+constexpr int kProgressTag = 1;
+constexpr float kBarHeight = 45;
+constexpr float kDesignHeight = 480;
 
 Player& player() {
     return *Player::sharedPlayer();
@@ -25,12 +30,12 @@ std::vector<uint32_t> itemIds() {
 
 }  // namespace
 
-const EquipmentPager::Kind EquipmentPager::kStrengthen{"TABLEVIEWEXT_STRENGTHEN_EVENT", "CLICK_ITEM_EVENT", true, true,
-                                                       0.375f};
+const EquipmentPager::Kind EquipmentPager::kStrengthen{
+    "TABLEVIEWEXT_STRENGTHEN_EVENT", "CLICK_ITEM_EVENT", true, true, 0.375f, true};
 const EquipmentPager::Kind EquipmentPager::kEnchase{"TABLEVIEWEXT_ENCHASE_EVENT", "CLICK_ENCHASE_INIT", false, false,
                                                     0.3125f};
-const EquipmentPager::Kind EquipmentPager::kUpgradeStar{"TABLEVIEWEXT_UPGRADESTAR_EVENT", "CLICK_UPGRADESTAR_INIT",
-                                                        false, true, 0.375f};
+const EquipmentPager::Kind EquipmentPager::kUpgradeStar{
+    "TABLEVIEWEXT_UPGRADESTAR_EVENT", "CLICK_UPGRADESTAR_INIT", false, true, 0.375f, false, true};
 
 engine::Ref<EquipmentPager> EquipmentPager::create(const Kind& kind) {
     auto pager = engine::make<EquipmentPager>(kind);
@@ -51,12 +56,14 @@ void EquipmentPager::initTableView() {
     mArea->setContentSize(pageSize());
     addChild(mArea);
     setContentSize(pageSize());
-    mList = makeList(*mArea, {.count = [this] { return static_cast<int>(mItems.size()); },
-                              .cellSize = pageSize(),
-                              .fill = [this](engine::TableViewCell& cell, int row) { fillPage(cell, row); },
-                              .paged = true,
-                              .name = mKind.tableName,
-                              .across = true});
+    mList = makeList(
+        *mArea, {.count = [this] { return static_cast<int>(mItems.size()); },
+                 .cellSize = pageSize(),
+                 .fill = [this](engine::TableViewCell& cell, int row) { fillPage(cell, row); },
+                 .paged = true,
+                 .name = mKind.tableName,
+                 .across = true,
+                 .barHeight = mKind.barScaled ? kBarHeight * engine::winSize().height / kDesignHeight : kBarHeight});
     hideDotsOffScreen();
 }
 
@@ -97,6 +104,8 @@ void EquipmentPager::onEnter() {
         stage().observe(&EquipmentPager::onBack171, this);
         stage().observe(&EquipmentPager::onBack174, this);
     }
+    if (mKind.starProgress)
+        stage().observe("MOVETOPERCENTAGE", [this](int64_t id) { onMoveToPercentage(static_cast<uint32_t>(id)); });
     if (const auto page = workshop::firstPage(mItems, player().getEquipmentSelected())) {
         if (mKind.selects) mIndex = *page - 1;
         if (mList) mList->moveToPage(static_cast<uint16_t>(*page), pageSize(), 0);
@@ -133,4 +142,27 @@ void EquipmentPager::onBack174(const SCmd174&) {
                                     if (mIndex >= static_cast<int>(mItems.size())) return;
                                     mList->moveToPage(static_cast<uint16_t>(mIndex + 1), pageSize(), 0);
                                 })}));
+}
+
+void EquipmentPager::onMoveToPercentage(uint32_t playerItemId) {
+    // Only the page of the item told of answers; a page not built has nothing to show.
+    const auto row = std::find(mItems.begin(), mItems.end(), playerItemId);
+    const auto& items = player().getPlayerItemMap();
+    const auto item = items.find(playerItemId);
+    if (row == mItems.end() || item == items.end() || !mList) return;
+    engine::TableViewCell* cell = mList->cellAtIndex(static_cast<int>(row - mItems.begin()));
+    auto* weapon = cell ? cell->childByTag<WeaponNode>(kWeaponTag) : nullptr;
+    if (!weapon) return;
+    weapon->stopAllActions();
+    engine::Node* progress = weapon->childByTag(kProgressTag);
+    if (!progress) return;
+    std::vector<engine::Ref<engine::Action>> steps;
+    for (const auto& step : workshop::starProgress(item->second.starLevel))
+        steps.push_back(engine::scaleTo(step.seconds, step.scale));
+    engine::Ref<WeaponNode> held = weapon;
+    steps.push_back(engine::call([held] {
+        held->run("normal");
+        engine::post("FLY");
+    }));
+    progress->runAction(engine::sequence(std::move(steps)));
 }

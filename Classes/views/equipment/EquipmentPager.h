@@ -25,6 +25,10 @@ public:
         bool windowSized = true;
         /// Where the picture stands, as a share of the page's height.
         float pictureHeight = 0.375f;
+        /// Whether the page dots stand 45 points up a 480-point window, scaled with the window's height, or 45 up.
+        bool barScaled = false;
+        /// Whether a page's picture shows the item's progress to its next soul colour when told to.
+        bool starProgress = false;
     };
     static const Kind kStrengthen;
     static const Kind kEnchase;
@@ -50,6 +54,7 @@ private:
     void onPageIndexChanged(int page);
     void onBack171(const SCmd171&);
     void onBack174(const SCmd174&);
+    void onMoveToPercentage(uint32_t playerItemId);
     void fillPage(engine::TableViewCell& cell, int row);
     engine::Size pageSize() const;
     void hideDotsOffScreen();

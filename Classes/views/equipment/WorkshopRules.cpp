@@ -42,6 +42,14 @@ uint32_t starred(uint32_t value, int percentPerStar, int stars) {
     return static_cast<uint32_t>(std::ceil(static_cast<float>(value) * factor));
 }
 
+std::vector<ProgressStep> starProgress(int star) {
+    constexpr float kFull = 3.0f;
+    if (star == 50) return {{kFull, 1.0f}};
+    const int percent = (star % 5) * 100 / 5;
+    if (percent == 0) return {{kFull, 1.0f}, {0.0f, 0.1f}};
+    return {{percent * kFull / 100.0f, 1.0f}};
+}
+
 }  // namespace workshop
 
 namespace workshop {

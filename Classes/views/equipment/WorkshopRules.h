@@ -36,6 +36,16 @@ int formulaLevel(int itemLevel);
 /// A value raised by the item's stars: ceil(x × (1 + percentPerStar / 100 × stars)) in single precision.
 uint32_t starred(uint32_t value, int percentPerStar, int stars);
 
+/// One scaling of a star page's progress mark.
+struct ProgressStep {
+    float scale;
+    float seconds;
+    bool operator==(const ProgressStep&) const = default;
+};
+/// The progress mark of an item at star `star` towards its next soul colour: full (3) at star 50; a share of the
+/// five stars of a colour otherwise, where a colour just completed fills and then empties.
+std::vector<ProgressStep> starProgress(int star);
+
 }  // namespace workshop
 
 namespace workshop {

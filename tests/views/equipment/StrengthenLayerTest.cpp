@@ -79,6 +79,8 @@ TEST_F(StrengthenLayerTest, ThePagerOpensOnTheSelectedItemAndAMaterialPreviewsTh
     enter(kSword);
     EXPECT_EQ(layer->currentItem(), kSword);
     EXPECT_EQ(layer->pager()->index(), 0);
+    EXPECT_FLOAT_EQ(layer->pager()->list()->bar()->position().y, 45 * engine::winSize().height / 480)
+        << "the page dots stand low under the picture";
     EXPECT_EQ(panelText("mStrengthenLayer", 11), "青锋剑");
     EXPECT_EQ(text("mLevelCurrent"), "Lv.3");
     EXPECT_EQ(hint(), "请选择材料");

@@ -105,4 +105,25 @@ TEST_F(UpgradeStarLayerTest, ARaisedStarSendsTheOrbsAndThePanelComesBackARefused
     EXPECT_TRUE(layer->upgradeMenu()->isEnabled());
 }
 
+TEST_F(UpgradeStarLayerTest, TheItemsPageShowsItsProgressToTheNextColourWhenToldAndThenTheTierOrbFlies) {
+    enter();
+    engine::Node* progress = layer->pager()->list()->cellAtIndex(0)->childByTag(1)->childByTag(1);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FLOAT_EQ(progress->scaleX(), 0.0f);
+    int flies = 0;
+    engine::Observers fly;
+    fly.add("FLY", [&] { ++flies; });
+    engine::post("MOVETOPERCENTAGE", int64_t{kSword + 1});
+    driver.wait(1.5f);
+    EXPECT_FLOAT_EQ(progress->scaleX(), 0.0f) << "another item's progress leaves this page";
+    EXPECT_EQ(flies, 0);
+
+    engine::post("MOVETOPERCENTAGE", int64_t{kSword});
+    driver.wait(0.5f);
+    EXPECT_EQ(flies, 0) << "the tier orb waits for the scaling";
+    driver.wait(0.7f);
+    EXPECT_FLOAT_EQ(progress->scaleX(), 1.2f) << "star 2 is two fifths of three";
+    EXPECT_EQ(flies, 1);
+}
+
 }  // namespace

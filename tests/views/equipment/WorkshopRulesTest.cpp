@@ -42,6 +42,16 @@ TEST(WorkshopRules, LevelsAndStarredValues) {
     EXPECT_EQ(workshop::starred(0, 10, 5), 0u);
 }
 
+TEST(WorkshopRules, TheStarProgressFillsByFifthsOfAColour) {
+    using Steps = std::vector<workshop::ProgressStep>;
+    EXPECT_EQ(workshop::starProgress(3), (Steps{{1.8f, 1.0f}})) << "three fifths of the way to the next colour";
+    EXPECT_EQ(workshop::starProgress(1), (Steps{{0.6f, 1.0f}}));
+    EXPECT_EQ(workshop::starProgress(0), (Steps{{3.0f, 1.0f}, {0.0f, 0.1f}}));
+    EXPECT_EQ(workshop::starProgress(10), (Steps{{3.0f, 1.0f}, {0.0f, 0.1f}}))
+        << "a colour completed fills, then empties";
+    EXPECT_EQ(workshop::starProgress(50), (Steps{{3.0f, 1.0f}})) << "the last star stays full";
+}
+
 TEST(WorkshopRules, StarLevelsReadAsASoulColourAndANumber) {
     struct Case {
         int star;
