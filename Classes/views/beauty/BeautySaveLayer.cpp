@@ -20,6 +20,9 @@
 
 namespace {
 
+// The page dots stand at a third of the window's height, over the list's foot.
+constexpr float kPageBarHeight = 0.35f;
+
 Player& player() {
     return *Player::sharedPlayer();
 }
@@ -61,7 +64,8 @@ void BeautySaveTableViewDelegate::initTableView() {
                                        if (held != relations.end()) portrait->showBeauty(held->second.beautyId);
                                    },
                                .paged = true,
-                               .name = beauty::kRescueListName});
+                               .name = beauty::kRescueListName,
+                               .barHeight = engine::winSize().height * kPageBarHeight});
 }
 
 void BeautySaveTableViewDelegate::onEnter() {

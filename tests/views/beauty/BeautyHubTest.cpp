@@ -313,6 +313,7 @@ TEST_F(BeautyHubTest, TheRescueTabFollowsTheModelFromItsEntryAndActsOnTheBeautyO
     engine::post(SCmd510::kNotification, SCmd510{});
     ASSERT_NE(tab->list()->getTableView()->bar(), nullptr);
     EXPECT_EQ(tab->list()->getTableView()->bar()->pageCount(), 2);
+    EXPECT_FLOAT_EQ(tab->list()->getTableView()->bar()->position().y, engine::winSize().height * 0.35f);
     player().getPlayerBeautyRelationMap().erase(idOf(12, kSelf));
     player().getPlayerBeautyRelationMap().erase(idOf(13, kSelf));
     engine::post(SCmd510::kNotification, SCmd510{});
