@@ -13,6 +13,7 @@ void addProps(Handlers& handlers);
 void addMail(Handlers& handlers);
 void addFriends(Handlers& handlers);
 void addAlliance(Handlers& handlers);
+void addAllianceWar(Handlers& handlers);
 void addChat(Handlers& handlers);
 void addTown(Handlers& handlers);
 void addMissions(Handlers& handlers);
@@ -31,6 +32,7 @@ inline void addFeatures(Handlers& handlers) {
     addMail(handlers);
     addFriends(handlers);
     addAlliance(handlers);
+    addAllianceWar(handlers);
     addChat(handlers);
     addTown(handlers);
     // Before the features whose fights it plays: they follow its fights up.
