@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "views/alliance/Alliance.h"
+#include "views/alliancewar/AllianceWar.h"
 #include "views/arena/Arena.h"
 #include "views/chat/Chat.h"
 #include "views/components/Components.h"
@@ -41,4 +42,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerMaps(registry);
     registerMenus(registry);
     registerAlliance(registry);
+    registerAllianceWar(registry);
 }
