@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devserver/Handlers.h"
+#include "net/protocol/messages/AllianceWar.h"
 #include "net/protocol/messages/Mail.h"
 
 namespace devserver {
@@ -44,6 +45,9 @@ inline void addFeatures(Handlers& handlers) {
     addActivities(handlers);
     addDays(handlers);
 }
+
+/// The battle list of an alliance as its members hear it: its war, or none.
+SCmd680 allianceBattles(World& world, uint32_t allianceId, int64_t now);
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.
 SCmd998 mailNotice(const playerMsg& mail);

@@ -414,6 +414,10 @@ void records(Exchange& exchange, const CCmd710& request) {
 
 }  // namespace
 
+SCmd680 allianceBattles(World& world, uint32_t allianceId, int64_t now) {
+    return battlesOf(world, allianceId, now);
+}
+
 void addAllianceWar(Handlers& handlers) {
     handlers.every([](Tick& tick) { runWars(tick); });
     handlers.on<CCmd680>(battles);

@@ -1,5 +1,6 @@
 // The alliance war as the stand-in server runs it: a challenge answered by a made-up leader or a real one, the
 // countdown, rounds on the clock that wear the gates down and leave records, repairs, and the end that clears.
+#include <chrono>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -199,6 +200,31 @@ TEST_F(AllianceWarFlowTest, AGateIsRepairedWithTheAlliancesMoneyUpToItsFullDurab
                                 r.doorDurabilityRepair = 1;
                             }));
     EXPECT_EQ(numbers(poor), Numbers{-1});
+}
+
+TEST_F(AllianceWarFlowTest, AHundredRoundsBetweenTwoAlliancesOfFiftyTakeLessThanASecond) {
+    for (uint32_t allianceId : {kVeteranAlliance, kMadeUpLed}) {
+        Alliance& alliance = *world.alliance(allianceId);
+        for (uint32_t i = static_cast<uint32_t>(alliance.madeUp.size()); i < 50; ++i)
+            alliance.madeUp.push_back({allianceId * 1000 + i, "兵" + std::to_string(i), 20});
+    }
+    AllianceWarRules& rules = world.allianceWarRules();
+    rules.rounds = 100;
+    rules.clearAfter = 3600;
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5 + 10);
+    const auto began = std::chrono::steady_clock::now();
+    AllianceWar& war = world.allianceWars().begin()->second;
+    for (int round = 0; round < 100; ++round) {
+        // Repaired after every round, so that the gates hold to the last.
+        for (allianceBattleDoor& door : war.doors) door.doorDurability = 100;
+        pass(rules.roundEvery);
+    }
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_EQ(war.roundsPlayed, 100);
+    EXPECT_EQ(war.battle.allianceBattleState, 4) << "the war came to its end";
+    EXPECT_EQ(war.records[0].size(), 100u);
 }
 
 }  // namespace
