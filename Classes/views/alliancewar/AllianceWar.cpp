@@ -4,6 +4,7 @@
 #include "data/model/ModelStore.h"
 #include "data/model/Player.h"
 #include "engine/render/SpriteFrame.h"
+#include "views/alliancewar/AllianceWarHoldLayer.h"
 #include "views/alliancewar/AllianceWarLayer.h"
 #include "views/alliancewar/AllianceWarMsgsTipLayer.h"
 #include "views/components/ScreenRegistry.h"
@@ -37,6 +38,13 @@ void registerAllianceWar(ScreenRegistry& registry) {
                                       {.sample = [](AllianceWarLayer&) { alliancewar::sampleWar(3, true); }});
     registry.layout<AllianceWarMsgsTipLayer>(
         "AllianceWarMsgsTipLayer", {.sample = [](AllianceWarMsgsTipLayer&) { alliancewar::sampleWar(0, false); }});
+    registry.layout<AllianceWarHoldLayer>("AllianceWarHoldLayer", {.sample = [](AllianceWarHoldLayer& panel) {
+                                              alliancewar::sampleWar(0, false);
+                                              panel.onBack680({});
+                                          }});
+    // The war screen's first panel, and the one it comes back to.
+    registry.opener("allianceWarHold",
+                    [](const OpenArgs& args) { AllianceWarHoldLayer::createSelf(args.parent, true); });
     // The war hall of the alliance base, over the map.
     registry.opener("allianceWar", [](const OpenArgs& args) { AllianceWarLayer::createSelf(args.parent, true); });
     // The war notice of the home screen, once its entry has finished.
