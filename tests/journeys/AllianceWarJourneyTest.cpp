@@ -1,6 +1,7 @@
 // The alliance war as players meet it: another alliance's leader challenges, and the challenged leader hears it on
-// the home screen's war notice and follows it to the war hall.
+// the home screen's war notice, follows it to the war hall and accepts on the hold panel.
 #include "data/model/AllianceWarData.h"
+#include "data/model/Player.h"
 #include "devserver/state/Alliances.h"
 #include "net/protocol/requests/War.h"
 #include "tests/journeys/Journey.h"
@@ -34,6 +35,8 @@ protected:
 
 TEST_F(AllianceWarJourney, AChallengedLeaderHearsItOnTheHomeScreenAndFollowsTheNoticeToTheWarHall) {
     play("veteran1");
+    // The first veteran leads the veterans' alliance: made before the challenger's account.
+    server.inspect([](devserver::World& world) { world.account("veteran1", 0); });
     RawClient peer(server);
     leadTheChallenger(peer, "veteran3");
     CCmd684 challenge;
@@ -52,6 +55,23 @@ TEST_F(AllianceWarJourney, AChallengedLeaderHearsItOnTheHomeScreenAndFollowsTheN
     ASSERT_TRUE(driver->waitFor([&] { return find<AllianceWarLayer>(driver->scene()) != nullptr; }))
         << "the base map opens the war hall by itself";
     EXPECT_EQ(AllianceWarData::getIntance()->getWarState(), 0);
+
+    // The leader answers on the hold panel, and the challenger hears that the war is on.
+    ASSERT_TRUE(driver->waitForText(" 等待宗主响应 "));
+    ASSERT_TRUE(driver->waitFor([] { return Player::sharedPlayer()->getAlliancePositionId() == 1; }))
+        << "the alliance's own state has come";
+    ASSERT_TRUE(driver->tap("约战"));
+    ASSERT_TRUE(driver->waitForText("应战"));
+    ASSERT_TRUE(driver->tap("应战"));
+    ASSERT_TRUE(driver->waitForText("确定"));
+    ASSERT_TRUE(driver->tap("确定"));
+    ASSERT_TRUE(driver->waitForMessage(-685));
+    ASSERT_TRUE(driver->waitForText(" 约架成功 "));
+    EXPECT_EQ(AllianceWarData::getIntance()->getWarState(), 1);
+    const auto accepted = heard<SCmd680>(peer);
+    ASSERT_TRUE(accepted.has_value());
+    ASSERT_FALSE(accepted->allianceBattleRow.empty());
+    EXPECT_EQ(accepted->allianceBattleRow[0].allianceBattleState, 1);
 }
 
 }  // namespace
