@@ -219,11 +219,13 @@ void AllianceWarHoldLayer::holdwar(engine::Node* sender) {
     if (slot < 1 || static_cast<size_t>(slot) > candidates.size()) return;  // the list shrank since it was shown
     const allianceInfoBattle& chosen = candidates[static_cast<size_t>(slot - 1)];
     mChosenAllianceId = chosen.allianceId;
-    confirm(kChallengeTip, {escapeMarkup(chosen.allianceName)}, [this] {
-        CCmd684 request;
-        request.allianceId = mChosenAllianceId;
-        request.execute();
-    });
+    confirm(kChallengeTip, {escapeMarkup(chosen.allianceName)}, [this] { holdwarMakeSure(); });
+}
+
+void AllianceWarHoldLayer::holdwarMakeSure() {
+    CCmd684 request;
+    request.allianceId = mChosenAllianceId;
+    request.execute();
 }
 
 void AllianceWarHoldLayer::onBack684(const SCmd684&) {
@@ -235,19 +237,23 @@ void AllianceWarHoldLayer::onBack684(const SCmd684&) {
 }
 
 void AllianceWarHoldLayer::accept(engine::Node*) {
-    confirm(kAcceptTip, {escapeMarkup(war().getAllianceInfoBattleOther().allianceName)}, [] {
-        CCmd685 request;
-        request.allianceBattleState = 1;
-        request.execute();
-    });
+    confirm(kAcceptTip, {escapeMarkup(war().getAllianceInfoBattleOther().allianceName)}, [this] { acceptMakeSure(); });
+}
+
+void AllianceWarHoldLayer::acceptMakeSure() {
+    CCmd685 request;
+    request.allianceBattleState = 1;
+    request.execute();
 }
 
 void AllianceWarHoldLayer::noAccept(engine::Node*) {
-    confirm(kRefuseTip, {}, [] {
-        CCmd685 request;
-        request.allianceBattleState = 2;
-        request.execute();
-    });
+    confirm(kRefuseTip, {}, [this] { noAcceptMakeSure(); });
+}
+
+void AllianceWarHoldLayer::noAcceptMakeSure() {
+    CCmd685 request;
+    request.allianceBattleState = 2;
+    request.execute();
 }
 
 void AllianceWarHoldLayer::onBack685(const SCmd685&) {

@@ -27,6 +27,10 @@ public:
     void holdwar(engine::Node* sender);
     void accept(engine::Node* sender);
     void noAccept(engine::Node* sender);
+    /// What the confirmed boxes do: the challenge, the acceptance and the refusal.
+    void holdwarMakeSure();
+    void acceptMakeSure();
+    void noAcceptMakeSure();
     void enter(engine::Node* sender);
     void changeOtherAlliance(engine::Node* sender);
     void intoChoose(engine::Node* sender);
