@@ -4,6 +4,7 @@
 #include "data/model/ModelStore.h"
 #include "data/model/Player.h"
 #include "engine/render/SpriteFrame.h"
+#include "views/alliancewar/AllianceWarHelperLayer.h"
 #include "views/alliancewar/AllianceWarHoldLayer.h"
 #include "views/alliancewar/AllianceWarLayer.h"
 #include "views/alliancewar/AllianceWarMsgsTipLayer.h"
@@ -45,6 +46,10 @@ void registerAllianceWar(ScreenRegistry& registry) {
     // The war screen's first panel, and the one it comes back to.
     registry.opener("allianceWarHold",
                     [](const OpenArgs& args) { AllianceWarHoldLayer::createSelf(args.parent, true); });
+    registry.layout<AllianceWarHelperLayer>("AllianceWarHelperLayer");
+    // The help pages, from the war buildings' panel.
+    registry.opener("allianceWarHelp",
+                    [](const OpenArgs& args) { AllianceWarHelperLayer::createSelf(args.parent, true); });
     // The war hall of the alliance base, over the map.
     registry.opener("allianceWar", [](const OpenArgs& args) { AllianceWarLayer::createSelf(args.parent, true); });
     // The war notice of the home screen, once its entry has finished.
