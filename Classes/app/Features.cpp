@@ -2,6 +2,7 @@
 
 #include "views/activity/Activity.h"
 #include "views/alliance/Alliance.h"
+#include "views/alliancewar/AllianceWar.h"
 #include "views/arena/Arena.h"
 #include "views/beauty/Beauty.h"
 #include "views/chat/Chat.h"
@@ -69,4 +70,5 @@ void registerFeatures(ScreenRegistry& registry) {
     registerSecret(registry);
     registerPackage(registry);
     registerYouli(registry);
+    registerAllianceWar(registry);
 }

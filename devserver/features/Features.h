@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devserver/Handlers.h"
+#include "net/protocol/messages/AllianceWar.h"
 #include "net/protocol/messages/Mail.h"
 #include "net/protocol/messages/Role.h"
 
@@ -17,6 +18,7 @@ void addProps(Handlers& handlers);
 void addMail(Handlers& handlers);
 void addFriends(Handlers& handlers);
 void addAlliance(Handlers& handlers);
+void addAllianceWar(Handlers& handlers);
 void addChat(Handlers& handlers);
 void addTown(Handlers& handlers);
 void addMissions(Handlers& handlers);
@@ -55,6 +57,7 @@ inline void addFeatures(Handlers& handlers) {
     addMail(handlers);
     addFriends(handlers);
     addAlliance(handlers);
+    addAllianceWar(handlers);
     addChat(handlers);
     addTown(handlers);
     // Before the features whose fights it plays: they follow its fights up.
@@ -76,6 +79,9 @@ inline void addFeatures(Handlers& handlers) {
     addSecret(handlers);
     addYouli(handlers);
 }
+
+/// The battle list of an alliance as its members hear it: its war, or none.
+SCmd680 allianceBattles(World& world, uint32_t allianceId, int64_t now);
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.
 SCmd998 mailNotice(const playerMsg& mail);

@@ -108,6 +108,7 @@ void enterGame(Exchange& exchange, const CCmd101&) {
     exchange.send(r.beautyRelations);
     exchange.send(r.dailyMissions);
     exchange.send(teamWarAt(r, now));
+    exchange.send(allianceBattles(exchange.world(), r.role.allianceId, now));
     exchange.send(r.maps);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devserver/state/Account.h"
+#include "devserver/state/AllianceWars.h"
 #include "net/protocol/messages/Alliance.h"
 #include "net/protocol/messages/Missions.h"
 
@@ -118,6 +119,14 @@ public:
     /// The account whose role bears `roleName`, or null.
     Account* byRoleName(std::string_view roleName);
     // ---- end alliance ----
+    // ---- alliance war ----
+    /// The wars by battle id, and how they run.
+    std::map<uint32_t, AllianceWar>& allianceWars() { return mAllianceWars; }
+    AllianceWarRules& allianceWarRules() { return mAllianceWarRules; }
+    uint32_t nextBattleId() { return mNextBattleId++; }
+    /// Where each alliance's list of alliances to challenge begins; "another" moves it on.
+    std::map<uint32_t, size_t>& warCandidateOffsets() { return mWarCandidateOffsets; }
+    // ---- end alliance war ----
 
     /// The made-up players as they stand on the town map.
     std::vector<roleShortInfo>& rivals() { return mRivals; }
@@ -148,6 +157,12 @@ private:
     int64_t mRivalsWalkAt = 0;
     uint32_t mVeterans = 0;
     std::map<uint32_t, Alliance> mAlliances;
+    // ---- alliance war ----
+    std::map<uint32_t, AllianceWar> mAllianceWars;
+    AllianceWarRules mAllianceWarRules;
+    uint32_t mNextBattleId = 1;
+    std::map<uint32_t, size_t> mWarCandidateOffsets;
+    // ---- end alliance war ----
     std::vector<roleShortInfo> mRivals;
     SCmd230 mAnnouncements;
     std::mt19937 mRandom;

@@ -109,7 +109,7 @@ TEST_F(DevServerTest, TheHttpFallbackAnswersWithARunOfFramesForTheKeyItWasGiven)
         EXPECT_EQ(activities.playerActivityRow[0].timeEnd, "2026-01-08");
     }
     EXPECT_FALSE(frames.cut());
-    ASSERT_EQ(numbers.size(), 28u);
+    ASSERT_EQ(numbers.size(), 29u);  // with the alliance's battle list
     EXPECT_EQ(numbers.front(), -110);
     EXPECT_EQ(numbers.back(), -190);
 }

@@ -10,6 +10,7 @@
 #include "net/protocol/requests/War.h"
 #include "platform/MyUserManager.h"
 #include "views/common/AnnouncementLayer.h"
+#include "views/components/ScreenRegistry.h"
 #include "views/home/MainLayer.h"
 
 namespace {
@@ -53,6 +54,7 @@ void MainScene::onEnterFinished() {
     Player& player = *Player::sharedPlayer();
     if (!alertedAnnouncement) CCmd230{}.execute();
     if (player.getPlayerMsgMap().empty()) CCmd610{}.execute();
+    screens().open("allianceWarNotice");
     uploadRoleFacts();
     if (player.getOnlinePlayerMap().empty()) {
         // One frame later, so that the map's own requests go first.

@@ -1,0 +1,231 @@
+// The alliance war as the stand-in server runs it: a challenge answered by a made-up leader or a real one, the
+// countdown, rounds on the clock that wear the gates down and leave records, repairs, and the end that clears.
+#include <chrono>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "devserver/features/Features.h"
+#include "devserver/state/Alliances.h"
+#include "net/protocol/messages/AllianceWar.h"
+#include "net/protocol/messages/System.h"
+#include "net/protocol/requests/War.h"
+#include "tests/devserver/Frames.h"
+
+namespace devserver {
+namespace {
+
+using test::Frames;
+using test::numbers;
+using test::Numbers;
+using test::only;
+
+constexpr int64_t kStart = 1'800'000'000;
+
+/// Every account made is online, and what is pushed to each is kept.
+class Connected : public Peers {
+public:
+    explicit Connected(World& world) : mWorld(world) {}
+    std::vector<Account*> online() override { return mWorld.accounts(); }
+    void deliver(const Account& to, int16_t number, const std::string& body) override {
+        pushed[to.name].emplace_back(number, body);
+    }
+    std::map<std::string, Frames> pushed;
+
+private:
+    World& mWorld;
+};
+
+class AllianceWarFlowTest : public testing::Test {
+protected:
+    AllianceWarFlowTest() {
+        addFeatures(handlers);
+        AllianceWarRules& rules = world.allianceWarRules();
+        rules = {.answerAfter = 5, .startAfter = 10, .protectFor = 30, .roundEvery = 3, .rounds = 4, .clearAfter = 6};
+        // The defender of the second test has a real leader.
+        Alliance& other = *world.alliance(kOther);
+        other.info.ownerId = rival.playerId;
+        rival.role->role.allianceId = kOther;
+    }
+
+    template <class R>
+    Frames ask(Account& from, const R& request) {
+        Frames frames;
+        Exchange exchange(
+            world, clock, &from,
+            [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); }, &peers);
+        runClock();
+        const Handler* handler = handlers.find(R::kNumber);
+        if (!handler) ADD_FAILURE() << "no handler of " << R::kNumber;
+        if (handler) (*handler)(exchange, engine::Payload(request));
+        return frames;
+    }
+    void runClock() {
+        for (const TimedEvent& event : handlers.timed()) {
+            Tick tick(world, clock.now(), &peers);
+            event(tick);
+        }
+    }
+    void pass(int64_t seconds) {
+        clock.advance(seconds);
+        runClock();
+    }
+    /// The states of the -680 pushes that `name` heard since the last look, -1 for an empty list.
+    std::vector<int> statesHeard(const std::string& name) {
+        std::vector<int> states;
+        for (const auto& [number, body] : peers.pushed[name]) {
+            if (number != -680) continue;
+            const auto wars = wire::unpack<SCmd680>(body).allianceBattleRow;
+            states.push_back(wars.empty() ? -1 : wars.front().allianceBattleState);
+        }
+        peers.pushed[name].clear();
+        return states;
+    }
+    static std::string refusal(const Frames& frames) {
+        EXPECT_EQ(numbers(frames), Numbers{-1});
+        return frames.empty() ? std::string() : only<SCmd1>(frames).content;
+    }
+    std::vector<allianceBattleDoor> doorsOf(Account& account) {
+        return only<SCmd700>(ask(account, CCmd700{})).allianceBattleDoorRow;
+    }
+
+    static constexpr uint32_t kMadeUpLed = 2;
+    static constexpr uint32_t kOther = 3;
+    World world;
+    ServerClock clock{kStart};
+    Handlers handlers;
+    Connected peers{world};
+    Account& leader = world.account("veteran1", kStart);
+    Account& member = world.account("veteran2", kStart);
+    Account& rival = world.account("veteran3", kStart);
+};
+
+TEST_F(AllianceWarFlowTest, AMadeUpLeaderAcceptsAndTheWarIsFoughtRoundByRoundToItsEnd) {
+    const auto candidates = only<SCmd681>(ask(leader, CCmd681{})).allianceInfoBattleRow;
+    ASSERT_FALSE(candidates.empty());
+    for (const allianceInfoBattle& side : candidates) EXPECT_NE(side.allianceId, kVeteranAlliance);
+
+    const Frames challenged = ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    EXPECT_EQ(numbers(challenged), (Numbers{-680, -684})) << "the state goes before the reply";
+    const SCmd680 war = only<SCmd680>(challenged);
+    ASSERT_EQ(war.allianceBattleRow.size(), 1u);
+    EXPECT_EQ(war.allianceBattleRow[0].allianceId, kVeteranAlliance);
+    EXPECT_EQ(war.allianceBattleRow[0].challengedInfo.allianceId, kMadeUpLed);
+    EXPECT_EQ(statesHeard("veteran2"), std::vector<int>{0}) << "the other member hears the challenge";
+    EXPECT_EQ(statesHeard("veteran3"), std::vector<int>{}) << "an alliance outside the war hears nothing";
+
+    pass(5);
+    EXPECT_EQ(statesHeard("veteran2"), std::vector<int>{1});
+    EXPECT_EQ(only<SCmd680>(ask(member, CCmd680{})).allianceBattleRow[0].startTimeRest, 10u);
+    const Frames joined = ask(member, test::with<CCmd691>([](CCmd691& r) { r.campId = 2; }));
+    EXPECT_EQ(only<SCmd690>(joined).allianceBattleMemberRow.at(0).campId, 2);
+
+    pass(10);
+    EXPECT_EQ(statesHeard("veteran2"), std::vector<int>{3});
+    const auto members = only<SCmd690>(ask(leader, CCmd690{})).allianceBattleMemberRow;
+    EXPECT_GT(members.size(), 1u) << "the made-up members are spread over the camps";
+    const auto full = doorsOf(leader);
+    EXPECT_EQ(full.size(), 6u);
+
+    pass(3);
+    EXPECT_EQ(statesHeard("veteran2"), std::vector<int>{3}) << "each round pushes the battle list";
+    const auto records = only<SCmd710>(ask(leader, test::with<CCmd710>([](CCmd710& r) { r.campId = 2; })));
+    ASSERT_EQ(records.allianceBattleRecordRow.size(), 1u);
+    EXPECT_FALSE(records.allianceBattleRecordRow[0].recordContentRow2.empty());
+    const auto worn = doorsOf(leader);
+    int before = 0, after = 0;
+    for (const auto& door : full) before += door.doorDurability;
+    for (const auto& door : worn) after += door.doorDurability;
+    EXPECT_LT(after, before);
+
+    pass(9);  // three rounds fall due at one look of the clock; the fourth is the last
+    EXPECT_EQ(statesHeard("veteran2"), std::vector<int>{4});
+    pass(6);
+    EXPECT_EQ(statesHeard("veteran2"), std::vector<int>{-1}) << "the ended war goes with an empty list";
+    EXPECT_TRUE(only<SCmd680>(ask(leader, CCmd680{})).allianceBattleRow.empty());
+}
+
+TEST_F(AllianceWarFlowTest, ARealLeaderRefusesAndTheRefusalProtectsUntilItRunsOut) {
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kOther; }));
+    pass(60);
+    EXPECT_EQ(statesHeard("veteran3"), std::vector<int>{0}) << "a real leader answers for itself";
+    EXPECT_EQ(refusal(ask(member, test::with<CCmd685>([](CCmd685& r) { r.allianceBattleState = 1; }))),
+              "只有对方宗主才能应战");
+    const Frames refused = ask(rival, test::with<CCmd685>([](CCmd685& r) { r.allianceBattleState = 2; }));
+    EXPECT_EQ(numbers(refused), (Numbers{-680, -685}));
+    EXPECT_EQ(only<SCmd680>(refused).allianceBattleRow[0].protectTimeRest, 30u);
+    EXPECT_EQ(statesHeard("veteran2"), (std::vector<int>{0, 2}));
+    EXPECT_EQ(refusal(ask(rival, test::with<CCmd685>([](CCmd685& r) { r.allianceBattleState = 1; }))), "已经应答过了");
+    pass(30);
+    EXPECT_EQ(statesHeard("veteran3"), std::vector<int>{-1}) << "the refusal's own state came in its reply";
+}
+
+TEST_F(AllianceWarFlowTest, RequestsOutsideTheRulesAreRefused) {
+    EXPECT_EQ(refusal(ask(member, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kOther; }))), "只有宗主才能约战");
+    EXPECT_EQ(refusal(ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kVeteranAlliance; }))),
+              "没有这个联盟");
+    EXPECT_EQ(refusal(ask(leader, test::with<CCmd691>([](CCmd691& r) { r.campId = 1; }))), "联盟不在战争中");
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    EXPECT_EQ(refusal(ask(rival, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }))),
+              "对方正在战争中");
+    EXPECT_EQ(refusal(ask(leader, test::with<CCmd691>([](CCmd691& r) { r.campId = 1; }))), "现在不能加入阵营");
+}
+
+TEST_F(AllianceWarFlowTest, AGateIsRepairedWithTheAlliancesMoneyUpToItsFullDurability) {
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5 + 10 + 3);
+    world.alliance(kVeteranAlliance)->resources.allianceMoney = 1000;
+    allianceBattleDoor hit{};
+    for (const auto& door : doorsOf(leader)) {
+        if (door.allianceId == kVeteranAlliance && door.doorDurability < 80 && door.doorId == 13) hit = door;
+    }
+    ASSERT_NE(hit.doorId, 0) << "the lowest gate took the round";
+    const Frames repaired = ask(leader, test::with<CCmd701>([&](CCmd701& r) {
+                                    r.allianceDoorId = hit.allianceDoorId;
+                                    r.doorDurabilityRepair = 500;
+                                }));
+    for (const auto& door : only<SCmd700>(repaired).allianceBattleDoorRow) {
+        if (door.allianceDoorId == hit.allianceDoorId) {
+            EXPECT_EQ(door.doorDurability, 80) << "no more than full";
+        }
+    }
+    EXPECT_EQ(world.alliance(kVeteranAlliance)->resources.allianceMoney, 1000u - (80u - hit.doorDurability) * 10u);
+    world.alliance(kVeteranAlliance)->resources.allianceMoney = 0;
+    pass(3);
+    for (const auto& door : doorsOf(leader)) {
+        if (door.allianceId == kVeteranAlliance && door.doorDurability > 0 && door.doorDurability < 80) hit = door;
+    }
+    const Frames poor = ask(leader, test::with<CCmd701>([&](CCmd701& r) {
+                                r.allianceDoorId = hit.allianceDoorId;
+                                r.doorDurabilityRepair = 1;
+                            }));
+    EXPECT_EQ(numbers(poor), Numbers{-1});
+}
+
+TEST_F(AllianceWarFlowTest, AHundredRoundsBetweenTwoAlliancesOfFiftyTakeLessThanASecond) {
+    for (uint32_t allianceId : {kVeteranAlliance, kMadeUpLed}) {
+        Alliance& alliance = *world.alliance(allianceId);
+        for (uint32_t i = static_cast<uint32_t>(alliance.madeUp.size()); i < 50; ++i)
+            alliance.madeUp.push_back({allianceId * 1000 + i, "兵" + std::to_string(i), 20});
+    }
+    AllianceWarRules& rules = world.allianceWarRules();
+    rules.rounds = 100;
+    rules.clearAfter = 3600;
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5 + 10);
+    const auto began = std::chrono::steady_clock::now();
+    AllianceWar& war = world.allianceWars().begin()->second;
+    for (int round = 0; round < 100; ++round) {
+        // Repaired after every round, so that the gates hold to the last.
+        for (allianceBattleDoor& door : war.doors) door.doorDurability = 100;
+        pass(rules.roundEvery);
+    }
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_EQ(war.roundsPlayed, 100);
+    EXPECT_EQ(war.battle.allianceBattleState, 4) << "the war came to its end";
+    EXPECT_EQ(war.records[0].size(), 100u);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,164 @@
+// The hold panel as leaders and members meet it: the state texts by side, the challenge from the candidate list,
+// the answer that only the defender's leader gives, and the hand-over to the war buildings and the camps.
+#include <gtest/gtest.h>
+
+#include "data/model/AllianceWarData.h"
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "net/protocol/messages/AllianceWar.h"
+#include "net/protocol/requests/War.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
+#include "views/alliancewar/AllianceWar.h"
+#include "views/alliancewar/AllianceWarHoldLayer.h"
+#include "views/components/BaseScene.h"
+
+namespace {
+
+constexpr uint32_t kOwn = 1;
+constexpr uint32_t kOther = 2;
+
+allianceInfoBattle side(uint32_t id, const char* name) {
+    return {id, name, 2, static_cast<uint8_t>(id), 10, 5000, 8};
+}
+
+void arrive(int state, bool playerChallenged) {
+    SCmd680 message;
+    if (state >= 0) {
+        allianceBattle battle{7, playerChallenged ? kOwn : kOther, playerChallenged ? kOther : kOwn,
+                              static_cast<uint8_t>(state)};
+        battle.declarerInfo = side(battle.allianceId, playerChallenged ? "桃园结义" : "卧龙岗");
+        battle.challengedInfo = side(battle.allianceIdEnemy, playerChallenged ? "卧龙岗" : "桃园结义");
+        message.allianceBattleRow.push_back(battle);
+    }
+    engine::post(SCmd680::kNotification, message);
+}
+
+class AllianceWarHoldLayerTest : public testing::Test {
+protected:
+    AllianceWarHoldLayerTest() {
+        alliancewar::sampleWar(-1, true);
+        Player::sharedPlayer()->setAlliancePositionId(1);
+        for (const char* name : {"allianceWarCamps", "allianceWarBuildings"})
+            standIns.emplace_back(name, [this, name](const OpenArgs& args) {
+                opened.push_back({name, args.value});
+                args.parent->addChild(engine::make<engine::Node>(), 0, static_cast<int>(args.id));
+            });
+        panel = AllianceWarHoldLayer::createSelf(&scene, true);
+        driver.step();
+    }
+    ~AllianceWarHoldLayerTest() override { AllianceWarData::getIntance()->resetAllianceWarData(); }
+    bool shown(const char* member) const {
+        engine::Node* node = panel->boundMember(member);
+        return node && node->isVisible();
+    }
+    template <class T>
+    bool sentLast(const T& expected) const {
+        for (auto it = driver.sent().rbegin(); it != driver.sent().rend(); ++it) {
+            if (it->number == T::kNumber) return it->body == expected.pack();
+        }
+        return false;
+    }
+
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    std::vector<test::ScopedOpener> standIns;
+    std::vector<std::pair<std::string, int64_t>> opened;
+    engine::Ref<AllianceWarHoldLayer> panel;
+};
+
+TEST_F(AllianceWarHoldLayerTest, EachStateHasItsTextForEachSideAndTheFightHandsOverToTheCamps) {
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{680, 690})) << "the battle list, and the members once";
+    struct Case {
+        int state;
+        bool playerChallenged;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-1, true, " "},         {0, true, " 等待对方响应中 "},  {0, false, " 等待宗主响应 "}, {1, true, " 约架成功 "},
+        {2, true, " 对方怂了 "}, {2, false, " 大丈夫能屈能伸 "}, {4, false, " 已结束 "},
+    };
+    for (const Case& c : cases) {
+        arrive(c.state, c.playerChallenged);
+        EXPECT_EQ(panel->stateText(), c.text) << c.state;
+    }
+    EXPECT_TRUE(opened.empty());
+    arrive(3, true);
+    EXPECT_EQ(panel->stateText(), " 正在战斗中 ");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, "allianceWarCamps");
+    EXPECT_EQ(panel->parent(), nullptr) << "the camps panel takes its place";
+}
+
+TEST_F(AllianceWarHoldLayerTest, OnlyTheDefendersLeaderMayAnswerAndTheConfirmSendsTheAnswer) {
+    arrive(0, false);
+    Player::sharedPlayer()->setAlliancePositionId(4);
+    ASSERT_TRUE(driver.tap("约战"));
+    driver.wait(0.3f);
+    EXPECT_FALSE(shown("mAcceptMenu"));
+    EXPECT_TRUE(shown("mWaitResultNode")) << "a member waits for the leader";
+    Player::sharedPlayer()->setAlliancePositionId(1);
+    ASSERT_TRUE(driver.tap("约战"));
+    driver.wait(0.3f);
+    EXPECT_TRUE(shown("mAcceptMenu"));
+    ASSERT_TRUE(driver.tap("拒绝"));
+    driver.step();
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("确定"));
+    CCmd685 refuse;
+    refuse.allianceBattleState = 2;
+    EXPECT_TRUE(sentLast(refuse));
+}
+
+TEST_F(AllianceWarHoldLayerTest, TheCandidatesFillTheirSlotsWithTheEnemyMarkedAndAChallengeNamesTheChosen) {
+    arrive(-1, true);
+    SCmd682 enemies;
+    enemies.allianceIdEnemyRow = {4};
+    engine::post(SCmd682::kNotification, enemies);
+    SCmd681 candidates;
+    candidates.allianceInfoBattleRow = {side(3, "铜雀台"), side(4, "江东")};
+    engine::post(SCmd681::kNotification, candidates);
+    driver.wait(0.2f);
+    engine::Node* choose = panel->boundMember("mChooseNode");
+    ASSERT_NE(choose, nullptr);
+    EXPECT_TRUE(choose->childByTag(1)->isVisible());
+    EXPECT_TRUE(choose->childByTag(2)->isVisible());
+    EXPECT_FALSE(choose->childByTag(3)->isVisible()) << "no candidate for the third slot";
+    EXPECT_FALSE(choose->childByTag(1)->childByTag(0)->isVisible());
+    EXPECT_TRUE(choose->childByTag(2)->childByTag(0)->isVisible()) << "the enemy is marked";
+    EXPECT_TRUE(driver.shows("江东"));
+    panel->holdwar(choose->childByTag(2)->childByTag(6));
+    driver.step();
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("确定"));
+    CCmd684 challenge;
+    challenge.allianceId = 4;
+    EXPECT_TRUE(sentLast(challenge));
+    driver.clearSent();
+    arrive(4, true);
+    panel->holdwar(choose->childByTag(1)->childByTag(6));
+    driver.step();
+    EXPECT_FALSE(driver.tap("确定")) << "no challenge once the war has ended";
+}
+
+TEST_F(AllianceWarHoldLayerTest, EnterOpensTheBuildingsInWarOrPeaceAndTheCampsOnceEnded) {
+    struct Case {
+        int state;
+        const char* opens;
+        int64_t warMode;
+    };
+    for (const Case c : {Case{0, "allianceWarBuildings", 0}, Case{4, "allianceWarCamps", 0}}) {
+        opened.clear();
+        panel = AllianceWarHoldLayer::createSelf(&scene, true);
+        arrive(c.state, true);
+        panel->enter(nullptr);
+        ASSERT_EQ(opened.size(), 1u) << c.state;
+        EXPECT_EQ(opened[0].first, c.opens);
+        EXPECT_EQ(opened[0].second, c.warMode);
+        EXPECT_EQ(panel->parent(), nullptr);
+        for (int tag : {1001, 1002})
+            if (engine::Node* left = scene.childByTag(tag)) left->removeFromParent();
+    }
+}
+
+}  // namespace
