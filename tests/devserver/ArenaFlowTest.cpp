@@ -31,12 +31,7 @@ protected:
 
     template <class R>
     Frames ask(const R& request) {
-        Frames frames;
-        Exchange exchange(world, clock, &account, collect(frames));
-        const Handler* handler = handlers.find(R::kNumber);
-        if (!handler) ADD_FAILURE() << "no handler of " << R::kNumber;
-        if (handler) (*handler)(exchange, engine::Payload(request));
-        return frames;
+        return test::answer(handlers, world, clock, account, request);
     }
     Frames fight(uint32_t target, bool won, std::string report) {
         Frames frames;

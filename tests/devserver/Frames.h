@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "devserver/Handlers.h"
+#include "engine/base/Payload.h"
 #include "net/protocol/Wire.h"
 
 namespace test {
@@ -39,6 +41,20 @@ R with(std::function<void(R&)> fill) {
     R request;
     fill(request);
     return request;
+}
+
+/// What the stand-in's handler of request `R` sends back for `account`, in order; a failure when none answers it.
+template <class R>
+Frames answer(const devserver::Handlers& handlers, devserver::World& world, devserver::ServerClock& clock,
+              devserver::Account& account, const R& request) {
+    Frames frames;
+    devserver::Exchange exchange(world, clock, &account, [&frames](int16_t number, std::string body) {
+        frames.emplace_back(number, std::move(body));
+    });
+    const devserver::Handler* handler = handlers.find(R::kNumber);
+    if (!handler) ADD_FAILURE() << "no handler of " << R::kNumber;
+    if (handler) (*handler)(exchange, engine::Payload(request));
+    return frames;
 }
 
 }  // namespace test

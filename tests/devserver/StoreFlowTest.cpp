@@ -30,14 +30,7 @@ protected:
 
     template <class R>
     Frames ask(const R& request) {
-        Frames frames;
-        Exchange exchange(world, clock, &account, [&frames](int16_t number, std::string body) {
-            frames.emplace_back(number, std::move(body));
-        });
-        const Handler* handler = handlers.find(R::kNumber);
-        if (!handler) ADD_FAILURE() << "no handler of " << R::kNumber;
-        if (handler) (*handler)(exchange, engine::Payload(request));
-        return frames;
+        return test::answer(handlers, world, clock, account, request);
     }
     static CCmd264 buy(uint32_t prop, uint32_t count) {
         CCmd264 request;
