@@ -1,8 +1,7 @@
 // What a frame of the town costs with 200 other players walking in it, against the same quads handed straight to SDL.
 //
 // ratio: a town frame with 200 players against its quads straight to SDL = TownFrame / TownRawQuads <= 1.5
-// ratio: the alliance base scrolling against its quads straight to SDL = AllianceBaseFrame / AllianceBaseRawQuads
-// <= 1.2
+// ratio: the alliance base scrolling against its bare quads = AllianceBaseFrame / AllianceBaseRawQuads <= 1.2
 #include <cstdlib>
 #include <filesystem>
 #include <vector>

@@ -248,7 +248,11 @@ void allianceClock(Tick& tick) {
                 donateToBuilding(alliance.buildings[static_cast<size_t>(turn) % alliance.buildings.size()],
                                  kMadeUpDonation);
             }
-            // Quietly: the members see the halls grow when they next look at them.
+            // The online members watch the halls grow and the givers' contributions rise, as they do for their own.
+            if (donations > 0) {
+                toMembers(tick, alliance, buildingsOf(alliance));
+                toMembers(tick, alliance, membersOf(tick, alliance));
+            }
             if (tick.due(alliance.nextParty, kPartyEvery) > 0 && alliance.party.kind == 0) {
                 const MadeUpMember& host = alliance.madeUp.front();
                 alliance.party = {1, host.playerId, host.roleName, now + kPartyKinds[0].seconds, {}};

@@ -262,13 +262,18 @@ TEST_F(AllianceFlowTest, TheMadeUpMembersDonateAndHoldPartiesOnTheClock) {
     uint32_t after = 0;
     for (const allianceBuild& b : veterans().buildings) after += b.buildExp + b.buildLevel * 100000u;
     EXPECT_GT(after, exp);
-    EXPECT_EQ(heard("veteran2"), Numbers{}) << "seen at the next look";
+    EXPECT_EQ(heard("veteran2"), (Numbers{-570, -550})) << "every online member sees the halls and the givers";
+    const SCmd570 halls = only<SCmd570>(peers.pushed["veteran1"]);
+    uint32_t pushed = 0;
+    for (const allianceBuild& b : halls.allianceBuildRow) pushed += b.buildExp + b.buildLevel * 100000u;
+    EXPECT_EQ(pushed, after) << "the pushed halls are the grown ones";
+    EXPECT_EQ(heard("newcomer"), Numbers{}) << "none outside the alliance";
     EXPECT_EQ(numbers(ask(member, CCmd570{})), (Numbers{-240, -570})) << "with the day's calls and parties";
     EXPECT_EQ(numbers(ask(member, CCmd570{})), Numbers{-570});
 
     clock.advance(kPartyEvery);
     const SCmd670 party = only<SCmd670>(ask(leader, CCmd670{}));
-    EXPECT_EQ(heard("veteran2"), Numbers{-670}) << "a party is told to every member";
+    EXPECT_EQ(heard("veteran2").back(), -670) << "a party is told to every member, after the day's donations";
     EXPECT_EQ(party.partyId, 1);
     EXPECT_EQ(party.playerId, kFirstMadeUpMember) << "the made-up deputy holds it";
 }

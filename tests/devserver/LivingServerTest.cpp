@@ -117,7 +117,9 @@ TEST_F(LivingServerTest, AllMadeUpPlayersWalkOfThemselvesOnTheClockAndALongPause
     EXPECT_EQ(pushed(), Numbers{-996}) << "pushed by the tick, before the next answer";
     mServer.clock().advance(3600);
     mServer.tick();
-    const Numbers after = pushed();
+    Numbers after = pushed();
+    // Only the walks: the alliance's members donate on the clock too, and its halls are pushed to its members.
+    std::erase_if(after, [](int16_t number) { return number != -996 && number != -919 && number != -994; });
     EXPECT_GE(after.size(), 3u);
     EXPECT_LE(after.size(), 4u);  // three moves, one of which may be a going away (919) and coming back (994)
 }

@@ -72,7 +72,9 @@ TEST_F(MissionsEliteFlowTest, DailyMissionsAnswerWithTheCountersTheCountdownAndT
     EXPECT_EQ(mClient->numbers(with<CCmd591>([](auto& r) { r.goldFlag = 1; })),
               (Numbers{-120, -240, -250, -590, -591}));
     mServer.clock().advance(601);
-    const auto frames = mClient->answer(with<CCmd591>([](auto& r) { r.goldFlag = 0; }));
+    auto frames = mClient->answer(with<CCmd591>([](auto& r) { r.goldFlag = 0; }));
+    // The alliance's halls and members, pushed as its members donate on the clock, are not this answer's.
+    std::erase_if(frames, [](const auto& frame) { return frame.first == -570 || frame.first == -550; });
     ASSERT_EQ(frames.size(), 4u);
     EXPECT_EQ(wire::unpack<SCmd250>(frames[1].second).playerCdRow.at(0).timeRest, 3600u);
     const auto fresh = wire::unpack<SCmd590>(frames[2].second).playerMissionDayRow;
