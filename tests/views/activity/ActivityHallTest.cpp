@@ -26,10 +26,15 @@ namespace {
 
 class ActivityHallTest : public testing::Test {
 protected:
-    ActivityHallTest() { Player::sharedPlayer()->resetPlayer(); }
+    // The countdowns read the wall clock: a still one keeps a second's turn from changing what they show.
+    ActivityHallTest() {
+        gameclock::setClockSource(std::make_shared<ManualClock>(1'798'509'600, 8 * 3600));
+        Player::sharedPlayer()->resetPlayer();
+    }
     ~ActivityHallTest() override {
         SceneManager::sharedSceneManager().setActivityId(0);
         Player::sharedPlayer()->resetPlayer();
+        gameclock::setClockSource(nullptr);
     }
 
     /// Enters the hall, which asks for the list, and answers it with `running`.
