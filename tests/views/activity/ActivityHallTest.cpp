@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/requests/Activities.h"
+#include "services/config/GameConfig.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
@@ -630,6 +631,20 @@ TEST_F(OwnPanelsTest, AMultipleOpensWithoutAskingAndShowsItsResourcesAndNumber) 
     EXPECT_FALSE(panel->childByTag(1)->isVisible());
     EXPECT_NE(panel->childByTag(7), nullptr);
     EXPECT_TRUE(driver.sent().empty());
+}
+
+TEST_F(OwnPanelsTest, EveryMultipleActivityOfTheHallShowsItsIconAndNumberAndSetsItsMultiple) {
+    for (const uint16_t id : {112, 113, 114, 115, 116, 117}) {
+        SCOPED_TRACE(id);
+        ActivityMutiplePrizeLayer* panel = multiple(enter({{id}}));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(dynamic_cast<engine::Sprite*>(panel->boundMember("mSprite"))->spriteFrame(), nullptr);
+        EXPECT_TRUE(panel->childByTag(7)->isVisible()) << "the first number place";
+        EXPECT_EQ(panel->childByTag(1)->isVisible(), id != 117) << "the first resource's icon";
+    }
+    // The money tree's doubling runs while its activity is listed.
+    enter({{114}});
+    EXPECT_EQ(GameConfig::sharedGameConfig().getResourceFormulaMultiple()["yaoqian_silver_multiple"], 2u);
 }
 
 TEST_F(OwnPanelsTest, AGiftCodeIsSentAsTypedAndClearedOnRequest) {
