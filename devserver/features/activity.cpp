@@ -499,17 +499,18 @@ void sendRunning(Exchange& exchange, Role& role) {
     exchange.send(role.activities);
 }
 
-/// Request 418 of a login day: a claimable day is claimed for its prize; the prize, the list with its counts, the
-/// days and the reply follow.
-void claimLoginDay(Exchange& exchange, Account& account, ActivityState& state, uint32_t id) {
+/// Request 418 of a login-prize activity: a claimable step is claimed for its prize; the prize, the list with its
+/// counts, the steps and the reply follow. A step without a prize, or not claimable, is refused.
+void claimDay(Exchange& exchange, Account& account, uint16_t activityId, ActivityState& state, uint32_t id,
+              const std::optional<prizeInfo>& prize) {
     const auto step =
         std::ranges::find(state.steps, id, [](const activityPrize& row) { return static_cast<uint32_t>(row.prizeId); });
-    if (id < 1 || id > 7 || step == state.steps.end() || step->prizeState != kClaimable)
+    if (!prize || step == state.steps.end() || step->prizeState != kClaimable)
         return exchange.refuse(kRefusedRequest, "不能领取该奖励", id);
     step->prizeState = 2;
-    givePrize(exchange, account, loginPrize(id));
+    givePrize(exchange, account, *prize);
     sendRunning(exchange, *account.role);
-    exchange.send(activitySteps(kLoginActivity, state));
+    exchange.send(activitySteps(activityId, state));
     succeed<SCmd418>(exchange);
 }
 
@@ -603,7 +604,9 @@ void addActivity(Handlers& handlers) {
                                        .claim =
                                            [](Exchange& exchange, Account& account, ActivityState& state, uint32_t id) {
                                                reachLoginDays(state, exchange.clock().now(), 7);
-                                               claimLoginDay(exchange, account, state, id);
+                                               claimDay(
+                                                   exchange, account, kLoginActivity, state, id,
+                                                   id >= 1 && id <= 7 ? std::optional(loginPrize(id)) : std::nullopt);
                                            }});
     // The opening gifts: both days open at once.
     handlers.activity(kOpeningActivity,
@@ -618,7 +621,7 @@ void addActivity(Handlers& handlers) {
                                    id == 1   ? std::optional(makePrize(0, 10000, 0, {{1300, 2}}))
                                    : id == 2 ? std::optional(makePrize(20, 0))
                                              : std::nullopt;
-                               claimStep(exchange, account, kOpeningActivity, state, id, prize);
+                               claimDay(exchange, account, kOpeningActivity, state, id, prize);
                            }});
 }
 

@@ -84,6 +84,15 @@ TEST_F(ActivityFlowTest, ALoginDayIsClaimedOnceAndTheNextOpensOnTheNextServerDay
     EXPECT_EQ(numbers(second), (Numbers{-600, -120, -260, -410, -411, -418}));
 }
 
+TEST_F(ActivityFlowTest, TheOpeningGiftsAreClaimedLikeLoginDaysWithTheListBeforeTheSteps) {
+    EXPECT_EQ(steps(ask(show(107))), (Steps{{1, 1}, {2, 1}}));
+    const Frames claimed = ask(claim(107, 2));
+    EXPECT_EQ(numbers(claimed), (Numbers{-600, -120, -410, -411, -418}));
+    EXPECT_EQ(steps(claimed), (Steps{{1, 1}, {2, 2}}));
+    EXPECT_EQ(numbers(ask(claim(107, 2))), Numbers{-1});
+    EXPECT_EQ(numbers(ask(claim(107, 3))), Numbers{-1});
+}
+
 }  // namespace
 }  // namespace devserver
 

@@ -439,11 +439,27 @@ void ActivityCanbaiLayer::onTimelines(engine::TimelineManager& timelines) {
 
 void ActivityCanbaiLayer::onEnter() {
     stage().observe(worship::kCellEvent, &ActivityCanbaiLayer::show, this);
-    stage().observe("-430", [this] { showList(); });
-    stage().observe("-418", [this] { showList(); });
-    stage().observe("-429", [this] { initCanbaiLayer(mPropId); });
-    stage().observe("-428", [this] { initLayer(); });
+    stage().observe(&ActivityCanbaiLayer::onBack430, this);
+    stage().observe(&ActivityCanbaiLayer::onBack418, this);
+    stage().observe(&ActivityCanbaiLayer::onBack429, this);
+    stage().observe(&ActivityCanbaiLayer::onBack428, this);
     initLayer();
+}
+
+void ActivityCanbaiLayer::onBack418(const SCmd418&) {
+    showList();
+}
+
+void ActivityCanbaiLayer::onBack428(const SCmd428&) {
+    initLayer();
+}
+
+void ActivityCanbaiLayer::onBack429(const SCmd429&) {
+    initCanbaiLayer(mPropId);
+}
+
+void ActivityCanbaiLayer::onBack430(const SCmd430&) {
+    showList();
 }
 
 void ActivityCanbaiLayer::showList() {

@@ -208,6 +208,10 @@ protected:
     void onEnter() override;
 
 private:
+    void onBack418(const SCmd418& message);
+    void onBack428(const SCmd428& message);
+    void onBack429(const SCmd429& message);
+    void onBack430(const SCmd430& message);
     void showList();
     void showProp(uint32_t propId);
 
