@@ -458,7 +458,8 @@ void startWorship(Exchange& exchange, const CCmd429& request) {
     succeed<SCmd429>(exchange);
 }
 
-/// Request 430: the running worship is called off, and its use of the day given back.
+/// Request 430: the running worship is called off, and its use of the day given back; the counters and the
+/// worship follow, then the reply.
 void cancelWorship(Exchange& exchange, const CCmd430&) {
     Account* account = playing(exchange);
     if (!account) return;
@@ -468,6 +469,7 @@ void cancelWorship(Exchange& exchange, const CCmd430&) {
     worship.queue.reset();
     playerCdNum& counter = worshipCounter(role);
     if (counter.usedNum > 0) --counter.usedNum;
+    exchange.send(role.counters);
     exchange.send(worshipAt(role, exchange.clock().now()));
     succeed<SCmd430>(exchange);
 }
@@ -567,7 +569,9 @@ void addActivity(Handlers& handlers) {
     });
     handlers.activity(kWorshipActivity, {.show =
                                              [](Exchange& exchange, Account& account, ActivityState&) {
+                                                 // The day's worships, then the props and the queue.
                                                  worshipCounter(*account.role);
+                                                 exchange.send(account.role->counters);
                                                  exchange.send(worshipAt(*account.role, exchange.clock().now()));
                                              },
                                          .claim = [](Exchange& exchange, Account& account, ActivityState&,

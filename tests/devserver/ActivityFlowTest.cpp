@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "devserver/features/Features.h"
+#include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Activities.h"
@@ -245,7 +246,9 @@ namespace {
 
 TEST_F(ActivityFlowTest, AWorshipWaitsForItsFriendsThenPaysAndItsPropWaits) {
     Role& role = *account.role;
-    const SCmd428 first = only<SCmd428>(ask(show(109)));
+    const Frames shown = ask(show(109));
+    EXPECT_EQ(numbers(shown), (Numbers{-240, -428})) << "the day's worships, then the worship";
+    const SCmd428 first = only<SCmd428>(shown);
     EXPECT_TRUE(first.canBaiQueueRow.empty());
     ASSERT_EQ(first.canBaiPropRow.size(), 3u);
     const uint32_t mate = role.friends.playerFriendRow.front().playerId;
@@ -276,7 +279,12 @@ TEST_F(ActivityFlowTest, AWorshipWaitsForItsFriendsThenPaysAndItsPropWaits) {
 
     // Alone, and called off: the day's use comes back.
     EXPECT_EQ(numbers(ask(start(2046, ""))), (Numbers{-240, -260, -428, -429}));
-    EXPECT_EQ(numbers(ask(CCmd430{})), (Numbers{-428, -430}));
+    const Frames cancelled = ask(CCmd430{});
+    EXPECT_EQ(numbers(cancelled), (Numbers{-240, -428, -430}));
+    const auto& counters = only<SCmd240>(cancelled).playerCdNumRow;
+    const auto worships = std::ranges::find(counters, 16, &playerCdNum::cdNumId);
+    ASSERT_NE(worships, counters.end());
+    EXPECT_EQ(worships->usedNum, 1u) << "the one made alone and paid";
     EXPECT_EQ(numbers(ask(CCmd430{})), Numbers{-1});
 }
 

@@ -135,6 +135,10 @@ TEST_F(ActivityJourney, TheBaguaIsDrawnOnceADayAndAWorshipIsMadeAlone) {
     settle();
     openActivity("祭拜");
     ASSERT_TRUE(driver->waitForText("清香"));
+    // The day's three worships, before the first is made.
+    const auto* header = find<ActivityCanbaiTopCell>(driver->scene());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(dynamic_cast<const engine::Label*>(header->boundMember("mNum"))->string(), "3");
     engine::Node* incense = nullptr;
     forEachShown(driver->scene(), [&](engine::Node& node) {
         if (auto* cell = dynamic_cast<ActivityCanbaiCell*>(&node); cell && cell->propId() == 2046) incense = cell;
