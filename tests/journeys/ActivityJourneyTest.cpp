@@ -156,5 +156,38 @@ TEST_F(ActivityJourney, TheBaguaIsDrawnOnceADayAndAWorshipIsMadeAlone) {
     EXPECT_TRUE(driver->waitForText("1天0小时0分钟")) << "the incense waits a day";
 }
 
+TEST_F(ActivityJourney, AWorshipIsMadeWithAFriendWhoAssistsAndItsPrizeIsTaken) {
+    enterHall();
+    openActivity("祭拜");
+    ASSERT_TRUE(driver->waitForText("供果"));
+    const auto* fruit =
+        find<ActivityCanbaiCell>(driver->scene(), [](const ActivityCanbaiCell& cell) { return cell.propId() == 2091; });
+    ASSERT_NE(fruit, nullptr);
+    tapNode(*fruit->boundMember("mButton"));
+    ASSERT_TRUE(driver->waitFor([&] { return showsPart("邀请好友协助祭拜"); }));
+    ASSERT_TRUE(driver->tap("确定"));
+    // The picker asks for the friends and lists them; a tap on a row chooses that friend.
+    ASSERT_TRUE(driver->waitForMessage(-520));
+    ASSERT_TRUE(driver->waitForText("赵云"));
+    tapNode(*driver->findText("赵云"));
+    ASSERT_TRUE(driver->tap("邀请"));
+    ASSERT_TRUE(driver->waitFor([&] { return find<ActivityCanbaiFriendLayer>(driver->scene()) == nullptr; }));
+    EXPECT_TRUE(driver->shows("赵云")) << "the chosen friend in the worship view";
+    driver->clearSent();
+    ASSERT_TRUE(driver->tapMember("mConfirmBtn"));
+    ASSERT_TRUE(driver->waitForMessage(-429));
+    ASSERT_TRUE(driver->waitForText("正在等待好友协助……"));
+
+    // A minute on, the friend has assisted: the hall asked again shows the prize.
+    server.clock().advance(61);
+    driver->clock()->advance(61);
+    settle();
+    openActivity("祭拜");
+    ASSERT_TRUE(driver->waitForText("协助参拜成功！ "));
+    ASSERT_TRUE(driver->tapMember("mPrizeBtn"));
+    ASSERT_TRUE(driver->waitForMessage(-418));
+    EXPECT_TRUE(driver->waitForText("2天0小时0分钟")) << "the fruit waits two days";
+}
+
 }  // namespace
 }  // namespace test

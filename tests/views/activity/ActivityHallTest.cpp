@@ -780,6 +780,23 @@ TEST_F(WorshipTest, FriendsAreChosenUpToTheLimitAndTheWorshipGoesOutWithThem) {
     EXPECT_EQ(driver.sent()[0].body, expected.pack());
 }
 
+TEST_F(WorshipTest, APlayerChoosesAFriendByTappingTheRowInThePicker) {
+    open({{2091, 0}});
+    row(2091)->onButton(nullptr);
+    driver.step();
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step(2);
+    ActivityCanbaiFriendLayer* friends = picker();
+    ASSERT_NE(friends, nullptr);
+    engine::TableViewCell* cell = friends->list()->getTableView()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    driver.tapAt(cell->convertToWorldSpace({40, 30}));
+    driver.step();
+    EXPECT_EQ(Player::sharedPlayer()->getCanbaiFriendList(), std::vector<uint32_t>{90001});
+    auto* request = dynamic_cast<engine::MenuItem*>(friends->boundMember("mMenu")->childByTag(1));
+    EXPECT_TRUE(request->isEnabled());
+}
+
 TEST_F(WorshipTest, ARunningQueueWaitsForItsFriendsAndAFinishedOneOffersItsPrize) {
     open({{2091, 0}}, {{7, 2091, 0, {{"赵云", 1}, {"貂蝉", 0}, {"吕布", 0}, {"张飞", 0}}}});
     EXPECT_TRUE(driver.shows("正在等待好友协助……"));
