@@ -48,7 +48,7 @@ prizeInfo loginPrize(uint32_t day) {
         case 6:
             return makePrize(0, 20000);
         default:
-            return makePrize(100, 30000, 0, {{1200, 5}});
+            return makePrize(100, 30000, 0, {{1200, 5}, {1300, 3}});
     }
 }
 

@@ -220,6 +220,20 @@ TEST_F(LoginPanelTest, EachStepShowsItsPrizesAndWhetherItIsClaimedClaimableOrLoc
     EXPECT_TRUE(claimedMark(*claimable)->isVisible());
 }
 
+TEST_F(LoginPanelTest, AStepOfMorePrizesThanSlotsShowsThreeAndKeepsItsMark) {
+    BaseScene& scene = driver.newScene();
+    LoginPrizeLayer::activityId = 101;
+    Player::sharedPlayer()->setLoginPrize({{7, 1}});
+    auto cell = ActivityLoginCell::createSelf(&scene, true);
+    ASSERT_NE(cell, nullptr);
+    cell->initWithId(7);  // gold, silver, peach blossoms and buns
+    engine::Node* slots = cell->childByTag(ActivityLoginCell::kPrizeGroupTag);
+    for (int slot = 1; slot <= 3; ++slot) EXPECT_TRUE(slots->childByTag(slot)->isVisible()) << slot;
+    EXPECT_EQ(slots->childByTag<RubyNode>(3)->getRubyNumLabelTTF()->string(), "5") << "the first prop";
+    EXPECT_FALSE(claimedMark(*cell)->isVisible()) << "claimable";
+    EXPECT_TRUE(button(*cell)->isEnabled());
+}
+
 }  // namespace
 
 namespace {
@@ -558,6 +572,20 @@ TEST_F(BaguaTest, EarlierDrawsAreMarkedAndADrawRevealsTheSmallestPrizesLeftOnThe
     EXPECT_TRUE(bagua->slot(8)->isVisible());
 }
 
+TEST_F(BaguaTest, APrizeIdTheBoardLacksTurnsNoCardOver) {
+    open({{2, 20261227}});
+    bagua->onMenu(nullptr);
+    driver.wait(1.1f);
+    dynamic_cast<engine::MenuItem*>(bagua->cardBack(1))->activate();
+    SCmd426 unknown;
+    unknown.prizeId = 9;
+    engine::post(SCmd426::kNotification, unknown);
+    driver.wait(3.5f);
+    EXPECT_EQ(bagua->getPrize().size(), 1u);
+    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(marked(slot), slot == 2) << slot;
+    EXPECT_TRUE(bagua->cardBack(1)->isVisible()) << "the picked card stays face down";
+}
+
 TEST_F(BaguaTest, TodaysDrawSaysComeTomorrowButYesterdaysDoesNotAndEightAreDone) {
     open({{2, 20261229}});
     EXPECT_EQ(tip(), ActivityBaguaLayer::kDoneToday);
@@ -795,6 +823,20 @@ TEST_F(WorshipTest, APlayerChoosesAFriendByTappingTheRowInThePicker) {
     EXPECT_EQ(Player::sharedPlayer()->getCanbaiFriendList(), std::vector<uint32_t>{90001});
     auto* request = dynamic_cast<engine::MenuItem*>(friends->boundMember("mMenu")->childByTag(1));
     EXPECT_TRUE(request->isEnabled());
+}
+
+TEST_F(WorshipTest, WithoutAQueueTheStartedWorshipWaitsAndThePrizeAsksForNothing) {
+    open({{2046, 0}});
+    engine::post(worship::kCellEvent, 2046);
+    driver.step();
+    // The answer to the worship comes before the queue that holds it.
+    engine::post("-429", SCmd429{});
+    driver.step();
+    EXPECT_TRUE(driver.shows("正在等待好友协助……"));
+    EXPECT_FALSE(panel->boundMember("mPrizeBtn")->isVisible());
+    driver.clearSent();
+    panel->onPrizeBtn(nullptr);
+    EXPECT_TRUE(driver.sent().empty());
 }
 
 TEST_F(WorshipTest, ARunningQueueWaitsForItsFriendsAndAFinishedOneOffersItsPrize) {
