@@ -7,8 +7,11 @@
 #include "views/activity/ActivityBaguaLayer.h"
 #include "views/activity/ActivityCanbaiLayer.h"
 #include "views/activity/ActivityLayer.h"
+#include "views/activity/ActivityMutiplePrizeLayer.h"
 #include "views/activity/FlashSaleLayer.h"
+#include "views/activity/FundLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
+#include "views/activity/StoneToGold.h"
 
 namespace test {
 namespace {
@@ -154,6 +157,52 @@ TEST_F(ActivityJourney, TheBaguaIsDrawnOnceADayAndAWorshipIsMadeAlone) {
     ASSERT_TRUE(driver->tapMember("mPrizeBtn"));
     ASSERT_TRUE(driver->waitForMessage(-418));
     EXPECT_TRUE(driver->waitForText("1天0小时0分钟")) << "the incense waits a day";
+}
+
+TEST_F(ActivityJourney, EachActivityOfTheStripOpensItsOwnPanel) {
+    enterHall();
+    // The kitchen's feast and the first recharge have panels of their own elsewhere; the hall shows none for them.
+    struct Icon {
+        std::string_view name;
+        uint16_t id;
+    };
+    constexpr Icon kIcons[] = {{"登录有礼", 101}, {"聚宝基金", 102}, {"限时抢购", 105}, {"点石成金", 106},
+                               {"新服礼包", 107}, {"八卦参悟", 108}, {"祭拜", 109},     {"道具兑换", 110},
+                               {"日常翻倍", 112}, {"押镖翻倍", 113}, {"摇钱翻倍", 114}, {"征战经验", 115},
+                               {"强化半价", 116}, {"充值返利", 117}, {"礼包兑换", 118}};
+    auto opened = [&](uint16_t id) {
+        const ActivityLayer* hall = find<ActivityLayer>(driver->scene());
+        if (!hall || hall->panelArea()->children().size() != 1) return false;
+        engine::Node* shown = hall->panelArea()->children().front().get();
+        switch (id) {
+            case 101:
+            case 107:
+                return dynamic_cast<LoginPrizeLayer*>(shown) && shown->tag() == id;
+            case 102:
+                return dynamic_cast<FundLayer*>(shown) != nullptr;
+            case 105:
+            case 110:
+                return dynamic_cast<FlashSaleLayer*>(shown) && shown->tag() == id;
+            case 106:
+                return dynamic_cast<StoneToGold*>(shown) != nullptr;
+            case 108:
+                return dynamic_cast<ActivityBaguaLayer*>(shown) != nullptr;
+            case 109:
+                return dynamic_cast<ActivityCanbaiLayer*>(shown) != nullptr;
+            case 118:
+                return dynamic_cast<ActivityExchange*>(shown) != nullptr;
+            default: {
+                const auto* multiple = dynamic_cast<ActivityMutiplePrizeLayer*>(shown);
+                return multiple && multiple->getActivityId() == id;
+            }
+        }
+    };
+    for (const Icon& icon : kIcons) {
+        SCOPED_TRACE(icon.name);
+        openActivity(icon.name);
+        EXPECT_TRUE(driver->waitFor([&] { return opened(icon.id); }));
+        driver->wait(0.5f);
+    }
 }
 
 TEST_F(ActivityJourney, AWorshipIsMadeWithAFriendWhoAssistsAndItsPrizeIsTaken) {
