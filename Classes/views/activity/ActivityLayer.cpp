@@ -56,9 +56,15 @@ void ActivityTableViewCell::parts(LayoutParts& parts) {
 }
 
 void ActivityTableViewCell::set(size_t position) {
+    set(position, stripOfPlayer());
+}
+
+void ActivityTableViewCell::set(size_t position, const std::vector<uint32_t>& ids) {
     mPosition = position;
-    const std::vector<uint32_t> ids = stripOfPlayer();
-    const uint32_t id = position < ids.size() ? ids[position] : 0;
+    // A place past the list shows nothing.
+    setVisible(position < ids.size());
+    if (position >= ids.size()) return;
+    const uint32_t id = ids[position];
     const tables::baseActivity& row = rowOf(id);
     if (mProp) props::showPicture(mProp, row.activityIcon);
     if (mPropName) mPropName->setString(row.activityName);
@@ -135,7 +141,9 @@ engine::Ref<engine::TableViewCell> ActivityTableViewDelegate::tableCellAtIndex(e
         icon = ActivityTableViewCell::createSelf(cell, true).get();
     }
     if (icon && index >= 0) {
-        icon->set(static_cast<size_t>(index));
+        // The strip's own list, which a later activity list leaves as it is until a claim refreshes it: the icon
+        // at a place is the activity that a tap there opens.
+        icon->set(static_cast<size_t>(index), mIds);
         icon->onClick(static_cast<size_t>(index) == mSelectedCellTag);
     }
     return cell;

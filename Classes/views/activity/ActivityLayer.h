@@ -31,8 +31,9 @@ public:
 
     static engine::Ref<ActivityTableViewCell> createSelf(engine::Node* parent, bool add);
 
-    /// Fills the icon for the activity at `position` of the strip.
+    /// Fills the icon for the activity at `position` of the player's activities, or of the strip's `ids`.
     void set(size_t position);
+    void set(size_t position, const std::vector<uint32_t>& ids);
     /// Shows whether this icon is the chosen one.
     void onClick(bool selected);
     size_t position() const { return mPosition; }

@@ -157,6 +157,22 @@ TEST_F(ActivityHallTest, TappingAnIconAsksForItsPanelAgainAndASecondListDoesNotR
     engine::post("-418", SCmd418{});
     driver.step();
     EXPECT_EQ(strip()->getTableViewData().size(), 3u);
+
+    // A shorter list in another order: the strip keeps its icons, each still the activity that a tap on it opens.
+    again.playerActivityRow = {{102}, {101}};
+    engine::post(SCmd410::kNotification, again);
+    driver.step(2);
+    ASSERT_TRUE(driver.tap("聚宝基金"));
+    driver.step();
+    const std::vector<std::string> shown = {"登录有礼", "聚宝基金", "点石成金"};
+    for (int position = 0; position < 3; ++position) {
+        ASSERT_NE(icon(position), nullptr);
+        EXPECT_EQ(dynamic_cast<engine::Label*>(icon(position)->boundMember("mPropName"))->string(),
+                  shown[static_cast<size_t>(position)]);
+    }
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("点石成金"));
+    EXPECT_EQ(driver.sent().at(0).body, body411(106));
 }
 
 class LoginPanelTest : public ActivityHallTest {
