@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kHomeScene = 10;
 constexpr int kDecorTag = 100;
-constexpr float kStep = 0.1875f;
 constexpr float kTopHeight = 60;
 constexpr float kBottomHeight = 50;
 constexpr char kHighlightFrame[] = "icon/click_effect.png";
@@ -268,37 +267,20 @@ void StoreLayer::initBottomTable(int shopTypeId) {
 
 void StoreLayer::onLeftMenu(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
-    TopTableViewDelegate* strip = tabs();
-    CallbackList* table = strip ? strip->getTableView() : nullptr;
-    if (!table) return;
-    const int i = strip->getCurrentIdx();
-    if (i < 1) return;
-    const engine::Vec2 offset = table->contentOffset();
-    const float width = engine::winSize().width;
-    if (!table->cellAtIndex(i - 1)) {
-        table->setContentOffset({offset.x + kStep * width, offset.y});
-    } else if (const float p = table->cellRect(i - 1).origin.x + offset.x; p < 0) {
-        table->setContentOffset({offset.x - p / 320 * width, offset.y});
-    }
-    if (table->cellAtIndex(i - 1)) strip->select(i - 1);
+    stepTabs(-1);
 }
 
 void StoreLayer::onRightMenu(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
+    stepTabs(1);
+}
+
+void StoreLayer::stepTabs(int step) {
     TopTableViewDelegate* strip = tabs();
     CallbackList* table = strip ? strip->getTableView() : nullptr;
     if (!table) return;
-    const int i = strip->getCurrentIdx();
-    if (i + 1 > static_cast<int>(strip->getTableViewData().size()) - 1) return;
-    const engine::Vec2 offset = table->contentOffset();
-    const float width = engine::winSize().width;
-    if (!table->cellAtIndex(i + 1)) {
-        table->setContentOffset({offset.x - kStep * width, offset.y});
-    } else if (const float q = table->cellRect(i + 1).origin.x + offset.x + kStep * width - table->viewSize().width;
-               q > 0) {
-        table->setContentOffset({offset.x - q / 320 * width, offset.y});
-    }
-    if (table->cellAtIndex(i + 1)) strip->select(i + 1);
+    const auto count = static_cast<int>(strip->getTableViewData().size());
+    if (const std::optional<int> next = stepTab(*table, strip->getCurrentIdx(), step, count)) strip->select(*next);
 }
 
 void StoreLayer::onSecretMenu(engine::Node*) {

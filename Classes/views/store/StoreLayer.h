@@ -127,6 +127,8 @@ protected:
     void onEnter() override;
 
 private:
+    /// An arrow's step along the tabs.
+    void stepTabs(int step);
     void onBack264(const SCmd264&);
     void showGold();
 
