@@ -21,7 +21,6 @@ namespace {
 constexpr float kTopHeight = 60;
 constexpr float kBottomHeight = 50;
 constexpr int kTargetsZ = 1000;
-constexpr char kHighlightFrame[] = "icon/click_effect.png";
 
 std::vector<paoding::Material> materialRows() {
     std::vector<paoding::Material> rows;
@@ -110,49 +109,21 @@ engine::Ref<RobTopTableViewDelegate> RobTopTableViewDelegate::create() {
 }
 
 void RobTopTableViewDelegate::initTableView() {
-    const engine::Size window = engine::winSize();
-    setContentSize({window.width, kCellSize.height});
-    mTable = makeList(*this, {.count = [this] { return static_cast<int>(mEntries.size()); },
-                              .cellSize = kCellSize,
-                              .fill =
-                                  [this](engine::TableViewCell& cell, int row) {
-                                      cell.removeAllChildren();
-                                      auto tab = AssistantTopCell::createSelf(&cell, true);
-                                      if (!tab) return;
-                                      tab->setPosition(kCellSize.width / 2, kCellSize.height / 2);
-                                      tab->set(mEntries[static_cast<size_t>(row)], "rob");
-                                  },
-                              .tapped =
-                                  [this](int row) {
-                                      AudioManager::sharedAudioManager().buttonEffect();
-                                      select(row);
-                                  },
-                              .across = true,
-                              .touchPriority = kTouchPriority});
-    mTable->setTableViewName("TABLEVIEWEXT_ROB_TOP_EVENT");
-    mTable->setPageNum(static_cast<uint16_t>(mEntries.size()));
+    mTable = makeTabStrip(*this, {.ids = &mEntries,
+                                  .kind = "rob",
+                                  .name = "TABLEVIEWEXT_ROB_TOP_EVENT",
+                                  .touchPriority = kTouchPriority,
+                                  .tapped = [this](int row) { select(row); }});
 }
 
 void RobTopTableViewDelegate::onEnter() {
-    engine::Node* container = mTable ? mTable->container() : nullptr;
-    if (!container || container->childByTag(kHighlightTag)) return;
-    auto highlight = engine::Sprite::create();
-    showPicture(*highlight, kHighlightFrame);
-    fixContentScale(*highlight, 1);
-    const engine::Rect first = mTable->cellRect(0);
-    highlight->setPosition(first.origin.x + kCellSize.width / 2, first.origin.y + kCellSize.height / 2);
-    container->addChild(highlight, kHighlightTag, kHighlightTag);
+    if (mTable && !mTable->container()->childByTag(kHighlightTag)) highlightTab(*mTable, 0);
 }
 
 void RobTopTableViewDelegate::select(int index) {
     if (index < 0 || index >= static_cast<int>(mEntries.size())) return;
     engine::post(paoding::kClickTopEvent, static_cast<int>(mEntries[static_cast<size_t>(index)]));
-    if (engine::Node* container = mTable ? mTable->container() : nullptr) {
-        if (engine::Node* highlight = container->childByTag(kHighlightTag)) {
-            const engine::Rect cell = mTable->cellRect(index);
-            highlight->setPosition(cell.origin.x + kCellSize.width / 2, cell.origin.y + kCellSize.height / 2);
-        }
-    }
+    if (mTable) highlightTab(*mTable, index);
     mCurrentIdx = index;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/nodes/Label.h"
 #include "engine/scene/Layer.h"
+#include "views/common/AssistantTopCell.h"
 #include "views/common/TableViewExt.h"
 #include "views/components/Screen.h"
 
@@ -56,8 +57,7 @@ private:
 /// The strip of material kinds.
 class RobTopTableViewDelegate : public Staged<engine::Layer> {
 public:
-    static constexpr int kHighlightTag = 100;
-    static constexpr engine::Size kCellSize{60, 56};
+    static constexpr int kHighlightTag = TabStrip::kHighlightTag;
     static constexpr int kTouchPriority = -193;
     static engine::Ref<RobTopTableViewDelegate> create();
 

@@ -29,7 +29,6 @@ constexpr int kHomeScene = 10;
 constexpr int kDecorTag = 100;
 constexpr float kTopHeight = 60;
 constexpr float kBottomHeight = 50;
-constexpr char kHighlightFrame[] = "icon/click_effect.png";
 
 std::vector<store::ShopCategory> categories() {
     std::vector<store::ShopCategory> all;
@@ -117,46 +116,21 @@ void TopTableViewDelegate::initTableViewData() {
 }
 
 void TopTableViewDelegate::initTableView() {
-    const engine::Size window = engine::winSize();
-    setContentSize({window.width, kCellSize.height});
-    mTable = makeList(*this, {.count = [this] { return static_cast<int>(mEntries.size()); },
-                              .cellSize = kCellSize,
-                              .fill =
-                                  [this](engine::TableViewCell& cell, int row) {
-                                      cell.removeAllChildren();
-                                      auto tab = AssistantTopCell::createSelf(&cell, true);
-                                      if (!tab) return;
-                                      tab->setPosition(kCellSize.width / 2, kCellSize.height / 2);
-                                      tab->set(mEntries[static_cast<size_t>(row)], "store");
-                                  },
-                              .tapped =
-                                  [this](int row) {
-                                      AudioManager::sharedAudioManager().buttonEffect();
-                                      select(row);
-                                  },
-                              .across = true,
-                              .touchPriority = -128});
-    mTable->setTableViewName("TABLEVIEWEXT_UP_EVENT");
-    mTable->setPageNum(static_cast<uint16_t>(mEntries.size()));
+    mTable = makeTabStrip(*this, {.ids = &mEntries,
+                                  .kind = "store",
+                                  .name = "TABLEVIEWEXT_UP_EVENT",
+                                  .touchPriority = -128,
+                                  .tapped = [this](int row) { select(row); }});
 }
 
 void TopTableViewDelegate::onEnter() {
-    engine::Node* container = mTable ? mTable->container() : nullptr;
-    if (!container || container->childByTag(kHighlightTag)) return;
-    auto highlight = engine::Sprite::create();
-    props::showPicture(highlight, kHighlightFrame);
-    fixContentScale(*highlight, 1);
-    highlight->setPosition(mTable->cellRect(0).origin.x + kCellSize.width / 2, kCellSize.height / 2);
-    container->addChild(highlight, kHighlightTag, kHighlightTag);
+    if (mTable && !mTable->container()->childByTag(kHighlightTag)) highlightTab(*mTable, 0);
 }
 
 void TopTableViewDelegate::select(int index) {
     if (index < 0 || index >= static_cast<int>(mEntries.size())) return;
     engine::post(kClickTopEvent, static_cast<int>(mEntries[static_cast<size_t>(index)]));
-    if (engine::Node* container = mTable ? mTable->container() : nullptr) {
-        if (engine::Node* highlight = container->childByTag(kHighlightTag))
-            highlight->setPosition(mTable->cellRect(index).origin.x + kCellSize.width / 2, kCellSize.height / 2);
-    }
+    if (mTable) highlightTab(*mTable, index);
     mCurrentIdx = index;
 }
 
