@@ -3,6 +3,7 @@
 // behind.
 //
 // ratio: paging and scrolling a bag of 1000 props against one of 10 = BagPaging/1000 / BagPaging/10 <= 1.2
+// ratio: the same against a bag of 100, which has pages to turn too = BagPaging/1000 / BagPaging/100 <= 1.2
 // ratio: the slowest shop screen built and shown against a frame = ShopScreens:slowest / ShopScreens:frame <= 1
 // ratio: nodes left after 200 openings and closings of each = ShopScreens:nodesLeft / ShopScreens:rounds <= 0
 // ratio: observers left after them = ShopScreens:observersLeft / ShopScreens:rounds <= 0
@@ -71,7 +72,7 @@ void BagPaging(benchmark::State& state) {
     bag->removeFromParent();
     stage.app.step();
 }
-BENCHMARK(BagPaging)->Arg(10)->Arg(1000)->Iterations(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BagPaging)->Arg(10)->Arg(100)->Arg(1000)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 void ShopScreens(benchmark::State& state) {
     bench::Stage stage;
