@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "devserver/state/World.h"
 #include "engine/base/Payload.h"
 #include "net/protocol/Wire.h"
+#include "net/protocol/records/Fight.h"
+#include "net/protocol/records/Role.h"
 
 namespace devserver {
 
@@ -104,7 +107,20 @@ struct FightOutcome {
     std::string reportId;
     /// The stars the report gives a won campaign section, 0 to 3.
     uint8_t stars = 0;
+    /// The report's prizes, which the follow-up may add to: what the fight took.
+    std::vector<fightPrize>* prizes = nullptr;
 };
+
+/// The one opponent of a fight whose feature names it: a made-up player with its own figure and strength.
+struct FightRival {
+    uint32_t playerId = 0;
+    uint16_t npcId = 0;
+    std::string name;
+    uint16_t level = 0;
+    playerAddition stats;
+};
+/// The opponent of a fight of one type, before it is fought; none when the fight is refused, the refusal sent.
+using FightRivalOf = std::function<std::optional<FightRival>(Exchange& exchange, uint32_t mapId, uint32_t targetId)>;
 
 /// What follows a fight of one type, before the fight's own reply: a section opened, a rank swapped, a boss's drop.
 using FightFollowUp = std::function<void(Exchange& exchange, const FightOutcome& outcome)>;
@@ -181,6 +197,13 @@ public:
         return found == mAfterFight.end() ? nullptr : &found->second;
     }
 
+    /// Says who a fight of `fightType` is fought against, where its feature keeps its own opponents.
+    void rivalOf(uint8_t fightType, FightRivalOf rivalOf) { mRivalOf[fightType] = std::move(rivalOf); }
+    const FightRivalOf* rivalOf(uint8_t fightType) const {
+        const auto found = mRivalOf.find(fightType);
+        return found == mRivalOf.end() ? nullptr : &found->second;
+    }
+
     /// Adds a timed event; events run in the order they were added.
     void every(TimedEvent event) { mTimed.push_back(std::move(event)); }
     const std::vector<TimedEvent>& timed() const { return mTimed; }
@@ -195,6 +218,7 @@ public:
 private:
     std::map<int16_t, Handler> mByNumber;
     std::map<uint8_t, FightFollowUp> mAfterFight;
+    std::map<uint8_t, FightRivalOf> mRivalOf;
     std::vector<TimedEvent> mTimed;
     std::map<uint16_t, Activity> mActivities;
 };

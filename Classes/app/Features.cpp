@@ -21,6 +21,7 @@
 #include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
 #include "views/package/Package.h"
+#include "views/paoding/Paoding.h"
 #include "views/prizes/Prizes.h"
 #include "views/propselect/PropSelect.h"
 #include "views/recharge/Recharge.h"
@@ -70,5 +71,7 @@ void registerFeatures(ScreenRegistry& registry) {
     registerSecret(registry);
     registerPackage(registry);
     registerYouli(registry);
+    // Robbing materials.
+    registerPaoding(registry);
     registerAllianceWar(registry);
 }

@@ -48,10 +48,7 @@ void owning(int count) {
 void HallPaging(benchmark::State& state) {
     bench::Stage stage;
     owning(static_cast<int>(state.range(0)));
-    auto scene = engine::make<BaseScene>();
-    scene->init();
-    engine::director().replaceScene(scene);
-    stage.app.step();
+    const engine::Ref<BaseScene> scene = stage.runScene();
     engine::Ref<BeautyLayer> hall = BeautyLayer::createSelf(scene, true);
     stage.app.step();
     BeautyTableViewDelegate* list = hall->list();
@@ -69,10 +66,7 @@ BENCHMARK(HallPaging)->Arg(5)->Arg(100)->Iterations(500)->Unit(benchmark::kMicro
 
 void BeautyScreens(benchmark::State& state) {
     bench::Stage stage;
-    auto scene = engine::make<BaseScene>();
-    scene->init();
-    engine::director().replaceScene(scene);
-    stage.app.step();
+    const engine::Ref<BaseScene> scene = stage.runScene();
     std::vector<const LayoutClass*> beauty;
     for (const char* name :
          {"BeautyLayer", "BeautyTableViewCell", "BeautyMood", "BeautyChangeLayer", "BeatyDanceLayer",
@@ -81,29 +75,7 @@ void BeautyScreens(benchmark::State& state) {
     // The constants the dance hall and the catch dialog read, as the game loads them at start.
     GameConfig::sharedGameConfig().load();
     beauty::sampleBeauties();
-    for (const LayoutClass* entry : beauty) stage.show(*scene, *entry);  // the first opening loads what all share
-    const size_t nodes = engine::Node::total();
-    const size_t observers = engine::Observers::total();
-    const size_t timers = engine::Timers::total();
-    double slowest = 0;
-    std::string slowestName;
-    for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
-            for (const LayoutClass* entry : beauty) {
-                const double took = stage.show(*scene, *entry);
-                if (took > slowest) slowest = took, slowestName = entry->name;
-            }
-        }
-    }
-    state.counters["slowest"] = slowest;
-    state.counters["frame"] = engine::director().frameInterval();
-    state.counters["rounds"] = kRounds;
-    state.counters["nodesLeft"] = static_cast<double>(engine::Node::total() - std::min(engine::Node::total(), nodes));
-    state.counters["observersLeft"] =
-        static_cast<double>(engine::Observers::total() - std::min(engine::Observers::total(), observers));
-    state.counters["timersLeft"] =
-        static_cast<double>(engine::Timers::total() - std::min(engine::Timers::total(), timers));
-    std::fprintf(stderr, "slowest beauty screen: %s, %.4f s\n", slowestName.c_str(), slowest);
+    stage.openAndClose(state, *scene, beauty, kRounds, "beauty");
 }
 BENCHMARK(BeautyScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
 

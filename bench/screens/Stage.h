@@ -1,24 +1,32 @@
 // The game with no display, on the sample pack beside the program, for the benchmarks of screens.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "app/Features.h"
 #include "app/GameApplication.h"
 #include "data/tables/Database.h"
+#include "engine/base/Notifications.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Timers.h"
 #include "engine/script/LuaHost.h"
 #include "engine/view/App.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
+#include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace bench {
@@ -64,6 +72,15 @@ struct Stage {
         fs::remove_all(scratch, ignored);
     }
 
+    /// A new scene of the game, running, with a frame behind it.
+    engine::Ref<BaseScene> runScene() {
+        auto scene = engine::make<BaseScene>();
+        scene->init();
+        engine::director().replaceScene(scene);
+        app.step();
+        return scene;
+    }
+
     /// Seconds from building the class's layout to its first frame on stage with its sample data.
     double show(engine::Node& scene, const LayoutClass& entry) {
         const auto start = std::chrono::steady_clock::now();
@@ -79,6 +96,37 @@ struct Stage {
         root->removeFromParent();
         app.step();
         return took.count();
+    }
+
+    /// Opens and closes each of `entries` `rounds` times over, after a first opening that loads what they share: the
+    /// slowest against the frame, and the nodes, observers and timers left behind, in the state's counters.
+    void openAndClose(benchmark::State& state, engine::Node& scene, const std::vector<const LayoutClass*>& entries,
+                      int rounds, std::string_view what) {
+        for (const LayoutClass* entry : entries) show(scene, *entry);
+        const size_t nodes = engine::Node::total();
+        const size_t observers = engine::Observers::total();
+        const size_t timers = engine::Timers::total();
+        double slowest = 0;
+        std::string slowestName;
+        for (auto _ : state) {
+            for (int round = 0; round < rounds; ++round) {
+                for (const LayoutClass* entry : entries) {
+                    const double took = show(scene, *entry);
+                    if (took > slowest) slowest = took, slowestName = entry->name;
+                }
+            }
+        }
+        app.step();
+        const auto left = [](size_t now, size_t before) { return static_cast<double>(now - std::min(now, before)); };
+        state.counters["screens"] = static_cast<double>(entries.size());
+        state.counters["slowest"] = slowest;
+        state.counters["frame"] = engine::director().frameInterval();
+        state.counters["rounds"] = rounds;
+        state.counters["nodesLeft"] = left(engine::Node::total(), nodes);
+        state.counters["observersLeft"] = left(engine::Observers::total(), observers);
+        state.counters["timersLeft"] = left(engine::Timers::total(), timers);
+        std::fprintf(stderr, "slowest %.*s screen: %s, %.4f s\n", static_cast<int>(what.size()), what.data(),
+                     slowestName.c_str(), slowest);
     }
 };
 

@@ -385,6 +385,13 @@ void fight(Exchange& exchange, const Handlers& handlers, const CCmd500& request)
             right.push_back(
                 otherUnit(static_cast<uint32_t>(100 + i), monster.npcId, "", monster.level, kUnitKind, monster.crits));
         }
+    } else if (const FightRivalOf* rivalOf = handlers.rivalOf(request.type)) {
+        // A feature that keeps its own opponents names the one fought, or has refused the fight.
+        const std::optional<FightRival> rival = (*rivalOf)(exchange, request.mapId, request.targetId);
+        if (!rival) return;
+        Unit unit;
+        unit.hero = heroOf(rival->playerId, rival->npcId, rival->name, rival->level, 2, kHeroKind, rival->stats);
+        right.push_back(unit);
     } else {
         right = opponents(exchange, request, role.role.roleLevel);
         if (request.type == 8 || request.type == 9) {
@@ -417,8 +424,8 @@ void fight(Exchange& exchange, const Handlers& handlers, const CCmd500& request)
         report.fightPrize.push_back({account->playerId, challengePrize(won)});
     }
     if (const FightFollowUp* followUp = handlers.followUp(request.type))
-        (*followUp)(exchange,
-                    {request.type, request.mapId, request.targetId, won, report.fightReportId, report.mapStar});
+        (*followUp)(exchange, {request.type, request.mapId, request.targetId, won, report.fightReportId, report.mapStar,
+                               &report.fightPrize});
     role.fightReports[report.fightReportId] = report;
     sendReport(exchange, report);
 }

@@ -27,6 +27,7 @@
 #include "net/protocol/messages/Town.h"
 #include "net/protocol/messages/Travel.h"
 #include "net/protocol/messages/Work.h"
+#include "net/protocol/records/Rob.h"
 
 namespace devserver {
 
@@ -61,6 +62,16 @@ struct ActivityState {
 
 private:
     std::any mMore;
+};
+
+// Robbing materials.
+/// The players offered to rob of one material, made at a server time, and whether their chance was raised.
+struct RobOffer {
+    uint32_t propId = 0;
+    std::vector<playerRecommend> targets;
+    bool raised = false;
+    int64_t madeAt = 0;
+    uint32_t round = 0;  ///< the sets made so far, each the next three players
 };
 
 /// A role's state, held as the messages that carry it to the client, so that each part is said once.
@@ -123,6 +134,8 @@ struct Role {
     ActivityState& activity(uint16_t activityId) { return activityStates[activityId]; }
     // Beauties.
     BeautyStanding beauty;
+    // Robbing materials.
+    RobOffer rob;
 };
 
 struct Account {

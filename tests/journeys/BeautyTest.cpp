@@ -29,21 +29,6 @@ protected:
         for (const std::string& text : driver->texts()) all += text + " | ";
         return all;
     }
-    /// A button of home's menu strip, the strip opened first when it is folded.
-    void openFromStrip(int menuId) {
-        auto* strip = find<MenuNode>(driver->scene());
-        ASSERT_NE(strip, nullptr);
-        engine::Node* button = strip->otherMenu()->childByTag(menuId);
-        ASSERT_NE(button, nullptr);
-        bool open = true;
-        for (const engine::Node* up = button; up; up = up->parent())
-            open = open && up->isVisible() && up->scaleX() > 0.99f;
-        if (!open) {
-            ASSERT_TRUE(driver->tapMember("mOtherMenuItem"));
-            driver->wait(0.5f);
-        }
-        tapNode(*button);
-    }
     /// Plays the fight out and closes its result; whether it was won.
     bool fightItOut() {
         if (!driver->waitForScene(scene_id::kFight, 30) || !waitForNode<FightLayer>()) return false;

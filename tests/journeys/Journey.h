@@ -22,6 +22,7 @@
 #include "views/entry/BeginLayer.h"
 #include "views/entry/CreateRoleLayer.h"
 #include "views/menu/MenuIconNode.h"
+#include "views/menu/MenuNode.h"
 
 namespace test {
 
@@ -136,6 +137,22 @@ protected:
             ASSERT_TRUE(driver->waitFor([&] { return shownOnScreen(*icon); }, 2)) << key;
         }
         tapNode(*icon);
+    }
+
+    /// Taps the button `menuId` of home's menu strip, the strip's panel of functions opened first when it is folded.
+    void openFromStrip(int menuId) {
+        auto* strip = find<MenuNode>(driver->scene());
+        ASSERT_NE(strip, nullptr);
+        engine::Node* button = strip->otherMenu()->childByTag(menuId);
+        ASSERT_NE(button, nullptr);
+        bool open = true;
+        for (const engine::Node* up = button; up; up = up->parent())
+            open = open && up->isVisible() && up->scaleX() > 0.99f;
+        if (!open) {
+            ASSERT_TRUE(driver->tapMember("mOtherMenuItem"));
+            driver->wait(0.5f);
+        }
+        tapNode(*button);
     }
 
     /// Taps the middle of `node`, as a finger on it would.

@@ -120,18 +120,7 @@ protected:
     /// Opens the strip's panel of functions and taps the function `menuId` on it.
     void openFunction(int menuId) {
         closePrize();
-        auto* strip = find<MenuNode>(driver->scene());
-        ASSERT_NE(strip, nullptr);
-        engine::Node* button = strip->otherMenu()->childByTag(menuId);
-        ASSERT_NE(button, nullptr);
-        bool shown = true;
-        for (const engine::Node* up = button; up; up = up->parent())
-            shown = shown && up->isVisible() && up->scaleX() > 0.99f;
-        if (!shown) {
-            ASSERT_TRUE(driver->tapMember("mOtherMenuItem"));
-            driver->wait(0.5f);
-        }
-        tapNode(*button);
+        openFromStrip(menuId);
     }
 };
 

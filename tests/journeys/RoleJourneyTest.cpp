@@ -32,21 +32,6 @@ protected:
         ASSERT_NE(waitForNode<RoleLayer>(), nullptr);
         driver->wait(0.5f);
     }
-    /// Taps a function on the menu strip's panel, opening the panel first when it is closed.
-    void openFromStrip(int menuId) {
-        auto* strip = find<MenuNode>(driver->scene());
-        ASSERT_NE(strip, nullptr);
-        engine::Node* role = strip->otherMenu()->childByTag(menuId);
-        ASSERT_NE(role, nullptr);
-        bool shown = true;
-        for (const engine::Node* up = role; up; up = up->parent())
-            shown = shown && up->isVisible() && up->scaleX() > 0.99f;
-        if (!shown) {
-            ASSERT_TRUE(driver->tapMember("mOtherMenuItem"));
-            driver->wait(0.5f);
-        }
-        tapNode(*role);
-    }
     std::string power() {
         auto* layer = find<RoleLayer>(driver->scene());
         auto* label = layer ? dynamic_cast<engine::Label*>(layer->boundMember("powerLabelTTF")) : nullptr;

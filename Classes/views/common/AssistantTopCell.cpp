@@ -3,9 +3,12 @@
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
+#include "engine/scene/Director.h"
+#include "services/audio/AudioManager.h"
 #include "services/config/Layout.h"
 #include "services/utils/BaseDataUtils.h"
 #include "views/common/PropNode.h"
+#include "views/components/Pictures.h"
 
 namespace assistant {
 
@@ -72,4 +75,46 @@ void AssistantTopCell::set(uint32_t id, std::string_view kind) {
         props::showPicture(mProp, row.icon);
         if (mPropName) mPropName->setString(row.name);
     }
+}
+
+engine::Ref<CallbackList> makeTabStrip(engine::Layer& owner, TabStrip strip) {
+    constexpr engine::Size cell = TabStrip::kCellSize;
+    owner.setContentSize({engine::winSize().width, cell.height});
+    const std::vector<uint32_t>* ids = strip.ids;
+    auto table =
+        makeList(owner, {.count = [ids] { return static_cast<int>(ids->size()); },
+                         .cellSize = cell,
+                         .fill =
+                             [ids, kind = std::string(strip.kind)](engine::TableViewCell& at, int row) {
+                                 at.removeAllChildren();
+                                 auto tab = AssistantTopCell::createSelf(&at, true);
+                                 if (!tab) return;
+                                 tab->setPosition(TabStrip::kCellSize.width / 2, TabStrip::kCellSize.height / 2);
+                                 tab->set((*ids)[static_cast<size_t>(row)], kind);
+                             },
+                         .tapped =
+                             [tapped = std::move(strip.tapped)](int row) {
+                                 AudioManager::sharedAudioManager().buttonEffect();
+                                 if (tapped) tapped(row);
+                             },
+                         .across = true,
+                         .touchPriority = strip.touchPriority});
+    table->setTableViewName(strip.name);
+    table->setPageNum(static_cast<uint16_t>(ids->size()));
+    return table;
+}
+
+void highlightTab(CallbackList& table, int index) {
+    engine::Node* container = table.container();
+    if (!container) return;
+    engine::Node* highlight = container->childByTag(TabStrip::kHighlightTag);
+    if (!highlight) {
+        auto glow = engine::Sprite::create();
+        showPicture(*glow, "icon/click_effect.png");
+        fixContentScale(*glow, 1);
+        container->addChild(glow, TabStrip::kHighlightTag, TabStrip::kHighlightTag);
+        highlight = glow.get();
+    }
+    const engine::Rect cell = table.cellRect(index);
+    highlight->setPosition(cell.origin.x + TabStrip::kCellSize.width / 2, TabStrip::kCellSize.height / 2);
 }

@@ -6,12 +6,14 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include <json/value.h>
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "net/protocol/records/Missions.h"
+#include "views/common/TableViewExt.h"
 #include "views/components/Screen.h"
 
 namespace assistant {
@@ -52,3 +54,18 @@ private:
     engine::Ref<engine::Sprite> mBubble;
     engine::Ref<engine::Sprite> mProp;
 };
+
+/// A strip of these cells across `owner` (as wide as the window), one of `kind` for each of `ids`, which the owner
+/// keeps: each cell 60 by 56, `tapped` told the index of a tab tapped (after the click sound).
+struct TabStrip {
+    static constexpr engine::Size kCellSize{60, 56};
+    static constexpr int kHighlightTag = 100;
+    const std::vector<uint32_t>* ids = nullptr;
+    std::string_view kind;
+    std::string name;
+    int touchPriority = 0;
+    std::function<void(int index)> tapped;
+};
+engine::Ref<CallbackList> makeTabStrip(engine::Layer& owner, TabStrip strip);
+/// The glow on tab `index` of a strip, put on the strip the first time.
+void highlightTab(CallbackList& table, int index);

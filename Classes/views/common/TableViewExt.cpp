@@ -5,6 +5,7 @@
 
 #include "engine/base/Notifications.h"
 #include "engine/base/Shared.h"
+#include "engine/scene/Director.h"
 #include "services/audio/AudioManager.h"
 #include "views/common/Paging.h"
 #include "views/components/Pictures.h"
@@ -272,4 +273,21 @@ engine::Ref<CallbackList> makeList(engine::Node& area, ListSpec spec) {
     list->reload();
     if (paged) list->moveToPage(1, area.contentSize(), 0);
     return list;
+}
+
+std::optional<int> stepTab(CallbackList& table, int current, int step, int count) {
+    constexpr float kStep = 0.1875f;
+    const int next = current + step;
+    if (next < 0 || next > count - 1) return std::nullopt;
+    const engine::Vec2 offset = table.contentOffset();
+    const float width = engine::winSize().width;
+    if (!table.cellAtIndex(next)) {
+        table.setContentOffset({offset.x - step * kStep * width, offset.y});
+    } else if (const float x = table.cellRect(next).origin.x + offset.x; step < 0 && x < 0) {
+        table.setContentOffset({offset.x - x / 320 * width, offset.y});
+    } else if (const float q = x + kStep * width - table.viewSize().width; step > 0 && q > 0) {
+        table.setContentOffset({offset.x - q / 320 * width, offset.y});
+    }
+    if (!table.cellAtIndex(next)) return std::nullopt;
+    return next;
 }

@@ -163,3 +163,7 @@ private:
 
 /// Fills `area` with a list of its size, replacing one made there before.
 engine::Ref<CallbackList> makeList(engine::Node& area, ListSpec spec);
+
+/// The arrows beside a strip of tabs: from tab `current` of `count` to the one beside it (`step` -1 or 1), the strip
+/// scrolled to bring it in; the tab to choose, or none past either end or while that tab is still off the strip.
+std::optional<int> stepTab(CallbackList& table, int current, int step, int count);

@@ -27,10 +27,8 @@ namespace {
 
 constexpr int kHomeScene = 10;
 constexpr int kDecorTag = 100;
-constexpr float kStep = 0.1875f;
 constexpr float kTopHeight = 60;
 constexpr float kBottomHeight = 50;
-constexpr char kHighlightFrame[] = "icon/click_effect.png";
 
 std::vector<store::ShopCategory> categories() {
     std::vector<store::ShopCategory> all;
@@ -118,46 +116,21 @@ void TopTableViewDelegate::initTableViewData() {
 }
 
 void TopTableViewDelegate::initTableView() {
-    const engine::Size window = engine::winSize();
-    setContentSize({window.width, kCellSize.height});
-    mTable = makeList(*this, {.count = [this] { return static_cast<int>(mEntries.size()); },
-                              .cellSize = kCellSize,
-                              .fill =
-                                  [this](engine::TableViewCell& cell, int row) {
-                                      cell.removeAllChildren();
-                                      auto tab = AssistantTopCell::createSelf(&cell, true);
-                                      if (!tab) return;
-                                      tab->setPosition(kCellSize.width / 2, kCellSize.height / 2);
-                                      tab->set(mEntries[static_cast<size_t>(row)], "store");
-                                  },
-                              .tapped =
-                                  [this](int row) {
-                                      AudioManager::sharedAudioManager().buttonEffect();
-                                      select(row);
-                                  },
-                              .across = true,
-                              .touchPriority = -128});
-    mTable->setTableViewName("TABLEVIEWEXT_UP_EVENT");
-    mTable->setPageNum(static_cast<uint16_t>(mEntries.size()));
+    mTable = makeTabStrip(*this, {.ids = &mEntries,
+                                  .kind = "store",
+                                  .name = "TABLEVIEWEXT_UP_EVENT",
+                                  .touchPriority = -128,
+                                  .tapped = [this](int row) { select(row); }});
 }
 
 void TopTableViewDelegate::onEnter() {
-    engine::Node* container = mTable ? mTable->container() : nullptr;
-    if (!container || container->childByTag(kHighlightTag)) return;
-    auto highlight = engine::Sprite::create();
-    props::showPicture(highlight, kHighlightFrame);
-    fixContentScale(*highlight, 1);
-    highlight->setPosition(mTable->cellRect(0).origin.x + kCellSize.width / 2, kCellSize.height / 2);
-    container->addChild(highlight, kHighlightTag, kHighlightTag);
+    if (mTable && !mTable->container()->childByTag(kHighlightTag)) highlightTab(*mTable, 0);
 }
 
 void TopTableViewDelegate::select(int index) {
     if (index < 0 || index >= static_cast<int>(mEntries.size())) return;
     engine::post(kClickTopEvent, static_cast<int>(mEntries[static_cast<size_t>(index)]));
-    if (engine::Node* container = mTable ? mTable->container() : nullptr) {
-        if (engine::Node* highlight = container->childByTag(kHighlightTag))
-            highlight->setPosition(mTable->cellRect(index).origin.x + kCellSize.width / 2, kCellSize.height / 2);
-    }
+    if (mTable) highlightTab(*mTable, index);
     mCurrentIdx = index;
 }
 
@@ -268,37 +241,20 @@ void StoreLayer::initBottomTable(int shopTypeId) {
 
 void StoreLayer::onLeftMenu(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
-    TopTableViewDelegate* strip = tabs();
-    CallbackList* table = strip ? strip->getTableView() : nullptr;
-    if (!table) return;
-    const int i = strip->getCurrentIdx();
-    if (i < 1) return;
-    const engine::Vec2 offset = table->contentOffset();
-    const float width = engine::winSize().width;
-    if (!table->cellAtIndex(i - 1)) {
-        table->setContentOffset({offset.x + kStep * width, offset.y});
-    } else if (const float p = table->cellRect(i - 1).origin.x + offset.x; p < 0) {
-        table->setContentOffset({offset.x - p / 320 * width, offset.y});
-    }
-    if (table->cellAtIndex(i - 1)) strip->select(i - 1);
+    stepTabs(-1);
 }
 
 void StoreLayer::onRightMenu(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
+    stepTabs(1);
+}
+
+void StoreLayer::stepTabs(int step) {
     TopTableViewDelegate* strip = tabs();
     CallbackList* table = strip ? strip->getTableView() : nullptr;
     if (!table) return;
-    const int i = strip->getCurrentIdx();
-    if (i + 1 > static_cast<int>(strip->getTableViewData().size()) - 1) return;
-    const engine::Vec2 offset = table->contentOffset();
-    const float width = engine::winSize().width;
-    if (!table->cellAtIndex(i + 1)) {
-        table->setContentOffset({offset.x - kStep * width, offset.y});
-    } else if (const float q = table->cellRect(i + 1).origin.x + offset.x + kStep * width - table->viewSize().width;
-               q > 0) {
-        table->setContentOffset({offset.x - q / 320 * width, offset.y});
-    }
-    if (table->cellAtIndex(i + 1)) strip->select(i + 1);
+    const auto count = static_cast<int>(strip->getTableViewData().size());
+    if (const std::optional<int> next = stepTab(*table, strip->getCurrentIdx(), step, count)) strip->select(*next);
 }
 
 void StoreLayer::onSecretMenu(engine::Node*) {

@@ -8,6 +8,7 @@
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Layer.h"
+#include "views/common/AssistantTopCell.h"
 #include "views/common/TableViewExt.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
@@ -57,8 +58,7 @@ private:
 /// The tab strip.
 class TopTableViewDelegate : public Staged<engine::Layer> {
 public:
-    static constexpr int kHighlightTag = 100;
-    static constexpr engine::Size kCellSize{60, 56};
+    static constexpr int kHighlightTag = TabStrip::kHighlightTag;
     static engine::Ref<TopTableViewDelegate> create();
 
     void initTableViewData();
@@ -127,6 +127,8 @@ protected:
     void onEnter() override;
 
 private:
+    /// An arrow's step along the tabs.
+    void stepTabs(int step);
     void onBack264(const SCmd264&);
     void showGold();
 
