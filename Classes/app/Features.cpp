@@ -31,6 +31,7 @@
 #include "views/skill/Skill.h"
 #include "views/store/Store.h"
 #include "views/story/Story.h"
+#include "views/teamwar/TeamWar.h"
 #include "views/vip/Vip.h"
 #include "views/yaoqianshu/YaoQianShu.h"
 #include "views/youli/Youli.h"
@@ -71,4 +72,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerPackage(registry);
     registerYouli(registry);
     registerAllianceWar(registry);
+    // The team war and the alliance shop.
+    registerTeamWar(registry);
 }

@@ -238,8 +238,6 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.dailyMissions.playerMissionDayRow = {
         {1, 101, 1, 2, {{1001, 0, 1110, 5}}}, {2, 102, 2, 4, {{10000, 1, 0, 3}}}, {3, 103, 3, 5, {{3001, 2, 1111, 2}}}};
     role.missionDayRefreshAt = now + 600;
-    role.teamWar = {.teamBattleId = 1, .startTimeRest = kTeamWarPause, .endTimeRest = kTeamWarPause + kTeamWarLength};
-    role.teamWarSince = now;
     role.mails.playerMsgRow = veteranMails(playerId, now, role.mailPrizes);
     role.friends.playerFriendRow = {rivalRow(0, 0), rivalRow(1, 7200)};
     role.enemies.playerEnemyRow = {rivalRow(2, 0)};
