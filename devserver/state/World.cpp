@@ -231,6 +231,11 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.rewards.playerRewardRow = {{id32(1, playerId), 1}, {id32(2, playerId), 2}};
     role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = onlinePrizes().front().seconds};
     role.onlinePrizeSince = now;
+    // ---- team war ----
+    // Scores to spend in the team-war shop and the alliance shop.
+    for (const auto& [prop, count] : {std::pair<uint16_t, uint32_t>{4018, 60}, {4019, 120}})
+        role.props.playerPropRow.push_back({composedId(prop, playerId), prop, count});
+    // ---- end team war ----
     static_cast<playerYouli&>(role.travel) = {.youliPositionId = 1, .youliCircleId = 1, .mapId = 1110, .youliState = 4};
     role.works.playerWorkRow = {{1, 2, 1800, 10, 0}};
     veteranBeauties(role, playerId);
