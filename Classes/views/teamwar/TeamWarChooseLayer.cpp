@@ -53,15 +53,9 @@ void TeamWarChooseLayer::onTimelines(engine::TimelineManager& timelines) {
 }
 
 void TeamWarChooseLayer::onEnter() {
-    stage().touches(this, kTouchPriority, true);
-    // Registered after the panel's own claim, so that at the same priority they are asked first.
-    for (engine::TouchNode* node : std::initializer_list<engine::TouchNode*>{mChoose1Button, mChoose2Button, mMenu}) {
-        if (!node) continue;
-        node->setTouchPriority(kTouchPriority);
-        stage().onLeave([node = engine::Weak<engine::TouchNode>(node)] {
-            if (node) node->setTouchPriority(kLeftPriority);
-        });
-    }
+    stage().modal(kTouchPriority, {mChoose1Button, mChoose2Button, mMenu});
+    mOutside.panel = this;
+    stage().touches(&mOutside, kTouchPriority - 1, false);
     stage().observe(&TeamWarChooseLayer::onBack720, this);
 }
 
@@ -69,12 +63,13 @@ void TeamWarChooseLayer::onEnterFinished() {
     CCmd720{}.execute();
 }
 
-bool TeamWarChooseLayer::onTouchBegan(const engine::Touch& touch) {
-    if (mNode && !mNode->worldBox().contains(touch.location)) {
-        engine::Ref<TeamWarChooseLayer> keep(this);
-        removeFromParent();
-    }
-    return true;
+bool TeamWarChooseLayer::touchedOutside(const engine::Touch& touch) {
+    if (mNode && !mNode->worldBox().contains(touch.location))
+        timers().once("close", 0, [this] {
+            engine::Ref<TeamWarChooseLayer> keep(this);
+            removeFromParent();
+        });
+    return false;
 }
 
 void TeamWarChooseLayer::onBack720(const SCmd720&) {

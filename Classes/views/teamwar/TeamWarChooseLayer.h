@@ -23,7 +23,8 @@ public:
     void shop(engine::Node* sender);
     void onBack720(const SCmd720& message);
 
-    bool onTouchBegan(const engine::Touch& touch) override;
+    /// A touch that begins outside the panel's box closes it.
+    bool touchedOutside(const engine::Touch& touch);
 
 protected:
     void parts(LayoutParts& parts) override;
@@ -32,6 +33,13 @@ protected:
     void onEnterFinished() override;
 
 private:
+    /// Hears every touch just before the panel's own claim, and lets it go on.
+    struct Outside : engine::TouchHandler {
+        TeamWarChooseLayer* panel = nullptr;
+        bool onTouchBegan(const engine::Touch& touch) override { return panel->touchedOutside(touch); }
+    };
+
+    Outside mOutside;
     engine::Ref<engine::ControlButton> mChoose1Button;
     engine::Ref<engine::ControlButton> mChoose2Button;
     engine::Ref<engine::Label> mDesc1LabelTTF;
