@@ -127,13 +127,14 @@ TEST_F(TeamWarJourney, AVeteranLeadsATeamThatOthersJoinFightsTheDungeonAndSpends
     ASSERT_TRUE(driver->waitForMessage(-732));
     EXPECT_EQ(ownTeam(), nullptr);
 
-    // The team-war shop, from the home screen's notice of the war: 20 of the score for the first good, with no box
-    // about it.
-    engine::post("TEAM_WAR_CHOOSE_LAYER");
+    // The team-war shop, once the panel has zoomed in: 20 of the score for the first good, with no box about it.
+    tapRingIcon("teamwar");
     auto* entry = waitForNode<TeamWarChooseLayer>();
     ASSERT_NE(entry, nullptr);
-    // The panel's shop button, as its handler: the tap itself is the screen test's.
-    entry->shop(nullptr);
+    driver->step(30);
+    auto* shopButton = find<engine::Label>(*entry, [](engine::Label& label) { return label.string() == "商店"; });
+    ASSERT_NE(shopButton, nullptr);
+    tapNode(*shopButton->parent());
     auto* shop = waitForNode<TeamWarShopLayer>();
     ASSERT_NE(shop, nullptr);
     const uint32_t score = Player::sharedPlayer()->getPlayerPropNum(4019);
