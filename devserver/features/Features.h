@@ -6,6 +6,7 @@
 
 #include "devserver/Handlers.h"
 #include "net/protocol/messages/AllianceWar.h"
+#include "net/protocol/messages/Fight.h"
 #include "net/protocol/messages/Mail.h"
 #include "net/protocol/messages/Role.h"
 
@@ -50,6 +51,10 @@ void addSecret(Handlers& handlers);
 void addYouli(Handlers& handlers);
 // Robbing materials.
 void addPaoding(Handlers& handlers);
+// The team war and the shops that share its goods.
+void addTeamWar(Handlers& handlers);
+/// A team fight (type 9) of `account` with two partners against the made-up players, kept among its reports.
+const fightReportInfo& fightForTeam(World& world, Account& account);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -82,6 +87,7 @@ inline void addFeatures(Handlers& handlers) {
     addYouli(handlers);
     // Robbing materials.
     addPaoding(handlers);
+    addTeamWar(handlers);
 }
 
 /// The battle list of an alliance as its members hear it: its war, or none.

@@ -500,6 +500,32 @@ void campaignFollowUp(Exchange& exchange, const FightOutcome& outcome) {
 
 }  // namespace
 
+// ---- team war ----
+const fightReportInfo& fightForTeam(World& world, Account& account) {
+    Role& role = *account.role;
+    std::vector<Unit> left{playerUnit(account, 1)};
+    for (int partner : {0, 1}) {
+        Unit mate = otherUnit(static_cast<uint32_t>(200 + partner), static_cast<uint16_t>(2 + partner),
+                              partner == 0 ? "赵云" : "貂蝉", role.role.roleLevel, kHeroKind, false);
+        mate.hero.record.position = 1;
+        left.push_back(mate);
+    }
+    std::vector<Unit> right;
+    for (const roleShortInfo& rival : world.rivals()) {
+        const uint16_t rivalLevel = std::max<uint16_t>(1, std::min<uint16_t>(rival.roleLevel, role.role.roleLevel + 2));
+        right.push_back(otherUnit(rival.playerId, rival.npcId, rival.roleName, rivalLevel, kHeroKind, false));
+    }
+    number(left, right);
+    Battle battle(world.random());
+    fightReportInfo report = battle.fight(std::move(left), std::move(right));
+    report.fightType = 9;
+    report.fightReportId = reportId(account, role.fightReports.size());
+    report.fightTeamInfo = {role.role.roleName, "对手"};
+    const std::string id = report.fightReportId;
+    return role.fightReports[id] = std::move(report);
+}
+// ---- end team war ----
+
 void addFight(Handlers& handlers) {
     handlers.on<CCmd500>(
         [&handlers](Exchange& exchange, const CCmd500& request) { fight(exchange, handlers, request); });

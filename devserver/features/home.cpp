@@ -30,18 +30,12 @@ void functions(Exchange& exchange, const CCmd390&) {
     exchange.send(open);
 }
 
-/// Request 720: the team war now; one that has ended makes way for the next, so the end time is always ahead.
-void teamWar(Exchange& exchange, const CCmd720&) {
-    if (Account* account = playing(exchange)) exchange.send(teamWarAt(*account->role, exchange.clock().now()));
-}
-
 }  // namespace
 
 void addHome(Handlers& handlers) {
     handlers.on<CCmd230>(announcements);
     handlers.on<CCmd220>(contact);
     handlers.on<CCmd390>(functions);
-    handlers.on<CCmd720>(teamWar);
 }
 
 }  // namespace devserver

@@ -54,7 +54,6 @@ void createRole(Exchange& exchange, const CCmd102& request) {
     if (exchange.world().nameTaken(request.roleName)) return exchange.refuse(kRefusedRequest, "该名字已被使用");
     account.role = newRole(account.playerId, request.npcGender, request.roleName);
     account.role->onlinePrizeSince = exchange.clock().now();
-    account.role->teamWarSince = exchange.clock().now();
     succeed<SCmd102>(exchange);
     exchange.send(account.role->role);
     sendLoginResult(exchange, account);
@@ -107,7 +106,7 @@ void enterGame(Exchange& exchange, const CCmd101&) {
     exchange.send(r.works);
     exchange.send(r.beautyRelations);
     exchange.send(r.dailyMissions);
-    exchange.send(teamWarAt(r, now));
+    exchange.send(teamWarAt(now));
     exchange.send(allianceBattles(exchange.world(), r.role.allianceId, now));
     exchange.send(r.maps);
 }

@@ -102,7 +102,6 @@ struct Role {
     SCmd490 works;
     SCmd510 beautyRelations;
     SCmd590 dailyMissions;
-    SCmd720 teamWar;
     SCmd190 maps;
     SCmd610 mails;
     SCmd520 friends;
@@ -110,9 +109,8 @@ struct Role {
     /// The prizes of the mails with an attachment, by mail id.
     std::map<uint32_t, prizeInfo> mailPrizes;
     bool hasWeapon = false;
-    /// Server time at which the online prize's countdown, and the team war's, began.
+    /// Server time at which the online prize's countdown began.
     int64_t onlinePrizeSince = 0;
-    int64_t teamWarSince = 0;
     /// Server time at which each running buff (by its type) ends.
     std::map<uint16_t, int64_t> buffEnds;
     /// Where the role stands on the town map; `mapId` 0 while it is on none.

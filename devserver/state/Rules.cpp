@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "devserver/Clock.h"
 #include "devserver/state/World.h"
 
 namespace devserver {
@@ -85,19 +86,20 @@ SCmd460 onlinePrizeAt(const Role& role, int64_t now) {
     return state;
 }
 
-SCmd720 teamWarAt(Role& role, int64_t now) {
-    SCmd720& war = role.teamWar;
-    if (now >= role.teamWarSince + war.endTimeRest) {
-        war.teamBattleId = static_cast<uint8_t>(war.teamBattleId % 3 + 1);
-        war.startTimeRest = kTeamWarPause;
-        war.endTimeRest = kTeamWarPause + kTeamWarLength;
-        role.teamWarSince = now;
+TeamWarWindow teamWarWindow(int64_t now) {
+    const int64_t day = nextMidnight(now) - kSecondsPerDay;
+    for (const TeamWarWindow& window : {TeamWarWindow{1, day + kTeamWarDayStart, day + kTeamWarDayEnd},
+                                        TeamWarWindow{2, day + kTeamWarNightStart, day + kTeamWarNightEnd}}) {
+        if (now < window.end) return window;
     }
-    SCmd720 state = war;
-    const auto passed = static_cast<uint32_t>(now - role.teamWarSince);
-    state.startTimeRest = war.startTimeRest > passed ? war.startTimeRest - passed : 0;
-    state.endTimeRest = war.endTimeRest - passed;
-    return state;
+    return {1, day + kSecondsPerDay + kTeamWarDayStart, day + kSecondsPerDay + kTeamWarDayEnd};
+}
+
+SCmd720 teamWarAt(int64_t now) {
+    const TeamWarWindow window = teamWarWindow(now);
+    return {.teamBattleId = window.battleId,
+            .startTimeRest = static_cast<uint32_t>(std::max<int64_t>(0, window.start - now)),
+            .endTimeRest = static_cast<uint32_t>(window.end - now)};
 }
 
 std::optional<prizeInfo> rewardPrize(uint32_t rewardId) {

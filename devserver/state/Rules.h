@@ -37,12 +37,21 @@ const OnlinePrize* onlinePrize(uint8_t id);
 /// The online prize with the seconds left until it can be claimed at `now`; id 0 when all have been claimed.
 SCmd460 onlinePrizeAt(const Role& role, int64_t now);
 
-/// A team war starts an hour after the one before has ended and lasts an hour.
-inline constexpr int64_t kTeamWarPause = 3600;
-inline constexpr int64_t kTeamWarLength = 3600;
-/// The team war as it stands at `now`, with its countdowns; one that has ended is followed by the next, so that
-/// the end time is always ahead.
-SCmd720 teamWarAt(Role& role, int64_t now);
+/// The two team battles of a server day, as the battle table gives their windows: battle 1 from 8:00 to 16:00,
+/// battle 2 from 16:00 to midnight, in seconds of the day.
+inline constexpr int64_t kTeamWarDayStart = 8 * 3600;
+inline constexpr int64_t kTeamWarDayEnd = 16 * 3600;
+inline constexpr int64_t kTeamWarNightStart = 16 * 3600;
+inline constexpr int64_t kTeamWarNightEnd = 24 * 3600;
+struct TeamWarWindow {
+    uint8_t battleId = 0;
+    int64_t start = 0;
+    int64_t end = 0;
+};
+/// The battle that is on at `now`, or the next one.
+TeamWarWindow teamWarWindow(int64_t now);
+/// The team war as it stands at `now`: the battle on, or the next with its countdown to the start.
+SCmd720 teamWarAt(int64_t now);
 
 /// The prize of a row of the reward table, or none.
 std::optional<prizeInfo> rewardPrize(uint32_t rewardId);

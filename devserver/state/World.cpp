@@ -231,6 +231,11 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.rewards.playerRewardRow = {{id32(1, playerId), 1}, {id32(2, playerId), 2}};
     role.onlinePrize = {.onlinePrizeId = 1, .prizeTimeRest = onlinePrizes().front().seconds};
     role.onlinePrizeSince = now;
+    // ---- team war ----
+    // Scores to spend in the team-war shop and the alliance shop.
+    for (const auto& [prop, count] : {std::pair<uint16_t, uint32_t>{4018, 60}, {4019, 120}})
+        role.props.playerPropRow.push_back({composedId(prop, playerId), prop, count});
+    // ---- end team war ----
     static_cast<playerYouli&>(role.travel) = {.youliPositionId = 1, .youliCircleId = 1, .mapId = 1110, .youliState = 4};
     role.works.playerWorkRow = {{1, 2, 1800, 10, 0}};
     veteranBeauties(role, playerId);
@@ -238,8 +243,6 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.dailyMissions.playerMissionDayRow = {
         {1, 101, 1, 2, {{1001, 0, 1110, 5}}}, {2, 102, 2, 4, {{10000, 1, 0, 3}}}, {3, 103, 3, 5, {{3001, 2, 1111, 2}}}};
     role.missionDayRefreshAt = now + 600;
-    role.teamWar = {.teamBattleId = 1, .startTimeRest = kTeamWarPause, .endTimeRest = kTeamWarPause + kTeamWarLength};
-    role.teamWarSince = now;
     role.mails.playerMsgRow = veteranMails(playerId, now, role.mailPrizes);
     role.friends.playerFriendRow = {rivalRow(0, 0), rivalRow(1, 7200)};
     role.enemies.playerEnemyRow = {rivalRow(2, 0)};

@@ -13,6 +13,7 @@
 
 #include "devserver/state/Account.h"
 #include "devserver/state/AllianceWars.h"
+#include "devserver/state/TeamWar.h"
 #include "net/protocol/messages/Alliance.h"
 #include "net/protocol/messages/Missions.h"
 
@@ -127,6 +128,9 @@ public:
     /// Where each alliance's list of alliances to challenge begins; "another" moves it on.
     std::map<uint32_t, size_t>& warCandidateOffsets() { return mWarCandidateOffsets; }
     // ---- end alliance war ----
+    // ---- team war ----
+    TeamWarState& teamWar() { return mTeamWar; }
+    // ---- end team war ----
 
     /// The made-up players as they stand on the town map.
     std::vector<roleShortInfo>& rivals() { return mRivals; }
@@ -163,6 +167,9 @@ private:
     uint32_t mNextBattleId = 1;
     std::map<uint32_t, size_t> mWarCandidateOffsets;
     // ---- end alliance war ----
+    // ---- team war ----
+    TeamWarState mTeamWar;
+    // ---- end team war ----
     std::vector<roleShortInfo> mRivals;
     SCmd230 mAnnouncements;
     std::mt19937 mRandom;

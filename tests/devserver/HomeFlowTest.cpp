@@ -206,10 +206,13 @@ TEST_F(HomeFlowTest, TheOnlinePrizesFollowTheServersClockAndAnEndedTeamWarMakesW
     EXPECT_EQ(only<SCmd460>(claimed).onlinePrizeId, 2);
     EXPECT_EQ(only<SCmd460>(claimed).prizeTimeRest, 900);
 
-    mServer.clock().advance(7200);  // past the end of the veteran's team war
+    // The day's battle ends at 16:00 on the server's day; the evening's is on from then until midnight.
+    const int64_t day = nextMidnight(mServer.clock().now()) - kSecondsPerDay;
+    mServer.clock().set(day + 16 * 3600);
     const auto war = only<SCmd720>(mClient->answer(CCmd720{}));
-    EXPECT_EQ(war.startTimeRest, 3600u);
-    EXPECT_GT(war.endTimeRest, war.startTimeRest);
+    EXPECT_EQ(war.teamBattleId, 2);
+    EXPECT_EQ(war.startTimeRest, 0u);
+    EXPECT_EQ(war.endTimeRest, 8 * 3600u);
 }
 
 TEST_F(HomeFlowTest, ExperienceLevelsTheRoleUpAndAFunctionOpenedAloneReadsAsNew) {

@@ -24,29 +24,6 @@ class AllianceJourney : public Journey {
 protected:
     /// What the menu strip's alliance item does.
     void openAlliance() { SceneManager::sharedSceneManager().runMenu(kAllianceMenu); }
-
-    /// The map object of building `id`, scrolled into the window by dragging the map, and tapped.
-    void tapBuilding(uint32_t id) {
-        AllianceTiledLayer* base = find<AllianceTiledLayer>(driver->scene());
-        ASSERT_NE(base, nullptr);
-        TiledLayer* map = base->tiledLayer();
-        ASSERT_NE(map, nullptr);
-        engine::Node* hall = nullptr;
-        for (const auto& [key, object] : map->objects())
-            if (object.id == id) hall = map->getTileMap()->childByTag(static_cast<int>(key));
-        ASSERT_NE(hall, nullptr);
-        const engine::Size window = engine::director().winSize();
-        for (int drags = 0; drags < 10; ++drags) {
-            const engine::Vec2 at =
-                hall->convertToWorldSpace({hall->contentSize().width / 2, hall->contentSize().height / 2});
-            if (at.y > window.height * 0.3f && at.y < window.height * 0.7f) break;
-            const float by = at.y < window.height * 0.3f ? 150.f : -150.f;
-            driver->drag({window.width / 2, window.height / 2}, {window.width / 2, window.height / 2 + by}, 8);
-            driver->wait(0.3f);
-        }
-        tapNode(*hall);
-        driver->step(2);
-    }
 };
 
 TEST_F(AllianceJourney, ANewcomerAppliesToAnAllianceAndIsTakenInByItsLeader) {

@@ -13,14 +13,17 @@
 #include "devserver/DevServer.h"
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "net/protocol/Registry.h"
 #include "tests/devserver/RawClient.h"
 #include "tests/driver/Driver.h"
+#include "views/alliance/AllianceScene.h"
 #include "views/chat/ChatLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/entry/BeginLayer.h"
 #include "views/entry/CreateRoleLayer.h"
+#include "views/map/TiledLayer.h"
 #include "views/menu/MenuIconNode.h"
 #include "views/menu/MenuNode.h"
 
@@ -153,6 +156,29 @@ protected:
             driver->wait(0.5f);
         }
         tapNode(*button);
+    }
+
+    /// On the alliance base: the map object of building `id`, scrolled into the window by dragging the map, and tapped.
+    void tapBuilding(uint32_t id) {
+        AllianceTiledLayer* base = find<AllianceTiledLayer>(driver->scene());
+        ASSERT_NE(base, nullptr);
+        TiledLayer* map = base->tiledLayer();
+        ASSERT_NE(map, nullptr);
+        engine::Node* hall = nullptr;
+        for (const auto& [key, object] : map->objects())
+            if (object.id == id) hall = map->getTileMap()->childByTag(static_cast<int>(key));
+        ASSERT_NE(hall, nullptr);
+        const engine::Size window = engine::director().winSize();
+        for (int drags = 0; drags < 10; ++drags) {
+            const engine::Vec2 at =
+                hall->convertToWorldSpace({hall->contentSize().width / 2, hall->contentSize().height / 2});
+            if (at.y > window.height * 0.3f && at.y < window.height * 0.7f) break;
+            const float by = at.y < window.height * 0.3f ? 150.f : -150.f;
+            driver->drag({window.width / 2, window.height / 2}, {window.width / 2, window.height / 2 + by}, 8);
+            driver->wait(0.3f);
+        }
+        tapNode(*hall);
+        driver->step(2);
     }
 
     /// Taps the middle of `node`, as a finger on it would.
