@@ -16,6 +16,7 @@
 #include "views/fight/Fight.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
+#include "views/kitchen/Kitchen.h"
 #include "views/mail/Mail.h"
 #include "views/map/Maps.h"
 #include "views/menu/Menus.h"
@@ -71,4 +72,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerPackage(registry);
     registerYouli(registry);
     registerAllianceWar(registry);
+    // The kitchen.
+    registerKitchen(registry);
 }
