@@ -50,6 +50,8 @@ void addSecret(Handlers& handlers);
 void addYouli(Handlers& handlers);
 // The kitchen.
 void addKitchen(Handlers& handlers);
+// The tech totems.
+void addTech(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -82,6 +84,8 @@ inline void addFeatures(Handlers& handlers) {
     addYouli(handlers);
     // The kitchen.
     addKitchen(handlers);
+    // The tech totems.
+    addTech(handlers);
 }
 
 /// The battle list of an alliance as its members hear it: its war, or none.
