@@ -32,6 +32,7 @@
 #include "views/skill/Skill.h"
 #include "views/store/Store.h"
 #include "views/story/Story.h"
+#include "views/tech/Tech.h"
 #include "views/vip/Vip.h"
 #include "views/yaoqianshu/YaoQianShu.h"
 #include "views/youli/Youli.h"
@@ -74,4 +75,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerAllianceWar(registry);
     // The kitchen.
     registerKitchen(registry);
+    // The tech totems.
+    registerTech(registry);
 }
