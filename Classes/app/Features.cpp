@@ -16,6 +16,7 @@
 #include "views/fight/Fight.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
+#include "views/kitchen/Kitchen.h"
 #include "views/mail/Mail.h"
 #include "views/map/Maps.h"
 #include "views/menu/Menus.h"
@@ -33,6 +34,7 @@
 #include "views/store/Store.h"
 #include "views/story/Story.h"
 #include "views/teamwar/TeamWar.h"
+#include "views/tech/Tech.h"
 #include "views/vip/Vip.h"
 #include "views/yaoqianshu/YaoQianShu.h"
 #include "views/youli/Youli.h"
@@ -77,4 +79,8 @@ void registerFeatures(ScreenRegistry& registry) {
     registerAllianceWar(registry);
     // The team war and the alliance shop.
     registerTeamWar(registry);
+    // The kitchen.
+    registerKitchen(registry);
+    // The tech totems.
+    registerTech(registry);
 }

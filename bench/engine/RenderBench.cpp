@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/CountedAllocations.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -22,25 +23,12 @@
 
 namespace {
 
-std::atomic<size_t> gAllocations = 0;
+using bench::gAllocations;
 
 // The benchmarks draw with no display, as the tests do, unless told otherwise.
 const bool kOffscreen = setenv("SDL_VIDEODRIVER", "offscreen", 0) == 0;
 
 }  // namespace
-
-// Every C++ allocation of the program is counted; SDL and the driver allocate with malloc, which is not.
-void* operator new(size_t size) {
-    ++gAllocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
 
 namespace engine {
 namespace {

@@ -6,6 +6,8 @@
 // ratio: the slowest alliance screen against a frame = AllianceScreens:slowest / AllianceScreens:frame <= 1
 // ratio: the member list of 200 scrolling against one of 10 = AllianceMembers200 / AllianceMembers10 <= 1.2
 // ratio: the slowest screen of the activity hall against a frame = ActivityScreens:slowest / ActivityScreens:frame <= 1
+// ratio: the kitchen built and shown against a frame = KitchenScreens:slowest / KitchenScreens:frame <= 1
+// ratio: the slowest tech screen against a frame = TechScreens:slowest / TechScreens:frame <= 1
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,9 +23,11 @@
 #include "views/alliance/Alliance.h"
 #include "views/alliance/AllianceMemberList.h"
 #include "views/components/BaseScene.h"
+#include "views/kitchen/Kitchen.h"
 #include "views/propselect/PropSelect.h"
 #include "views/recharge/Recharge.h"
 #include "views/skill/Skill.h"
+#include "views/tech/Tech.h"
 #include "views/vip/Vip.h"
 
 namespace {
@@ -124,5 +128,23 @@ void ActivityScreens(benchmark::State& state) {
 }
 BENCHMARK(ActivityScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
 // ---- end activity ----
+
+// ---- kitchen ----
+void KitchenScreens(benchmark::State& state) {
+    ScreenRegistry features;
+    registerKitchen(features);
+    measure(state, features);
+}
+BENCHMARK(KitchenScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
+// ---- end kitchen ----
+
+// ---- tech ----
+void TechScreens(benchmark::State& state) {
+    ScreenRegistry features;
+    registerTech(features);
+    measure(state, features);
+}
+BENCHMARK(TechScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
+// ---- end tech ----
 
 }  // namespace

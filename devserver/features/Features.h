@@ -55,6 +55,10 @@ void addPaoding(Handlers& handlers);
 void addTeamWar(Handlers& handlers);
 /// A team fight (type 9) of `account` with two partners against the made-up players, kept among its reports.
 const fightReportInfo& fightForTeam(World& world, Account& account);
+// The kitchen.
+void addKitchen(Handlers& handlers);
+// The tech totems.
+void addTech(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -88,6 +92,10 @@ inline void addFeatures(Handlers& handlers) {
     // Robbing materials.
     addPaoding(handlers);
     addTeamWar(handlers);
+    // The kitchen.
+    addKitchen(handlers);
+    // The tech totems.
+    addTech(handlers);
 }
 
 /// The battle list of an alliance as its members hear it: its war, or none.

@@ -1,5 +1,4 @@
-// Requests 411 and 418 of every activity, each answered as its feature registered it, and the kitchen's feast, whose
-// state request 411 of activity 103 asks for.
+// Requests 411 and 418 of every activity, each answered as its feature registered it.
 #include "devserver/features/Activities.h"
 
 #include <algorithm>
@@ -53,24 +52,11 @@ void claimStep(Exchange& exchange, Account& account, uint16_t activityId, Activi
     succeed<SCmd418>(exchange);
 }
 
-SCmd414 feastAt(Role& role, int64_t now) {
-    ActivityState& state = role.activity(kKitchenActivity);
-    const Feast& feast = state.more<Feast>();
-    SCmd414 message;
-    message.timeRest = static_cast<uint32_t>(std::max<int64_t>(0, state.since + feast.opensIn - now));
-    message.id = feast.id;
-    return message;
-}
-
 void addActivities(Handlers& handlers) {
     handlers.on<CCmd411>(
         [&handlers](Exchange& exchange, const CCmd411& request) { show(handlers, exchange, request); });
     handlers.on<CCmd418>(
         [&handlers](Exchange& exchange, const CCmd418& request) { claim(handlers, exchange, request); });
-    // The kitchen answers with its feast's countdown alone.
-    handlers.activity(kKitchenActivity, {.show = [](Exchange& exchange, Account& account, ActivityState&) {
-                          exchange.send(feastAt(*account.role, exchange.clock().now()));
-                      }});
 }
 
 }  // namespace devserver

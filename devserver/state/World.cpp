@@ -173,6 +173,8 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.resources.playerSilver = 1'000'000;
     role.resources.playerExp = 12000;
     role.resources.playerEnergy = 120;
+    // The energy stood at that when the veteran came: it recovers from then on.
+    role.resources.playerEnergyRecoverTime = static_cast<uint32_t>(now);
     role.resources.playerYueli = 3000;
     role.resources.playerPrestige = 900;
     role.resources.playerVipExp = 2000;

@@ -77,8 +77,8 @@ TEST_F(PlayerRoleInfoLayerTest, TheCardAsksForThePlayerAndFillsFromTheStoredDeta
     EXPECT_EQ(text("mBeatyProcessLabelTTF"), "(1/7)");
     EXPECT_EQ(text("mSkillNameLabelTTF"), "破军斩");
     EXPECT_EQ(text("mSkillProcessLabelTTF"), "(2/5)") << "he is a spearman: five spear skills in the sample";
-    EXPECT_EQ(text("mTechNameLabelTTF"), "白虎图腾");
-    EXPECT_EQ(text("mTechProcessLabelTTF"), "(2/4)");
+    EXPECT_EQ(text("mTechNameLabelTTF"), "亢宿");
+    EXPECT_EQ(text("mTechProcessLabelTTF"), "(2/28)");
 
     // The newest doing first, its age in green; a name that looks like mark-up shows as written.
     ASSERT_EQ(card->activityList()->numberOfCellsInTableView(*card->activityList()), 2);

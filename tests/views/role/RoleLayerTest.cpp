@@ -145,8 +145,8 @@ TEST_F(RoleLayerTest, EquipmentSkillsBeautiesAndTechFillTheirPlaces) {
     EXPECT_TRUE(entry(RoleLayer::kBeautyEntry)->isEnabled());
     EXPECT_EQ(text("mBeautyName"), "柳如烟");
     EXPECT_EQ(text("mBeautyLevel"), "(1/7)");
-    EXPECT_EQ(text("mTechName"), "朱雀图腾");
-    EXPECT_EQ(text("mTechLevel"), "(2/4)");
+    EXPECT_EQ(text("mTechName"), "氐宿");
+    EXPECT_EQ(text("mTechLevel"), "(2/28)");
 }
 
 TEST_F(RoleLayerTest, TheBeautyEntryOpensOnceTheListsArriveAndLeadsToTheCharmPopupOrTheCircle) {
