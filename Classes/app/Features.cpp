@@ -13,6 +13,7 @@
 #include "views/entry/Entry.h"
 #include "views/entry/Passport.h"
 #include "views/equipment/Workshops.h"
+#include "views/escort/Escort.h"
 #include "views/fight/Fight.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
@@ -23,6 +24,7 @@
 #include "views/package/Package.h"
 #include "views/prizes/Prizes.h"
 #include "views/propselect/PropSelect.h"
+#include "views/qiyu/Qiyu.h"
 #include "views/recharge/Recharge.h"
 #include "views/role/Role.h"
 #include "views/secret/Secret.h"
@@ -71,4 +73,7 @@ void registerFeatures(ScreenRegistry& registry) {
     registerPackage(registry);
     registerYouli(registry);
     registerAllianceWar(registry);
+    // Escort and trade run.
+    registerEscort(registry);
+    registerQiyu(registry);
 }
