@@ -106,6 +106,10 @@ struct FightOutcome {
     uint8_t stars = 0;
 };
 
+/// Whether a fight of one type may be fought at all: false once it has refused the request (no rob left, no caravan
+/// to rob), and then no fight is decided.
+using FightCheck = std::function<bool(Exchange& exchange, uint32_t mapId, uint32_t targetId)>;
+
 /// What follows a fight of one type, before the fight's own reply: a section opened, a rank swapped, a boss's drop.
 using FightFollowUp = std::function<void(Exchange& exchange, const FightOutcome& outcome)>;
 
@@ -181,6 +185,13 @@ public:
         return found == mAfterFight.end() ? nullptr : &found->second;
     }
 
+    /// Adds what the fight handler asks before it decides a fight of `fightType`.
+    void beforeFight(uint8_t fightType, FightCheck check) { mBeforeFight[fightType] = std::move(check); }
+    const FightCheck* fightCheck(uint8_t fightType) const {
+        const auto found = mBeforeFight.find(fightType);
+        return found == mBeforeFight.end() ? nullptr : &found->second;
+    }
+
     /// Adds a timed event; events run in the order they were added.
     void every(TimedEvent event) { mTimed.push_back(std::move(event)); }
     const std::vector<TimedEvent>& timed() const { return mTimed; }
@@ -195,6 +206,7 @@ public:
 private:
     std::map<int16_t, Handler> mByNumber;
     std::map<uint8_t, FightFollowUp> mAfterFight;
+    std::map<uint8_t, FightCheck> mBeforeFight;
     std::vector<TimedEvent> mTimed;
     std::map<uint16_t, Activity> mActivities;
 };

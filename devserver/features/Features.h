@@ -48,6 +48,9 @@ void addBeauty(Handlers& handlers);
 void addStore(Handlers& handlers);
 void addSecret(Handlers& handlers);
 void addYouli(Handlers& handlers);
+// Escort and trade run.
+void addEscort(Handlers& handlers);
+void addQiyu(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -78,6 +81,9 @@ inline void addFeatures(Handlers& handlers) {
     addStore(handlers);
     addSecret(handlers);
     addYouli(handlers);
+    // Escort and trade run.
+    addEscort(handlers);
+    addQiyu(handlers);
 }
 
 /// The battle list of an alliance as its members hear it: its war, or none.

@@ -127,6 +127,12 @@ public:
     /// Where each alliance's list of alliances to challenge begins; "another" moves it on.
     std::map<uint32_t, size_t>& warCandidateOffsets() { return mWarCandidateOffsets; }
     // ---- end alliance war ----
+    // ---- escort ----
+    /// The caravans on the escort road, by their owners' player ids: the players' own and the made-up players'.
+    std::map<uint32_t, playerBiaoQueue>& caravans() { return mCaravans; }
+    /// Whether the made-up players have set out on the road yet.
+    bool& caravansStarted() { return mCaravansStarted; }
+    // ---- end escort ----
 
     /// The made-up players as they stand on the town map.
     std::vector<roleShortInfo>& rivals() { return mRivals; }
@@ -163,6 +169,10 @@ private:
     uint32_t mNextBattleId = 1;
     std::map<uint32_t, size_t> mWarCandidateOffsets;
     // ---- end alliance war ----
+    // ---- escort ----
+    std::map<uint32_t, playerBiaoQueue> mCaravans;
+    bool mCaravansStarted = false;
+    // ---- end escort ----
     std::vector<roleShortInfo> mRivals;
     SCmd230 mAnnouncements;
     std::mt19937 mRandom;
