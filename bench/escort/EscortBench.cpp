@@ -19,17 +19,17 @@
 #include "services/core/Clock.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
-#include "views/escort/BiaoLayer.h"
+#include "views/escort/BiaoWayLayer.h"
 
 namespace {
 
 const bool kOffscreen = setenv("SDL_VIDEODRIVER", "offscreen", 0) == 0;
 
-/// The hall of a player whose caravan is under way among forty-nine others, headless at the smallest phone size.
+/// The road of a player whose caravan is under way among forty-nine others, headless at the smallest phone size.
 struct Road {
     engine::Headless app;
     engine::Ref<BaseScene> scene = engine::make<BaseScene>();
-    engine::Ref<BiaoLayer> hall;
+    engine::Ref<BiaoWayLayer> road;
 
     Road() {
         bench::usePack("yav-escort-bench");
@@ -56,7 +56,7 @@ struct Road {
                             .resourceNums = {3000, 400},
                             .showFlag = 1};
         }
-        hall = BiaoLayer::createSelf(scene.get(), true);
+        road = BiaoWayLayer::createSelf(scene.get(), true);
         app.step();
     }
     ~Road() { engine::director().shutDown(); }
