@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <set>
 
 #include "devserver/features/Features.h"
 #include "devserver/state/World.h"
@@ -146,11 +147,12 @@ SCmd330 one(const playerBiaoQueue& entry) {
     return message;
 }
 
-/// The road's news for everyone online: `entry` came, changed or (arrival time 0) left.
+/// The road's news for those online who have looked at it: `entry` came, changed or (arrival time 0) left.
 template <class Context>
 void tellRoad(Context& context, const playerBiaoQueue& entry, const Account* besides = nullptr) {
+    const std::set<uint32_t>& watchers = context.world().roadWatchers();
     for (Account* online : context.online())
-        if (online != besides && online->role) context.tell(*online, one(entry));
+        if (online != besides && online->role && watchers.contains(online->playerId)) context.tell(*online, one(entry));
 }
 
 /// Pays the owner of an arrived caravan.
@@ -192,7 +194,9 @@ void arrivals(Tick& tick) {
 
 /// Request 330: every caravan on the road.
 void road(Exchange& exchange, const CCmd330&) {
-    if (!playing(exchange)) return;
+    Account* account = playing(exchange);
+    if (!account) return;
+    exchange.world().roadWatchers().insert(account->playerId);
     startRivals(exchange.world(), exchange.clock().now());
     SCmd330 message;
     for (const auto& [owner, entry] : exchange.world().caravans()) message.playerBiaoQueueRow.push_back(entry);
@@ -245,6 +249,7 @@ void start(Exchange& exchange, const CCmd331& request) {
         entry.guardRoleLevel = rival ? rival->roleLevel : level;
     }
     world.caravans()[account->playerId] = entry;
+    world.roadWatchers().insert(account->playerId);
     tellRoad(exchange, entry, account);
     sendState(exchange, role, entry);
     succeed<SCmd331>(exchange);

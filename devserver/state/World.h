@@ -132,6 +132,8 @@ public:
     std::map<uint32_t, playerBiaoQueue>& caravans() { return mCaravans; }
     /// Whether the made-up players have set out on the road yet.
     bool& caravansStarted() { return mCaravansStarted; }
+    /// The players who have looked at the road, and so hear of the caravans that come and go.
+    std::set<uint32_t>& roadWatchers() { return mRoadWatchers; }
     // ---- end escort ----
 
     /// The made-up players as they stand on the town map.
@@ -172,6 +174,7 @@ private:
     // ---- escort ----
     std::map<uint32_t, playerBiaoQueue> mCaravans;
     bool mCaravansStarted = false;
+    std::set<uint32_t> mRoadWatchers;
     // ---- end escort ----
     std::vector<roleShortInfo> mRivals;
     SCmd230 mAnnouncements;
