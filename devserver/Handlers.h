@@ -121,6 +121,9 @@ struct FightRival {
 };
 /// The opponent of a fight of one type, before it is fought; none when the fight is refused, the refusal sent.
 using FightRivalOf = std::function<std::optional<FightRival>(Exchange& exchange, uint32_t mapId, uint32_t targetId)>;
+/// Whether a fight of one type may be fought at all: false once it has refused the request (no rob left, no caravan
+/// to rob), and then no fight is decided.
+using FightCheck = std::function<bool(Exchange& exchange, uint32_t mapId, uint32_t targetId)>;
 
 /// What follows a fight of one type, before the fight's own reply: a section opened, a rank swapped, a boss's drop.
 using FightFollowUp = std::function<void(Exchange& exchange, const FightOutcome& outcome)>;
@@ -204,6 +207,13 @@ public:
         return found == mRivalOf.end() ? nullptr : &found->second;
     }
 
+    /// Adds what the fight handler asks before it decides a fight of `fightType`.
+    void beforeFight(uint8_t fightType, FightCheck check) { mBeforeFight[fightType] = std::move(check); }
+    const FightCheck* fightCheck(uint8_t fightType) const {
+        const auto found = mBeforeFight.find(fightType);
+        return found == mBeforeFight.end() ? nullptr : &found->second;
+    }
+
     /// Adds a timed event; events run in the order they were added.
     void every(TimedEvent event) { mTimed.push_back(std::move(event)); }
     const std::vector<TimedEvent>& timed() const { return mTimed; }
@@ -219,6 +229,7 @@ private:
     std::map<int16_t, Handler> mByNumber;
     std::map<uint8_t, FightFollowUp> mAfterFight;
     std::map<uint8_t, FightRivalOf> mRivalOf;
+    std::map<uint8_t, FightCheck> mBeforeFight;
     std::vector<TimedEvent> mTimed;
     std::map<uint16_t, Activity> mActivities;
 };

@@ -13,6 +13,7 @@
 #include "views/entry/Entry.h"
 #include "views/entry/Passport.h"
 #include "views/equipment/Workshops.h"
+#include "views/escort/Escort.h"
 #include "views/fight/Fight.h"
 #include "views/friend/Friends.h"
 #include "views/home/Home.h"
@@ -25,6 +26,7 @@
 #include "views/paoding/Paoding.h"
 #include "views/prizes/Prizes.h"
 #include "views/propselect/PropSelect.h"
+#include "views/qiyu/Qiyu.h"
 #include "views/recharge/Recharge.h"
 #include "views/role/Role.h"
 #include "views/secret/Secret.h"
@@ -83,4 +85,7 @@ void registerFeatures(ScreenRegistry& registry) {
     registerKitchen(registry);
     // The tech totems.
     registerTech(registry);
+    // Escort and trade run.
+    registerEscort(registry);
+    registerQiyu(registry);
 }

@@ -59,6 +59,9 @@ const fightReportInfo& fightForTeam(World& world, Account& account);
 void addKitchen(Handlers& handlers);
 // The tech totems.
 void addTech(Handlers& handlers);
+// Escort and trade run.
+void addEscort(Handlers& handlers);
+void addQiyu(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -96,6 +99,9 @@ inline void addFeatures(Handlers& handlers) {
     addKitchen(handlers);
     // The tech totems.
     addTech(handlers);
+    // Escort and trade run.
+    addEscort(handlers);
+    addQiyu(handlers);
 }
 
 /// The battle list of an alliance as its members hear it: its war, or none.

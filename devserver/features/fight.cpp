@@ -364,6 +364,9 @@ std::string reportId(const Account& account, size_t count) {
 void fight(Exchange& exchange, const Handlers& handlers, const CCmd500& request) {
     Account* account = playing(exchange);
     if (!account) return;
+    if (const FightCheck* check = handlers.fightCheck(request.type);
+        check && !(*check)(exchange, request.mapId, request.targetId))
+        return;
     Role& role = *account->role;
     std::vector<Unit> left{playerUnit(*account, 1)};
     std::vector<Unit> right;

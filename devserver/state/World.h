@@ -131,6 +131,14 @@ public:
     // ---- team war ----
     TeamWarState& teamWar() { return mTeamWar; }
     // ---- end team war ----
+    // ---- escort ----
+    /// The caravans on the escort road, by their owners' player ids: the players' own and the made-up players'.
+    std::map<uint32_t, playerBiaoQueue>& caravans() { return mCaravans; }
+    /// Whether the made-up players have set out on the road yet.
+    bool& caravansStarted() { return mCaravansStarted; }
+    /// The players who have looked at the road, and so hear of the caravans that come and go.
+    std::set<uint32_t>& roadWatchers() { return mRoadWatchers; }
+    // ---- end escort ----
 
     /// The made-up players as they stand on the town map.
     std::vector<roleShortInfo>& rivals() { return mRivals; }
@@ -170,6 +178,11 @@ private:
     // ---- team war ----
     TeamWarState mTeamWar;
     // ---- end team war ----
+    // ---- escort ----
+    std::map<uint32_t, playerBiaoQueue> mCaravans;
+    bool mCaravansStarted = false;
+    std::set<uint32_t> mRoadWatchers;
+    // ---- end escort ----
     std::vector<roleShortInfo> mRivals;
     SCmd230 mAnnouncements;
     std::mt19937 mRandom;
