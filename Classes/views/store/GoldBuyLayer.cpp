@@ -102,7 +102,7 @@ void GoldBuyLayer::initData(uint16_t propId) {
     const std::string currency = price.gold ? "g" : "m";
     setText(mBuyWayLabelTTF, _("xiaohao") + _(currency));
     setText(mCurHadWhatLabelTTF, formatText(_("curHadWhat%s:"), _(currency)));
-    const int remaining = Player::sharedPlayer()->getCdRestTimes(mProp.cdNumId);
+    const int remaining = store::usesLeft(Player::sharedPlayer()->getCdRestTimes(mProp.cdNumId));
     mMode = Mode::Prop;
     showRemaining(remaining);
     const playerResource& purse = Player::sharedPlayer()->getPlayerResource();
@@ -121,7 +121,7 @@ void GoldBuyLayer::initData(const std::string& letter) {
     setShown(mCurHadWhatLabelTTF, false);
     mMode = Mode::Resource;
     const uint8_t counter = store::resourceCounter(letter);
-    const int remaining = counter == 0 ? 0 : Player::sharedPlayer()->getCdRestTimes(counter);
+    const int remaining = counter == 0 ? 0 : store::usesLeft(Player::sharedPlayer()->getCdRestTimes(counter));
     showRemaining(remaining);
     // One request 121 is one shake of the money tree: silver is bought one shake at a time.
     const uint32_t maximum = letter == "m" ? 1 : std::min(store::kMostAtOnce, store::countBound(remaining));

@@ -10,7 +10,12 @@ UnitPrice unitPrice(const tables::baseProp& prop) {
     return {static_cast<uint32_t>(std::max(prop.moneyPrice, 0)), false};
 }
 
+int usesLeft(int remaining) {
+    return remaining < -1 ? 0 : remaining;
+}
+
 uint32_t countBound(int remaining) {
+    remaining = usesLeft(remaining);
     if (remaining == 0) return 1;
     return static_cast<uint32_t>(remaining);
 }

@@ -27,6 +27,9 @@ inline uint64_t totalPrice(uint32_t unit, uint32_t count) {
     return uint64_t{unit} * count;
 }
 
+/// The uses left of a counter as a dialog shows them: -1 is "no counter, no limit"; any other value below 0 is none.
+int usesLeft(int remaining);
+
 /// The uses left of a counter as the buy dialog takes them: none left still lets one try once (the server answers),
 /// and no counter (-1) sets no bound.
 uint32_t countBound(int remaining);

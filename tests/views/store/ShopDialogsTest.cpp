@@ -256,7 +256,8 @@ TEST_F(ShopDialogsTest, TheCountRuleTakesTheLeastOfPursePurchasesLeftAnd999) {
         uint32_t most;
     };
     for (const Case& c : {Case{120, 50, -1, 2}, Case{120, 50, 1, 1}, Case{120, 50, 0, 1}, Case{0, 0, -1, 999},
-                          Case{5'000'000'000, 1, -1, 999}, Case{40, 50, 3, 0}}) {
+                          Case{5'000'000'000, 1, -1, 999}, Case{40, 50, 3, 0}, Case{120, 50, -2, 1},
+                          Case{0, 0, -2'147'483'647 - 1, 1}}) {
         EXPECT_EQ(store::propMaximum(c.held, c.unit, c.remaining), c.most)
             << c.held << "/" << c.unit << " r" << c.remaining;
     }
