@@ -60,7 +60,9 @@ SCmd680 battlesOf(World& world, uint32_t allianceId, int64_t now) {
     SCmd680 message;
     if (AllianceWar* war = warOf(world, allianceId)) {
         war->battle.protectTimeRest = static_cast<uint32_t>(left(war->protectUntil, now));
-        war->battle.startTimeRest = static_cast<uint32_t>(left(war->startAt, now));
+        // Before the fight, the time to its start; during it, the time to the next round's result.
+        const int64_t next = war->battle.allianceBattleState == kFighting ? war->nextRound : war->startAt;
+        war->battle.startTimeRest = static_cast<uint32_t>(left(next, now));
         war->battle.declarerInfo = sideOf(world, war->battle.allianceId);
         war->battle.challengedInfo = sideOf(world, war->battle.allianceIdEnemy);
         message.allianceBattleRow.push_back(war->battle);
@@ -165,7 +167,12 @@ void playCamp(World& world, AllianceWar& war, uint8_t camp) {
         winner->score += 10;
         record.recordContentRow.push_back({kDuelLine, {winner->roleName, loser->roleName}});
     }
-    const int hit = 10 + 5 * static_cast<int>(attackers.size()) - 3 * static_cast<int>(defenders.size());
+    int inspired = 0;
+    for (const allianceBattleMember* attacker : attackers) inspired += attacker->encourageRate;
+    int boosted = 0;
+    for (const allianceBattleMember* attacker : attackers) boosted += attacker->encourageFlag == 1 ? 1 : 0;
+    const int hit = 10 + 5 * static_cast<int>(attackers.size()) - 3 * static_cast<int>(defenders.size()) +
+                    inspired / 10 + world.allianceWarRules().boostDamage * boosted;
     const uint16_t damage = static_cast<uint16_t>(std::clamp(hit, 5, static_cast<int>(door->doorDurability)));
     door->doorDurability = static_cast<uint16_t>(door->doorDurability - damage);
     for (allianceBattleMember* attacker : attackers) attacker->score += damage / std::max<size_t>(1, attackers.size());
@@ -371,6 +378,51 @@ void joinCamp(Exchange& exchange, const CCmd691& request) {
     exchange.send(message);
 }
 
+/// Request 692: one inspiration of the requester's side, paid with yueli (kind 1) or gold (kind 2); it raises the
+/// member's bonus, which the next -690 shows. The resources go before the reply.
+void inspire(Exchange& exchange, const CCmd692& request) {
+    WarSide side = sideOfRequester(exchange, true);
+    if (!side.war) return;
+    AllianceWar& war = *side.war;
+    if (war.battle.allianceBattleState != kAccepted && war.battle.allianceBattleState != kFighting)
+        return exchange.refuse(kRefusedRequest, "现在不能鼓舞");
+    const auto found = war.members.find(side.account->playerId);
+    if (found == war.members.end()) return exchange.refuse(kRefusedRequest, "请先加入阵营");
+    if (request.encourageType != 1 && request.encourageType != 2) return exchange.refuse(kRefusedRequest, "无效的鼓舞");
+    const AllianceWarRules& rules = exchange.world().allianceWarRules();
+    allianceBattleMember& member = found->second;
+    if (member.encourageRate >= rules.inspireLimit) return exchange.refuse(kRefusedRequest, "鼓舞已达上限");
+    Role& role = *side.account->role;
+    if (request.encourageType == 1) {
+        if (role.resources.playerYueli < rules.inspireYueli) return exchange.refuseFor(Lack::Experience);
+        role.resources.playerYueli -= rules.inspireYueli;
+    } else if (!payGold(exchange, role, rules.inspireGold)) {
+        return;
+    }
+    member.encourageRate =
+        static_cast<uint8_t>(std::min<int>(rules.inspireLimit, member.encourageRate + rules.inspireStep));
+    exchange.send(role.resources);
+    succeed<SCmd692>(exchange);
+}
+
+/// Request 693: the damage boost against the other side, bought once a war with gold.
+void boost(Exchange& exchange, const CCmd693&) {
+    WarSide side = sideOfRequester(exchange, true);
+    if (!side.war) return;
+    if (side.war->battle.allianceBattleState != kFighting) return exchange.refuse(kRefusedRequest, "战斗尚未开始");
+    const auto found = side.war->members.find(side.account->playerId);
+    if (found == side.war->members.end()) return exchange.refuse(kRefusedRequest, "请先加入阵营");
+    if (found->second.encourageFlag == 1) return exchange.refuse(kRefusedRequest, "已经强化过了");
+    Role& role = *side.account->role;
+    if (!payGold(exchange, role, exchange.world().allianceWarRules().boostGold)) return;
+    found->second.encourageFlag = 1;
+    exchange.send(role.resources);
+    SCmd690 member;
+    member.allianceBattleMemberRow.push_back(found->second);
+    exchange.send(member);
+    succeed<SCmd693>(exchange);
+}
+
 void gates(Exchange& exchange, const CCmd700&) {
     WarSide side = sideOfRequester(exchange, false);
     if (!side.alliance) return;
@@ -427,6 +479,8 @@ void addAllianceWar(Handlers& handlers) {
     handlers.on<CCmd685>(answer);
     handlers.on<CCmd690>(members);
     handlers.on<CCmd691>(joinCamp);
+    handlers.on<CCmd692>(inspire);
+    handlers.on<CCmd693>(boost);
     handlers.on<CCmd700>(gates);
     handlers.on<CCmd701>(repair);
     handlers.on<CCmd710>(records);

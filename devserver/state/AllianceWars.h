@@ -20,6 +20,15 @@ struct AllianceWarRules {
     int rounds = 20;            ///< K: the war ends after this many rounds
     int64_t clearAfter = 600;   ///< an ended war is shown this long, then forgotten
     uint16_t repairCost = 10;   ///< alliance money for one point of durability
+    /// One inspiration: its price in yueli or in gold (the scripts' encourageBattleYueli and encourageBattleGold),
+    /// the bonus it adds and the most a member can have, in percent.
+    uint32_t inspireYueli = 200;
+    uint32_t inspireGold = 10;
+    uint8_t inspireStep = 5;
+    uint8_t inspireLimit = 50;
+    /// The damage boost: its price in gold (the scripts' enhanceDamageGold) and the damage it adds to a round.
+    uint32_t boostGold = 20;
+    int boostDamage = 3;
 };
 
 /// The gates every alliance defends, by table id, with their full durability.

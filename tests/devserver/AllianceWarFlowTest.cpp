@@ -202,6 +202,57 @@ TEST_F(AllianceWarFlowTest, AGateIsRepairedWithTheAlliancesMoneyUpToItsFullDurab
     EXPECT_EQ(numbers(poor), Numbers{-1});
 }
 
+TEST_F(AllianceWarFlowTest, AnInspirationIsPaidInYueliOrGoldRaisesTheBonusAndStopsAtItsLimit) {
+    const auto inspire = [this](uint8_t kind) {
+        return ask(leader, test::with<CCmd692>([kind](CCmd692& r) { r.encourageType = kind; }));
+    };
+    EXPECT_EQ(refusal(inspire(1)), "联盟不在战争中");
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5);
+    EXPECT_EQ(refusal(inspire(1)), "请先加入阵营");
+    ask(leader, test::with<CCmd691>([](CCmd691& r) { r.campId = 1; }));
+    auto& resources = leader.role->resources;
+    resources.playerYueli = 250;
+    resources.playerGold = 15;
+    const Frames paid = inspire(1);
+    EXPECT_EQ(numbers(paid), (Numbers{-120, -692})) << "the resources go before the reply";
+    EXPECT_EQ(only<SCmd120>(paid).playerYueli, 50u);
+    EXPECT_EQ(numbers(inspire(1)), Numbers{-1}) << "too little yueli";
+    EXPECT_EQ(numbers(inspire(2)), (Numbers{-120, -692}));
+    EXPECT_EQ(resources.playerGold, 5u);
+    EXPECT_EQ(numbers(inspire(2)), Numbers{-1}) << "too little gold";
+    EXPECT_EQ(refusal(inspire(3)), "无效的鼓舞");
+    const auto rateOf = [this] {
+        for (const auto& row : only<SCmd690>(ask(leader, CCmd690{})).allianceBattleMemberRow)
+            if (row.playerId == leader.playerId) return int{row.encourageRate};
+        return -1;
+    };
+    EXPECT_EQ(rateOf(), 10);
+    resources.playerGold = 1000;
+    for (int i = 0; i < 8; ++i) inspire(2);
+    EXPECT_EQ(rateOf(), 50);
+    EXPECT_EQ(refusal(inspire(2)), "鼓舞已达上限");
+}
+
+TEST_F(AllianceWarFlowTest, TheDamageBoostIsBoughtOnceInTheFightAndTheFightCountsToTheNextRound) {
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5);
+    ask(leader, test::with<CCmd691>([](CCmd691& r) { r.campId = 2; }));
+    EXPECT_EQ(refusal(ask(leader, CCmd693{})), "战斗尚未开始");
+    pass(10 + 1);
+    const auto war = only<SCmd680>(ask(leader, CCmd680{})).allianceBattleRow;
+    ASSERT_EQ(war.size(), 1u);
+    EXPECT_EQ(war.front().allianceBattleState, 3);
+    EXPECT_EQ(war.front().startTimeRest, 2u) << "the next round falls 3 seconds after the start";
+    EXPECT_EQ(refusal(ask(member, CCmd693{})), "请先加入阵营");
+    leader.role->resources.playerGold = 25;
+    const Frames bought = ask(leader, CCmd693{});
+    EXPECT_EQ(numbers(bought), (Numbers{-120, -690, -693}));
+    EXPECT_EQ(only<SCmd690>(bought).allianceBattleMemberRow.front().encourageFlag, 1);
+    EXPECT_EQ(leader.role->resources.playerGold, 5u);
+    EXPECT_EQ(refusal(ask(leader, CCmd693{})), "已经强化过了");
+}
+
 TEST_F(AllianceWarFlowTest, AHundredRoundsBetweenTwoAlliancesOfFiftyTakeLessThanASecond) {
     for (uint32_t allianceId : {kVeteranAlliance, kMadeUpLed}) {
         Alliance& alliance = *world.alliance(allianceId);

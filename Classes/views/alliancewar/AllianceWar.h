@@ -2,6 +2,8 @@
 // start of the fight and the result.
 #pragma once
 
+#include <initializer_list>
+
 class ScreenRegistry;
 
 void registerAllianceWar(ScreenRegistry& registry);
@@ -9,4 +11,8 @@ void registerAllianceWar(ScreenRegistry& registry);
 namespace alliancewar {
 /// Fills the model with a war of the player's alliance against another in `state`, for the samples and the tests.
 void sampleWar(int state, bool playerChallenged);
+/// Gives both sides of the sample war their gates 11 to 13 at the durabilities given, own side first.
+/// Puts three members of the own alliance and two of the other in the camps, the player among the defenders.
+void sampleCamps();
+void sampleGates(std::initializer_list<int> own, std::initializer_list<int> other);
 }  // namespace alliancewar
