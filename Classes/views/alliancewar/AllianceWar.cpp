@@ -10,6 +10,7 @@
 #include "views/alliancewar/AllianceWarHoldLayer.h"
 #include "views/alliancewar/AllianceWarLayer.h"
 #include "views/alliancewar/AllianceWarMsgsTipLayer.h"
+#include "views/alliancewar/AllianceWarScoreRankLayer.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace alliancewar {
@@ -67,6 +68,17 @@ void sampleCamps() {
         camp[member.allianceId == 1 ? "self" : "other"].insert(member.playerId);
     }
     war.setCampId(1);
+}
+
+void sampleRanking(int rows) {
+    AllianceWarData::ScoreRow ranking;
+    const char* names[] = {"诸葛亮", "青云客", "关云长", "赵子龙", "张翼德", "黄汉升"};
+    for (int i = 0; i < rows; ++i) {
+        const uint32_t playerId = i == 1 ? 10001u : 20000u + static_cast<uint32_t>(i);
+        ranking.push_back({playerId, static_cast<uint16_t>(1 + i % 3), names[i % 6],
+                           static_cast<uint32_t>(500 - 20 * i), static_cast<uint32_t>(i + 1), ""});
+    }
+    AllianceWarData::getIntance()->setAllianceScoreRankRow(ranking);
 }
 
 }  // namespace alliancewar
@@ -132,6 +144,21 @@ void registerAllianceWar(ScreenRegistry& registry) {
     registry.opener("allianceWarGateFight", [](const OpenArgs& args) {
         if (auto panel = AllianceWarInfoLayer::createSelf(args.parent, true))
             panel->joinCampWithId(args.value == 2 ? 2 : 1);
+    });
+    registry.layout<AllianceWarScoreRankNode>("AllianceWarScoreRankNode", {.sample = [](AllianceWarScoreRankNode& row) {
+                                                  alliancewar::sampleWar(3, true);
+                                                  row.initData({10001, 1, "青云客", 320, 2, ""});
+                                              }});
+    registry.layout<AllianceWarScoreRankLayer>("AllianceWarScoreRankLayer",
+                                               {.sample = [](AllianceWarScoreRankLayer& popup) {
+                                                   alliancewar::sampleWar(3, true);
+                                                   alliancewar::sampleRanking(12);
+                                                   if (popup.list()) popup.list()->onRefreshScore();
+                                               }});
+    // The score ranking over the war screen, under the tag the screen gives it.
+    registry.opener("allianceWarScoreRank", [](const OpenArgs& args) {
+        auto popup = AllianceWarScoreRankLayer::createSelf(args.parent, false);
+        if (popup && args.parent) args.parent->addChild(popup, 0, static_cast<int>(args.id));
     });
     // The help pages, from the war buildings' panel.
     registry.opener("allianceWarHelp",

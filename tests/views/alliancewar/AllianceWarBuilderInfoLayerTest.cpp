@@ -9,6 +9,7 @@
 #include "engine/base/Notifications.h"
 #include "net/protocol/messages/AllianceWar.h"
 #include "net/protocol/requests/War.h"
+#include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "views/alliancewar/AllianceWar.h"
@@ -29,6 +30,8 @@ TEST(AllianceWarGateRules, ThePercentOfAGateWithoutFullDurabilityIsZeroAndSmallI
 class AllianceWarBuilderInfoLayerTest : public testing::Test {
 protected:
     AllianceWarBuilderInfoLayerTest() {
+        // The countdowns read the wall clock: a still one keeps a second's turn from changing what they show.
+        gameclock::setClockSource(std::make_shared<ManualClock>(1'798'509'600, 8 * 3600));
         alliancewar::sampleWar(3, true);
         for (const char* name : {"allianceWarGateFight", "allianceWarFightInfo", "allianceWarHold", "allianceWarHelp"})
             standIns.emplace_back(name, [this, name](const OpenArgs& args) {
@@ -36,7 +39,10 @@ protected:
                 args.parent->addChild(engine::make<engine::Node>(), 0, static_cast<int>(args.id));
             });
     }
-    ~AllianceWarBuilderInfoLayerTest() override { AllianceWarData::getIntance()->resetAllianceWarData(); }
+    ~AllianceWarBuilderInfoLayerTest() override {
+        AllianceWarData::getIntance()->resetAllianceWarData();
+        gameclock::setClockSource(nullptr);
+    }
 
     void open(bool warMode, int side = 1) {
         panel = AllianceWarBuilderInfoLayer::createSelf(&scene, true);

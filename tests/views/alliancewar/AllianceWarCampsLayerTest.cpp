@@ -9,6 +9,7 @@
 #include "engine/base/Notifications.h"
 #include "net/protocol/messages/AllianceWar.h"
 #include "net/protocol/requests/War.h"
+#include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "views/alliancewar/AllianceWar.h"
@@ -27,6 +28,8 @@ struct Opened {
 class AllianceWarCampsTest : public testing::Test {
 protected:
     AllianceWarCampsTest() {
+        // The countdowns read the wall clock: a still one keeps a second's turn from changing what they show.
+        gameclock::setClockSource(std::make_shared<ManualClock>(1'798'509'600, 8 * 3600));
         prepare(true);
         for (const char* name : {"allianceWarBuildings", "allianceWarFightInfo", "allianceWarCamps"})
             standIns.emplace_back(name, [this, name](const OpenArgs& args) {
@@ -34,7 +37,10 @@ protected:
                 if (args.parent) args.parent->addChild(engine::make<engine::Node>(), 0, static_cast<int>(args.id));
             });
     }
-    ~AllianceWarCampsTest() override { AllianceWarData::getIntance()->resetAllianceWarData(); }
+    ~AllianceWarCampsTest() override {
+        AllianceWarData::getIntance()->resetAllianceWarData();
+        gameclock::setClockSource(nullptr);
+    }
     static void prepare(bool playerChallenged, int state = 3) {
         alliancewar::sampleWar(state, playerChallenged);
         alliancewar::sampleGates({0, 72, 80}, {120, 100, 80});
