@@ -133,7 +133,8 @@ allianceBattleDoor* lowestStanding(AllianceWar& war, uint32_t owner) {
     allianceBattleDoor* lowest = nullptr;
     for (allianceBattleDoor& door : war.doors) {
         if (door.allianceId != owner || door.doorDurability == 0) continue;
-        if (!lowest || door.doorDurability < lowest->doorDurability) lowest = &door;
+        // The gate under attack is the standing one of the lowest id, as the gates' marker shows it.
+        if (!lowest || door.doorId < lowest->doorId) lowest = &door;
     }
     return lowest;
 }

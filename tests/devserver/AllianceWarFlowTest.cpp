@@ -177,7 +177,7 @@ TEST_F(AllianceWarFlowTest, AGateIsRepairedWithTheAlliancesMoneyUpToItsFullDurab
     world.alliance(kVeteranAlliance)->resources.allianceMoney = 1000;
     allianceBattleDoor hit{};
     for (const auto& door : doorsOf(leader)) {
-        if (door.allianceId == kVeteranAlliance && door.doorDurability < 80 && door.doorId == 13) hit = door;
+        if (door.allianceId == kVeteranAlliance && door.doorDurability < 120 && door.doorId == 11) hit = door;
     }
     ASSERT_NE(hit.doorId, 0) << "the lowest gate took the round";
     const Frames repaired = ask(leader, test::with<CCmd701>([&](CCmd701& r) {
@@ -186,14 +186,14 @@ TEST_F(AllianceWarFlowTest, AGateIsRepairedWithTheAlliancesMoneyUpToItsFullDurab
                                 }));
     for (const auto& door : only<SCmd700>(repaired).allianceBattleDoorRow) {
         if (door.allianceDoorId == hit.allianceDoorId) {
-            EXPECT_EQ(door.doorDurability, 80) << "no more than full";
+            EXPECT_EQ(door.doorDurability, 120) << "no more than full";
         }
     }
-    EXPECT_EQ(world.alliance(kVeteranAlliance)->resources.allianceMoney, 1000u - (80u - hit.doorDurability) * 10u);
+    EXPECT_EQ(world.alliance(kVeteranAlliance)->resources.allianceMoney, 1000u - (120u - hit.doorDurability) * 10u);
     world.alliance(kVeteranAlliance)->resources.allianceMoney = 0;
     pass(3);
     for (const auto& door : doorsOf(leader)) {
-        if (door.allianceId == kVeteranAlliance && door.doorDurability > 0 && door.doorDurability < 80) hit = door;
+        if (door.allianceId == kVeteranAlliance && door.doorDurability > 0 && door.doorDurability < 120) hit = door;
     }
     const Frames poor = ask(leader, test::with<CCmd701>([&](CCmd701& r) {
                                 r.allianceDoorId = hit.allianceDoorId;
