@@ -82,6 +82,8 @@ inline void addFeatures(Handlers& handlers) {
 
 /// The battle list of an alliance as its members hear it: its war, or none.
 SCmd680 allianceBattles(World& world, uint32_t allianceId, int64_t now);
+/// The war score ranking of the war the alliance fights, every member of both sides by score; none without a war.
+std::optional<SCmd694> allianceWarRanking(World& world, uint32_t allianceId);
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.
 SCmd998 mailNotice(const playerMsg& mail);

@@ -5,6 +5,7 @@
 #include "net/protocol/messages/AllianceWar.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -466,6 +467,22 @@ void records(Exchange& exchange, const CCmd710& request) {
 }
 
 }  // namespace
+
+std::optional<SCmd694> allianceWarRanking(World& world, uint32_t allianceId) {
+    AllianceWar* war = warOf(world, allianceId);
+    if (!war || war->members.empty()) return std::nullopt;
+    std::vector<const allianceBattleMember*> ranked;
+    for (const auto& [id, member] : war->members) ranked.push_back(&member);
+    std::ranges::stable_sort(ranked, std::greater{}, &allianceBattleMember::score);
+    SCmd694 ranking;
+    uint32_t rank = 0;
+    for (const allianceBattleMember* member : ranked) {
+        const Account* account = world.byPlayerId(member->playerId);
+        const uint16_t npcId = account && account->role ? account->role->role.npcId : uint16_t{1};
+        ranking.allianceScoreRankRow.push_back({member->playerId, npcId, member->roleName, member->score, ++rank, ""});
+    }
+    return ranking;
+}
 
 SCmd680 allianceBattles(World& world, uint32_t allianceId, int64_t now) {
     return battlesOf(world, allianceId, now);

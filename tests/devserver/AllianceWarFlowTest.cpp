@@ -253,6 +253,25 @@ TEST_F(AllianceWarFlowTest, TheDamageBoostIsBoughtOnceInTheFightAndTheFightCount
     EXPECT_EQ(refusal(ask(leader, CCmd693{})), "已经强化过了");
 }
 
+TEST_F(AllianceWarFlowTest, DuringAWarTheScoreRankingRanksBothSidesMembersByWarScore) {
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5 + 10 + 3 * 3);
+    const auto rows = only<SCmd694>(ask(leader, CCmd694{})).allianceScoreRankRow;
+    ASSERT_FALSE(rows.empty());
+    std::map<uint32_t, uint32_t> warScores;
+    for (const auto& row : only<SCmd690>(ask(leader, CCmd690{})).allianceBattleMemberRow)
+        warScores[row.playerId] = row.score;
+    EXPECT_EQ(rows.size(), warScores.size()) << "every member of both sides";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].rank, i + 1);
+        EXPECT_EQ(rows[i].score, warScores[rows[i].playerId]);
+        if (i > 0) {
+            EXPECT_GE(rows[i - 1].score, rows[i].score);
+        }
+    }
+    EXPECT_GT(rows.front().score, 0u) << "the rounds have scored";
+}
+
 TEST_F(AllianceWarFlowTest, AHundredRoundsBetweenTwoAlliancesOfFiftyTakeLessThanASecond) {
     for (uint32_t allianceId : {kVeteranAlliance, kMadeUpLed}) {
         Alliance& alliance = *world.alliance(allianceId);
