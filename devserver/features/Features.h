@@ -8,6 +8,7 @@
 #include "net/protocol/messages/AllianceWar.h"
 #include "net/protocol/messages/Mail.h"
 #include "net/protocol/messages/Role.h"
+#include "net/protocol/records/Fight.h"
 
 namespace devserver {
 
@@ -79,6 +80,16 @@ inline void addFeatures(Handlers& handlers) {
     addSecret(handlers);
     addYouli(handlers);
 }
+
+/// One side of a duel that no section or opponent list names: an alliance war's members meeting at a gate.
+struct DuelSide {
+    uint32_t playerId;
+    uint16_t npcId;
+    std::string name;
+    uint16_t level;
+};
+/// The report of a duel between two made-up fighters of those names and levels, under the report id `id`.
+fightReportInfo duelReport(World& world, const std::string& id, const DuelSide& first, const DuelSide& second);
 
 /// The battle list of an alliance as its members hear it: its war, or none.
 SCmd680 allianceBattles(World& world, uint32_t allianceId, int64_t now);

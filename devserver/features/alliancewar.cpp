@@ -5,6 +5,7 @@
 #include "net/protocol/messages/AllianceWar.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -162,12 +163,34 @@ void playCamp(World& world, AllianceWar& war, uint8_t camp) {
     record.allianceBattleRecordId = war.nextRecordId++;
     record.doorId = door->doorId;
     const size_t pairs = std::min(attackers.size(), defenders.size());
+    allianceBattleRecordDetail detail;
+    detail.allianceBattleRecordId = record.allianceBattleRecordId;
+    std::map<uint32_t, uint16_t> kills;
     for (size_t i = 0; i < pairs; ++i) {
         allianceBattleMember* winner = (war.roundsPlayed + i) % 2 == 0 ? attackers[i] : defenders[i];
         allianceBattleMember* loser = winner == attackers[i] ? defenders[i] : attackers[i];
         ++winner->killNum;
         winner->score += 10;
+        ++kills[winner->playerId];
         record.recordContentRow.push_back({kDuelLine, {winner->roleName, loser->roleName}});
+        detail.battleVsRow.push_back(
+            {attackers[i]->playerId, defenders[i]->playerId, static_cast<uint8_t>(winner == attackers[i] ? 1 : 0)});
+    }
+    for (const auto* side : {&attackers, &defenders}) {
+        for (const allianceBattleMember* member : *side)
+            detail.battleMemberRow.push_back({member->playerId, member->roleName, kills[member->playerId]});
+    }
+    if (pairs > 0) {
+        // The round's first duel is the fight the record shows again.
+        const auto sideOf = [&world](const allianceBattleMember& member) {
+            const Account* account = world.byPlayerId(member.playerId);
+            const uint16_t npcId = account && account->role ? account->role->role.npcId : uint16_t{1};
+            return DuelSide{member.playerId, npcId, member.roleName, std::max<uint16_t>(1, member.roleLevel)};
+        };
+        record.fightReportId =
+            "w" + std::to_string(war.battle.allianceBattleId) + "-" + std::to_string(record.allianceBattleRecordId);
+        world.warFightReports()[record.fightReportId] =
+            duelReport(world, record.fightReportId, sideOf(*attackers[0]), sideOf(*defenders[0]));
     }
     int inspired = 0;
     for (const allianceBattleMember* attacker : attackers) inspired += attacker->encourageRate;
@@ -184,6 +207,11 @@ void playCamp(World& world, AllianceWar& war, uint8_t camp) {
         {kGateHitLine, {owning ? owning->info.allianceName : std::string(), gateName, std::to_string(damage)}});
     if (door->doorDurability == 0) record.recordContentRow2.push_back({kGateDownLine, {gateName}});
     record.doorDurability = door->doorDurability;
+    for (const allianceBattleDoor& gate : war.doors) {
+        if (gate.allianceId == owner)
+            detail.doorDurabilityTotal = static_cast<uint16_t>(detail.doorDurabilityTotal + gate.doorDurability);
+    }
+    war.details[record.allianceBattleRecordId] = std::move(detail);
     auto& records = war.records[camp - 1];
     records.insert(records.begin(), std::move(record));
 }
@@ -466,6 +494,17 @@ void records(Exchange& exchange, const CCmd710& request) {
     exchange.send(message);
 }
 
+/// Request 711: the duels of one record of the requester's war.
+void recordDetail(Exchange& exchange, const CCmd711& request) {
+    WarSide side = sideOfRequester(exchange, true);
+    if (!side.war) return;
+    const auto found = side.war->details.find(request.allianceBattleRecordId);
+    if (found == side.war->details.end()) return exchange.refuse(kRefusedRequest, "没有这条战报");
+    SCmd711 detail;
+    static_cast<allianceBattleRecordDetail&>(detail) = found->second;
+    exchange.send(detail);
+}
+
 }  // namespace
 
 std::optional<SCmd694> allianceWarRanking(World& world, uint32_t allianceId) {
@@ -502,6 +541,7 @@ void addAllianceWar(Handlers& handlers) {
     handlers.on<CCmd700>(gates);
     handlers.on<CCmd701>(repair);
     handlers.on<CCmd710>(records);
+    handlers.on<CCmd711>(recordDetail);
 }
 
 }  // namespace devserver

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/protocol/records/AllianceWar.h"
+#include "net/protocol/records/Fight.h"
 
 namespace devserver {
 
@@ -52,6 +53,8 @@ struct AllianceWar {
     std::vector<allianceBattleDoor> doors;
     /// The records of each camp, newest first: [0] camp 1, [1] camp 2.
     std::vector<allianceBattleRecord> records[2];
+    /// The duels of each record, by record id, as request 711 tells them.
+    std::map<uint32_t, allianceBattleRecordDetail> details;
     uint32_t nextRecordId = 1;
 };
 

@@ -9,6 +9,7 @@
 #include "devserver/state/Alliances.h"
 #include "net/protocol/messages/AllianceWar.h"
 #include "net/protocol/messages/System.h"
+#include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/War.h"
 #include "tests/devserver/Frames.h"
 
@@ -270,6 +271,32 @@ TEST_F(AllianceWarFlowTest, DuringAWarTheScoreRankingRanksBothSidesMembersByWarS
         }
     }
     EXPECT_GT(rows.front().score, 0u) << "the rounds have scored";
+}
+
+TEST_F(AllianceWarFlowTest, ARoundsRecordTellsItsDuelsAndItsFightIsShownAgainToEither) {
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5);
+    ask(leader, test::with<CCmd691>([](CCmd691& r) { r.campId = 1; }));
+    pass(10 + 3);
+    const auto records =
+        only<SCmd710>(ask(leader, test::with<CCmd710>([](CCmd710& r) { r.campId = 1; }))).allianceBattleRecordRow;
+    ASSERT_FALSE(records.empty());
+    const allianceBattleRecord& record = records.front();
+    const Frames detailed =
+        ask(leader, test::with<CCmd711>([&](CCmd711& r) { r.allianceBattleRecordId = record.allianceBattleRecordId; }));
+    const SCmd711 detail = only<SCmd711>(detailed);
+    EXPECT_EQ(detail.allianceBattleRecordId, record.allianceBattleRecordId);
+    EXPECT_EQ(detail.battleVsRow.size(), record.recordContentRow.size()) << "a duel for each duel line";
+    uint16_t standing = 0;
+    for (const auto& door : doorsOf(leader))
+        if (door.allianceId == kVeteranAlliance) standing = static_cast<uint16_t>(standing + door.doorDurability);
+    EXPECT_EQ(detail.doorDurabilityTotal, standing);
+    ASSERT_FALSE(record.fightReportId.empty()) << "the player met a defender at the gate";
+    const Frames replayed =
+        ask(rival, test::with<CCmd501>([&](CCmd501& r) { r.fightReportId = record.fightReportId; }));
+    EXPECT_EQ(numbers(replayed), Numbers{-500});
+    EXPECT_EQ(refusal(ask(leader, test::with<CCmd711>([](CCmd711& r) { r.allianceBattleRecordId = 999; }))),
+              "没有这条战报");
 }
 
 TEST_F(AllianceWarFlowTest, AHundredRoundsBetweenTwoAlliancesOfFiftyTakeLessThanASecond) {

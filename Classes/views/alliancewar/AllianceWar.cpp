@@ -3,9 +3,11 @@
 #include "data/model/AllianceWarData.h"
 #include "data/model/ModelStore.h"
 #include "data/model/Player.h"
+#include "engine/base/Notifications.h"
 #include "engine/render/SpriteFrame.h"
 #include "views/alliancewar/AllianceWarBuilderInfoLayer.h"
 #include "views/alliancewar/AllianceWarCampsLayer.h"
+#include "views/alliancewar/AllianceWarFightInfoLayer.h"
 #include "views/alliancewar/AllianceWarHelperLayer.h"
 #include "views/alliancewar/AllianceWarHoldLayer.h"
 #include "views/alliancewar/AllianceWarLayer.h"
@@ -79,6 +81,14 @@ void sampleRanking(int rows) {
                            static_cast<uint32_t>(500 - 20 * i), static_cast<uint32_t>(i + 1), ""});
     }
     AllianceWarData::getIntance()->setAllianceScoreRankRow(ranking);
+}
+
+allianceBattleRecord sampleRecord() {
+    allianceBattleRecord record{5, 12, 64, 0};
+    record.recordContentRow = {{2, {"关云长", "赵子龙"}}, {2, {"诸葛亮", "青云客"}}};
+    record.recordContentRow2 = {{1, {"桃园结义", "12", "18"}}};
+    record.fightReportId = "w1-5";
+    return record;
 }
 
 }  // namespace alliancewar
@@ -159,6 +169,26 @@ void registerAllianceWar(ScreenRegistry& registry) {
     registry.opener("allianceWarScoreRank", [](const OpenArgs& args) {
         auto popup = AllianceWarScoreRankLayer::createSelf(args.parent, false);
         if (popup && args.parent) args.parent->addChild(popup, 0, static_cast<int>(args.id));
+    });
+    registry.layout<AllianceWarFightInfoNode>("AllianceWarFightInfoNode", {.sample = [](AllianceWarFightInfoNode& row) {
+                                                  alliancewar::sampleWar(3, true);
+                                                  row.initData(alliancewar::sampleRecord(), 0);
+                                              }});
+    registry.layout<AllianceWarFightInfoLayer>(
+        "AllianceWarFightInfoLayer", {.sample = [](AllianceWarFightInfoLayer&) {
+            alliancewar::sampleWar(3, true);
+            SCmd710 records;
+            records.allianceBattleRecordRow = {alliancewar::sampleRecord(), alliancewar::sampleRecord()};
+            records.allianceBattleRecordRow[1].fightReportId.clear();
+            engine::post(SCmd710::kNotification, records);
+        }});
+    // The fight reports of a camp, from the war buildings and the gate fight (which name the camp in view) and from
+    // a camp card after the war (kind 1), which asks for the records itself.
+    registry.opener("allianceWarFightInfo", [](const OpenArgs& args) {
+        auto panel = AllianceWarFightInfoLayer::createSelf(args.parent, false);
+        if (!panel || !args.parent) return;
+        args.parent->addChild(panel);
+        if (args.kind != 1) panel->initData(args.value == 2 ? 2 : 1);
     });
     // The help pages, from the war buildings' panel.
     registry.opener("allianceWarHelp",
