@@ -12,6 +12,7 @@
 
 #include "devserver/features/Features.h"
 #include "devserver/state/Alliances.h"
+#include "devserver/state/Rules.h"
 #include "net/protocol/requests/War.h"
 
 namespace devserver {
@@ -245,6 +246,34 @@ bool advance(World& world, AllianceWar& war, int64_t now) {
     return changed;
 }
 
+/// The members of both sides by war score, highest first.
+std::vector<const allianceBattleMember*> byScore(const AllianceWar& war) {
+    std::vector<const allianceBattleMember*> ranked;
+    for (const auto& [id, member] : war.members) ranked.push_back(&member);
+    std::ranges::stable_sort(ranked, std::greater{}, &allianceBattleMember::score);
+    return ranked;
+}
+
+/// The prizes of an ended war: every player who stood in a camp takes the prize of the rank the score gives; those
+/// online hear their props at once.
+template <class Audience>
+void givePrizes(Audience& audience, AllianceWar& war) {
+    war.prized = true;
+    const std::vector<Account*> online = audience.online();
+    uint32_t rank = 0;
+    for (const allianceBattleMember* member : byScore(war)) {
+        ++rank;
+        Account* account = audience.world().byPlayerId(member->playerId);
+        if (!account || !account->role) continue;
+        for (const AllianceWarRankPrize& prize : kAllianceWarRankPrizes) {
+            if (rank < prize.from || rank > prize.to) continue;
+            const Granted granted =
+                grant(*account->role, account->playerId, makePrize(0, 0, 0, {{prize.propId, prize.count}}));
+            if (std::ranges::find(online, account) != online.end()) audience.tell(*account, granted.props);
+        }
+    }
+}
+
 /// Whether the war is over and gone: an ended war after its showing, a refusal after its protection.
 bool finished(const AllianceWar& war, int64_t now) {
     if (war.battle.allianceBattleState == kOver) return now >= war.clearAt;
@@ -261,6 +290,7 @@ void runWars(Audience& audience) {
         const uint32_t challenger = war.battle.allianceId;
         const uint32_t defender = war.battle.allianceIdEnemy;
         const bool changed = advance(world, war, now);
+        if (war.battle.allianceBattleState == kOver && !war.prized) givePrizes(audience, war);
         if (finished(war, now)) {
             it = world.allianceWars().erase(it);
             pushBattles(audience, challenger, defender);  // empty now: the war is gone
@@ -510,12 +540,9 @@ void recordDetail(Exchange& exchange, const CCmd711& request) {
 std::optional<SCmd694> allianceWarRanking(World& world, uint32_t allianceId) {
     AllianceWar* war = warOf(world, allianceId);
     if (!war || war->members.empty()) return std::nullopt;
-    std::vector<const allianceBattleMember*> ranked;
-    for (const auto& [id, member] : war->members) ranked.push_back(&member);
-    std::ranges::stable_sort(ranked, std::greater{}, &allianceBattleMember::score);
     SCmd694 ranking;
     uint32_t rank = 0;
-    for (const allianceBattleMember* member : ranked) {
+    for (const allianceBattleMember* member : byScore(*war)) {
         const Account* account = world.byPlayerId(member->playerId);
         const uint16_t npcId = account && account->role ? account->role->role.npcId : uint16_t{1};
         ranking.allianceScoreRankRow.push_back({member->playerId, npcId, member->roleName, member->score, ++rank, ""});

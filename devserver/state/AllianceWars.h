@@ -32,6 +32,17 @@ struct AllianceWarRules {
     int boostDamage = 3;
 };
 
+/// The prize of the war's score ranks: ranks `from` to `to` take `count` of prop `propId`, as the score prize table
+/// of the sample pack has it.
+struct AllianceWarRankPrize {
+    uint32_t from;
+    uint32_t to;
+    uint16_t propId;
+    uint32_t count;
+};
+inline constexpr AllianceWarRankPrize kAllianceWarRankPrizes[] = {
+    {1, 1, 2002, 2}, {2, 3, 2001, 3}, {4, 10, 3001, 5}, {11, 30, 1301, 2}};
+
 /// The gates every alliance defends, by table id, with their full durability.
 struct AllianceWarGate {
     uint8_t doorId;
@@ -56,6 +67,7 @@ struct AllianceWar {
     /// The duels of each record, by record id, as request 711 tells them.
     std::map<uint32_t, allianceBattleRecordDetail> details;
     uint32_t nextRecordId = 1;
+    bool prized = false;  ///< the prizes of the end have been given
 };
 
 }  // namespace devserver

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "devserver/features/Features.h"
+#include "devserver/state/AllianceWars.h"
 #include "devserver/state/Alliances.h"
 #include "net/protocol/messages/AllianceWar.h"
 #include "net/protocol/messages/System.h"
@@ -297,6 +298,34 @@ TEST_F(AllianceWarFlowTest, ARoundsRecordTellsItsDuelsAndItsFightIsShownAgainToE
     EXPECT_EQ(numbers(replayed), Numbers{-500});
     EXPECT_EQ(refusal(ask(leader, test::with<CCmd711>([](CCmd711& r) { r.allianceBattleRecordId = 999; }))),
               "没有这条战报");
+}
+
+TEST_F(AllianceWarFlowTest, TheEndGivesEachPlayerInACampThePrizeOfTheRankOnce) {
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5);
+    ask(leader, test::with<CCmd691>([](CCmd691& r) { r.campId = 1; }));
+    peers.pushed.clear();
+    pass(10 + 3 * 4);
+    const auto propsHeard = [this] {
+        std::vector<SCmd260> heard;
+        for (const auto& [number, body] : peers.pushed["veteran1"])
+            if (number == -260) heard.push_back(wire::unpack<SCmd260>(body));
+        return heard;
+    };
+    const std::vector<SCmd260> prizes = propsHeard();
+    ASSERT_EQ(statesHeard("veteran1").back(), 4) << "the war has ended";
+    const auto ranking = only<SCmd694>(ask(leader, CCmd694{})).allianceScoreRankRow;
+    const auto own = std::ranges::find(ranking, leader.playerId, &allianceScoreRank::playerId);
+    ASSERT_NE(own, ranking.end());
+    const AllianceWarRankPrize* expected = nullptr;
+    for (const AllianceWarRankPrize& prize : kAllianceWarRankPrizes)
+        if (own->rank >= prize.from && own->rank <= prize.to) expected = &prize;
+    ASSERT_NE(expected, nullptr) << "rank " << own->rank;
+    ASSERT_EQ(prizes.size(), 1u);
+    ASSERT_EQ(prizes.front().playerPropRow.size(), 1u);
+    EXPECT_EQ(prizes.front().playerPropRow.front().propId, expected->propId);
+    pass(3);
+    EXPECT_TRUE(propsHeard().empty()) << "given once";
 }
 
 TEST_F(AllianceWarFlowTest, AHundredRoundsBetweenTwoAlliancesOfFiftyTakeLessThanASecond) {
