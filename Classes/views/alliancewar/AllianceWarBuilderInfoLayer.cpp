@@ -12,6 +12,7 @@
 #include "services/script/FormulaUtils.h"
 #include "services/text/Format.h"
 #include "services/utils/TimeUtils.h"
+#include "views/alliancewar/WarPanel.h"
 #include "views/common/GraySprite.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/TouchPriority.h"
@@ -242,13 +243,7 @@ void AllianceWarDoorInfoNode::close(engine::Node*) {
 // ---- the panel ----
 
 engine::Ref<AllianceWarBuilderInfoLayer> AllianceWarBuilderInfoLayer::createSelf(engine::Node* parent, bool add) {
-    // The gates' pictures are frames of the alliance's sheet.
-    engine::spriteFrameCache().addSpriteFramesWithFile("ui_scene/alliance.plist");
-    auto panel = loadScreen<AllianceWarBuilderInfoLayer>("AllianceWarBuilderInfoLayer.ccbi", parent, false);
-    if (!panel) return panel;
-    panel->setTag(kTag);
-    if (add && parent) parent->addChild(panel);
-    return panel;
+    return alliancewar::loadPanel<AllianceWarBuilderInfoLayer>("AllianceWarBuilderInfoLayer.ccbi", parent, add, kTag);
 }
 
 void AllianceWarBuilderInfoLayer::parts(LayoutParts& parts) {

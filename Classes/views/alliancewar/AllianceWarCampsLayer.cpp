@@ -16,6 +16,7 @@
 #include "services/utils/BaseDataUtils.h"
 #include "services/utils/TimeUtils.h"
 #include "views/alliancewar/AllianceWarBuilderInfoLayer.h"
+#include "views/alliancewar/WarPanel.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/TouchPriority.h"
 
@@ -171,12 +172,7 @@ void AllianceWarCampNode::choose(engine::Node*) {
 // ---- the camps panel ----
 
 engine::Ref<AllianceWarCampsLayer> AllianceWarCampsLayer::createSelf(engine::Node* parent, bool add) {
-    engine::spriteFrameCache().addSpriteFramesWithFile("ui_scene/alliance.plist");
-    auto panel = loadScreen<AllianceWarCampsLayer>("AllianceWarCampsLayer.ccbi", parent, false);
-    if (!panel) return panel;
-    panel->setTag(kTag);
-    if (add && parent) parent->addChild(panel);
-    return panel;
+    return alliancewar::loadPanel<AllianceWarCampsLayer>("AllianceWarCampsLayer.ccbi", parent, add, kTag);
 }
 
 void AllianceWarCampsLayer::parts(LayoutParts& parts) {
@@ -327,12 +323,7 @@ void AllianceWarCampMemberTableViewDelegate::fillCell(engine::TableViewCell& cel
 // ---- the gate-fight panel ----
 
 engine::Ref<AllianceWarInfoLayer> AllianceWarInfoLayer::createSelf(engine::Node* parent, bool add) {
-    engine::spriteFrameCache().addSpriteFramesWithFile("ui_scene/alliance.plist");
-    auto panel = loadScreen<AllianceWarInfoLayer>("AllianceWarInfoLayer.ccbi", parent, false);
-    if (!panel) return panel;
-    panel->setTag(kTag);
-    if (add && parent) parent->addChild(panel);
-    return panel;
+    return alliancewar::loadPanel<AllianceWarInfoLayer>("AllianceWarInfoLayer.ccbi", parent, add, kTag);
 }
 
 void AllianceWarInfoLayer::parts(LayoutParts& parts) {

@@ -12,6 +12,7 @@
 #include "net/protocol/requests/War.h"
 #include "services/text/Catalogue.h"
 #include "services/text/Format.h"
+#include "views/alliancewar/WarPanel.h"
 #include "views/common/RichLabel.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/TouchPriority.h"
@@ -224,12 +225,7 @@ void AllianceWarTextReportTableViewDelegate::initTableViewData() {
 // ---- the panel ----
 
 engine::Ref<AllianceWarFightInfoLayer> AllianceWarFightInfoLayer::createSelf(engine::Node* parent, bool add) {
-    engine::spriteFrameCache().addSpriteFramesWithFile("ui_scene/alliance.plist");
-    auto panel = loadScreen<AllianceWarFightInfoLayer>("AllianceWarFightInfoLayer.ccbi", parent, false);
-    if (!panel) return panel;
-    panel->setTag(kTag);
-    if (add && parent) parent->addChild(panel);
-    return panel;
+    return alliancewar::loadPanel<AllianceWarFightInfoLayer>("AllianceWarFightInfoLayer.ccbi", parent, add, kTag);
 }
 
 void AllianceWarFightInfoLayer::parts(LayoutParts& parts) {
