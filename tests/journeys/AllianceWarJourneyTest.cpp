@@ -4,10 +4,12 @@
 #include "data/model/Player.h"
 #include "devserver/state/Alliances.h"
 #include "net/protocol/requests/War.h"
+#include "services/utils/TimeUtils.h"
 #include "tests/journeys/Journey.h"
 #include "views/alliance/AllianceScene.h"
 #include "views/alliancewar/AllianceWarBuilderInfoLayer.h"
 #include "views/alliancewar/AllianceWarCampsLayer.h"
+#include "views/alliancewar/AllianceWarHoldLayer.h"
 #include "views/alliancewar/AllianceWarLayer.h"
 #include "views/alliancewar/AllianceWarMsgsTipLayer.h"
 #include "views/components/EnterHelper.h"
@@ -35,8 +37,8 @@ protected:
     }
 
     /// The challenger's leader challenges; the veterans' leader hears it on the home screen, follows the notice to
-    /// the war hall and accepts on the hold panel.
-    void acceptAChallenge(RawClient& peer) {
+    /// the war hall and accepts (or refuses) on the hold panel.
+    void answerAChallenge(RawClient& peer, bool accept = true) {
         play("veteran1");
         // The first veteran leads the veterans' alliance: made before the challenger's account.
         server.inspect([](devserver::World& world) { world.account("veteran1", 0); });
@@ -64,18 +66,18 @@ protected:
             << "the alliance's own state has come";
         ASSERT_TRUE(driver->tap("约战"));
         ASSERT_TRUE(driver->waitForText("应战"));
-        ASSERT_TRUE(driver->tap("应战"));
+        ASSERT_TRUE(driver->tap(accept ? "应战" : "拒绝"));
         ASSERT_TRUE(driver->waitForText("确定"));
         ASSERT_TRUE(driver->tap("确定"));
         ASSERT_TRUE(driver->waitForMessage(-685));
-        ASSERT_TRUE(driver->waitForText(" 约架成功 "));
-        EXPECT_EQ(AllianceWarData::getIntance()->getWarState(), 1);
+        ASSERT_TRUE(driver->waitForText(accept ? " 约架成功 " : " 大丈夫能屈能伸 "));
+        EXPECT_EQ(AllianceWarData::getIntance()->getWarState(), accept ? 1 : 2);
     }
 };
 
 TEST_F(AllianceWarJourney, AChallengedLeaderHearsItOnTheHomeScreenAndFollowsTheNoticeToTheWarHall) {
     RawClient peer(server);
-    acceptAChallenge(peer);
+    answerAChallenge(peer);
     const auto accepted = heard<SCmd680>(peer);
     ASSERT_TRUE(accepted.has_value());
     ASSERT_FALSE(accepted->allianceBattleRow.empty());
@@ -84,7 +86,7 @@ TEST_F(AllianceWarJourney, AChallengedLeaderHearsItOnTheHomeScreenAndFollowsTheN
 
 TEST_F(AllianceWarJourney, TheDefendersLeaderJoinsTheOwnCampWatchesTheGatesFallAndRepairsTheOneUnderAttack) {
     RawClient peer(server);
-    acceptAChallenge(peer);
+    answerAChallenge(peer);
     if (HasFatalFailure()) return;
     devserver::AllianceWarRules rules;
     server.inspect([&](devserver::World& world) {
@@ -128,6 +130,35 @@ TEST_F(AllianceWarJourney, TheDefendersLeaderJoinsTheOwnCampWatchesTheGatesFallA
     ASSERT_TRUE(driver->tap("确定"));
     ASSERT_TRUE(driver->waitForMessage(-700));
     ASSERT_TRUE(driver->waitForText("(" + std::to_string(std::min(120, worn + 10)) + "/120)"));
+}
+
+TEST_F(AllianceWarJourney, ARefusedChallengeProtectsTheRefusingAllianceUntilItRunsOutAndTheWarIsGone) {
+    RawClient peer(server);
+    answerAChallenge(peer, false);
+    if (HasFatalFailure()) return;
+    const auto refused = heard<SCmd680>(peer);
+    ASSERT_TRUE(refused.has_value());
+    ASSERT_FALSE(refused->allianceBattleRow.empty());
+    EXPECT_EQ(refused->allianceBattleRow[0].allianceBattleState, 2) << "the challenger hears the refusal";
+    devserver::AllianceWarRules rules;
+    server.inspect([&](devserver::World& world) { rules = world.allianceWarRules(); });
+    EXPECT_EQ(AllianceWarData::getIntance()->getAllianceBattleRow().front().protectTimeRest, rules.protectFor);
+    ASSERT_TRUE(driver->waitForText(TimeUtils::getRestCountTimeString(static_cast<double>(rules.protectFor))))
+        << "the protection counts down";
+
+    // The challenger can't challenge again while the protection lasts.
+    CCmd684 again;
+    again.allianceId = devserver::kVeteranAlliance;
+    EXPECT_EQ(peer.numbers(again), (std::vector<int16_t>{-1}));
+
+    server.clock().advance(rules.protectFor);
+    server.tick();
+    ASSERT_TRUE(
+        driver->waitFor([] { return AllianceWarData::getIntance()->getWarState() == AllianceWarData::kNoWar; }));
+    ASSERT_TRUE(driver->waitFor([&] {
+        const auto* hold = find<AllianceWarHoldLayer>(driver->scene());
+        return hold && hold->stateText() == " ";
+    })) << "the hold panel is back to choosing an alliance";
 }
 
 }  // namespace
