@@ -130,6 +130,16 @@ TEST_F(AllianceWarJourney, TheDefendersLeaderJoinsTheOwnCampWatchesTheGatesFallA
     ASSERT_TRUE(driver->tap("确定"));
     ASSERT_TRUE(driver->waitForMessage(-700));
     ASSERT_TRUE(driver->waitForText("(" + std::to_string(std::min(120, worn + 10)) + "/120)"));
+
+    // The last round ends the war: the gate fight gives way to the camps, which now lead to the reports, and the
+    // player's prize arrives.
+    server.clock().advance(rules.roundEvery * rules.rounds);
+    server.tick();
+    ASSERT_TRUE(driver->waitForMessage(-260)) << "the prize of the player's rank";
+    ASSERT_TRUE(driver->waitFor([&] { return find<AllianceWarInfoLayer>(driver->scene()) == nullptr; }));
+    ASSERT_TRUE(driver->waitFor([&] { return find<AllianceWarCampsLayer>(driver->scene()) != nullptr; }));
+    EXPECT_EQ(AllianceWarData::getIntance()->getWarState(), AllianceWarData::kOver);
+    ASSERT_TRUE(driver->waitForText("战争已结束, 点击阵营查看战报"));
 }
 
 TEST_F(AllianceWarJourney, ARefusedChallengeProtectsTheRefusingAllianceUntilItRunsOutAndTheWarIsGone) {
