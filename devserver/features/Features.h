@@ -9,6 +9,7 @@
 #include "net/protocol/messages/Fight.h"
 #include "net/protocol/messages/Mail.h"
 #include "net/protocol/messages/Role.h"
+#include "net/protocol/records/Fight.h"
 
 namespace devserver {
 
@@ -104,8 +105,20 @@ inline void addFeatures(Handlers& handlers) {
     addQiyu(handlers);
 }
 
+/// One side of a duel that no section or opponent list names: an alliance war's members meeting at a gate.
+struct DuelSide {
+    uint32_t playerId;
+    uint16_t npcId;
+    std::string name;
+    uint16_t level;
+};
+/// The report of a duel between two made-up fighters of those names and levels, under the report id `id`.
+fightReportInfo duelReport(World& world, const std::string& id, const DuelSide& first, const DuelSide& second);
+
 /// The battle list of an alliance as its members hear it: its war, or none.
 SCmd680 allianceBattles(World& world, uint32_t allianceId, int64_t now);
+/// The war score ranking of the war the alliance fights, every member of both sides by score; none without a war.
+std::optional<SCmd694> allianceWarRanking(World& world, uint32_t allianceId);
 
 /// Message 998 that tells the owner of `mail` it has arrived: a notice of type 1, which the quick messages list.
 SCmd998 mailNotice(const playerMsg& mail);

@@ -653,6 +653,8 @@ void missions(Exchange& exchange, const CCmd660&) {
 void scoreRanking(Exchange& exchange, const CCmd694&) {
     Member m = member(exchange);
     if (!m) return;
+    // An alliance at war ranks the war's members by their war score.
+    if (auto war = allianceWarRanking(exchange.world(), m.alliance->info.allianceId)) return exchange.send(*war);
     SCmd694 ranking;
     SCmd550 members = membersOf(exchange, *m.alliance);
     std::ranges::sort(members.allianceMemberRow, std::greater{}, &allianceMember::contribution);

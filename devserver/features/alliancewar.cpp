@@ -5,11 +5,14 @@
 #include "net/protocol/messages/AllianceWar.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "devserver/features/Features.h"
 #include "devserver/state/Alliances.h"
+#include "devserver/state/Rules.h"
 #include "net/protocol/requests/War.h"
 
 namespace devserver {
@@ -60,7 +63,9 @@ SCmd680 battlesOf(World& world, uint32_t allianceId, int64_t now) {
     SCmd680 message;
     if (AllianceWar* war = warOf(world, allianceId)) {
         war->battle.protectTimeRest = static_cast<uint32_t>(left(war->protectUntil, now));
-        war->battle.startTimeRest = static_cast<uint32_t>(left(war->startAt, now));
+        // Before the fight, the time to its start; during it, the time to the next round's result.
+        const int64_t next = war->battle.allianceBattleState == kFighting ? war->nextRound : war->startAt;
+        war->battle.startTimeRest = static_cast<uint32_t>(left(next, now));
         war->battle.declarerInfo = sideOf(world, war->battle.allianceId);
         war->battle.challengedInfo = sideOf(world, war->battle.allianceIdEnemy);
         message.allianceBattleRow.push_back(war->battle);
@@ -131,7 +136,8 @@ allianceBattleDoor* lowestStanding(AllianceWar& war, uint32_t owner) {
     allianceBattleDoor* lowest = nullptr;
     for (allianceBattleDoor& door : war.doors) {
         if (door.allianceId != owner || door.doorDurability == 0) continue;
-        if (!lowest || door.doorDurability < lowest->doorDurability) lowest = &door;
+        // The gate under attack is the standing one of the lowest id, as the gates' marker shows it.
+        if (!lowest || door.doorId < lowest->doorId) lowest = &door;
     }
     return lowest;
 }
@@ -158,14 +164,41 @@ void playCamp(World& world, AllianceWar& war, uint8_t camp) {
     record.allianceBattleRecordId = war.nextRecordId++;
     record.doorId = door->doorId;
     const size_t pairs = std::min(attackers.size(), defenders.size());
+    allianceBattleRecordDetail detail;
+    detail.allianceBattleRecordId = record.allianceBattleRecordId;
+    std::map<uint32_t, uint16_t> kills;
     for (size_t i = 0; i < pairs; ++i) {
         allianceBattleMember* winner = (war.roundsPlayed + i) % 2 == 0 ? attackers[i] : defenders[i];
         allianceBattleMember* loser = winner == attackers[i] ? defenders[i] : attackers[i];
         ++winner->killNum;
         winner->score += 10;
+        ++kills[winner->playerId];
         record.recordContentRow.push_back({kDuelLine, {winner->roleName, loser->roleName}});
+        detail.battleVsRow.push_back(
+            {attackers[i]->playerId, defenders[i]->playerId, static_cast<uint8_t>(winner == attackers[i] ? 1 : 0)});
     }
-    const int hit = 10 + 5 * static_cast<int>(attackers.size()) - 3 * static_cast<int>(defenders.size());
+    for (const auto* side : {&attackers, &defenders}) {
+        for (const allianceBattleMember* member : *side)
+            detail.battleMemberRow.push_back({member->playerId, member->roleName, kills[member->playerId]});
+    }
+    if (pairs > 0) {
+        // The round's first duel is the fight the record shows again.
+        const auto sideOf = [&world](const allianceBattleMember& member) {
+            const Account* account = world.byPlayerId(member.playerId);
+            const uint16_t npcId = account && account->role ? account->role->role.npcId : uint16_t{1};
+            return DuelSide{member.playerId, npcId, member.roleName, std::max<uint16_t>(1, member.roleLevel)};
+        };
+        record.fightReportId =
+            "w" + std::to_string(war.battle.allianceBattleId) + "-" + std::to_string(record.allianceBattleRecordId);
+        world.warFightReports()[record.fightReportId] =
+            duelReport(world, record.fightReportId, sideOf(*attackers[0]), sideOf(*defenders[0]));
+    }
+    int inspired = 0;
+    for (const allianceBattleMember* attacker : attackers) inspired += attacker->encourageRate;
+    int boosted = 0;
+    for (const allianceBattleMember* attacker : attackers) boosted += attacker->encourageFlag == 1 ? 1 : 0;
+    const int hit = 10 + 5 * static_cast<int>(attackers.size()) - 3 * static_cast<int>(defenders.size()) +
+                    inspired / 10 + world.allianceWarRules().boostDamage * boosted;
     const uint16_t damage = static_cast<uint16_t>(std::clamp(hit, 5, static_cast<int>(door->doorDurability)));
     door->doorDurability = static_cast<uint16_t>(door->doorDurability - damage);
     for (allianceBattleMember* attacker : attackers) attacker->score += damage / std::max<size_t>(1, attackers.size());
@@ -175,6 +208,11 @@ void playCamp(World& world, AllianceWar& war, uint8_t camp) {
         {kGateHitLine, {owning ? owning->info.allianceName : std::string(), gateName, std::to_string(damage)}});
     if (door->doorDurability == 0) record.recordContentRow2.push_back({kGateDownLine, {gateName}});
     record.doorDurability = door->doorDurability;
+    for (const allianceBattleDoor& gate : war.doors) {
+        if (gate.allianceId == owner)
+            detail.doorDurabilityTotal = static_cast<uint16_t>(detail.doorDurabilityTotal + gate.doorDurability);
+    }
+    war.details[record.allianceBattleRecordId] = std::move(detail);
     auto& records = war.records[camp - 1];
     records.insert(records.begin(), std::move(record));
 }
@@ -208,6 +246,34 @@ bool advance(World& world, AllianceWar& war, int64_t now) {
     return changed;
 }
 
+/// The members of both sides by war score, highest first.
+std::vector<const allianceBattleMember*> byScore(const AllianceWar& war) {
+    std::vector<const allianceBattleMember*> ranked;
+    for (const auto& [id, member] : war.members) ranked.push_back(&member);
+    std::ranges::stable_sort(ranked, std::greater{}, &allianceBattleMember::score);
+    return ranked;
+}
+
+/// The prizes of an ended war: every player who stood in a camp takes the prize of the rank the score gives; those
+/// online hear their props at once.
+template <class Audience>
+void givePrizes(Audience& audience, AllianceWar& war) {
+    war.prized = true;
+    const std::vector<Account*> online = audience.online();
+    uint32_t rank = 0;
+    for (const allianceBattleMember* member : byScore(war)) {
+        ++rank;
+        Account* account = audience.world().byPlayerId(member->playerId);
+        if (!account || !account->role) continue;
+        for (const AllianceWarRankPrize& prize : kAllianceWarRankPrizes) {
+            if (rank < prize.from || rank > prize.to) continue;
+            const Granted granted =
+                grant(*account->role, account->playerId, makePrize(0, 0, 0, {{prize.propId, prize.count}}));
+            if (std::ranges::find(online, account) != online.end()) audience.tell(*account, granted.props);
+        }
+    }
+}
+
 /// Whether the war is over and gone: an ended war after its showing, a refusal after its protection.
 bool finished(const AllianceWar& war, int64_t now) {
     if (war.battle.allianceBattleState == kOver) return now >= war.clearAt;
@@ -224,6 +290,7 @@ void runWars(Audience& audience) {
         const uint32_t challenger = war.battle.allianceId;
         const uint32_t defender = war.battle.allianceIdEnemy;
         const bool changed = advance(world, war, now);
+        if (war.battle.allianceBattleState == kOver && !war.prized) givePrizes(audience, war);
         if (finished(war, now)) {
             it = world.allianceWars().erase(it);
             pushBattles(audience, challenger, defender);  // empty now: the war is gone
@@ -371,6 +438,51 @@ void joinCamp(Exchange& exchange, const CCmd691& request) {
     exchange.send(message);
 }
 
+/// Request 692: one inspiration of the requester's side, paid with yueli (kind 1) or gold (kind 2); it raises the
+/// member's bonus, which the next -690 shows. The resources go before the reply.
+void inspire(Exchange& exchange, const CCmd692& request) {
+    WarSide side = sideOfRequester(exchange, true);
+    if (!side.war) return;
+    AllianceWar& war = *side.war;
+    if (war.battle.allianceBattleState != kAccepted && war.battle.allianceBattleState != kFighting)
+        return exchange.refuse(kRefusedRequest, "现在不能鼓舞");
+    const auto found = war.members.find(side.account->playerId);
+    if (found == war.members.end()) return exchange.refuse(kRefusedRequest, "请先加入阵营");
+    if (request.encourageType != 1 && request.encourageType != 2) return exchange.refuse(kRefusedRequest, "无效的鼓舞");
+    const AllianceWarRules& rules = exchange.world().allianceWarRules();
+    allianceBattleMember& member = found->second;
+    if (member.encourageRate >= rules.inspireLimit) return exchange.refuse(kRefusedRequest, "鼓舞已达上限");
+    Role& role = *side.account->role;
+    if (request.encourageType == 1) {
+        if (role.resources.playerYueli < rules.inspireYueli) return exchange.refuseFor(Lack::Experience);
+        role.resources.playerYueli -= rules.inspireYueli;
+    } else if (!payGold(exchange, role, rules.inspireGold)) {
+        return;
+    }
+    member.encourageRate =
+        static_cast<uint8_t>(std::min<int>(rules.inspireLimit, member.encourageRate + rules.inspireStep));
+    exchange.send(role.resources);
+    succeed<SCmd692>(exchange);
+}
+
+/// Request 693: the damage boost against the other side, bought once a war with gold.
+void boost(Exchange& exchange, const CCmd693&) {
+    WarSide side = sideOfRequester(exchange, true);
+    if (!side.war) return;
+    if (side.war->battle.allianceBattleState != kFighting) return exchange.refuse(kRefusedRequest, "战斗尚未开始");
+    const auto found = side.war->members.find(side.account->playerId);
+    if (found == side.war->members.end()) return exchange.refuse(kRefusedRequest, "请先加入阵营");
+    if (found->second.encourageFlag == 1) return exchange.refuse(kRefusedRequest, "已经强化过了");
+    Role& role = *side.account->role;
+    if (!payGold(exchange, role, exchange.world().allianceWarRules().boostGold)) return;
+    found->second.encourageFlag = 1;
+    exchange.send(role.resources);
+    SCmd690 member;
+    member.allianceBattleMemberRow.push_back(found->second);
+    exchange.send(member);
+    succeed<SCmd693>(exchange);
+}
+
 void gates(Exchange& exchange, const CCmd700&) {
     WarSide side = sideOfRequester(exchange, false);
     if (!side.alliance) return;
@@ -412,7 +524,31 @@ void records(Exchange& exchange, const CCmd710& request) {
     exchange.send(message);
 }
 
+/// Request 711: the duels of one record of the requester's war.
+void recordDetail(Exchange& exchange, const CCmd711& request) {
+    WarSide side = sideOfRequester(exchange, true);
+    if (!side.war) return;
+    const auto found = side.war->details.find(request.allianceBattleRecordId);
+    if (found == side.war->details.end()) return exchange.refuse(kRefusedRequest, "没有这条战报");
+    SCmd711 detail;
+    static_cast<allianceBattleRecordDetail&>(detail) = found->second;
+    exchange.send(detail);
+}
+
 }  // namespace
+
+std::optional<SCmd694> allianceWarRanking(World& world, uint32_t allianceId) {
+    AllianceWar* war = warOf(world, allianceId);
+    if (!war || war->members.empty()) return std::nullopt;
+    SCmd694 ranking;
+    uint32_t rank = 0;
+    for (const allianceBattleMember* member : byScore(*war)) {
+        const Account* account = world.byPlayerId(member->playerId);
+        const uint16_t npcId = account && account->role ? account->role->role.npcId : uint16_t{1};
+        ranking.allianceScoreRankRow.push_back({member->playerId, npcId, member->roleName, member->score, ++rank, ""});
+    }
+    return ranking;
+}
 
 SCmd680 allianceBattles(World& world, uint32_t allianceId, int64_t now) {
     return battlesOf(world, allianceId, now);
@@ -427,9 +563,12 @@ void addAllianceWar(Handlers& handlers) {
     handlers.on<CCmd685>(answer);
     handlers.on<CCmd690>(members);
     handlers.on<CCmd691>(joinCamp);
+    handlers.on<CCmd692>(inspire);
+    handlers.on<CCmd693>(boost);
     handlers.on<CCmd700>(gates);
     handlers.on<CCmd701>(repair);
     handlers.on<CCmd710>(records);
+    handlers.on<CCmd711>(recordDetail);
 }
 
 }  // namespace devserver

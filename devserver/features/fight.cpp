@@ -445,6 +445,10 @@ void replay(Exchange& exchange, const CCmd501& request) {
         auto theirs = other->role->fightReports.find(request.fightReportId);
         if (theirs != other->role->fightReports.end()) found = &theirs->second;
     }
+    if (!found) {
+        const auto& war = exchange.world().warFightReports();
+        if (auto fought = war.find(request.fightReportId); fought != war.end()) found = &fought->second;
+    }
     if (!found) return exchange.refuse(kRefusedRequest, "战报已过期", 0);
     sendReport(exchange, *found);
 }
@@ -528,6 +532,17 @@ const fightReportInfo& fightForTeam(World& world, Account& account) {
     return role.fightReports[id] = std::move(report);
 }
 // ---- end team war ----
+
+fightReportInfo duelReport(World& world, const std::string& id, const DuelSide& first, const DuelSide& second) {
+    std::vector<Unit> left{otherUnit(first.playerId, first.npcId, first.name, first.level, kHeroKind, false)};
+    std::vector<Unit> right{otherUnit(second.playerId, second.npcId, second.name, second.level, kHeroKind, false)};
+    number(left, right);
+    Battle battle(world.random());
+    fightReportInfo report = battle.fight(std::move(left), std::move(right));
+    report.fightReportId = id;
+    report.fightTeamInfo = {first.name, second.name};
+    return report;
+}
 
 void addFight(Handlers& handlers) {
     handlers.on<CCmd500>(

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/protocol/records/AllianceWar.h"
+#include "net/protocol/records/Fight.h"
 
 namespace devserver {
 
@@ -20,7 +21,27 @@ struct AllianceWarRules {
     int rounds = 20;            ///< K: the war ends after this many rounds
     int64_t clearAfter = 600;   ///< an ended war is shown this long, then forgotten
     uint16_t repairCost = 10;   ///< alliance money for one point of durability
+    /// One inspiration: its price in yueli or in gold (the scripts' encourageBattleYueli and encourageBattleGold),
+    /// the bonus it adds and the most a member can have, in percent.
+    uint32_t inspireYueli = 200;
+    uint32_t inspireGold = 10;
+    uint8_t inspireStep = 5;
+    uint8_t inspireLimit = 50;
+    /// The damage boost: its price in gold (the scripts' enhanceDamageGold) and the damage it adds to a round.
+    uint32_t boostGold = 20;
+    int boostDamage = 3;
 };
+
+/// The prize of the war's score ranks: ranks `from` to `to` take `count` of prop `propId`, as the score prize table
+/// of the sample pack has it.
+struct AllianceWarRankPrize {
+    uint32_t from;
+    uint32_t to;
+    uint16_t propId;
+    uint32_t count;
+};
+inline constexpr AllianceWarRankPrize kAllianceWarRankPrizes[] = {
+    {1, 1, 2002, 2}, {2, 3, 2001, 3}, {4, 10, 3001, 5}, {11, 30, 1301, 2}};
 
 /// The gates every alliance defends, by table id, with their full durability.
 struct AllianceWarGate {
@@ -43,7 +64,10 @@ struct AllianceWar {
     std::vector<allianceBattleDoor> doors;
     /// The records of each camp, newest first: [0] camp 1, [1] camp 2.
     std::vector<allianceBattleRecord> records[2];
+    /// The duels of each record, by record id, as request 711 tells them.
+    std::map<uint32_t, allianceBattleRecordDetail> details;
     uint32_t nextRecordId = 1;
+    bool prized = false;  ///< the prizes of the end have been given
 };
 
 }  // namespace devserver

@@ -127,6 +127,8 @@ public:
     uint32_t nextBattleId() { return mNextBattleId++; }
     /// Where each alliance's list of alliances to challenge begins; "another" moves it on.
     std::map<uint32_t, size_t>& warCandidateOffsets() { return mWarCandidateOffsets; }
+    /// The fights of the alliance wars' rounds, by report id, which request 501 shows again.
+    std::map<std::string, fightReportInfo>& warFightReports() { return mWarFightReports; }
     // ---- end alliance war ----
     // ---- team war ----
     TeamWarState& teamWar() { return mTeamWar; }
@@ -172,6 +174,7 @@ private:
     // ---- alliance war ----
     std::map<uint32_t, AllianceWar> mAllianceWars;
     AllianceWarRules mAllianceWarRules;
+    std::map<std::string, fightReportInfo> mWarFightReports;
     uint32_t mNextBattleId = 1;
     std::map<uint32_t, size_t> mWarCandidateOffsets;
     // ---- end alliance war ----

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "devserver/features/Features.h"
+#include "devserver/state/AllianceWars.h"
 #include "devserver/state/Alliances.h"
 #include "net/protocol/messages/AllianceWar.h"
 #include "net/protocol/messages/System.h"
+#include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/War.h"
 #include "tests/devserver/Frames.h"
 
@@ -177,7 +179,7 @@ TEST_F(AllianceWarFlowTest, AGateIsRepairedWithTheAlliancesMoneyUpToItsFullDurab
     world.alliance(kVeteranAlliance)->resources.allianceMoney = 1000;
     allianceBattleDoor hit{};
     for (const auto& door : doorsOf(leader)) {
-        if (door.allianceId == kVeteranAlliance && door.doorDurability < 80 && door.doorId == 13) hit = door;
+        if (door.allianceId == kVeteranAlliance && door.doorDurability < 120 && door.doorId == 11) hit = door;
     }
     ASSERT_NE(hit.doorId, 0) << "the lowest gate took the round";
     const Frames repaired = ask(leader, test::with<CCmd701>([&](CCmd701& r) {
@@ -186,20 +188,144 @@ TEST_F(AllianceWarFlowTest, AGateIsRepairedWithTheAlliancesMoneyUpToItsFullDurab
                                 }));
     for (const auto& door : only<SCmd700>(repaired).allianceBattleDoorRow) {
         if (door.allianceDoorId == hit.allianceDoorId) {
-            EXPECT_EQ(door.doorDurability, 80) << "no more than full";
+            EXPECT_EQ(door.doorDurability, 120) << "no more than full";
         }
     }
-    EXPECT_EQ(world.alliance(kVeteranAlliance)->resources.allianceMoney, 1000u - (80u - hit.doorDurability) * 10u);
+    EXPECT_EQ(world.alliance(kVeteranAlliance)->resources.allianceMoney, 1000u - (120u - hit.doorDurability) * 10u);
     world.alliance(kVeteranAlliance)->resources.allianceMoney = 0;
     pass(3);
     for (const auto& door : doorsOf(leader)) {
-        if (door.allianceId == kVeteranAlliance && door.doorDurability > 0 && door.doorDurability < 80) hit = door;
+        if (door.allianceId == kVeteranAlliance && door.doorDurability > 0 && door.doorDurability < 120) hit = door;
     }
     const Frames poor = ask(leader, test::with<CCmd701>([&](CCmd701& r) {
                                 r.allianceDoorId = hit.allianceDoorId;
                                 r.doorDurabilityRepair = 1;
                             }));
     EXPECT_EQ(numbers(poor), Numbers{-1});
+}
+
+TEST_F(AllianceWarFlowTest, AnInspirationIsPaidInYueliOrGoldRaisesTheBonusAndStopsAtItsLimit) {
+    const auto inspire = [this](uint8_t kind) {
+        return ask(leader, test::with<CCmd692>([kind](CCmd692& r) { r.encourageType = kind; }));
+    };
+    EXPECT_EQ(refusal(inspire(1)), "联盟不在战争中");
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5);
+    EXPECT_EQ(refusal(inspire(1)), "请先加入阵营");
+    ask(leader, test::with<CCmd691>([](CCmd691& r) { r.campId = 1; }));
+    auto& resources = leader.role->resources;
+    resources.playerYueli = 250;
+    resources.playerGold = 15;
+    const Frames paid = inspire(1);
+    EXPECT_EQ(numbers(paid), (Numbers{-120, -692})) << "the resources go before the reply";
+    EXPECT_EQ(only<SCmd120>(paid).playerYueli, 50u);
+    EXPECT_EQ(numbers(inspire(1)), Numbers{-1}) << "too little yueli";
+    EXPECT_EQ(numbers(inspire(2)), (Numbers{-120, -692}));
+    EXPECT_EQ(resources.playerGold, 5u);
+    EXPECT_EQ(numbers(inspire(2)), Numbers{-1}) << "too little gold";
+    EXPECT_EQ(refusal(inspire(3)), "无效的鼓舞");
+    const auto rateOf = [this] {
+        for (const auto& row : only<SCmd690>(ask(leader, CCmd690{})).allianceBattleMemberRow)
+            if (row.playerId == leader.playerId) return int{row.encourageRate};
+        return -1;
+    };
+    EXPECT_EQ(rateOf(), 10);
+    resources.playerGold = 1000;
+    for (int i = 0; i < 8; ++i) inspire(2);
+    EXPECT_EQ(rateOf(), 50);
+    EXPECT_EQ(refusal(inspire(2)), "鼓舞已达上限");
+}
+
+TEST_F(AllianceWarFlowTest, TheDamageBoostIsBoughtOnceInTheFightAndTheFightCountsToTheNextRound) {
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5);
+    ask(leader, test::with<CCmd691>([](CCmd691& r) { r.campId = 2; }));
+    EXPECT_EQ(refusal(ask(leader, CCmd693{})), "战斗尚未开始");
+    pass(10 + 1);
+    const auto war = only<SCmd680>(ask(leader, CCmd680{})).allianceBattleRow;
+    ASSERT_EQ(war.size(), 1u);
+    EXPECT_EQ(war.front().allianceBattleState, 3);
+    EXPECT_EQ(war.front().startTimeRest, 2u) << "the next round falls 3 seconds after the start";
+    EXPECT_EQ(refusal(ask(member, CCmd693{})), "请先加入阵营");
+    leader.role->resources.playerGold = 25;
+    const Frames bought = ask(leader, CCmd693{});
+    EXPECT_EQ(numbers(bought), (Numbers{-120, -690, -693}));
+    EXPECT_EQ(only<SCmd690>(bought).allianceBattleMemberRow.front().encourageFlag, 1);
+    EXPECT_EQ(leader.role->resources.playerGold, 5u);
+    EXPECT_EQ(refusal(ask(leader, CCmd693{})), "已经强化过了");
+}
+
+TEST_F(AllianceWarFlowTest, DuringAWarTheScoreRankingRanksBothSidesMembersByWarScore) {
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5 + 10 + 3 * 3);
+    const auto rows = only<SCmd694>(ask(leader, CCmd694{})).allianceScoreRankRow;
+    ASSERT_FALSE(rows.empty());
+    std::map<uint32_t, uint32_t> warScores;
+    for (const auto& row : only<SCmd690>(ask(leader, CCmd690{})).allianceBattleMemberRow)
+        warScores[row.playerId] = row.score;
+    EXPECT_EQ(rows.size(), warScores.size()) << "every member of both sides";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].rank, i + 1);
+        EXPECT_EQ(rows[i].score, warScores[rows[i].playerId]);
+        if (i > 0) {
+            EXPECT_GE(rows[i - 1].score, rows[i].score);
+        }
+    }
+    EXPECT_GT(rows.front().score, 0u) << "the rounds have scored";
+}
+
+TEST_F(AllianceWarFlowTest, ARoundsRecordTellsItsDuelsAndItsFightIsShownAgainToEither) {
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5);
+    ask(leader, test::with<CCmd691>([](CCmd691& r) { r.campId = 1; }));
+    pass(10 + 3);
+    const auto records =
+        only<SCmd710>(ask(leader, test::with<CCmd710>([](CCmd710& r) { r.campId = 1; }))).allianceBattleRecordRow;
+    ASSERT_FALSE(records.empty());
+    const allianceBattleRecord& record = records.front();
+    const Frames detailed =
+        ask(leader, test::with<CCmd711>([&](CCmd711& r) { r.allianceBattleRecordId = record.allianceBattleRecordId; }));
+    const SCmd711 detail = only<SCmd711>(detailed);
+    EXPECT_EQ(detail.allianceBattleRecordId, record.allianceBattleRecordId);
+    EXPECT_EQ(detail.battleVsRow.size(), record.recordContentRow.size()) << "a duel for each duel line";
+    uint16_t standing = 0;
+    for (const auto& door : doorsOf(leader))
+        if (door.allianceId == kVeteranAlliance) standing = static_cast<uint16_t>(standing + door.doorDurability);
+    EXPECT_EQ(detail.doorDurabilityTotal, standing);
+    ASSERT_FALSE(record.fightReportId.empty()) << "the player met a defender at the gate";
+    const Frames replayed =
+        ask(rival, test::with<CCmd501>([&](CCmd501& r) { r.fightReportId = record.fightReportId; }));
+    EXPECT_EQ(numbers(replayed), Numbers{-500});
+    EXPECT_EQ(refusal(ask(leader, test::with<CCmd711>([](CCmd711& r) { r.allianceBattleRecordId = 999; }))),
+              "没有这条战报");
+}
+
+TEST_F(AllianceWarFlowTest, TheEndGivesEachPlayerInACampThePrizeOfTheRankOnce) {
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
+    pass(5);
+    ask(leader, test::with<CCmd691>([](CCmd691& r) { r.campId = 1; }));
+    peers.pushed.clear();
+    pass(10 + 3 * 4);
+    const auto propsHeard = [this] {
+        std::vector<SCmd260> heard;
+        for (const auto& [number, body] : peers.pushed["veteran1"])
+            if (number == -260) heard.push_back(wire::unpack<SCmd260>(body));
+        return heard;
+    };
+    const std::vector<SCmd260> prizes = propsHeard();
+    ASSERT_EQ(statesHeard("veteran1").back(), 4) << "the war has ended";
+    const auto ranking = only<SCmd694>(ask(leader, CCmd694{})).allianceScoreRankRow;
+    const auto own = std::ranges::find(ranking, leader.playerId, &allianceScoreRank::playerId);
+    ASSERT_NE(own, ranking.end());
+    const AllianceWarRankPrize* expected = nullptr;
+    for (const AllianceWarRankPrize& prize : kAllianceWarRankPrizes)
+        if (own->rank >= prize.from && own->rank <= prize.to) expected = &prize;
+    ASSERT_NE(expected, nullptr) << "rank " << own->rank;
+    ASSERT_EQ(prizes.size(), 1u);
+    ASSERT_EQ(prizes.front().playerPropRow.size(), 1u);
+    EXPECT_EQ(prizes.front().playerPropRow.front().propId, expected->propId);
+    pass(3);
+    EXPECT_TRUE(propsHeard().empty()) << "given once";
 }
 
 TEST_F(AllianceWarFlowTest, AHundredRoundsBetweenTwoAlliancesOfFiftyTakeLessThanASecond) {

@@ -1,0 +1,118 @@
+// The fight reports: the records of a camp with their events, the replay and the text report of a round, read once
+// from the server and again from the model, and the way back from the text report to the list.
+#include <gtest/gtest.h>
+
+#include "data/model/AllianceWarData.h"
+#include "engine/base/Notifications.h"
+#include "net/protocol/messages/AllianceWar.h"
+#include "net/protocol/requests/War.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Openers.h"
+#include "views/alliancewar/AllianceWar.h"
+#include "views/alliancewar/AllianceWarFightInfoLayer.h"
+#include "views/components/BaseScene.h"
+
+namespace {
+
+class AllianceWarFightInfoTest : public testing::Test {
+protected:
+    AllianceWarFightInfoTest() {
+        alliancewar::sampleWar(3, true);
+        AllianceWarData::getIntance()->setCampId(2);
+        AllianceWarData::recordDetails().clear();
+        standIns.emplace_back("fightReport", [this](const OpenArgs& args) { replayed.push_back(args.text); });
+        panel = AllianceWarFightInfoLayer::createSelf(&scene, true);
+        driver.step();
+    }
+    ~AllianceWarFightInfoTest() override {
+        AllianceWarData::getIntance()->resetAllianceWarData();
+        AllianceWarData::recordDetails().clear();
+    }
+    void arriveRecords() {
+        SCmd710 records;
+        records.allianceBattleRecordRow = {alliancewar::sampleRecord(), alliancewar::sampleRecord()};
+        records.allianceBattleRecordRow[1].allianceBattleRecordId = 6;
+        records.allianceBattleRecordRow[1].fightReportId.clear();
+        engine::post(SCmd710::kNotification, records);
+        driver.step();
+    }
+    std::vector<AllianceWarFightInfoNode*> rows() const {
+        std::vector<AllianceWarFightInfoNode*> found;
+        std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+            if (auto* row = dynamic_cast<AllianceWarFightInfoNode*>(&node)) found.push_back(row);
+            for (const auto& child : node.children()) walk(*child);
+        };
+        walk(*panel);
+        std::ranges::sort(found, {}, [](AllianceWarFightInfoNode* row) { return -row->worldBox().origin.y; });
+        return found;
+    }
+    static void arriveDetail(allianceBattleRecordDetail detail) {
+        SCmd711 message;
+        static_cast<allianceBattleRecordDetail&>(message) = std::move(detail);
+        engine::post(SCmd711::kNotification, message);
+    }
+    bool showsList() const { return panel->boundMember("mListNode")->isVisible(); }
+
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    std::vector<test::ScopedOpener> standIns;
+    std::vector<std::string> replayed;
+    engine::Ref<AllianceWarFightInfoLayer> panel;
+};
+
+TEST_F(AllianceWarFightInfoTest, TheRecordsOfTheOwnCampShowTheirEventsAndOnlyAFoughtRoundCanBeReplayed) {
+    panel->initData(1);
+    CCmd710 asked;
+    asked.campId = 2;
+    ASSERT_EQ(driver.sent().size(), 1u);
+    EXPECT_EQ(driver.sent().back().body, asked.pack()) << "the player's own camp, whatever is viewed";
+    arriveRecords();
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const char* text : {"[第1回合]", "[第2回合]", "64/100"}) EXPECT_TRUE(driver.shows(text)) << text;
+    EXPECT_TRUE(shown[0]->boundMember("mReportButton")->isVisible());
+    EXPECT_FALSE(shown[1]->boundMember("mReportButton")->isVisible()) << "no fight to replay";
+    EXPECT_FALSE(shown[1]->boundMember("mWordReportButton")->isVisible());
+    shown[0]->report(nullptr);
+    EXPECT_EQ(replayed, std::vector<std::string>{"w1-5"});
+}
+
+TEST_F(AllianceWarFightInfoTest, TheTextReportIsAskedForOnceThenReadFromTheModelAndCloseGoesBackToTheList) {
+    arriveRecords();
+    AllianceWarFightInfoNode& row = *rows()[0];
+    driver.clearSent();
+    row.textreport(nullptr);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{711});
+    arriveDetail({{{10001, "青云客", 2}, {20001, "诸葛亮", 0}}, {{10001, 20001, 1}, {20001, 10001, 0}}, 150, 5});
+    driver.step();
+    EXPECT_FALSE(showsList());
+    EXPECT_TRUE(panel->boundMember("mTextReportNode")->isVisible());
+    for (const char* text : {"[战果]", "[第3回合]", "[第1回合]", "vs", "(胜)"}) EXPECT_TRUE(driver.shows(text)) << text;
+
+    ASSERT_TRUE(driver.tap("返回"));
+    EXPECT_TRUE(showsList()) << "back to the records";
+    EXPECT_NE(panel->parent(), nullptr);
+    driver.clearSent();
+    row.textreport(nullptr);
+    driver.step();
+    EXPECT_TRUE(driver.sentNumbers().empty()) << "read again from the model";
+    EXPECT_FALSE(showsList());
+    ASSERT_TRUE(driver.tap("返回"));
+    ASSERT_TRUE(driver.tap("返回"));
+    EXPECT_EQ(panel->parent(), nullptr);
+}
+
+TEST_F(AllianceWarFightInfoTest, MembersWithoutKillsAddNoLinesAndGatesAllDownShowTheirOwnResult) {
+    arriveRecords();
+    arriveDetail({{{10001, "青云客", 0}, {20001, "诸葛亮", 0}}, {{10001, 20001, 0}}, 0, 5});
+    driver.step();
+    EXPECT_TRUE(driver.shows("城门已被尽数攻破"));
+    EXPECT_FALSE(driver.shows("[第2回合]")) << "no title for the members' round";
+    EXPECT_TRUE(driver.shows("[第1回合]"));
+    auto* report = panel->boundMember("mTextReportNode")
+                       ->childByTag<AllianceWarTextReportTableViewDelegate>(AllianceWarFightInfoLayer::kTextReportTag);
+    ASSERT_NE(report, nullptr);
+    EXPECT_FLOAT_EQ(report->content()->contentSize().height, 90 + 20 + 40) << "the duels start 20 higher";
+}
+
+}  // namespace
