@@ -32,6 +32,7 @@
 #include "views/store/Store.h"
 #include "views/story/Story.h"
 #include "views/vip/Vip.h"
+#include "views/work/Work.h"
 #include "views/yaoqianshu/YaoQianShu.h"
 #include "views/youli/Youli.h"
 
@@ -71,4 +72,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerPackage(registry);
     registerYouli(registry);
     registerAllianceWar(registry);
+    // The work hall and its panels.
+    registerWork(registry);
 }

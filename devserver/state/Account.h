@@ -123,6 +123,11 @@ struct Role {
     ActivityState& activity(uint16_t activityId) { return activityStates[activityId]; }
     // Beauties.
     BeautyStanding beauty;
+    // The work hall.
+    /// Server time at which each work under way (by work id) is done.
+    std::map<uint16_t, int64_t> workEnds;
+    /// Server time until which the beauties' work is protected; 0 when it never was.
+    int64_t workProtectedUntil = 0;
 };
 
 struct Account {
