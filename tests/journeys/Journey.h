@@ -22,6 +22,7 @@
 #include "views/entry/BeginLayer.h"
 #include "views/entry/CreateRoleLayer.h"
 #include "views/menu/MenuIconNode.h"
+#include "views/menu/MenuNode.h"
 
 namespace test {
 
@@ -136,6 +137,19 @@ protected:
             ASSERT_TRUE(driver->waitFor([&] { return shownOnScreen(*icon); }, 2)) << key;
         }
         tapNode(*icon);
+    }
+
+    /// Taps the button of home's menu strip that runs menu `menuId`, the strip opened first when it is folded.
+    void tapStripButton(int menuId) {
+        auto* strip = find<MenuNode>(driver->scene());
+        ASSERT_NE(strip, nullptr);
+        engine::Node* button = strip->otherMenu()->childByTag(menuId);
+        ASSERT_NE(button, nullptr) << menuId;
+        if (!shownOnScreen(*button)) {
+            ASSERT_TRUE(driver->tapMember("mOtherMenuItem"));
+            ASSERT_TRUE(driver->waitFor([&] { return shownOnScreen(*button); }, 2)) << menuId;
+        }
+        tapNode(*button);
     }
 
     /// Taps the middle of `node`, as a finger on it would.

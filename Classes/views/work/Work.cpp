@@ -69,7 +69,12 @@ void registerWork(ScreenRegistry& registry) {
             sampleHall();
             card.initData(Player::sharedPlayer()->getPlayerBeautyRelationMap().at(beauty::composeId(14, kSampleRival)));
         }});
-    registry.layout<WorkPropLayer>("WorkPropLayer", {.sample = [](WorkPropLayer& panel) { panel.setEfficiency(180); }});
+    registry.layout<WorkPropLayer>("WorkPropLayer", {.sample = [](WorkPropLayer& panel) {
+                                       panel.setEfficiency(180);
+                                       int tag = 1;
+                                       for (const auto& [id, row] : tables::BaseWork::sharedBaseWork().getBaseWork())
+                                           if (WorkPropNode* shown = panel.row(tag++)) shown->initData(row, 180);
+                                   }});
     registry.layout<WorkPropNode>("WorkPropNode", {.sample = [](WorkPropNode& row) {
                                       row.initData(tables::BaseWork::sharedBaseWork().getBaseWorkById(1), 180);
                                   }});

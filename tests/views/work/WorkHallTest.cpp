@@ -253,6 +253,12 @@ TEST_F(WorkHallTest, CancellingAsksFirstAndTheReplyEndsTheCountdown) {
     EXPECT_FALSE(hall->timers().isRunning("workUpdate"));
     EXPECT_TRUE(shown(*hall, "mCreateMenuItem"));
     EXPECT_FALSE(shown(*hall, "mCancelMenuItem"));
+
+    // The rules open on their button and close on theirs.
+    ASSERT_TRUE(driver.tap("规则"));
+    EXPECT_TRUE(shown(*hall, "mHelpNode"));
+    ASSERT_TRUE(driver.tap("知道了"));
+    EXPECT_FALSE(shown(*hall, "mHelpNode"));
 }
 
 TEST_F(WorkHallTest, TheStartPanelListsTheWorksAtTheHallsEfficiencyAndStartsTheConfirmedOne) {
