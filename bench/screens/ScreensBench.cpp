@@ -6,6 +6,7 @@
 // ratio: the slowest alliance screen against a frame = AllianceScreens:slowest / AllianceScreens:frame <= 1
 // ratio: the member list of 200 scrolling against one of 10 = AllianceMembers200 / AllianceMembers10 <= 1.2
 // ratio: the slowest screen of the activity hall against a frame = ActivityScreens:slowest / ActivityScreens:frame <= 1
+// ratio: the slowest screen of the work hall against a frame = WorkScreens:slowest / WorkScreens:frame <= 1
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "views/recharge/Recharge.h"
 #include "views/skill/Skill.h"
 #include "views/vip/Vip.h"
+#include "views/work/Work.h"
 
 namespace {
 
@@ -124,5 +126,16 @@ void ActivityScreens(benchmark::State& state) {
 }
 BENCHMARK(ActivityScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
 // ---- end activity ----
+
+// ---- work ----
+/// The work hall, its start panel and rows, its slot card, the release, protection and own-beauty panels and the
+/// catch choice.
+void WorkScreens(benchmark::State& state) {
+    ScreenRegistry features;
+    registerWork(features);
+    measure(state, features);
+}
+BENCHMARK(WorkScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
+// ---- end work ----
 
 }  // namespace
