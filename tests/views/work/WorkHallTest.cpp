@@ -197,6 +197,13 @@ TEST_F(WorkHallTest, MoreHeldBeautiesThanSlotsShowWhatFits) {
     engine::Ref<WorkLayer> hall = openHall();
     for (int tag = 1; tag <= 4; ++tag) EXPECT_EQ(hall->slot(tag)->state(), WorkPlayerBeatyInfoNode::kOccupied);
     EXPECT_EQ(hall->efficiency(), 100 + 6 * (18 + 20)) << "every held beauty counts, shown or not";
+
+    // A slot that the layout has no card for is left out, and the others are still written.
+    hall->boundMember("mCatchBeatyNode")->removeChildByTag(4);
+    player().getPlayerBeautyRelationMap().erase(idOf(14, kRival + 1));
+    engine::post(SCmd510::kNotification, SCmd510{});
+    EXPECT_EQ(hall->slot(4), nullptr);
+    EXPECT_EQ(hall->slot(1)->relation().playerBeautyId, idOf(14, kRival + 2));
 }
 
 TEST_F(WorkHallTest, ARunningWorkCountsDownToCollectingAndTheRepliesTakeTheHallBackToStart) {
