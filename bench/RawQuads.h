@@ -100,6 +100,12 @@ inline void collect(engine::Node& node, SDL_Renderer* sdl, const engine::Affine&
             quad[i].position = world.apply(quad[i].position);
         }
         addQuad(batches, sprite->drawnTexture()->handle(sdl), view, quad);
+    } else if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(&node); nine && nine->spriteFrame()) {
+        // A picture cut in nine: the same pieces as the engine draws.
+        engine::Scale9Sprite::Pieces pieces;
+        const int count = nine->pieces(nine->toWorld(), nine->color(), pieces);
+        SDL_Texture* texture = nine->spriteFrame()->texture()->handle(sdl);
+        for (int at = 0; at < count; ++at) addQuad(batches, texture, view, pieces[static_cast<size_t>(at)]);
     } else if (auto* label = dynamic_cast<engine::Label*>(&node)) {
         // A picture of the label's size, as its own text would be.
         const engine::Rect box = label->worldBox();

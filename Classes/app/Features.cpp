@@ -38,6 +38,7 @@
 #include "views/teamwar/TeamWar.h"
 #include "views/tech/Tech.h"
 #include "views/vip/Vip.h"
+#include "views/work/Work.h"
 #include "views/yaoqianshu/YaoQianShu.h"
 #include "views/youli/Youli.h"
 
@@ -88,4 +89,6 @@ void registerFeatures(ScreenRegistry& registry) {
     // Escort and trade run.
     registerEscort(registry);
     registerQiyu(registry);
+    // The work hall and its panels.
+    registerWork(registry);
 }

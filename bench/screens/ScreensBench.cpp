@@ -8,6 +8,7 @@
 // ratio: the slowest screen of the activity hall against a frame = ActivityScreens:slowest / ActivityScreens:frame <= 1
 // ratio: the kitchen built and shown against a frame = KitchenScreens:slowest / KitchenScreens:frame <= 1
 // ratio: the slowest tech screen against a frame = TechScreens:slowest / TechScreens:frame <= 1
+// ratio: the slowest screen of the work hall against a frame = WorkScreens:slowest / WorkScreens:frame <= 1
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "views/skill/Skill.h"
 #include "views/tech/Tech.h"
 #include "views/vip/Vip.h"
+#include "views/work/Work.h"
 
 namespace {
 
@@ -146,5 +148,15 @@ void TechScreens(benchmark::State& state) {
 }
 BENCHMARK(TechScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
 // ---- end tech ----
+// ---- work ----
+/// The work hall, its start panel and rows, its slot card, the release, protection and own-beauty panels and the
+/// catch choice.
+void WorkScreens(benchmark::State& state) {
+    ScreenRegistry features;
+    registerWork(features);
+    measure(state, features);
+}
+BENCHMARK(WorkScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
+// ---- end work ----
 
 }  // namespace

@@ -63,6 +63,8 @@ void addTech(Handlers& handlers);
 // Escort and trade run.
 void addEscort(Handlers& handlers);
 void addQiyu(Handlers& handlers);
+// The work hall.
+void addWork(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -103,6 +105,8 @@ inline void addFeatures(Handlers& handlers) {
     // Escort and trade run.
     addEscort(handlers);
     addQiyu(handlers);
+    // The work hall.
+    addWork(handlers);
 }
 
 /// One side of a duel that no section or opponent list names: an alliance war's members meeting at a gate.

@@ -134,6 +134,11 @@ struct Role {
     BeautyStanding beauty;
     // Robbing materials.
     RobOffer rob;
+    // The work hall.
+    /// Server time at which each work under way (by work id) is done.
+    std::map<uint16_t, int64_t> workEnds;
+    /// Server time until which the beauties' work is protected; 0 when it never was.
+    int64_t workProtectedUntil = 0;
 };
 
 struct Account {

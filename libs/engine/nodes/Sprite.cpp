@@ -155,8 +155,9 @@ Size Scale9Sprite::originalSize() const {
     return mFrame ? mFrame->rect().size * (1 / director().contentScaleFactor()) : Size{};
 }
 
-void Scale9Sprite::draw(Renderer& renderer, const DrawState& state) {
-    if (!mFrame) return;
+int Scale9Sprite::pieces(const Affine& toWorld, Color tint, Pieces& out) const {
+    int count = 0;
+    if (!mFrame) return count;
     const float pixels = director().contentScaleFactor();
     const Size picture = originalSize(), shown = contentSize();
     // Corners wider than the node together shrink to share it.
@@ -169,7 +170,6 @@ void Scale9Sprite::draw(Renderer& renderer, const DrawState& state) {
     const float fromY[] = {0, mInsets.top, picture.height - mInsets.bottom, picture.height};
     const float toX[] = {0, left, shown.width - right, shown.width};
     const float toY[] = {shown.height, shown.height - top, bottom, 0};
-    const Color tint = faded(color(), state.opacity);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (toX[column + 1] - toX[column] <= 0 || toY[row] - toY[row + 1] <= 0) continue;
@@ -180,11 +180,18 @@ void Scale9Sprite::draw(Renderer& renderer, const DrawState& state) {
                                     {toX[column + 1], toY[row + 1]},
                                     {toX[column + 1], toY[row]},
                                     {toX[column], toY[row]}};
-            std::array<Vertex, 4> quad;
-            for (int i = 0; i < 4; ++i) quad[i] = {state.toWorld.apply(corners[i]), tint, uv[i]};
-            renderer.drawQuad(mFrame->texture(), quad);
+            std::array<Vertex, 4>& quad = out[static_cast<size_t>(count++)];
+            for (int i = 0; i < 4; ++i) quad[i] = {toWorld.apply(corners[i]), tint, uv[i]};
         }
     }
+    return count;
+}
+
+void Scale9Sprite::draw(Renderer& renderer, const DrawState& state) {
+    if (!mFrame) return;
+    Pieces quads;
+    const int count = pieces(state.toWorld, faded(color(), state.opacity), quads);
+    for (int at = 0; at < count; ++at) renderer.drawQuad(mFrame->texture(), quads[static_cast<size_t>(at)]);
 }
 
 // LayerColor

@@ -91,6 +91,9 @@ public:
     void setInsets(Insets insets) { mInsets = insets; }
     /// The size that the picture was made at.
     Size originalSize() const;
+    using Pieces = std::array<std::array<Vertex, 4>, 9>;
+    /// Writes the pieces it is drawn as, placed by `toWorld` and tinted `tint`, into `out`; how many there are.
+    int pieces(const Affine& toWorld, Color tint, Pieces& out) const;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
