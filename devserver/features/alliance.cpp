@@ -344,10 +344,12 @@ void accuse(Exchange& exchange, const CCmd533&) {
     Member m = member(exchange);
     if (!m) return;
     if (m.post != posts::kDeputy) return exchange.refuse(kRefusedRequest, "只有副宗主才能弹劾宗主");
-    const MadeUpMember* leader = madeUpOf(*m.alliance, m.alliance->info.ownerId);
+    MadeUpMember* leader = madeUpOf(*m.alliance, m.alliance->info.ownerId);
     if (!leader || leader->offlineSeconds < kLeaderAwayToAccuse)
         return exchange.refuse(kRefusedRequest, "宗主近日还在,不能弹劾");
-    m.alliance->posts[m.alliance->info.ownerId] = posts::kMember;
+    // A made-up member's post is its own; the accuser's is its leadership now.
+    leader->post = posts::kMember;
+    m.alliance->posts.erase(m.account->playerId);
     m.alliance->info.ownerId = m.account->playerId;
     m.alliance->info.ownerName = m.account->role->role.roleName;
     toMembers(exchange, *m.alliance, membersOf(exchange, *m.alliance));

@@ -1,6 +1,8 @@
 // What the alliance asks of the stand-in server: the own alliance with its made-up members, founding, applying and
 // being accepted on the server's clock, donations, posts, calls and parties, and what the other members hear.
+#include <algorithm>
 #include <map>
+#include <ranges>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +278,27 @@ TEST_F(AllianceFlowTest, TheMadeUpMembersDonateAndHoldPartiesOnTheClock) {
     EXPECT_EQ(heard("veteran2").back(), -670) << "a party is told to every member, after the day's donations";
     EXPECT_EQ(party.partyId, 1);
     EXPECT_EQ(party.playerId, kFirstMadeUpMember) << "the made-up deputy holds it";
+}
+
+TEST_F(AllianceFlowTest, ADeputyAccusesALeaderLongAwayAndTheAllianceHasOneLeaderAfter) {
+    const uint32_t heir = kFirstMadeUpMember + 2;  // the made-up ordinary member
+    CCmd534 handOver;
+    handOver.playerId = heir;
+    EXPECT_EQ(numbers(ask(leader, handOver)), (Numbers{-550, -530, -534}));
+    EXPECT_EQ(postOf(veterans(), leader.playerId), posts::kDeputy);
+    EXPECT_EQ(refusal(ask(leader, CCmd533{})), kRefusedRequest) << "the new leader was here a day ago";
+
+    for (MadeUpMember& m : veterans().madeUp)
+        if (m.playerId == heir) m.offlineSeconds = 4 * 86400;
+    EXPECT_EQ(refusal(ask(member, CCmd533{})), kRefusedRequest) << "an ordinary member may not accuse";
+    const Frames frames = ask(leader, CCmd533{});
+    EXPECT_EQ(numbers(frames), (Numbers{-550, -530, -533}));
+    EXPECT_EQ(only<SCmd530>(frames).allianceInfoRow.ownerId, leader.playerId);
+    std::map<uint32_t, uint8_t> posted;
+    for (const allianceMember& row : only<SCmd550>(frames).allianceMemberRow) posted[row.playerId] = row.positionId;
+    EXPECT_EQ(posted[leader.playerId], posts::kLeader);
+    EXPECT_EQ(posted[heir], posts::kMember) << "the accused steps down to an ordinary member";
+    EXPECT_EQ(std::ranges::count(posted | std::views::values, posts::kLeader), 1);
 }
 
 TEST_F(AllianceFlowTest, CallsAreCountedAndPaidAndALeaderCannotLeave) {

@@ -258,12 +258,13 @@ void AllianceEatBuilderLayer::back(engine::Node*) {
 
 void AllianceEatBuilderLayer::hold(engine::Node*) {
     buttonSound();
-    const uint8_t kind = mKind;
-    confirm(kHoldTip, {party(kind).holdValue}, [kind] {
-        CCmd671 request;
-        request.partyId = kind;
-        request.execute();
-    });
+    confirm(kHoldTip, {party(mKind).holdValue}, [this] { onHoldCommit(); });
+}
+
+void AllianceEatBuilderLayer::onHoldCommit() {
+    CCmd671 request;
+    request.partyId = mKind;
+    request.execute();
 }
 
 void AllianceEatBuilderLayer::eat(engine::Node*) {
@@ -274,7 +275,7 @@ void AllianceEatBuilderLayer::eat(engine::Node*) {
     const int energy = player().getPlayerEnergy();
     const uint16_t max = maxEnergy();
     if (alliance::eatingOverflows(max, energy, gain)) {
-        confirm(kOverflowTip, {energy, gain, gain + energy - max}, [] { CCmd672{}.execute(); });
+        confirm(kOverflowTip, {energy, gain, gain + energy - max}, [this] { onConfirmEat(); });
         return;
     }
     CCmd672{}.execute();
@@ -282,7 +283,15 @@ void AllianceEatBuilderLayer::eat(engine::Node*) {
 
 void AllianceEatBuilderLayer::cancel(engine::Node*) {
     buttonSound();
-    confirm(kCancelTip, {}, [] { CCmd673{}.execute(); });
+    confirm(kCancelTip, {}, [this] { onCancelCommit(); });
+}
+
+void AllianceEatBuilderLayer::onConfirmEat() {
+    CCmd672{}.execute();
+}
+
+void AllianceEatBuilderLayer::onCancelCommit() {
+    CCmd673{}.execute();
 }
 
 void AllianceEatBuilderLayer::onBack672(const SCmd672&) {

@@ -35,6 +35,10 @@ public:
     void hold(engine::Node* sender);
     void eat(engine::Node* sender);
     void cancel(engine::Node* sender);
+    /// The confirmations of the three boxes: hold the chosen kind, eat though energy is lost, call the party off.
+    void onHoldCommit();
+    void onConfirmEat();
+    void onCancelCommit();
     void choose(engine::Node* sender);
 
     uint8_t chosenKind() const { return mKind; }

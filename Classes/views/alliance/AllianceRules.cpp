@@ -87,10 +87,12 @@ Operations operationsFor(uint8_t own, uint8_t row, bool mayOperate) {
     return ops;
 }
 
+/// The names of the party kinds' pictures, by kind - 1.
+constexpr std::array<const char*, 3> alliancePartyNameArr = {"xiaozhuosanbei", "jingmeixiaochi", "shanzhenhaiwei"};
+
 std::optional<std::string> partyPictureName(int kind) {
-    static constexpr std::array<const char*, 3> kNames = {"xiaozhuosanbei", "jingmeixiaochi", "shanzhenhaiwei"};
-    if (kind < 1 || kind > static_cast<int>(kNames.size())) return std::nullopt;
-    return std::string(kNames[static_cast<size_t>(kind - 1)]);
+    if (kind < 1 || kind > static_cast<int>(alliancePartyNameArr.size())) return std::nullopt;
+    return std::string(alliancePartyNameArr[static_cast<size_t>(kind - 1)]);
 }
 
 int neededVipLevel(const std::array<int32_t, 5>& allowed, int kind) {
