@@ -9,6 +9,7 @@
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/country/Country.h"
 #include "views/elite/Elite.h"
 #include "views/entry/Entry.h"
 #include "views/entry/Passport.h"
@@ -71,4 +72,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerPackage(registry);
     registerYouli(registry);
     registerAllianceWar(registry);
+    // The country.
+    registerCountry(registry);
 }

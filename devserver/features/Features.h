@@ -48,6 +48,8 @@ void addBeauty(Handlers& handlers);
 void addStore(Handlers& handlers);
 void addSecret(Handlers& handlers);
 void addYouli(Handlers& handlers);
+// The country.
+void addCountry(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -78,6 +80,8 @@ inline void addFeatures(Handlers& handlers) {
     addStore(handlers);
     addSecret(handlers);
     addYouli(handlers);
+    // The country.
+    addCountry(handlers);
 }
 
 /// The battle list of an alliance as its members hear it: its war, or none.

@@ -15,6 +15,7 @@
 #include "devserver/state/AllianceWars.h"
 #include "net/protocol/messages/Alliance.h"
 #include "net/protocol/messages/Missions.h"
+#include "net/protocol/records/Country.h"
 
 namespace devserver {
 
@@ -50,6 +51,15 @@ inline constexpr uint32_t kFirstRival = 90001;
 /// fills every mail's texts from its template.
 inline constexpr uint16_t kPlainMailTemplate = 1;
 
+// ---- country ----
+/// A country's building and who has donated to it: the players with an account by player id, and the made-up
+/// donors by name.
+struct CountryState {
+    countryBuild building;
+    std::map<uint32_t, uint32_t> donated;
+    std::map<std::string, uint32_t> madeUpDonated;
+};
+// ---- end country ----
 // ---- alliance ----
 /// A made-up member of an alliance: no account, no connection.
 struct MadeUpMember {
@@ -127,6 +137,10 @@ public:
     /// Where each alliance's list of alliances to challenge begins; "another" moves it on.
     std::map<uint32_t, size_t>& warCandidateOffsets() { return mWarCandidateOffsets; }
     // ---- end alliance war ----
+    // ---- country ----
+    /// The country buildings and their donors, by country id; filled at the first look.
+    std::map<uint8_t, CountryState>& countries() { return mCountries; }
+    // ---- end country ----
 
     /// The made-up players as they stand on the town map.
     std::vector<roleShortInfo>& rivals() { return mRivals; }
@@ -163,6 +177,9 @@ private:
     uint32_t mNextBattleId = 1;
     std::map<uint32_t, size_t> mWarCandidateOffsets;
     // ---- end alliance war ----
+    // ---- country ----
+    std::map<uint8_t, CountryState> mCountries;
+    // ---- end country ----
     std::vector<roleShortInfo> mRivals;
     SCmd230 mAnnouncements;
     std::mt19937 mRandom;

@@ -1,0 +1,64 @@
+#include "views/country/Country.h"
+
+#include "data/model/Player.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "net/protocol/messages/Ranking.h"
+#include "net/protocol/messages/Role.h"
+#include "views/components/ScreenRegistry.h"
+#include "views/country/CountryBuildLayer.h"
+#include "views/country/CountryDonateRankLayer.h"
+#include "views/country/CountryScene.h"
+#include "views/country/CountrySelectLayer.h"
+
+namespace {
+
+/// A role of Zhao some days in, with country money to give and the buildings of every country known.
+void sampleRole() {
+    Player& player = *Player::sharedPlayer();
+    auto& role = player.getPlayerRole();
+    role.playerId = 10001;
+    role.roleName = "青云客";
+    role.roleLevel = 30;
+    role.countryId = 2;
+    player.getPlayerResource().countryMoney = 1200;
+    player.getPlayerResource().countryMoneyDonate = 3400;
+    auto& buildings = player.getCountryBuildInfoMap();
+    for (const uint8_t id : {2, 3, 4, 5, 6, 7})
+        buildings[id] = {id, static_cast<uint8_t>(id % 4 + 1), static_cast<uint32_t>(150 * id)};
+    player.getCountryBuildInfo() = buildings[2];
+    player.getPlayerRankDonateRow() = {{1, "醉清风", 40, 9800},
+                                       {2, "柳如烟", 36, 7600},
+                                       {3, "青云客", 30, 3400},
+                                       {4, "秦风", 33, 2100},
+                                       {5, "赵云", 28, 1500}};
+    player.getPlayerRankDonateMap().clear();
+    for (const auto& row : player.getPlayerRankDonateRow()) player.getPlayerRankDonateMap()[row.rank] = row;
+}
+
+}  // namespace
+
+void registerCountry(ScreenRegistry& registry) {
+    registry.layout<CountryMenuLayer>("CountryMenuLayer");
+    registry.layout<CountryKingLayer>("CountryKingLayer");
+    registry.layout<CountrySelectLayer>("CountrySelectLayer");
+    registry.layout<CountryBuildLayer>("CountryBuildLayer", {.sample = [](CountryBuildLayer& page) {
+                                           sampleRole();
+                                           page.onBack120({});
+                                           page.onBack381({});
+                                       }});
+    registry.layout<CountryBuildOtherLayer>("CountryBuildOtherLayer", {.sample = [](CountryBuildOtherLayer& page) {
+                                                sampleRole();
+                                                page.initData(5);
+                                            }});
+    registry.layout<CountryDonateRankLayer>("CountryDonateRankLayer", {.sample = [](CountryDonateRankLayer& popup) {
+                                                sampleRole();
+                                                if (popup.list()) popup.list()->onBack381({});
+                                            }});
+    registry.scene(country::kSceneId, [] { return engine::Ref<BaseScene>(CountryScene::create()); });
+    // A role without a country chooses one: from the home screen's ring.
+    registry.opener("countrySelect", [](const OpenArgs& args) {
+        engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
+        if (parent) CountrySelectLayer::createSelf(parent, true);
+    });
+}

@@ -1,0 +1,143 @@
+// The country: choosing one, its buildings and the donations of country money to them, and each country's donation
+// ranking.
+#include "net/protocol/messages/Country.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "devserver/features/Features.h"
+#include "net/protocol/messages/Ranking.h"
+#include "net/protocol/requests/Alliance.h"
+#include "net/protocol/requests/Missions.h"
+
+namespace devserver {
+namespace {
+
+constexpr uint8_t kFirstCountry = 2;
+constexpr uint8_t kLastCountry = 7;
+constexpr uint8_t kTopLevel = 30;
+constexpr size_t kRankingRows = 50;
+/// What a role is given on joining a country, to make its first donation.
+constexpr uint32_t kJoiningGift = 500;
+
+/// What the next level of a country building asks, as the formula of the client's scripts reckons it.
+uint32_t levelNeed(uint32_t level) {
+    return 800 + 400 * level + 80 * level * level;
+}
+
+/// The made-up donors every country starts with, and what they gave.
+struct Donor {
+    std::string_view name;
+    uint32_t amount;
+};
+constexpr std::array<Donor, 4> kDonors = {{{"醉清风", 5200}, {"柳如烟", 3100}, {"秦风", 1800}, {"苏小小", 600}}};
+
+bool isCountry(int id) {
+    return id >= kFirstCountry && id <= kLastCountry;
+}
+
+/// The countries as they stand, made at the first look: each building some levels up, its made-up donors.
+std::map<uint8_t, CountryState>& countries(World& world) {
+    auto& all = world.countries();
+    if (!all.empty()) return all;
+    for (uint8_t id = kFirstCountry; id <= kLastCountry; ++id) {
+        CountryState& state = all[id];
+        state.building = {id, static_cast<uint8_t>(1 + id % 3), static_cast<uint32_t>(100 * id)};
+        for (size_t i = 0; i < kDonors.size(); ++i) {
+            // Each country's donors differ a little, so that the rankings tell apart.
+            state.madeUpDonated[std::string(kDonors[i].name)] = kDonors[i].amount + 100u * id * (kDonors.size() - i);
+        }
+    }
+    return all;
+}
+
+SCmd650 buildings(World& world) {
+    SCmd650 reply;
+    for (const auto& [id, state] : countries(world)) reply.countryBuildRow.push_back(state.building);
+    return reply;
+}
+
+/// The ranking of a country: everyone who gave, most first; equal amounts keep the made-up donors first.
+SCmd381 ranking(World& world, uint8_t countryId) {
+    SCmd381 reply;
+    auto& all = countries(world);
+    const auto found = all.find(countryId);
+    if (found == all.end()) return reply;
+    std::vector<playerRankDonate> rows;
+    for (const auto& [name, amount] : found->second.madeUpDonated) rows.push_back({0, name, 30, amount});
+    for (const auto& [playerId, amount] : found->second.donated) {
+        const Account* donor = world.byPlayerId(playerId);
+        if (!donor || !donor->role) continue;
+        rows.push_back({0, donor->role->role.roleName, donor->role->role.roleLevel, amount});
+    }
+    std::ranges::stable_sort(rows, std::greater{}, &playerRankDonate::donate);
+    if (rows.size() > kRankingRows) rows.resize(kRankingRows);
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].rank = static_cast<uint32_t>(i + 1);
+    reply.playerRankDonateRow = std::move(rows);
+    return reply;
+}
+
+/// Request 641: a role without a country joins one of 2 to 7, once, and is given country money to donate.
+void choose(Exchange& exchange, const CCmd641& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    auto& role = account->role->role;
+    if (role.countryId != 0) return exchange.refuse(kRefusedRequest, "你已经有国家了");
+    if (!isCountry(request.countryId)) return exchange.refuse(kRefusedRequest, "没有这个国家");
+    role.countryId = static_cast<uint8_t>(request.countryId);
+    account->role->resources.playerCountryMoney += kJoiningGift;
+    exchange.send(role);
+    exchange.send(account->role->resources);
+    succeed<SCmd641>(exchange);
+}
+
+/// Request 650: every country's building.
+void look(Exchange& exchange, const CCmd650&) {
+    if (!playing(exchange)) return;
+    exchange.send(buildings(exchange.world()));
+}
+
+/// Request 651: country money given to the own country's building, which rises a level for each need met.
+void donate(Exchange& exchange, const CCmd651& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    auto& all = countries(exchange.world());
+    const auto country = all.find(role.role.countryId);
+    if (country == all.end()) return exchange.refuse(kRefusedRequest, "你还没有加入国家");
+    if (request.playerCountryMoney == 0) return exchange.refuse(kRefusedRequest, "捐献的数量不能为零");
+    if (request.playerCountryMoney > role.resources.playerCountryMoney)
+        return exchange.refuseFor(Lack::CountryContribution);
+    role.resources.playerCountryMoney -= request.playerCountryMoney;
+    role.resources.playerCountryMoneyDonate += request.playerCountryMoney;
+    country->second.donated[account->playerId] += request.playerCountryMoney;
+    countryBuild& building = country->second.building;
+    building.buildExp += request.playerCountryMoney;
+    while (building.buildLevel < kTopLevel && building.buildExp >= levelNeed(building.buildLevel + 1u)) {
+        building.buildExp -= levelNeed(building.buildLevel + 1u);
+        ++building.buildLevel;
+    }
+    exchange.send(role.resources);
+    exchange.send(buildings(exchange.world()));
+    succeed<SCmd651>(exchange);
+}
+
+/// Request 381: the donation ranking of a country.
+void rank(Exchange& exchange, const CCmd381& request) {
+    if (!playing(exchange)) return;
+    if (!isCountry(request.countryId)) return exchange.refuse(kRefusedRequest, "没有这个国家");
+    exchange.send(ranking(exchange.world(), static_cast<uint8_t>(request.countryId)));
+}
+
+}  // namespace
+
+void addCountry(Handlers& handlers) {
+    handlers.on<CCmd641>(choose);
+    handlers.on<CCmd650>(look);
+    handlers.on<CCmd651>(donate);
+    handlers.on<CCmd381>(rank);
+}
+
+}  // namespace devserver
