@@ -232,10 +232,11 @@ void CountryBuildLayer::parts(LayoutParts& parts) {
 void CountryBuildLayer::onTimelines(engine::TimelineManager& timelines) {
     CountryBuildPage::onTimelines(timelines);
     // The list builds this page only for the role's own country; a role without one has nothing to show.
-    if (const uint8_t own = player().getPlayerRole().countryId; own != 0) showCountry(own);
+    const uint8_t own = player().getPlayerRole().countryId;
+    if (own != 0) showCountry(own);
     const uint32_t money = player().getPlayerResource().countryMoney;
     if (mGongXianSelfLabelTTF) mGongXianSelfLabelTTF->setString(formatText("%d", money));
-    processBuildAddInfo(1);
+    if (own != 0) processBuildAddInfo(1);
     mStepper = DVControlStepper::create();
     if (mStepper) {
         mStepper->setRate(0, money);
