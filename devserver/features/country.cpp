@@ -1,5 +1,5 @@
-// The country: choosing one, its buildings and the donations of country money to them, and each country's donation
-// ranking.
+// The country: choosing one, its buildings and the donations of country money to them, each country's donation
+// ranking, and the goals' prizes.
 #include "net/protocol/messages/Country.h"
 
 #include <algorithm>
@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "devserver/features/Features.h"
+#include "devserver/features/Grant.h"
+#include "devserver/state/Rules.h"
+#include "net/protocol/messages/Goal.h"
 #include "net/protocol/messages/Ranking.h"
+#include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/Alliance.h"
 #include "net/protocol/requests/Missions.h"
 
@@ -21,6 +25,8 @@ constexpr uint8_t kTopLevel = 30;
 constexpr size_t kRankingRows = 50;
 /// What a role is given on joining a country, to make its first donation.
 constexpr uint32_t kJoiningGift = 500;
+constexpr uint32_t kGoalReached = 2;
+constexpr uint32_t kGoalClaimed = 3;
 
 /// What the next level of a country building asks, as the formula of the client's scripts reckons it.
 uint32_t levelNeed(uint32_t level) {
@@ -131,6 +137,40 @@ void rank(Exchange& exchange, const CCmd381& request) {
     exchange.send(ranking(exchange.world(), static_cast<uint8_t>(request.countryId)));
 }
 
+/// The prizes of the goals, as the goal table holds them.
+struct GoalPrize {
+    uint32_t goalId;
+    uint32_t gold;
+    uint32_t silver;
+    std::vector<propInfo> props;
+};
+const std::vector<GoalPrize>& goalPrizes() {
+    static const std::vector<GoalPrize> prizes = {{1, 0, 2000, {}},
+                                                  {2, 20, 0, {}},
+                                                  {3, 0, 5000, {}},
+                                                  {4, 0, 3000, {{1300, 2}, {1301, 1}}},
+                                                  {5, 50, 0, {{1200, 3}}}};
+    return prizes;
+}
+
+/// Request 401: the prize of a reached goal, once; the goal is then claimed.
+void claimGoal(Exchange& exchange, const CCmd401& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    auto& goals = account->role->goals.playerGoalRow;
+    const auto goal = std::ranges::find(goals, request.playerGoalId, &playerGoal::playerGoalId);
+    if (goal == goals.end()) return exchange.refuse(kRefusedRequest, "没有这个目标");
+    if (goal->goalState != kGoalReached) return exchange.refuse(kRefusedRequest, "这个目标还没有达成");
+    const auto prize = std::ranges::find(goalPrizes(), goal->goalId, &GoalPrize::goalId);
+    goal->goalState = kGoalClaimed;
+    if (prize != goalPrizes().end())
+        givePrize(exchange, *account, makePrize(prize->gold, prize->silver, 0, prize->props));
+    SCmd400 changed;
+    changed.playerGoalRow = {*goal};
+    exchange.send(changed);
+    succeed<SCmd401>(exchange);
+}
+
 }  // namespace
 
 void addCountry(Handlers& handlers) {
@@ -138,6 +178,7 @@ void addCountry(Handlers& handlers) {
     handlers.on<CCmd650>(look);
     handlers.on<CCmd651>(donate);
     handlers.on<CCmd381>(rank);
+    handlers.on<CCmd401>(claimGoal);
 }
 
 }  // namespace devserver

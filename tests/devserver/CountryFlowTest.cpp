@@ -4,8 +4,10 @@
 
 #include "devserver/features/Features.h"
 #include "net/protocol/messages/Country.h"
+#include "net/protocol/messages/Goal.h"
 #include "net/protocol/messages/Ranking.h"
 #include "net/protocol/messages/System.h"
+#include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/Alliance.h"
 #include "net/protocol/requests/Missions.h"
 #include "tests/devserver/Frames.h"
@@ -125,6 +127,28 @@ TEST_F(CountryFlowTest, ARoleWithoutACountryCannotDonate) {
     newcomer.role->resources.playerCountryMoney = 100;
     EXPECT_EQ(numbers(ask(newcomer, gift(50))), (Numbers{-1}));
     EXPECT_EQ(newcomer.role->resources.playerCountryMoney, 100u);
+}
+
+TEST_F(CountryFlowTest, AReachedGoalPaysItsPrizeOnceAndIsClaimed) {
+    auto& goals = veteran.role->goals.playerGoalRow;
+    goals = {{41, 4, 1, 2}, {51, 5, 10, 1}};
+    const uint32_t silver = static_cast<uint32_t>(veteran.role->resources.playerSilver);
+    CCmd401 claim;
+    claim.playerGoalId = 41;
+    const Frames claimed = ask(veteran, claim);
+    // The prize, then the changed goal, then the answer.
+    const Numbers order = numbers(claimed);
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ((Numbers{order.end() - 2, order.end()}), (Numbers{-400, -401}));
+    EXPECT_EQ(only<SCmd120>(claimed).playerSilver, silver + 3000u);
+    const SCmd400 changed = only<SCmd400>(claimed);
+    ASSERT_EQ(changed.playerGoalRow.size(), 1u);
+    EXPECT_EQ(changed.playerGoalRow[0].goalState, 3u);
+    // Claimed already, not yet reached, or no such goal: refused.
+    for (const uint32_t id : {41u, 51u, 99u}) {
+        claim.playerGoalId = id;
+        EXPECT_EQ(numbers(ask(veteran, claim)), (Numbers{-1})) << id;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/model/Player.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "net/protocol/messages/Goal.h"
 #include "net/protocol/messages/Ranking.h"
 #include "net/protocol/messages/Role.h"
 #include "views/components/ScreenRegistry.h"
@@ -10,6 +11,7 @@
 #include "views/country/CountryDonateRankLayer.h"
 #include "views/country/CountryScene.h"
 #include "views/country/CountrySelectLayer.h"
+#include "views/country/GoalLayer.h"
 
 namespace {
 
@@ -36,6 +38,13 @@ void sampleRole() {
     for (const auto& row : player.getPlayerRankDonateRow()) player.getPlayerRankDonateMap()[row.rank] = row;
 }
 
+/// Goal 1 reached with its prize waiting, goal 2 under way, the rest not begun.
+void sampleGoals() {
+    Player& player = *Player::sharedPlayer();
+    player.getPlayerRole().roleLevel = 30;
+    player.getPlayerGoalRow() = {{1000110001, 1, 12, 2}, {1000210001, 2, 0, 1}};
+}
+
 }  // namespace
 
 void registerCountry(ScreenRegistry& registry) {
@@ -55,10 +64,28 @@ void registerCountry(ScreenRegistry& registry) {
                                                 sampleRole();
                                                 if (popup.list()) popup.list()->onBack381({});
                                             }});
+    registry.layout<GoalWinLayer>("GoalWinLayer", {.sample = [](GoalWinLayer& panel) {
+                                      sampleGoals();
+                                      panel.fillData(Player::sharedPlayer()->getPlayerGoalRow()[0]);
+                                  }});
+    registry.layout<GoalLayer>("GoalLayer", {.sample = [](GoalLayer& popup) {
+                                   sampleGoals();
+                                   popup.fillData(2);
+                               }});
+    registry.layout<GoalNode>("GoalNode", {.sample = [](GoalNode& page) {
+                                  sampleGoals();
+                                  page.onBack400({});
+                              }});
     registry.scene(country::kSceneId, [] { return engine::Ref<BaseScene>(CountryScene::create()); });
     // A role without a country chooses one: from the home screen's ring.
     registry.opener("countrySelect", [](const OpenArgs& args) {
         engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
         if (parent) CountrySelectLayer::createSelf(parent, true);
+    });
+    // The current goal's popup: from the home screen's ring, on the goal it names.
+    registry.opener("goal", [](const OpenArgs& args) {
+        engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
+        if (!parent) return;
+        if (auto popup = GoalLayer::createSelf(parent, true)) popup->fillData(static_cast<uint32_t>(args.id));
     });
 }

@@ -7,6 +7,7 @@
 #include "services/audio/AudioManager.h"
 #include "views/components/SceneManager.h"
 #include "views/country/CountryBuildLayer.h"
+#include "views/country/GoalLayer.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ engine::Ref<engine::Node> CountryScene::makePage(int id) {
     switch (id) {
         case country::kBuildingsPage:
             return CountryBuilderTableViewDelegate::create();
+        case country::kGoalPage:
+            return GoalNode::createSelf(nullptr, false);
         case country::kKingPage:
             return CountryKingLayer::createSelf(nullptr, false);
         default:
