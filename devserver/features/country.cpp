@@ -1,5 +1,5 @@
 // The country: choosing one, its buildings and the donations of country money to them, each country's donation
-// ranking, and the goals' prizes.
+// ranking, the goals' prizes, and the daily assistant's counters.
 #include "net/protocol/messages/Country.h"
 
 #include <algorithm>
@@ -171,6 +171,46 @@ void claimGoal(Exchange& exchange, const CCmd401& request) {
     succeed<SCmd401>(exchange);
 }
 
+/// The country money a used-up counter pays, as the formula of the client's scripts reckons it.
+uint32_t counterPrize(uint32_t limit, uint32_t parameter) {
+    const int64_t prize = 1000 * (11 - std::min<int64_t>(limit, 10)) + 10 * static_cast<int64_t>(parameter);
+    return static_cast<uint32_t>(std::max<int64_t>(0, prize));
+}
+
+playerCdNum* counterOf(Role& role, uint8_t id) {
+    auto& rows = role.counters.playerCdNumRow;
+    const auto found = std::ranges::find(rows, id, &playerCdNum::cdNumId);
+    return found == rows.end() ? nullptr : &*found;
+}
+
+/// Request 241: one use of a counter whose uses are made from the assistant.
+void useCounter(Exchange& exchange, const CCmd241& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    playerCdNum* counter = counterOf(*account->role, request.cdNumId);
+    if (!counter) return exchange.refuse(kRefusedRequest, "没有这项日常");
+    if (counter->usedNum >= counter->maxNum) return exchange.refuseFor(Lack::Times);
+    ++counter->usedNum;
+    exchange.send(account->role->counters);
+    succeed<SCmd241>(exchange);
+}
+
+/// Request 242: the country money of a used-up counter, once a day.
+void claimCounter(Exchange& exchange, const CCmd242& request) {
+    Account* account = playing(exchange);
+    if (!account) return;
+    Role& role = *account->role;
+    playerCdNum* counter = counterOf(role, request.cdNumId);
+    if (!counter) return exchange.refuse(kRefusedRequest, "没有这项日常");
+    if (counter->usedNum < counter->maxNum) return exchange.refuse(kRefusedRequest, "还没有完成");
+    if (counter->fetchFlag != 0) return exchange.refuse(kRefusedRequest, "今天已经领过了");
+    counter->fetchFlag = 1;
+    role.resources.playerCountryMoney += counterPrize(counter->maxNum, 0);
+    exchange.send(role.resources);
+    exchange.send(role.counters);
+    succeed<SCmd242>(exchange);
+}
+
 }  // namespace
 
 void addCountry(Handlers& handlers) {
@@ -179,6 +219,8 @@ void addCountry(Handlers& handlers) {
     handlers.on<CCmd651>(donate);
     handlers.on<CCmd381>(rank);
     handlers.on<CCmd401>(claimGoal);
+    handlers.on<CCmd241>(useCounter);
+    handlers.on<CCmd242>(claimCounter);
 }
 
 }  // namespace devserver

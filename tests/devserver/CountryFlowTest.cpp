@@ -129,6 +129,24 @@ TEST_F(CountryFlowTest, ARoleWithoutACountryCannotDonate) {
     EXPECT_EQ(newcomer.role->resources.playerCountryMoney, 100u);
 }
 
+TEST_F(CountryFlowTest, ACounterIsUsedUpToItsLimitAndPaysItsCountryMoneyOnce) {
+    veteran.role->counters.playerCdNumRow = {{25, 2, 0, 3, 0}};
+    const uint32_t money = veteran.role->resources.playerCountryMoney;
+    CCmd242 claim;
+    claim.cdNumId = 25;
+    EXPECT_EQ(numbers(ask(veteran, claim)), (Numbers{-1})) << "not yet used up";
+    CCmd241 use;
+    use.cdNumId = 25;
+    EXPECT_EQ(numbers(ask(veteran, use)), (Numbers{-240, -241}));
+    EXPECT_EQ(only<SCmd1>(ask(veteran, use)).code, static_cast<int16_t>(Lack::Times));
+    const Frames paid = ask(veteran, claim);
+    EXPECT_EQ(numbers(paid), (Numbers{-120, -240, -242}));
+    // 1000 for each step of a limit of 3 below 11.
+    EXPECT_EQ(only<SCmd120>(paid).playerCountryMoney, money + 8000);
+    EXPECT_EQ(only<SCmd240>(paid).playerCdNumRow[0].fetchFlag, 1);
+    EXPECT_EQ(numbers(ask(veteran, claim)), (Numbers{-1})) << "once a day";
+}
+
 TEST_F(CountryFlowTest, AReachedGoalPaysItsPrizeOnceAndIsClaimed) {
     auto& goals = veteran.role->goals.playerGoalRow;
     goals = {{41, 4, 1, 2}, {51, 5, 10, 1}};

@@ -1,12 +1,14 @@
 #include "views/country/Country.h"
 
 #include "data/model/Player.h"
+#include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "net/protocol/messages/Goal.h"
 #include "net/protocol/messages/Ranking.h"
 #include "net/protocol/messages/Role.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/country/AssistantLayer.h"
 #include "views/country/CountryBuildLayer.h"
 #include "views/country/CountryDonateRankLayer.h"
 #include "views/country/CountryScene.h"
@@ -45,6 +47,18 @@ void sampleGoals() {
     player.getPlayerGoalRow() = {{1000110001, 1, 12, 2}, {1000210001, 2, 0, 1}};
 }
 
+/// The day half done: escorts in progress, the arena's prize waiting, the alliance's donations claimable.
+void sampleCounters() {
+    Player& player = *Player::sharedPlayer();
+    player.getPlayerRole().roleLevel = 30;
+    player.getPlayFuncRow() = {52, 91, 172, 201};
+    auto& counters = player.getPlayerCdNumMap();
+    counters[2] = {2, 2, 0, 5, 0};
+    counters[7] = {7, 10, 0, 10, 0};
+    counters[29] = {29, 10, 0, 10, 1};
+    counters[25] = {25, 1, 0, 3, 0};
+}
+
 }  // namespace
 
 void registerCountry(ScreenRegistry& registry) {
@@ -76,11 +90,27 @@ void registerCountry(ScreenRegistry& registry) {
                                   sampleGoals();
                                   page.onBack400({});
                               }});
+    registry.layout<AssistantLayer>("AssistantLayer", {.sample = [](AssistantLayer&) {
+                                        sampleCounters();
+                                        engine::post(assistant::kClickTop, 1);
+                                    }});
+    registry.layout<AssistantCell>("AssistantCell", {.sample = [](AssistantCell& cell) {
+                                       sampleCounters();
+                                       cell.set(25);
+                                   }});
     registry.scene(country::kSceneId, [] { return engine::Ref<BaseScene>(CountryScene::create()); });
     // A role without a country chooses one: from the home screen's ring.
     registry.opener("countrySelect", [](const OpenArgs& args) {
         engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
         if (parent) CountrySelectLayer::createSelf(parent, true);
+    });
+    // The daily assistant: from the home screen (once, by its tag) and from a lost fight.
+    registry.opener("assistant", [](const OpenArgs& args) {
+        engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
+        if (!parent || (args.id != 0 && parent->childByTag(static_cast<int>(args.id)))) return;
+        if (auto popup = AssistantLayer::createSelf(parent, true)) {
+            if (args.id != 0) popup->setTag(static_cast<int>(args.id));
+        }
     });
     // The current goal's popup: from the home screen's ring, on the goal it names.
     registry.opener("goal", [](const OpenArgs& args) {

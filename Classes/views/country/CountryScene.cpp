@@ -6,6 +6,7 @@
 #include "services/animation/AnimationManager.h"
 #include "services/audio/AudioManager.h"
 #include "views/components/SceneManager.h"
+#include "views/country/AssistantLayer.h"
 #include "views/country/CountryBuildLayer.h"
 #include "views/country/GoalLayer.h"
 
@@ -49,6 +50,8 @@ engine::Ref<engine::Node> CountryScene::makePage(int id) {
     switch (id) {
         case country::kBuildingsPage:
             return CountryBuilderTableViewDelegate::create();
+        case country::kAssistantPage:
+            return AssistantLayer::createSelf(nullptr, false);
         case country::kGoalPage:
             return GoalNode::createSelf(nullptr, false);
         case country::kKingPage:

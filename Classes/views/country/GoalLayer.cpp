@@ -15,6 +15,7 @@
 #include "services/text/Format.h"
 #include "views/common/RichLabel.h"
 #include "views/common/RubyNode.h"
+#include "views/country/AssistantLayer.h"
 
 namespace {
 
@@ -400,7 +401,11 @@ void GoalNode::onGoal(engine::Node* sender) {
     // Tag 0 closes what holds the page (the assistant) unless that is a scene; the page itself is only taken out,
     // and its owner keeps it for later.
     if (sender && sender->tag() == 0 && !dynamic_cast<engine::Scene*>(holder)) {
-        holder->removeFromParent();
+        if (auto* assistant = dynamic_cast<AssistantLayer*>(holder)) {
+            assistant->close(sender);
+        } else {
+            holder->removeFromParent();
+        }
         return;
     }
     removeFromParent(false);
