@@ -27,6 +27,8 @@ constexpr size_t kRankingRows = 50;
 constexpr uint32_t kJoiningGift = 500;
 constexpr uint32_t kGoalReached = 2;
 constexpr uint32_t kGoalClaimed = 3;
+/// The goal that a first donation to the country reaches.
+constexpr uint32_t kDonationGoal = 4;
 
 /// What the next level of a country building asks, as the formula of the client's scripts reckons it.
 uint32_t levelNeed(uint32_t level) {
@@ -105,6 +107,22 @@ void look(Exchange& exchange, const CCmd650&) {
     exchange.send(buildings(exchange.world()));
 }
 
+/// The goal of a first donation is reached by it.
+void reachDonationGoal(Exchange& exchange, Account& account) {
+    auto& goals = account.role->goals.playerGoalRow;
+    auto goal = std::ranges::find(goals, kDonationGoal, &playerGoal::goalId);
+    if (goal == goals.end()) {
+        goals.push_back({static_cast<uint32_t>(composedId(kDonationGoal, account.playerId)), kDonationGoal, 0, 1});
+        goal = goals.end() - 1;
+    }
+    if (goal->goalState >= kGoalReached) return;
+    goal->progress = 1;
+    goal->goalState = kGoalReached;
+    SCmd400 changed;
+    changed.playerGoalRow = {*goal};
+    exchange.send(changed);
+}
+
 /// Request 651: country money given to the own country's building, which rises a level for each need met.
 void donate(Exchange& exchange, const CCmd651& request) {
     Account* account = playing(exchange);
@@ -127,6 +145,7 @@ void donate(Exchange& exchange, const CCmd651& request) {
     }
     exchange.send(role.resources);
     exchange.send(buildings(exchange.world()));
+    reachDonationGoal(exchange, *account);
     succeed<SCmd651>(exchange);
 }
 

@@ -88,7 +88,10 @@ TEST_F(CountryFlowTest, DonatingSpendsCountryMoneyRaisesTheBuildingAndClimbsTheR
 
     const uint32_t money = veteran.role->resources.playerCountryMoney;
     const Frames given = ask(veteran, gift(2900));
-    EXPECT_EQ(numbers(given), (Numbers{-120, -650, -651}));
+    // The first donation also reaches the goal of donating.
+    EXPECT_EQ(numbers(given), (Numbers{-120, -650, -400, -651}));
+    EXPECT_EQ(only<SCmd400>(given).playerGoalRow.at(0).goalState, 2u);
+    EXPECT_EQ(numbers(ask(veteran, gift(1))), (Numbers{-120, -650, -651}));
     const SCmd120 resources = only<SCmd120>(given);
     EXPECT_EQ(resources.playerCountryMoney, money - 2900);
     EXPECT_EQ(resources.playerCountryMoneyDonate, 2900u);
@@ -115,7 +118,7 @@ TEST_F(CountryFlowTest, DonatingSpendsCountryMoneyRaisesTheBuildingAndClimbsTheR
     }
     bool listed = false;
     for (const playerRankDonate& row : ranking.playerRankDonateRow)
-        listed = listed || (row.roleName == veteran.role->role.roleName && row.donate == 2900);
+        listed = listed || (row.roleName == veteran.role->role.roleName && row.donate == 2901);
     EXPECT_TRUE(listed);
     // Another country's ranking does not hold the gift.
     ask381.countryId = static_cast<int8_t>(own == 2 ? 3 : 2);

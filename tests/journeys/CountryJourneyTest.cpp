@@ -3,16 +3,26 @@
 #include "data/model/Player.h"
 #include "engine/scene/Director.h"
 #include "tests/journeys/Journey.h"
+#include "views/country/AssistantLayer.h"
 #include "views/country/CountryBuildLayer.h"
 #include "views/country/CountryDonateRankLayer.h"
 #include "views/country/CountryScene.h"
 #include "views/country/CountrySelectLayer.h"
+#include "views/country/GoalLayer.h"
 #include "views/menu/CircleMenuNode.h"
 
 namespace test {
 namespace {
 
-class CountryJourney : public Journey {};
+class CountryJourney : public Journey {
+protected:
+    /// Visits every node of type `T` under `root`.
+    template <class T>
+    static void forEach(engine::Node& root, const std::function<void(T&)>& visit) {
+        if (auto* self = dynamic_cast<T*>(&root)) visit(*self);
+        for (const auto& child : root.children()) forEach<T>(*child, visit);
+    }
+};
 
 TEST_F(CountryJourney, ANewRoleChoosesQinDonatesAndIsRanked) {
     play("countrynew");
@@ -88,6 +98,53 @@ TEST_F(CountryJourney, AVeteranLooksAtAnotherCountryAndIsSentBackToHisOwn) {
     EXPECT_FALSE(driver->shows("王位虚悬, 敬请期待"));
     ASSERT_TRUE(driver->tap("返回"));
     ASSERT_TRUE(driver->waitForScene(scene_id::kHome));
+}
+
+TEST_F(CountryJourney, AVeteranDonatesReachesTheGoalTakesItsPrizeAndFollowsTheAssistant) {
+    play("veteran1");
+    enterGame("veteran1");
+    tapRingIcon("country");
+    ASSERT_TRUE(driver->waitForScene(country::kSceneId));
+    ASSERT_TRUE(driver->waitFor([&] { return find<CountryBuildLayer>(driver->scene()) != nullptr; }));
+    driver->wait(0.5f);
+    CountryBuildLayer* own = find<CountryBuildLayer>(driver->scene());
+    ASSERT_NE(own, nullptr);
+    tapNode(*own->boundMember("mDonateButton"));
+    ASSERT_TRUE(driver->waitForMessage(-651));
+    ASSERT_TRUE(driver->waitFor([&] { return !driver->shows("捐献成功, 国家建筑经验增加了"); }));
+
+    // The first donation reached its goal: the goal page opens on it, and its prize is taken.
+    ASSERT_TRUE(driver->tap("目标"));
+    ASSERT_TRUE(driver->waitForText("国之栋梁"));
+    auto* page = dynamic_cast<GoalNode*>(find<CountryScene>(driver->scene())->page(country::kGoalPage));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->list()->getTableView()->getPageIndex(), 4);
+    const uint64_t silver = Player::sharedPlayer()->getPlayerResource().silver;
+    GoalWinLayer* reached = nullptr;
+    forEach<GoalWinLayer>(*page, [&](GoalWinLayer& panel) {
+        if (panel.shown().goalId == 4) reached = &panel;
+    });
+    ASSERT_NE(reached, nullptr);
+    tapNode(*reached->boundMember("mGetPirzeButton"));
+    ASSERT_TRUE(driver->waitForMessage(-401));
+    EXPECT_EQ(Player::sharedPlayer()->getPlayerResource().silver, silver + 3000);
+
+    // The prize shows over everything until a tap; then the assistant's arena row goes to the arena.
+    driver->wait(1);
+    const engine::Size window = engine::director().winSize();
+    driver->tapAt({window.width / 2, window.height / 2});
+    driver->step(2);
+    ASSERT_TRUE(driver->tap("助手"));
+    ASSERT_TRUE(driver->waitForText("竞技挑战"));
+    AssistantCell* arena = nullptr;
+    forEach<AssistantCell>(driver->scene(), [&](AssistantCell& cell) {
+        if (cell.getCdNumId() == 7) arena = &cell;
+    });
+    ASSERT_NE(arena, nullptr);
+    engine::Node* button = arena->boundMember("mMenu")->childByTag(AssistantCell::kActionTag);
+    ASSERT_NE(button, nullptr);
+    tapNode(*button);
+    ASSERT_TRUE(driver->waitForScene(scene_id::kArena));
 }
 
 }  // namespace

@@ -149,6 +149,12 @@ TEST_F(GoalTest, TheGoalPageOpensOnTheFirstReachedGoalAndItsCloseButtonsKeepTheS
     EXPECT_EQ(page->list()->currentIndex(), 2);
     EXPECT_EQ(page->list()->getTableView()->getPageIndex(), 3);
 
+    // The bar stays ahead of the page's touches.
+    ASSERT_TRUE(driver.tap("国王"));
+    EXPECT_EQ(country->currentPage(), country::kKingPage);
+    ASSERT_TRUE(driver.tap("目标"));
+    EXPECT_TRUE(page->isOnStage());
+
     // A panel's close inside the list leaves the list's cell where it is.
     GoalWinLayer* panel = findIn<GoalWinLayer>(*page->list());
     ASSERT_TRUE(panel);
