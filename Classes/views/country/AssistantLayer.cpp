@@ -21,6 +21,7 @@
 #include "views/country/AssistantRules.h"
 #include "views/country/CountryScene.h"
 #include "views/country/GoalLayer.h"
+#include "views/menu/CircleMenuNode.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ constexpr float kBelowLists = 50 + 60;
 constexpr int kBackgroundTag = 1;
 constexpr int kFlippedTag = 101;
 constexpr int kScaledTag = 102;
+constexpr int kAssistantBubbleTag = 2;
+constexpr int kGoalBubbleTag = 3;
 
 Player& player() {
     return *Player::sharedPlayer();
@@ -295,8 +298,9 @@ void AssistantCell::onGoToMenu(engine::Node*) {
         case assistant::kBuy:
             if (mPropId > kLastResourceId) {
                 engine::post(kPropBuy, mPropId);
-            } else {
-                engine::post(kResourceBuy, formatText("%d", mPropId));
+            } else if (const std::string_view letter = assistant::resourceLetter(mPropId); !letter.empty()) {
+                // The gold-buy dialog asks for a resource letter, not the row's number.
+                engine::post(kResourceBuy, std::string(letter));
             }
             break;
         case assistant::kClaim: {
@@ -401,6 +405,8 @@ void AssistantLayer::parts(LayoutParts& parts) {
     parts.child("mMenu", {kGoalButtonTag});
     parts.child("", {kBackgroundTag, kFlippedTag});
     parts.child("", {kBackgroundTag, kScaledTag});
+    parts.child<BubbleNode>("", {kAssistantBubbleTag});
+    parts.child<BubbleNode>("", {kGoalBubbleTag});
 }
 
 void AssistantLayer::onLayoutLoaded() {
@@ -433,6 +439,8 @@ void AssistantLayer::onEnter() {
         mBottomTable->addChild(AssistantTableViewDelegate::create(), 1, assistant::kListTag);
     stage().touches(this, kTouchPriority, true);
     withPriority(stage(), mMenu, kMenuPriority, 10);
+    if (auto* bubble = childByTag<BubbleNode>(kAssistantBubbleTag)) bubble->setFunName("assistant");
+    if (auto* bubble = childByTag<BubbleNode>(kGoalBubbleTag)) bubble->setFunName("goal");
 }
 
 void AssistantLayer::goal(engine::Node*) {

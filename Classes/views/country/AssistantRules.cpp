@@ -1,8 +1,14 @@
 #include "views/country/AssistantRules.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace assistant {
+
+std::string_view resourceLetter(int id) {
+    constexpr std::string_view kLetters[] = {"g", "m", "e", "j", "y", "s"};
+    return id >= 1 && id <= static_cast<int>(std::size(kLetters)) ? kLetters[id - 1] : std::string_view{};
+}
 
 RowState rowState(const CounterRow& row, const playerCdNum& record, bool opened) {
     if (row.counted == 0) return opened ? RowState::NotCounted : RowState::Locked;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include <json/value.h>
@@ -27,6 +28,10 @@ inline constexpr uint16_t kBuy = 2;
 inline constexpr uint16_t kClaim = 3;
 
 enum class RowState { NotCounted, Locked, InProgress, PrizeDue, Finished };
+
+/// The resource letter that a buy row's id 1 to 6 names: the fields of the resources in their order (gold, silver,
+/// experience, "j", yueli, "s"); empty for any other id.
+std::string_view resourceLetter(int id);
 
 /// The state a counter's row shows (a row without a daily count is locked while its function is closed); a counter
 /// without a record reads as all zeros.

@@ -16,6 +16,7 @@
 #include "views/common/RichLabel.h"
 #include "views/common/RubyNode.h"
 #include "views/country/AssistantLayer.h"
+#include "views/menu/CircleMenuNode.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr char kFillGoalPanel[] = "FILLGOALWINLAYERDATA";
 constexpr char kDescriptionIndent[] = "    ";
 constexpr float kPrizeFontSize = 10;
 constexpr float kPrizeLineHeight = 14;
+constexpr int kAssistantBubbleTag = 2;
+constexpr int kGoalBubbleTag = 3;
 /// Dark, to read on the panel's parchment.
 constexpr engine::Color kPrizeColor{90, 42, 26};
 
@@ -356,6 +359,8 @@ void GoalNode::parts(LayoutParts& parts) {
     parts.member("mMenuItemImage", mMenuItemImage);
     parts.handler("onGoal", &GoalNode::onGoal);
     parts.child("", {1, 2});
+    parts.child<BubbleNode>("", {kAssistantBubbleTag});
+    parts.child<BubbleNode>("", {kGoalBubbleTag});
 }
 
 void GoalNode::onTimelines(engine::TimelineManager& timelines) {
@@ -378,6 +383,8 @@ void GoalNode::onEnter() {
     stage().observe(&GoalNode::onBack400, this);
     stage().observe(kFillGoalPanel, [] {});
     stage().touches(this, kTouchPriority, true);
+    if (auto* bubble = childByTag<BubbleNode>(kAssistantBubbleTag)) bubble->setFunName("assistant");
+    if (auto* bubble = childByTag<BubbleNode>(kGoalBubbleTag)) bubble->setFunName("goal");
     if (auto* menu = mMenuItemImage ? dynamic_cast<engine::Menu*>(mMenuItemImage->parent()) : nullptr) {
         menu->setTouchPriority(kTouchPriority);
         stage().onLeave([weak = engine::Weak<engine::Menu>(menu)] {

@@ -70,6 +70,12 @@ TEST(AssistantRulesTest, OpenThenLockedThenFinishedEachByOrderKeepingEqualOrders
         EXPECT_EQ(assistant::rowState(c.row, c.record, c.opened), c.state)
             << c.record.usedNum << "/" << c.record.maxNum << " taken " << int{c.record.fetchFlag};
     }
+
+    EXPECT_EQ(assistant::resourceLetter(1), "g");
+    EXPECT_EQ(assistant::resourceLetter(2), "m");
+    EXPECT_EQ(assistant::resourceLetter(6), "s");
+    EXPECT_EQ(assistant::resourceLetter(0), "");
+    EXPECT_EQ(assistant::resourceLetter(7), "");
 }
 
 class AssistantTest : public testing::Test {
