@@ -4,6 +4,7 @@
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
+#include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "net/protocol/messages/Missions.h"
@@ -26,6 +27,9 @@
 namespace {
 
 constexpr char kPropBuy[] = "PropBuyEvent";
+constexpr char kGoToPicture[] = "textbtn/qianwang.png";
+constexpr char kBuyPicture[] = "textbtn/goumai.png";
+constexpr char kClaimPicture[] = "textbtn/lingqux.png";
 constexpr char kResourceBuy[] = "ResourceBuyEvent";
 constexpr char kLocked[] = "该功能将在人物%d级时开启 ";
 constexpr char kClaimable[] = "(可领取)";
@@ -177,7 +181,21 @@ void AssistantCell::parts(LayoutParts& parts) {
 
 void AssistantCell::actionPicture(const char* picture) {
     auto* item = mMenu ? mMenu->childByTag<engine::MenuItemImage>(kActionTag) : nullptr;
-    if (item) item->setNormalSpriteFrame(picture);
+    if (!item) return;
+    const std::string_view file = picture;
+    const std::string_view caption = file == kGoToPicture ? "前往" : file == kBuyPicture ? "购买" : "领取";
+    engine::Label* label = nullptr;
+    for (const auto& child : item->children()) {
+        if (auto* found = dynamic_cast<engine::Label*>(child.get())) label = found;
+    }
+    // The button's picture with its word on it, where the pack has one; else the layout's button with the word.
+    if (engine::fileUtils().isFileExist(file)) {
+        item->setNormalSpriteFrame(file);
+        if (label) label->setVisible(false);
+    } else if (label) {
+        label->setString(caption);
+        label->setVisible(true);
+    }
 }
 
 void AssistantCell::set(uint32_t counterId) {
@@ -246,7 +264,7 @@ void AssistantCell::set(uint32_t counterId) {
                     mKe->setString(kClaimable);
                     mKe->setPosition(mGong->position().x + mGong->contentSize().width, mGong->position().y);
                 }
-                actionPicture("textbtn/lingqux.png");
+                actionPicture(kClaimPicture);
                 mClaimable = true;
                 break;
             case RowState::Finished:
