@@ -9,6 +9,7 @@
 #include "views/components/Components.h"
 #include "views/components/LoadingLayer.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/country/Country.h"
 #include "views/elite/Elite.h"
 #include "views/entry/Entry.h"
 #include "views/entry/Passport.h"
@@ -91,4 +92,6 @@ void registerFeatures(ScreenRegistry& registry) {
     registerQiyu(registry);
     // The work hall and its panels.
     registerWork(registry);
+    // The country.
+    registerCountry(registry);
 }

@@ -65,6 +65,8 @@ void addEscort(Handlers& handlers);
 void addQiyu(Handlers& handlers);
 // The work hall.
 void addWork(Handlers& handlers);
+// The country.
+void addCountry(Handlers& handlers);
 
 inline void addFeatures(Handlers& handlers) {
     addLogin(handlers);
@@ -107,6 +109,8 @@ inline void addFeatures(Handlers& handlers) {
     addQiyu(handlers);
     // The work hall.
     addWork(handlers);
+    // The country.
+    addCountry(handlers);
 }
 
 /// One side of a duel that no section or opponent list names: an alliance war's members meeting at a gate.

@@ -180,6 +180,7 @@ Role veteranRole(uint32_t playerId, std::string name, int64_t now) {
     role.resources.playerVipExp = 2000;
     role.resources.playerMapStar = 45;
     role.resources.playerAllianceMoney = 2000;  // to donate to the alliance and its halls
+    role.resources.playerCountryMoney = 3000;   // to donate to the country's building
     static_cast<playerAddition&>(role.attributes) = {.hp = 5200,
                                                      .attack = 640,
                                                      .defence = 410,

@@ -16,6 +16,7 @@
 #include "devserver/state/TeamWar.h"
 #include "net/protocol/messages/Alliance.h"
 #include "net/protocol/messages/Missions.h"
+#include "net/protocol/records/Country.h"
 
 namespace devserver {
 
@@ -51,6 +52,15 @@ inline constexpr uint32_t kFirstRival = 90001;
 /// fills every mail's texts from its template.
 inline constexpr uint16_t kPlainMailTemplate = 1;
 
+// ---- country ----
+/// A country's building and who has donated to it: the players with an account by player id, and the made-up
+/// donors by name.
+struct CountryState {
+    countryBuild building;
+    std::map<uint32_t, uint32_t> donated;
+    std::map<std::string, uint32_t> madeUpDonated;
+};
+// ---- end country ----
 // ---- alliance ----
 /// A made-up member of an alliance: no account, no connection.
 struct MadeUpMember {
@@ -141,6 +151,10 @@ public:
     /// The players who have looked at the road, and so hear of the caravans that come and go.
     std::set<uint32_t>& roadWatchers() { return mRoadWatchers; }
     // ---- end escort ----
+    // ---- country ----
+    /// The country buildings and their donors, by country id; filled at the first look.
+    std::map<uint8_t, CountryState>& countries() { return mCountries; }
+    // ---- end country ----
 
     /// The made-up players as they stand on the town map.
     std::vector<roleShortInfo>& rivals() { return mRivals; }
@@ -186,6 +200,9 @@ private:
     bool mCaravansStarted = false;
     std::set<uint32_t> mRoadWatchers;
     // ---- end escort ----
+    // ---- country ----
+    std::map<uint8_t, CountryState> mCountries;
+    // ---- end country ----
     std::vector<roleShortInfo> mRivals;
     SCmd230 mAnnouncements;
     std::mt19937 mRandom;

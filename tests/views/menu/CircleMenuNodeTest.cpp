@@ -92,7 +92,7 @@ TEST_F(Ring, AFunctionOnItsWayKeepsItsSlotBlankUntilItsIconLands) {
 
 TEST_F(Ring, TheExtraButtonsCloseRanks) {
     // Every goal finished and all seven days taken: only the online prize is left, on the first place.
-    player.setPlayerGoalRow({{1, 1, 0, 3}, {2, 2, 0, 3}, {3, 3, 0, 3}});
+    player.setPlayerGoalRow({{1, 1, 0, 3}, {2, 2, 0, 3}, {3, 3, 0, 3}, {4, 4, 0, 3}, {5, 5, 0, 3}});
     player.setSevenPrize({{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}});
     player.setOnlinePrize({1, 300, 1});
     enter();

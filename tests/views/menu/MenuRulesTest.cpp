@@ -126,7 +126,7 @@ TEST_F(MenuRules, TheCurrentGoalIsTheFirstNotFinished) {
     EXPECT_EQ(menus::currentGoal(player)->goalId, 2u);
     EXPECT_EQ(menus::currentGoal(player)->state, 2u);
     EXPECT_EQ(menus::goalsToCollect(player), 1);
-    player.setPlayerGoalRow({{11, 1, 10, 3}, {12, 2, 1, 3}, {13, 3, 5, 3}});
+    player.setPlayerGoalRow({{11, 1, 10, 3}, {12, 2, 1, 3}, {13, 3, 5, 3}, {14, 4, 1, 3}, {15, 5, 1000, 3}});
     EXPECT_FALSE(menus::currentGoal(player));
 }
 

@@ -476,8 +476,10 @@ def skill(ident, size="56"):
     return d
 
 
-FLAGS = (("赤", P.RED, P.RED_LIGHT), ("青", P.JADE, P.JADE_LIGHT), ("玄", P.INDIGO, P.INDIGO_LIGHT),
-         ("金", P.OCHRE, P.GOLD))
+# The seven countries' banners, by country id: each bears its country's character.
+FLAGS = (("燕", P.INDIGO, P.INDIGO_LIGHT), ("赵", P.RED, P.RED_LIGHT), ("魏", P.JADE, P.JADE_LIGHT),
+         ("韩", P.OCHRE, P.GOLD), ("楚", P.PURPLE, P.PURPLE_LIGHT), ("齐", P.GOLD_DARK, P.GOLD),
+         ("秦", P.INK_SOFT, P.GREY))
 
 
 def flag(ident, size="64"):

@@ -1,0 +1,172 @@
+// The daily assistant as a player meets it: the order of the activities, what each row shows and what its button
+// does.
+#include <gtest/gtest.h>
+#include <json/reader.h>
+
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
+#include "net/protocol/requests/Missions.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/components/BaseScene.h"
+#include "views/components/MessageBoxLayer.h"
+#include "views/country/AssistantLayer.h"
+#include "views/country/AssistantRules.h"
+#include "views/country/GoalLayer.h"
+
+namespace {
+
+using assistant::CounterRow;
+using assistant::RowState;
+
+Player& player() {
+    return *Player::sharedPlayer();
+}
+
+template <class T>
+T* findIn(engine::Node& root) {
+    if (auto* self = dynamic_cast<T*>(&root)) return self;
+    for (const auto& child : root.children()) {
+        if (T* found = findIn<T>(*child)) return found;
+    }
+    return nullptr;
+}
+
+TEST(AssistantRulesTest, OpenThenLockedThenFinishedEachByOrderKeepingEqualOrders) {
+    // id: counted, order, function, menu, action
+    const std::map<uint32_t, CounterRow> rows = {
+        {1, {1, 1, 5, 10, 1, 1}},  // open, order 5
+        {2, {2, 1, 5, 11, 1, 1}},  // open, order 5 too: both stay
+        {3, {3, 1, 1, 12, 1, 1}},  // finished
+        {4, {4, 0, 9, 13, 1, 1}},  // function closed
+        {5, {5, 1, 2, 10, 0, 1}},  // no menu: not listed
+        {6, {6, 0, 3, 10, 1, 3}},  // not counted, a claim: open
+        {7, {7, 1, 0, 13, 1, 3}},  // a claim is not locked by its function
+    };
+    const std::map<uint8_t, playerCdNum> counters = {{3, {3, 5, 0, 5, 1}}, {1, {1, 5, 0, 5, 0}}};
+    Json::Value ids;
+    Json::Reader().parse("[1, 2, 3, 4, 5, 6, 7]", ids);
+    const auto order = assistant::orderedCounters(
+        ids, [&](uint32_t id) { return rows.at(id); }, counters, [](uint16_t funId) { return funId != 13; });
+    EXPECT_EQ(order, (std::vector<uint32_t>{7, 6, 1, 2, 4, 3}));
+
+    struct Case {
+        CounterRow row;
+        playerCdNum record;
+        bool opened;
+        RowState state;
+    };
+    const Case cases[] = {
+        {{1, 1, 0, 0, 1, 3}, {1, 2, 0, 3, 0}, true, RowState::InProgress},
+        {{1, 1, 0, 0, 1, 1}, {1, 5, 0, 5, 0}, true, RowState::PrizeDue},
+        {{1, 1, 0, 0, 1, 1}, {1, 5, 0, 5, 1}, true, RowState::Finished},
+        {{1, 1, 0, 0, 1, 1}, {1, 0, 0, 5, 0}, false, RowState::Locked},
+        {{1, 1, 0, 0, 1, 3}, {1, 0, 0, 5, 0}, false, RowState::InProgress},
+        {{1, 0, 0, 0, 1, 1}, {}, true, RowState::NotCounted},
+        {{1, 0, 0, 0, 1, 1}, {}, false, RowState::Locked},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(assistant::rowState(c.row, c.record, c.opened), c.state)
+            << c.record.usedNum << "/" << c.record.maxNum << " taken " << int{c.record.fetchFlag};
+    }
+
+    EXPECT_EQ(assistant::resourceLetter(1), "g");
+    EXPECT_EQ(assistant::resourceLetter(2), "m");
+    EXPECT_EQ(assistant::resourceLetter(6), "s");
+    EXPECT_EQ(assistant::resourceLetter(0), "");
+    EXPECT_EQ(assistant::resourceLetter(7), "");
+}
+
+class AssistantTest : public testing::Test {
+protected:
+    AssistantTest() {
+        player().resetPlayer();
+        player().getPlayerRole().roleLevel = 30;
+        player().getPlayFuncRow() = {52, 91, 172};
+    }
+    ~AssistantTest() override { player().resetPlayer(); }
+
+    AssistantCell& cell(uint32_t counterId) {
+        mCell = AssistantCell::createSelf(&scene, true);
+        driver.step();
+        mCell->set(counterId);
+        return *mCell;
+    }
+    bool shown(std::string_view member) const {
+        auto* node = mCell->boundMember(member);
+        return node && node->isVisible();
+    }
+
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    engine::Ref<AssistantCell> mCell;
+};
+
+TEST_F(AssistantTest, AUsedUpCounterClaimsItsPrizeAndAClaimActivityMakesAUse) {
+    auto& counters = player().getPlayerCdNumMap();
+    // The arena's challenges, all made, the prize waiting: the claim button sends 242, not the row's own action.
+    counters[7] = {7, 10, 0, 10, 0};
+    AssistantCell& arena = cell(7);
+    EXPECT_TRUE(arena.claimable());
+    EXPECT_TRUE(driver.shows("10/10"));
+    EXPECT_TRUE(shown("mKe"));
+    EXPECT_EQ(dynamic_cast<engine::Label*>(arena.boundMember("mGong"))->color(), assistant::kActive);
+    arena.onGoToMenu(nullptr);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{242});
+
+    // Taken: the done mark, no button.
+    counters[7].fetchFlag = 1;
+    arena.set(7);
+    EXPECT_FALSE(arena.claimable());
+    EXPECT_TRUE(shown("mDone"));
+    EXPECT_FALSE(shown("mMenu"));
+
+    // The alliance's donations, a claim activity with uses left: "(可领取)" after the name, and 241.
+    player().getPlayFuncRow().push_back(201);
+    player().getPlayerRole().allianceId = 1;
+    counters[25] = {25, 2, 0, 3, 0};
+    AssistantCell& donation = cell(25);
+    EXPECT_TRUE(shown("mKe"));
+    EXPECT_TRUE(driver.shows("(可领取)"));
+    driver.clearSent();
+    donation.onGoToMenu(nullptr);
+    ASSERT_EQ(driver.sentNumbers(), std::vector<int>{241});
+    CCmd241 expected;
+    expected.cdNumId = 25;
+    EXPECT_EQ(driver.sent()[0].body, expected.pack());
+}
+
+TEST_F(AssistantTest, AClosedFunctionShowsItsOpeningLevelInGrey) {
+    player().getPlayFuncRow() = {};
+    AssistantCell& escort = cell(2);
+    EXPECT_TRUE(driver.shows("该功能将在人物14级时开启 "));
+    EXPECT_TRUE(shown("mUnopen"));
+    EXPECT_FALSE(shown("mMenu"));
+    EXPECT_EQ(dynamic_cast<engine::Label*>(escort.boundMember("mName"))->color(), assistant::kInactive);
+}
+
+TEST_F(AssistantTest, TheListFollowsTheCategoryAndTheGoalButtonShowsTheGoalPage) {
+    auto& counters = player().getPlayerCdNumMap();
+    counters[2] = {2, 1, 0, 5, 0};
+    counters[7] = {7, 10, 0, 10, 1};
+    counters[29] = {29, 3, 0, 10, 0};
+    auto popup = AssistantLayer::createSelf(&scene, true);
+    ASSERT_TRUE(popup);
+    driver.step();
+    auto* list = findIn<AssistantTableViewDelegate>(*popup);
+    ASSERT_TRUE(list);
+    // Daily category: the daily missions have no menu and are not listed; the arena's finished row goes last.
+    EXPECT_EQ(list->getTableViewData(), (std::vector<uint32_t>{2, 7}));
+    engine::post(assistant::kClickTop, 2);
+    driver.step();
+    EXPECT_EQ(list->category(), 2);
+    EXPECT_EQ(list->getTableViewData(), (std::vector<uint32_t>{25, 48}));
+
+    // The goal button shows the goal page inside the popup.
+    popup->goal(nullptr);
+    ASSERT_TRUE(popup->goalPage());
+    EXPECT_EQ(popup->goalPage()->parent(), popup.get());
+}
+
+}  // namespace

@@ -1,0 +1,306 @@
+// The country as a player meets it: the scene's pages, the country choice, the building pages and their donations,
+// and the donation ranking.
+#include <gtest/gtest.h>
+
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
+#include "net/protocol/messages/Country.h"
+#include "net/protocol/messages/Ranking.h"
+#include "net/protocol/messages/Role.h"
+#include "net/protocol/requests/Alliance.h"
+#include "net/protocol/requests/Missions.h"
+#include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
+#include "views/components/BaseScene.h"
+#include "views/components/MessageBoxLayer.h"
+#include "views/country/CountryBuildLayer.h"
+#include "views/country/CountryDonateRankLayer.h"
+#include "views/country/CountryRules.h"
+#include "views/country/CountryScene.h"
+#include "views/country/CountrySelectLayer.h"
+
+namespace {
+
+Player& player() {
+    return *Player::sharedPlayer();
+}
+
+template <class T>
+T* findIn(engine::Node& root) {
+    if (auto* self = dynamic_cast<T*>(&root)) return self;
+    for (const auto& child : root.children()) {
+        if (T* found = findIn<T>(*child)) return found;
+    }
+    return nullptr;
+}
+
+std::string textOf(engine::Node* parent, int tag) {
+    auto* label = parent ? parent->childByTag<engine::Label>(tag) : nullptr;
+    return label ? label->string() : "(none)";
+}
+
+Json::Value json(const char* text) {
+    Json::Value value;
+    Json::Reader().parse(text, value);
+    return value;
+}
+
+// ---- the rules ----
+
+TEST(CountryRulesTest, BonusRowsTakeTheFirstTwoAttributesInTheReadersOrder) {
+    struct Case {
+        const char* table;
+        double factor;
+        std::vector<std::pair<std::string, std::string>> rows;
+    };
+    const Case cases[] = {
+        {R"({"2": {"attack": 0.05}})", 1, {{"attack", "5.0%"}}},
+        {R"({"1": {"attack": 0.05}})", 1, {{"attack", "5.0"}}},
+        // Kinds and attributes in the order of their names as text; a third attribute is not shown.
+        {R"({"2": {"hp": 0.01, "crit": 0.02}, "1": {"speed": 0.5}})", 1, {{"speed", "50.0"}, {"crit", "2.0%"}}},
+        // A level's factor multiplies the number.
+        {R"({"2": {"attack": 0.01}})", 2, {{"attack", "2.0%"}}},
+        // A kind other than 1 or 2 names its attribute with a blank value.
+        {R"({"3": {"hit": 0.01}})", 1, {{"hit", " "}}},
+        {"{}", 1, {}},
+    };
+    for (const Case& c : cases) {
+        const auto bonuses = country::firstBonuses(json(c.table));
+        ASSERT_EQ(bonuses.size(), c.rows.size()) << c.table;
+        for (size_t i = 0; i < bonuses.size(); ++i) {
+            EXPECT_EQ(bonuses[i].attribute, c.rows[i].first) << c.table;
+            EXPECT_EQ(country::bonusValue(bonuses[i], c.factor, ""), c.rows[i].second) << c.table;
+        }
+    }
+}
+
+TEST(CountryRulesTest, PagesAndOwnRank) {
+    EXPECT_EQ(country::pageOfCountry(country::kPageCountries, 4), 3);
+    EXPECT_EQ(country::pageOfCountry(country::kPageCountries, 2), 1);
+    EXPECT_EQ(country::pageOfCountry(country::kPageCountries, 1), 0);
+    EXPECT_EQ(country::pageOfCountry(country::kPageCountries, 0), 0);
+    std::map<uint32_t, playerRankDonate> ranking{{7, {7, "青云客", 30, 10}}, {2, {2, "醉清风", 40, 99}}};
+    EXPECT_EQ(country::ownRank(ranking, "青云客"), 7u);
+    EXPECT_EQ(country::ownRank(ranking, "无名"), std::nullopt);
+}
+
+// ---- the screens ----
+
+class CountryTest : public testing::Test {
+protected:
+    CountryTest() {
+        player().resetPlayer();
+        auto& role = player().getPlayerRole();
+        role.playerId = 10001;
+        role.roleName = "青云客";
+        role.roleLevel = 30;
+        role.countryId = 4;
+    }
+    ~CountryTest() override { player().resetPlayer(); }
+
+    static void buildings(bool withOwn) {
+        SCmd650 reply;
+        for (uint8_t id = 2; id <= 7; ++id) {
+            if (withOwn || id != player().getPlayerRole().countryId) reply.countryBuildRow.push_back({id, 3, 120});
+        }
+        engine::post(SCmd650::kNotification, reply);
+    }
+    static void ranking(std::vector<playerRankDonate> rows) {
+        SCmd381 reply;
+        reply.playerRankDonateRow = std::move(rows);
+        engine::post(SCmd381::kNotification, reply);
+    }
+
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+};
+
+TEST_F(CountryTest, TheSceneShowsOnePageAtATimeAndKeepsThePagesItBuilt) {
+    auto country = CountryScene::create();
+    ASSERT_TRUE(country);
+    engine::director().replaceScene(country);
+    driver.step();
+    EXPECT_EQ(country->currentPage(), country::kBuildingsPage);
+    engine::Node* buildingsPage = country->page(country::kBuildingsPage);
+    ASSERT_TRUE(buildingsPage);
+    EXPECT_EQ(buildingsPage->parent(), country.get());
+
+    ASSERT_TRUE(driver.tap("国王"));
+    engine::Node* king = country->page(country::kKingPage);
+    ASSERT_TRUE(king);
+    EXPECT_TRUE(king->isOnStage());
+    // The hidden page leaves the stage, so its touches go with it; it is kept for later.
+    EXPECT_FALSE(buildingsPage->isOnStage());
+
+    ASSERT_TRUE(driver.tap("建设"));
+    EXPECT_EQ(country->page(country::kBuildingsPage), buildingsPage);
+    EXPECT_TRUE(buildingsPage->isOnStage());
+    EXPECT_FALSE(king->isOnStage());
+
+    // The same page again changes nothing; an id out of range hides every page.
+    country->setCurLayer(country::kBuildingsPage);
+    EXPECT_TRUE(buildingsPage->isOnStage());
+    country->setCurLayer(300);
+    EXPECT_FALSE(buildingsPage->isOnStage());
+    EXPECT_FALSE(king->isOnStage());
+}
+
+TEST_F(CountryTest, TheMenuBarPutsTheHighlightOnThePagesItemAnd210StandsForTheAssistant) {
+    auto country = CountryScene::create();
+    engine::director().replaceScene(country);
+    driver.step();
+    auto* bar = country->childByTag<CountryMenuLayer>(CountryScene::kMenuTag);
+    ASSERT_TRUE(bar);
+    const auto itemCentre = [bar](int tag) {
+        engine::Node* item = bar->menu()->childByTag(tag);
+        return bar->convertToNodeSpace(item->convertToWorldSpace(
+            {item->contentSize().width * item->anchor().x, item->contentSize().height * item->anchor().y}));
+    };
+    EXPECT_EQ(bar->highlight()->position(), itemCentre(country::kBuildingsPage));
+    bar->setCurLayer(country::kSceneId);
+    EXPECT_EQ(bar->highlight()->position(), itemCentre(country::kAssistantPage));
+    EXPECT_EQ(country->currentPage(), country::kAssistantPage);
+}
+
+TEST_F(CountryTest, ChoosingACountryShowsItsBonusesAsksAndSendsTheChoice) {
+    player().getPlayerRole().countryId = 0;
+    auto popup = CountrySelectLayer::createSelf(&scene, true);
+    ASSERT_TRUE(popup);
+    driver.step();
+    auto* commitNode = dynamic_cast<engine::Node*>(popup->boundMember("mCommitNode"));
+    ASSERT_TRUE(commitNode);
+    const float away = commitNode->position().x;
+
+    ASSERT_TRUE(driver.tap("秦国"));
+    driver.wait(0.2f);
+    EXPECT_EQ(popup->selected(), 7);
+    EXPECT_LT(commitNode->position().x, CountrySelectLayer::kDetailInView);
+    // Qin's table: kind 1 attack 0.5, then kind 2 attack 0.01 (its crit is the third and is not shown).
+    EXPECT_EQ(textOf(commitNode, 10), "攻击 + ");
+    EXPECT_EQ(textOf(commitNode, 11), "50.0");
+    EXPECT_EQ(textOf(commitNode, 20), "攻击 + ");
+    EXPECT_EQ(textOf(commitNode, 21), "1.0%");
+
+    // Another country with one attribute blanks the second row.
+    popup->backSelectCountry(nullptr);
+    driver.wait(0.2f);
+    ASSERT_TRUE(driver.tap("楚国"));
+    driver.wait(0.2f);
+    EXPECT_EQ(textOf(commitNode, 10), "生命 + ");
+    EXPECT_EQ(textOf(commitNode, 20), " ");
+    EXPECT_EQ(textOf(commitNode, 21), " ");
+
+    ASSERT_TRUE(driver.tap("加入"));
+    driver.step();
+    EXPECT_TRUE(driver.sentNumbers().empty());
+    auto* box = findIn<MessageBoxLayer>(scene);
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step();
+    ASSERT_EQ(driver.sentNumbers(), std::vector<int>{641});
+    CCmd641 expected;
+    expected.countryId = 5;
+    EXPECT_EQ(driver.sent()[0].body, expected.pack());
+
+    // Back with the detail in view slides back; a second back closes.
+    popup->back(nullptr);
+    driver.wait(0.2f);
+    EXPECT_FLOAT_EQ(commitNode->position().x, away);
+    EXPECT_EQ(popup->parent(), &scene);
+    popup->back(nullptr);
+    EXPECT_EQ(popup->parent(), nullptr);
+}
+
+TEST_F(CountryTest, TheOwnPageDonatesWhatTheStepperSaysAndShowsItsPlaceInTheRanking) {
+    player().getPlayerResource().countryMoney = 0;
+    buildings(true);
+    auto list = CountryBuilderTableViewDelegate::create();
+    scene.addChild(list);
+    driver.wait(0.3f);
+    // Country 4 is the third page.
+    EXPECT_EQ(list->getTableView()->getPageIndex(), 3);
+    auto* own = findIn<CountryBuildLayer>(*list);
+    ASSERT_TRUE(own);
+    auto* donate = dynamic_cast<engine::ControlButton*>(own->boundMember("mDonateButton"));
+    ASSERT_TRUE(donate);
+    EXPECT_FALSE(donate->isEnabled());
+    EXPECT_EQ(own->stepper()->value(), 0);
+    EXPECT_TRUE(driver.shows("(未上榜)"));
+
+    SCmd120 resources;
+    resources.playerCountryMoney = 500;
+    resources.playerCountryMoneyDonate = 80;
+    engine::post(SCmd120::kNotification, resources);
+    driver.step();
+    EXPECT_TRUE(donate->isEnabled());
+    EXPECT_EQ(own->stepper()->value(), 500);
+    EXPECT_TRUE(driver.shows("80"));
+    own->stepper()->setValue(0, true);
+    EXPECT_FALSE(donate->isEnabled());
+    own->stepper()->setValue(120, true);
+    EXPECT_TRUE(donate->isEnabled());
+    driver.clearSent();
+    own->donate(nullptr);
+    ASSERT_EQ(driver.sentNumbers(), std::vector<int>{651});
+    CCmd651 expected;
+    expected.playerCountryMoney = 120;
+    EXPECT_EQ(driver.sent()[0].body, expected.pack());
+
+    ranking({{1, "醉清风", 40, 900}, {7, "青云客", 30, 120}});
+    driver.step();
+    EXPECT_TRUE(driver.shows("第7名"));
+    // An empty ranking leaves the label as it was.
+    ranking({});
+    driver.step();
+    EXPECT_TRUE(driver.shows("第7名"));
+}
+
+TEST_F(CountryTest, TheListAsksOnceForTheBuildingsAndShowsTheOtherCountriesLevels) {
+    auto list = CountryBuilderTableViewDelegate::create();
+    scene.addChild(list);
+    driver.step();
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{650});
+    // A reply without the own country's record is not answered with another request, ever.
+    buildings(false);
+    buildings(false);
+    driver.step(3);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{650});
+    EXPECT_EQ(findIn<CountryBuildLayer>(*list), nullptr);
+
+    buildings(true);
+    driver.step();
+    ASSERT_TRUE(findIn<CountryBuildLayer>(*list));
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{650});
+    // Level 3 with 120 of 800 + 400 * 4 + 80 * 16 to the next.
+    EXPECT_TRUE(driver.shows("( 120 / 3680 )"));
+}
+
+TEST_F(CountryTest, TheRankingShowsTheFirstRowOnTopAndFollowsEachReply) {
+    ranking({{1, "醉清风", 40, 9800}, {2, "柳如烟", 36, 7600}, {3, "青云客", 30, 3400}});
+    driver.step();
+    auto popup = CountryDonateRankLayer::createSelf(&scene, true);
+    ASSERT_TRUE(popup);
+    driver.step();
+    popup->questDonateRankWithId(5);
+    ASSERT_EQ(driver.sentNumbers(), std::vector<int>{381});
+    CountryRankListTableViewDelegate* list = popup->list();
+    ASSERT_TRUE(list);
+    const auto top = [&] {
+        engine::Node* first = driver.findText("醉清风");
+        engine::Node* last = driver.findText("青云客");
+        return first && last && first->convertToWorldSpace({}).y > last->convertToWorldSpace({}).y;
+    };
+    EXPECT_TRUE(top());
+    ranking({{1, "秦风", 33, 500}});
+    driver.step();
+    EXPECT_TRUE(driver.shows("秦风"));
+    EXPECT_FALSE(driver.shows("醉清风"));
+    ranking({});
+    driver.step();
+    EXPECT_FALSE(driver.shows("秦风"));
+    popup->menuRankReturn(nullptr);
+    EXPECT_EQ(popup->parent(), nullptr);
+}
+
+}  // namespace
