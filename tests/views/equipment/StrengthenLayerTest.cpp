@@ -216,4 +216,30 @@ TEST_F(StrengthenLayerTest, APagerOfManyItemsKeepsOnlyTheDotsInTheWindowAndTheir
     EXPECT_EQ(layer->currentItem(), 2000u + static_cast<uint32_t>(page) - 3u);
 }
 
+TEST_F(StrengthenLayerTest, ARefusedMakeFlashesNothingAndGivesTheMakeButtonBackAtOnce) {
+    enter(kTopSword);
+    auto* make = dynamic_cast<engine::Menu*>(layer->boundMember("mMakeBtn"));
+    auto* gain = layer->boundMember("mAddAttributeNode")->childByTag<engine::Label>(2);
+    const int page = layer->pager()->list()->getPageIndex();
+    layer->onMakeBtn(nullptr);
+    test::refuse(4);
+    engine::post(SCmd174::kNotification, SCmd174{});
+    driver.step();
+    EXPECT_TRUE(make->isEnabled()) << "rebuilt from the model at once, not after the made item's flash";
+    EXPECT_EQ(gain->string(), "");
+    EXPECT_EQ(layer->pager()->list()->getPageIndex(), page);
+    EXPECT_EQ(layer->currentItem(), kTopSword);
+
+    // A make the server carries out disables the button until the new list comes, two seconds on.
+    layer->onMakeBtn(nullptr);
+    engine::post(SCmd174::kNotification, SCmd174{});
+    driver.step();
+    EXPECT_FALSE(make->isEnabled());
+    driver.wait(2.5f);
+    EXPECT_TRUE(make->isEnabled());
+    EXPECT_EQ(layer->pager()->list()->getPageIndex(), page) << "the made item's page, not the first";
+    EXPECT_EQ(layer->currentItem(), kTopSword);
+    EXPECT_EQ(player().getEquipmentSelected(), kTopSword);
+}
+
 }  // namespace
