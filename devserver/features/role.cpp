@@ -445,8 +445,11 @@ void compose(Exchange& exchange, const CCmd261& request) {
     if (role.resources.playerSilver < silver) return exchange.refuseFor(Lack::Silver);
 
     role.resources.playerSilver -= silver;
+    // The three gems come out of the stack the player chose, not out of another stack of the same gem.
     SCmd260 props;
-    takeProp(role, gem->propId, kGemsPerCompose, props);
+    stack->propNum -= kGemsPerCompose;
+    props.playerPropRow.push_back(*stack);
+    if (stack->propNum == 0) rows.erase(stack);
     const auto made = std::ranges::find(rows, gem->composeTo, &playerProp::propId);
     if (made != rows.end()) {
         made->propNum += 1;

@@ -147,6 +147,25 @@ TEST_F(RoleFlowTest, ComposingTakesThreeGemsAndGivesOneOfTheNext) {
     EXPECT_EQ(only<SCmd1>(again).id, 2001u);
 }
 
+TEST_F(RoleFlowTest, ComposingSpendsTheChosenStackAndLeavesTheOtherStacksOfTheGem) {
+    auto& rows = role().props.playerPropRow;
+    const auto first = std::ranges::find(rows, 2001u, &playerProp::propId);
+    ASSERT_NE(first, rows.end());
+    const uint64_t firstId = first->playerPropId;
+    const uint32_t firstCount = first->propNum;
+    rows.push_back({firstId + 7, 2001, 3});
+    CCmd261 request;
+    request.playerPropId = firstId + 7;
+    const SCmd260 props = only<SCmd260>(ask(request));
+    ASSERT_FALSE(props.playerPropRow.empty());
+    EXPECT_EQ(props.playerPropRow[0].playerPropId, firstId + 7);
+    EXPECT_EQ(props.playerPropRow[0].propNum, 0u) << "the chosen stack, emptied";
+    EXPECT_EQ(std::ranges::find(rows, firstId + 7, &playerProp::playerPropId), rows.end());
+    const auto kept = std::ranges::find(rows, firstId, &playerProp::playerPropId);
+    ASSERT_NE(kept, rows.end());
+    EXPECT_EQ(kept->propNum, firstCount);
+}
+
 TEST_F(RoleFlowTest, AStarSpendsItsPropsAndRaisesTheItemsValues) {
     playerItem& sword = role().items.playerItemRow.front();
     const uint32_t attack = sword.attack;

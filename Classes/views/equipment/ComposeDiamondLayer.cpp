@@ -1,5 +1,7 @@
 #include "views/equipment/ComposeDiamondLayer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/model/Player.h"
@@ -118,8 +120,14 @@ void ComposeDiamondLayer::onEnter() {
     for (int slot = 1; slot <= kResultSlot; ++slot)
         if (engine::Node* node = childByTag(slot)) node->setVisible(false);
     workshop::initBottomMenu(childByTag<engine::Menu>(kTabMenuTag), std::nullopt);
-    // The strip is made once, and its first gem chosen once, as it first comes in.
-    if (mStrip) return;
+    // The strip is made once, and its first gem chosen once, as it first comes in. Coming back (after a fight or a
+    // purchase elsewhere) reads the gems again and shows the chosen one, or the first when it is gone.
+    if (mStrip) {
+        initTableViewData();
+        buildStrip();
+        showAgain();
+        return;
+    }
     mStrip = engine::make<engine::Node>();
     mStrip->setContentSize(kStripSize);
     mStrip->setPosition(10, engine::winSize().height - kStripSize.height);
@@ -132,6 +140,16 @@ void ComposeDiamondLayer::onEnter() {
     } else {
         touchCell(0);
     }
+}
+
+void ComposeDiamondLayer::showAgain() {
+    if (mGems.empty()) {
+        for (int slot = 1; slot <= kResultSlot; ++slot)
+            if (auto* gem = childByTag<RubyNode>(slot)) gem->run("none");
+        return;
+    }
+    const auto at = std::ranges::find(mGems, mChosen);
+    touchCell(at == mGems.end() ? 0 : static_cast<int>(at - mGems.begin()));
 }
 
 void ComposeDiamondLayer::onEnterFinished() {

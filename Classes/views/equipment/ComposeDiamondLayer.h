@@ -64,6 +64,8 @@ protected:
     void onLayoutLoaded() override;
 
 private:
+    /// On a later entry: the chosen gem again, or the first when the strip no longer holds it.
+    void showAgain();
     void onBack261(const SCmd261& message);
     void onBack264(const SCmd264& message);
     void buildStrip();

@@ -69,15 +69,18 @@ void EquipmentPager::initTableView() {
 
 void EquipmentPager::hideDotsOffScreen() {
     // The bar is ten points a page wide, far wider than the window for many items: the dots outside it are neither
-    // seen nor tapped, and are left out of the frame.
+    // seen nor tapped, and are taken out of the tree, so that a frame does not even pass over them. The lit dot of a
+    // page whose dot is gone stands below the window, as it stood beside it before.
     TableViewBar* bar = mList ? mList->bar() : nullptr;
     engine::Node* dots = bar ? bar->childByTag(TableViewBar::kMenuTag) : nullptr;
     if (!dots) return;
     const float width = pageSize().width;
+    std::vector<engine::Node*> outside;
     for (const auto& dot : dots->children()) {
         const float x = bar->position().x + dot->position().x;
-        dot->setVisible(x >= 0 && x <= width);
+        if (x < 0 || x > width) outside.push_back(dot.get());
     }
+    for (engine::Node* dot : outside) dots->removeChild(dot);
 }
 
 void EquipmentPager::fillPage(engine::TableViewCell& cell, int row) {
@@ -125,6 +128,11 @@ void EquipmentPager::onBack171(const SCmd171&) {
 }
 
 void EquipmentPager::onBack174(const SCmd174&) {
+    if (mRefused && mRefused()) {
+        // Nothing was made: no flash and no sound, the list read again at once and the same page told again.
+        rebuildOnPage(mIndex);
+        return;
+    }
     // The item made replaces the one on show: its picture flashes, and the list is built again after it.
     const std::vector<uint32_t> now = itemIds();
     const auto& items = player().getPlayerItemMap();
@@ -136,12 +144,18 @@ void EquipmentPager::onBack174(const SCmd174&) {
             weapon->initWeaponInfo(made.itemId, made.strengthenLevel);
             weapon->makeWeaponInfo(made.itemId);
         }
-    runAction(engine::sequence({engine::delay(kMakeFlash), engine::call([this] {
+    const int index = mIndex;
+    runAction(engine::sequence({engine::delay(kMakeFlash), engine::call([this, index] {
                                     AudioManager::sharedAudioManager().strengthenEffect();
-                                    initTableView();
-                                    if (mIndex >= static_cast<int>(mItems.size())) return;
-                                    mList->moveToPage(static_cast<uint16_t>(mIndex + 1), pageSize(), 0);
+                                    rebuildOnPage(index);
                                 })}));
+}
+
+void EquipmentPager::rebuildOnPage(int index) {
+    // A new list shows its first page and tells it: the page of the made item is turned to and told after it.
+    initTableView();
+    if (index < 0 || index >= static_cast<int>(mItems.size())) return;
+    mList->moveToPage(static_cast<uint16_t>(index + 1), pageSize(), 0);
 }
 
 void EquipmentPager::onMoveToPercentage(uint32_t playerItemId) {

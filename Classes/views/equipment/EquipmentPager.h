@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     /// The zero-based index of the page on show (the strengthen pager's).
     int index() const { return mIndex; }
     CallbackList* list() const { return mList; }
+    /// Asked on reply 174: whether the server turned the make down, so that no made item flashes.
+    void setRefused(std::function<bool()> refused) { mRefused = std::move(refused); }
 
 protected:
     void onEnter() override;
@@ -55,6 +58,8 @@ private:
     void onBack171(const SCmd171&);
     void onBack174(const SCmd174&);
     void onMoveToPercentage(uint32_t playerItemId);
+    /// Builds the list again over the items held now and turns to the page of `index`.
+    void rebuildOnPage(int index);
     void fillPage(engine::TableViewCell& cell, int row);
     engine::Size pageSize() const;
     void hideDotsOffScreen();
@@ -64,4 +69,5 @@ private:
     engine::Ref<CallbackList> mList;
     engine::Ref<engine::Node> mArea;
     int mIndex = 0;
+    std::function<bool()> mRefused;
 };

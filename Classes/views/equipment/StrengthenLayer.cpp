@@ -171,6 +171,7 @@ void StrengthenLayer::onEnter() {
         auto made = EquipmentPager::create(EquipmentPager::kStrengthen);
         made->setAnchor({0.5, 0});
         made->setPosition(holder->contentSize().width / 2, 0);
+        made->setRefused([this] { return refusedSinceRequest(); });
         holder->addChild(made, 0, kPagerTag);
     } else {
         refresh();

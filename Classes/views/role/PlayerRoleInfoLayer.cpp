@@ -9,6 +9,7 @@
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Clipping.h"
 #include "engine/nodes/DrawNode.h"
 #include "net/protocol/requests/Account.h"
@@ -116,7 +117,8 @@ void PlayerRoleInfoLayer::onLayoutLoaded() {
     if (!area) return;
     mList = makeList(*area, {.count = [this] { return static_cast<int>(mDetail.playerDynamicRow.size()); },
                              .cellSize = {area->contentSize().width, kRowHeight},
-                             .fill = [this](engine::TableViewCell& cell, int row) { fillActivityRow(cell, row); }});
+                             .fill = [this](engine::TableViewCell& cell, int row) { fillActivityRow(cell, row); },
+                             .tapped = [](int row) { engine::logInfo("cell touched at index: {}", row); }});
     mList->setFillOrder(engine::TableView::FillOrder::TopDown);
 }
 

@@ -115,4 +115,28 @@ TEST_F(ComposeDiamondLayerTest, WithoutGemsEverySlotIsEmptyAndTheButtonStaysOff)
     EXPECT_FALSE(layer->composeButton()->isEnabled());
 }
 
+TEST_F(ComposeDiamondLayerTest, ComingBackShowsTheChosenGemAgainFromTheGemsHeldThen) {
+    enter();
+    layer->touchCell(1);
+    // Away to a fight, where the first stack was spent, and back.
+    layer->removeFromParent(false);
+    player().getPlayerPropMap().erase(kPlenty);
+    scene.addChild(layer);
+    driver.step();
+    EXPECT_EQ(layer->gems(), (std::vector<uint64_t>{kFew, kTop}));
+    EXPECT_EQ(layer->chosen(), kFew);
+    EXPECT_TRUE(filled(1));
+    EXPECT_TRUE(filled(2));
+    EXPECT_TRUE(slot(4)->isVisible());
+    EXPECT_TRUE(layer->composeButton()->isEnabled());
+
+    // The chosen stack gone as well: the first gem left is chosen.
+    layer->removeFromParent(false);
+    player().getPlayerPropMap().erase(kFew);
+    scene.addChild(layer);
+    driver.step();
+    EXPECT_EQ(layer->chosen(), kTop);
+    EXPECT_TRUE(filled(1));
+}
+
 }  // namespace

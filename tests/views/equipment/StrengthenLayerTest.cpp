@@ -193,4 +193,53 @@ TEST_F(StrengthenLayerTest, ThePagerIsMadeOnceThoughTheLayerEntersAgain) {
     EXPECT_EQ(pagers, 1u);
 }
 
+TEST_F(StrengthenLayerTest, APagerOfManyItemsKeepsOnlyTheDotsInTheWindowAndTheirTapsStillTurn) {
+    for (uint32_t id = 2001; id < 2101; ++id) add(id, 101, 0, 30);
+    enter(kSword);
+    TableViewBar* bar = layer->pager()->list()->bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->pageCount(), 103);
+    engine::Node* dots = bar->childByTag(TableViewBar::kMenuTag);
+    const float width = engine::winSize().width;
+    ASSERT_FALSE(dots->children().empty());
+    EXPECT_LT(dots->children().size(), 103u) << "the dots beside the window are not in the tree";
+    for (const auto& dot : dots->children()) {
+        const float x = bar->position().x + dot->position().x;
+        EXPECT_TRUE(x >= 0 && x <= width) << dot->tag();
+        EXPECT_TRUE(dot->isVisible()) << dot->tag();
+    }
+    // A dot in the window still asks for its page.
+    const int page = dots->children().front()->tag();
+    bar->select(page);
+    driver.step();
+    EXPECT_EQ(layer->pager()->list()->getPageIndex(), page);
+    EXPECT_EQ(layer->currentItem(), 2000u + static_cast<uint32_t>(page) - 3u);
+}
+
+TEST_F(StrengthenLayerTest, ARefusedMakeFlashesNothingAndGivesTheMakeButtonBackAtOnce) {
+    enter(kTopSword);
+    auto* make = dynamic_cast<engine::Menu*>(layer->boundMember("mMakeBtn"));
+    auto* gain = layer->boundMember("mAddAttributeNode")->childByTag<engine::Label>(2);
+    const int page = layer->pager()->list()->getPageIndex();
+    layer->onMakeBtn(nullptr);
+    test::refuse(4);
+    engine::post(SCmd174::kNotification, SCmd174{});
+    driver.step();
+    EXPECT_TRUE(make->isEnabled()) << "rebuilt from the model at once, not after the made item's flash";
+    EXPECT_EQ(gain->string(), "");
+    EXPECT_EQ(layer->pager()->list()->getPageIndex(), page);
+    EXPECT_EQ(layer->currentItem(), kTopSword);
+
+    // A make the server carries out disables the button until the new list comes, two seconds on.
+    layer->onMakeBtn(nullptr);
+    engine::post(SCmd174::kNotification, SCmd174{});
+    driver.step();
+    EXPECT_FALSE(make->isEnabled());
+    driver.wait(2.5f);
+    EXPECT_TRUE(make->isEnabled());
+    EXPECT_EQ(layer->pager()->list()->getPageIndex(), page) << "the made item's page, not the first";
+    EXPECT_EQ(layer->currentItem(), kTopSword);
+    EXPECT_EQ(player().getEquipmentSelected(), kTopSword);
+}
+
 }  // namespace
