@@ -256,10 +256,11 @@ void CallbackList::reload() {
     area->removeChildByTag(kBarTag);
     if (getPageIndex() > getPageNum()) setPageIndex(getPageNum());
     if (pages < 2) return;
-    auto bar = TableViewBar::create(getTableViewName(), kBarWidthPerPage * pages, pages);
+    const int width = mSpec.barGap ? *mSpec.barGap * (pages - 1) : kBarWidthPerPage * pages;
+    auto bar = TableViewBar::create(getTableViewName(), width, pages);
     bar->setPosition(area->contentSize().width * 0.5f,
                      mSpec.barHeight.value_or(area->contentSize().height * kBarHeightShare));
-    area->addChild(bar, kBarZ, kBarTag);
+    area->addChild(bar, mSpec.barZ.value_or(kBarZ), kBarTag);
     bar->onChangedOver(getPageIndex());
 }
 

@@ -102,6 +102,7 @@ public:
 
     const std::string& name() const { return mName; }
     int pageCount() const { return mPages; }
+    int width() const { return mWidth; }
 
 protected:
     void onEnter() override;
@@ -133,6 +134,11 @@ struct ListSpec {
     std::optional<int> touchPriority;
     /// The height of the page dots, where a screen places them; else a share of the list's height.
     std::optional<float> barHeight;
+    /// The space between two page dots, where a screen gives one (the bar is that times one less than the pages
+    /// wide); else the bar is ten points a page wide.
+    std::optional<int> barGap;
+    /// The dots' z-order among the list's siblings, where a screen gives one; else above the list.
+    std::optional<int> barZ;
 };
 inline constexpr auto kTopDown = engine::TableView::FillOrder::TopDown;
 

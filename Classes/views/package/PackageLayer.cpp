@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kHomeScene = 10;
 constexpr int kLayerZ = 10;
+/// The page dots: ten points apart, under the pages, at 0.18 of the window's height.
+constexpr int kDotGap = 10;
+constexpr int kDotsZ = -1;
+constexpr float kDotsHeight = 0.18f;
 
 }  // namespace
 
@@ -120,7 +124,10 @@ void PackageTableViewDelegate::initTableView() {
                                       if (shown) shown->initData(package::pageOf(mStacks, index));
                                   },
                               .paged = true,
-                              .name = kName});
+                              .name = kName,
+                              .barHeight = page.height * kDotsHeight,
+                              .barGap = kDotGap,
+                              .barZ = kDotsZ});
 }
 
 void PackageTableViewDelegate::onEnter() {

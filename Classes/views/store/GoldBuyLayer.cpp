@@ -120,8 +120,8 @@ void GoldBuyLayer::initData(const std::string& letter) {
     setText(mBuyWayLabelTTF, _("xiaohao") + _("g"));
     setShown(mCurHadWhatLabelTTF, false);
     mMode = Mode::Resource;
-    const uint8_t counter = store::resourceCounter(letter);
-    const int remaining = counter == 0 ? 0 : store::usesLeft(Player::sharedPlayer()->getCdRestTimes(counter));
+    // A letter without a counter asks for counter 0, which the player normally lacks (-1): no bound, not used up.
+    const int remaining = store::usesLeft(Player::sharedPlayer()->getCdRestTimes(store::resourceCounter(letter)));
     showRemaining(remaining);
     // One request 121 is one shake of the money tree: silver is bought one shake at a time.
     const uint32_t maximum = letter == "m" ? 1 : std::min(store::kMostAtOnce, store::countBound(remaining));

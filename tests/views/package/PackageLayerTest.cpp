@@ -3,6 +3,7 @@
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
 #include "net/protocol/messages/Missions.h"
 #include "tests/driver/Driver.h"
 #include "views/common/PropItemInfoNode.h"
@@ -77,6 +78,9 @@ TEST_F(PackageLayerTest, AnEmptyBagAsksForThePropsAndBuildsOnTheReply) {
     EXPECT_EQ(bag->list()->stacks().size(), 21u);
     ASSERT_NE(table().bar(), nullptr) << "two pages show their dots";
     EXPECT_EQ(table().bar()->pageCount(), 2);
+    EXPECT_EQ(table().bar()->width(), 10) << "one gap of ten between the two dots";
+    EXPECT_FLOAT_EQ(table().bar()->position().y, engine::winSize().height * 0.18f);
+    EXPECT_EQ(table().bar()->zOrder(), -1);
 }
 
 TEST_F(PackageLayerTest, ThePagesShowTwentyIconsAndTheLastOnesRestAreEmpty) {

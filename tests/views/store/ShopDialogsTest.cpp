@@ -242,6 +242,10 @@ TEST_F(ShopDialogsTest, ALetterWithoutARequestShowsItselfAndSendsNothing) {
     GoldBuyLayer& exp = buyDialog("e");
     EXPECT_TRUE(driver.shows("经验"));
     EXPECT_TRUE(driver.shows("经验,积累足够便可升级。"));
+    // No counter applies: the dialog asks for a count and does not say the day's purchases are used up.
+    EXPECT_TRUE(driver.shows("请选择购买数量"));
+    EXPECT_FALSE(driver.shows("今日购买次数已用完"));
+    EXPECT_TRUE(exp.priceLabel()->isVisible());
     driver.clearSent();
     ASSERT_TRUE(driver.tap("确定"));
     EXPECT_TRUE(driver.sent().empty());
