@@ -65,7 +65,9 @@ TEST(EscortRules, CountsProgressRobsAndColours) {
 
 class EscortTest : public testing::Test {
 protected:
+    // Progress and countdowns read the wall clock: a still one keeps a second's turn from moving what they show.
     EscortTest() {
+        gameclock::setClockSource(std::make_shared<ManualClock>(1'798'509'600, 8 * 3600));
         player().resetPlayer();
         player().getPlayerRole().playerId = kOwn;
         player().getPlayerRole().roleLevel = 30;
@@ -74,7 +76,10 @@ protected:
         player().getPlayerCdNumMap()[2] = {2, 7, 0, 5, 0};
         player().getPlayerCdNumMap()[3] = {3, 1, 0, 5, 0};
     }
-    ~EscortTest() override { player().resetPlayer(); }
+    ~EscortTest() override {
+        player().resetPlayer();
+        gameclock::setClockSource(nullptr);
+    }
 
     static playerBiaoQueue& caravan(uint32_t owner, uint8_t kind, uint32_t arrive, uint8_t shown = 1) {
         playerBiaoQueue& entry = player().getPlayerBiaoQueueMap()[owner];
