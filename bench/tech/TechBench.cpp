@@ -8,15 +8,16 @@
 #include "bench/screens/Stage.h"
 #include "data/model/Player.h"
 #include "engine/scene/Director.h"
+#include "services/animation/AnimationManager.h"
 #include "views/tech/TechLayer.h"
 #include "views/tech/TechPages.h"
 
 namespace {
 
-using bench::gAllocations;
-
 void TechSwipe(benchmark::State& state) {
     bench::Stage stage;
+    // The nodes' own animations play, as in the game.
+    AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
     Player::sharedPlayer()->getPlayerTech() = {5, 3};
     auto scene = TechScene::create();
     engine::director().replaceScene(scene);
@@ -32,12 +33,7 @@ void TechSwipe(benchmark::State& state) {
         list->setContentOffset({from + (to - from) * share, 0});
         stage.app.step();
     };
-    for (int frame = 0; frame < 40; ++frame) at(frame);  // both pages made, buffers grown
-    const size_t allocations = gAllocations;
-    size_t frames = 0;
-    for (auto _ : state) at(static_cast<int>(frames++));
-    state.counters["allocations"] = static_cast<double>(gAllocations - allocations);
-    state.counters["frames"] = static_cast<double>(frames);
+    bench::countFrameAllocations(state, at);
 }
 BENCHMARK(TechSwipe)->Unit(benchmark::kMicrosecond);
 
