@@ -31,6 +31,13 @@ uint32_t amountOf(const Json::Value& value) {
 
 }  // namespace
 
+std::optional<uint32_t> propIdOf(std::string_view key) {
+    uint32_t propId = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), propId);
+    if (key.empty() || error != std::errc() || end != key.data() + key.size()) return std::nullopt;
+    return propId;
+}
+
 Rewards readRewards(std::string_view text, size_t limit) {
     Rewards rewards;
     Json::Value root;
@@ -49,10 +56,9 @@ Rewards readRewards(std::string_view text, size_t limit) {
         }
         if (!value.isObject()) continue;
         for (const std::string& id : value.getMemberNames()) {
-            uint32_t propId = 0;
-            const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), propId);
-            if (error != std::errc() || end != id.data() + id.size()) continue;
-            if (rewards.entries.size() < limit) rewards.entries.push_back({{}, propId, amountOf(value[id])});
+            const std::optional<uint32_t> propId = propIdOf(id);
+            if (!propId) continue;
+            if (rewards.entries.size() < limit) rewards.entries.push_back({{}, *propId, amountOf(value[id])});
         }
     }
     return rewards;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ struct Rewards {
     /// In ascending key order, the props of "p" in ascending order of their id texts; at most the limit asked for.
     std::vector<RewardEntry> entries;
 };
+
+/// A prop id written as a JSON member name, read whole; none for a name that is no such number ("x", "2b", "-1", "",
+/// one past 32 bits). Content is read as it comes: a bad key is passed over, never thrown on.
+std::optional<uint32_t> propIdOf(std::string_view key);
 
 /// Reads a reward text. Text that is not JSON, or not an object, holds nothing; an amount that is not a whole number
 /// of at least 0 counts 0, and a prop id that is not a number is left out.

@@ -15,6 +15,7 @@
 #include "services/script/FormulaUtils.h"
 #include "services/text/Catalogue.h"
 #include "services/utils/BaseDataUtils.h"
+#include "views/common/Rewards.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/Pictures.h"
 #include "views/components/SceneManager.h"
@@ -308,7 +309,7 @@ void StrengthenLayer::initItem(uint32_t playerItemId) {
         uint32_t prop = 0;
         uint32_t need = 0;
         if (mMakeMaterials.isObject() && !mMakeMaterials.empty()) {
-            prop = static_cast<uint32_t>(std::stoul(mMakeMaterials.getMemberNames().front()));
+            prop = propIdOf(mMakeMaterials.getMemberNames().front()).value_or(0);
             need = mMakeMaterials[mMakeMaterials.getMemberNames().front()].asUInt();
         }
         uint32_t have = 0;

@@ -14,6 +14,7 @@
 #include "services/audio/AudioManager.h"
 #include "services/text/Catalogue.h"
 #include "services/text/Format.h"
+#include "views/common/Rewards.h"
 #include "views/common/RubyNode.h"
 #include "views/common/TableViewExt.h"
 #include "views/components/TouchPriority.h"
@@ -73,9 +74,10 @@ std::vector<GiftIcon> giftLayout(const Json::Value& prize, float top, float icon
         if (key == "p") {
             int k = 0;
             for (const std::string& prop : value.getMemberNames()) {
+                const std::optional<uint32_t> propId = propIdOf(prop);
+                if (!propId) continue;
                 const Json::Value& amount = value[prop].isArray() ? value[prop][0] : value[prop];
-                icons.push_back({"", static_cast<uint32_t>(std::stoul(prop)), amount.asUInt(),
-                                 60.0f * static_cast<float>(i + k) + 40, y});
+                icons.push_back({"", *propId, amount.asUInt(), 60.0f * static_cast<float>(i + k) + 40, y});
                 ++k;
             }
             y -= 60;

@@ -16,6 +16,7 @@
 #include "services/text/Catalogue.h"
 #include "services/utils/BaseDataUtils.h"
 #include "views/common/PrizeLayer.h"
+#include "views/common/Rewards.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/Pictures.h"
 #include "views/components/SceneManager.h"
@@ -63,7 +64,9 @@ std::optional<BoxPrize> boxPrizeOf(int box) {
     if (kind == "g") return BoxPrize{_("g"), value.asInt()};
     if (kind == "p" && value.isObject() && !value.empty()) {
         const std::string prop = value.getMemberNames().front();
-        return BoxPrize{tables::BaseProp::sharedBaseProp().getBasePropById(std::stoul(prop)).name, value[prop].asInt()};
+        const std::optional<uint32_t> propId = propIdOf(prop);
+        if (!propId) return std::nullopt;
+        return BoxPrize{tables::BaseProp::sharedBaseProp().getBasePropById(*propId).name, value[prop].asInt()};
     }
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "services/audio/AudioManager.h"
 #include "services/script/FormulaUtils.h"
 #include "services/text/Catalogue.h"
+#include "views/common/Rewards.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/Pictures.h"
 #include "views/components/SceneManager.h"
@@ -74,9 +75,9 @@ void YouliMissionNode::checkEvent(const playerYouli& info) {
         const Json::Value& props = prize["p"];
         if (!props.isNull() && props.isObject() && !props.empty()) {
             const std::string prop = props.getMemberNames().front();
-            mPrizeLabelTTF->setString(
-                fmt::sprintf("%s *%d", tables::BaseProp::sharedBaseProp().getBasePropById(std::stoul(prop)).name,
-                             props[prop].asInt()));
+            if (const std::optional<uint32_t> propId = propIdOf(prop))
+                mPrizeLabelTTF->setString(fmt::sprintf(
+                    "%s *%d", tables::BaseProp::sharedBaseProp().getBasePropById(*propId).name, props[prop].asInt()));
         }
     }
     const bool done = info.youliState == 3;

@@ -82,6 +82,14 @@ TEST(MailRules, RewardTextsGiveTheirEntriesInKeyOrderUpToTheLimit) {
     }
 }
 
+// Prop ids come from content as member names: the VIP gifts, travel prizes and recipes read them through this.
+TEST(PropIdOf, ReadsAWholeNumberAndPassesOverAnythingElse) {
+    EXPECT_EQ(propIdOf("4019"), 4019u);
+    EXPECT_EQ(propIdOf("0"), 0u);
+    EXPECT_EQ(propIdOf("4294967295"), 4294967295u);
+    for (const char* bad : {"", "x", "2b", "-1", " 7", "4294967296"}) EXPECT_EQ(propIdOf(bad), std::nullopt) << bad;
+}
+
 class MailScreens : public testing::Test {
 protected:
     MailScreens() {
