@@ -213,8 +213,8 @@ void playCamp(World& world, AllianceWar& war, uint8_t camp) {
             detail.doorDurabilityTotal = static_cast<uint16_t>(detail.doorDurabilityTotal + gate.doorDurability);
     }
     war.details[record.allianceBattleRecordId] = std::move(detail);
-    auto& records = war.records[camp - 1];
-    records.insert(records.begin(), std::move(record));
+    // In the order of the rounds, the first round's record first.
+    war.records[camp - 1].push_back(std::move(record));
 }
 
 /// Plays what has fallen due of one war; true when anything changed that its members should hear.
