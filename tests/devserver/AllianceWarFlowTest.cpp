@@ -104,7 +104,9 @@ protected:
 };
 
 TEST_F(AllianceWarFlowTest, AMadeUpLeaderAcceptsAndTheWarIsFoughtRoundByRoundToItsEnd) {
-    const auto candidates = only<SCmd681>(ask(leader, CCmd681{})).allianceInfoBattleRow;
+    const Frames listed = ask(leader, CCmd681{});
+    EXPECT_EQ(numbers(listed), (Numbers{-682, -681})) << "the enemies before the candidates they mark";
+    const auto candidates = only<SCmd681>(listed).allianceInfoBattleRow;
     ASSERT_FALSE(candidates.empty());
     for (const allianceInfoBattle& side : candidates) EXPECT_NE(side.allianceId, kVeteranAlliance);
 
