@@ -213,8 +213,8 @@ void playCamp(World& world, AllianceWar& war, uint8_t camp) {
             detail.doorDurabilityTotal = static_cast<uint16_t>(detail.doorDurabilityTotal + gate.doorDurability);
     }
     war.details[record.allianceBattleRecordId] = std::move(detail);
-    auto& records = war.records[camp - 1];
-    records.insert(records.begin(), std::move(record));
+    // In the order of the rounds, the first round's record first.
+    war.records[camp - 1].push_back(std::move(record));
 }
 
 /// Plays what has fallen due of one war; true when anything changed that its members should hear.
@@ -344,22 +344,26 @@ SCmd681 candidatesFor(World& world, uint32_t own, size_t offset) {
     return message;
 }
 
+/// The enemies go before the candidates, so that the first list already marks them.
+void sendCandidates(Exchange& exchange, const Alliance& alliance, size_t offset) {
+    SCmd682 enemies;
+    enemies.allianceIdEnemyRow = alliance.enemies;
+    exchange.send(enemies);
+    exchange.send(candidatesFor(exchange.world(), alliance.info.allianceId, offset));
+}
+
 void candidates(Exchange& exchange, const CCmd681&) {
     WarSide side = sideOfRequester(exchange, false);
     if (!side.alliance) return;
-    exchange.send(candidatesFor(exchange.world(), side.alliance->info.allianceId, 0));
+    sendCandidates(exchange, *side.alliance, 0);
 }
 
 void otherCandidates(Exchange& exchange, const CCmd683&) {
     WarSide side = sideOfRequester(exchange, false);
     if (!side.alliance) return;
-    const uint32_t own = side.alliance->info.allianceId;
-    size_t& offset = exchange.world().warCandidateOffsets()[own];
+    size_t& offset = exchange.world().warCandidateOffsets()[side.alliance->info.allianceId];
     offset += kCandidates;
-    SCmd682 enemies;
-    enemies.allianceIdEnemyRow = side.alliance->enemies;
-    exchange.send(enemies);
-    exchange.send(candidatesFor(exchange.world(), own, offset));
+    sendCandidates(exchange, *side.alliance, offset);
 }
 
 void challenge(Exchange& exchange, const CCmd684& request) {

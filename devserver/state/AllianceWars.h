@@ -62,7 +62,7 @@ struct AllianceWar {
     /// Every member in a camp, by player id: the players who joined and the made-up members, spread.
     std::map<uint32_t, allianceBattleMember> members;
     std::vector<allianceBattleDoor> doors;
-    /// The records of each camp, newest first: [0] camp 1, [1] camp 2.
+    /// The records of each camp, in the order of the rounds: [0] camp 1, [1] camp 2.
     std::vector<allianceBattleRecord> records[2];
     /// The duels of each record, by record id, as request 711 tells them.
     std::map<uint32_t, allianceBattleRecordDetail> details;

@@ -1,5 +1,6 @@
 // The alliance war as the stand-in server runs it: a challenge answered by a made-up leader or a real one, the
 // countdown, rounds on the clock that wear the gates down and leave records, repairs, and the end that clears.
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -103,7 +104,9 @@ protected:
 };
 
 TEST_F(AllianceWarFlowTest, AMadeUpLeaderAcceptsAndTheWarIsFoughtRoundByRoundToItsEnd) {
-    const auto candidates = only<SCmd681>(ask(leader, CCmd681{})).allianceInfoBattleRow;
+    const Frames listed = ask(leader, CCmd681{});
+    EXPECT_EQ(numbers(listed), (Numbers{-682, -681})) << "the enemies before the candidates they mark";
+    const auto candidates = only<SCmd681>(listed).allianceInfoBattleRow;
     ASSERT_FALSE(candidates.empty());
     for (const allianceInfoBattle& side : candidates) EXPECT_NE(side.allianceId, kVeteranAlliance);
 
@@ -142,6 +145,12 @@ TEST_F(AllianceWarFlowTest, AMadeUpLeaderAcceptsAndTheWarIsFoughtRoundByRoundToI
 
     pass(9);  // three rounds fall due at one look of the clock; the fourth is the last
     EXPECT_EQ(statesHeard("veteran2"), std::vector<int>{4});
+    const auto rounds =
+        only<SCmd710>(ask(leader, test::with<CCmd710>([](CCmd710& r) { r.campId = 2; }))).allianceBattleRecordRow;
+    ASSERT_EQ(rounds.size(), 4u);
+    EXPECT_EQ(rounds.front().allianceBattleRecordId, records.allianceBattleRecordRow[0].allianceBattleRecordId)
+        << "in the order of the rounds, as the reports number them";
+    EXPECT_TRUE(std::ranges::is_sorted(rounds, {}, &allianceBattleRecord::allianceBattleRecordId));
     pass(6);
     EXPECT_EQ(statesHeard("veteran2"), std::vector<int>{-1}) << "the ended war goes with an empty list";
     EXPECT_TRUE(only<SCmd680>(ask(leader, CCmd680{})).allianceBattleRow.empty());

@@ -267,7 +267,7 @@ void AllianceWarCampMemberTableViewDelegate::initTableView(engine::Size size) {
                              .cellSize = {size.width, size.height / kRows},
                              .fill = [this](engine::TableViewCell& cell, int row) { fillCell(cell, row); },
                              .tapped = [](int) {},
-                             .order = kTopDown,
+                             // Up the list, as the rows count: the highest score on top.
                              .touchPriority = kListPriority});
 }
 

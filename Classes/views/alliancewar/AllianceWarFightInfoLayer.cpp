@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/model/AllianceWarData.h"
 #include "data/model/Player.h"
@@ -86,8 +87,13 @@ void AllianceWarFightInfoNode::initData(const allianceBattleRecord& record, int 
     if (mInfoNode) {
         std::string events;
         for (const auto* lines : {&record.recordContentRow, &record.recordContentRow2}) {
-            for (const allianceBattleRecordContent& line : *lines)
-                events += Player::getNoticeMsg(line.noticeTplId, line.noticeParamRow);
+            for (const allianceBattleRecordContent& line : *lines) {
+                // The texts are names that players chose: they fill the template's mark-up as plain text.
+                std::vector<std::string> params;
+                params.reserve(line.noticeParamRow.size());
+                for (const std::string& param : line.noticeParamRow) params.push_back(escapeMarkup(param));
+                events += Player::getNoticeMsg(line.noticeTplId, params);
+            }
         }
         mInfoNode->removeAllChildren();
         auto text = RichLabel::createWithSize(mInfoNode->contentSize().width, kEventFont, kWhite, kEventLine);
@@ -138,8 +144,7 @@ void AllianceWarInfoTableViewDelegate::initTableView(engine::Size size) {
                                      }
                                  },
                              .tapped = [](int) {},
-                             // The first record on top, where the list opens.
-                             .order = kTopDown,
+                             // Up the list, round after round: the latest on top.
                              .touchPriority = kListPriority});
 }
 

@@ -168,6 +168,10 @@ TEST_F(AllianceWarInfoLayerTest, ACampShowsItsGateUnderAttackItsMembersAndItsPai
     EXPECT_TRUE(fight->childByTag(100)->isVisible());
     EXPECT_TRUE(driver.shows("Lv32. 青云客"));
     EXPECT_TRUE(driver.shows("击杀3"));
+    const engine::Node* lower = driver.findText("Lv32. 青云客");
+    const engine::Node* higher = driver.findText("Lv35. 关云长");
+    ASSERT_TRUE(lower && higher);
+    EXPECT_GT(higher->worldBox().origin.y, lower->worldBox().origin.y) << "the higher score stands above";
 
     driver.clearSent();
     fight->ext(nullptr);

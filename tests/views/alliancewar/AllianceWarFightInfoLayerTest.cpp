@@ -52,6 +52,10 @@ protected:
         engine::post(SCmd711::kNotification, message);
     }
     bool showsList() const { return panel->boundMember("mListNode")->isVisible(); }
+    static std::string text(AllianceWarFightInfoNode& row, const char* member) {
+        auto* label = dynamic_cast<engine::Label*>(row.boundMember(member));
+        return label ? label->string() : std::string();
+    }
 
     test::Driver driver;
     BaseScene& scene = driver.newScene();
@@ -70,16 +74,31 @@ TEST_F(AllianceWarFightInfoTest, TheRecordsOfTheOwnCampShowTheirEventsAndOnlyAFo
     const auto shown = rows();
     ASSERT_EQ(shown.size(), 2u);
     for (const char* text : {"[第1回合]", "[第2回合]", "64/100"}) EXPECT_TRUE(driver.shows(text)) << text;
-    EXPECT_TRUE(shown[0]->boundMember("mReportButton")->isVisible());
-    EXPECT_FALSE(shown[1]->boundMember("mReportButton")->isVisible()) << "no fight to replay";
-    EXPECT_FALSE(shown[1]->boundMember("mWordReportButton")->isVisible());
-    shown[0]->report(nullptr);
+    EXPECT_EQ(text(*shown[0], "mRoundLabelTTF"), "[第2回合]") << "the latest round on top";
+    EXPECT_EQ(text(*shown[1], "mRoundLabelTTF"), "[第1回合]");
+    EXPECT_TRUE(shown[1]->boundMember("mReportButton")->isVisible());
+    EXPECT_FALSE(shown[0]->boundMember("mReportButton")->isVisible()) << "no fight to replay";
+    EXPECT_FALSE(shown[0]->boundMember("mWordReportButton")->isVisible());
+    shown[1]->report(nullptr);
     EXPECT_EQ(replayed, std::vector<std::string>{"w1-5"});
+}
+
+TEST_F(AllianceWarFightInfoTest, NamesInTheEventsShowAsWrittenAndChangeNoColour) {
+    SCmd710 records;
+    records.allianceBattleRecordRow = {alliancewar::sampleRecord()};
+    records.allianceBattleRecordRow[0].recordContentRow = {{2, {"<font color=\"red\">赵云</font>", "诸葛亮"}}};
+    engine::post(SCmd710::kNotification, records);
+    driver.step();
+    std::string shown;
+    for (const std::string& piece : driver.texts()) shown += piece;
+    EXPECT_NE(shown.find("＜font color=\"red\"＞赵云＜/font＞"), std::string::npos)
+        << "the name as the player wrote it: " << shown;
+    EXPECT_FALSE(driver.shows("赵云")) << "no piece of its own, in a colour of its own";
 }
 
 TEST_F(AllianceWarFightInfoTest, TheTextReportIsAskedForOnceThenReadFromTheModelAndCloseGoesBackToTheList) {
     arriveRecords();
-    AllianceWarFightInfoNode& row = *rows()[0];
+    AllianceWarFightInfoNode& row = *rows()[1];
     driver.clearSent();
     row.textreport(nullptr);
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{711});
