@@ -23,6 +23,9 @@
 #include "views/map/Maps.h"
 #include "views/menu/Menus.h"
 #include "views/mission/Missions.h"
+// ---- bounty ----
+#include "views/bounty/AllianceMissionLayer.h"
+// ---- end bounty ----
 #include "views/package/Package.h"
 #include "views/paoding/Paoding.h"
 #include "views/prizes/Prizes.h"
@@ -81,6 +84,8 @@ void registerFeatures(ScreenRegistry& registry) {
     // Robbing materials.
     registerPaoding(registry);
     registerAllianceWar(registry);
+    // The alliance's bounty missions.
+    registerBounty(registry);
     // The team war and the alliance shop.
     registerTeamWar(registry);
     // The kitchen.

@@ -21,6 +21,8 @@ void addMail(Handlers& handlers);
 void addFriends(Handlers& handlers);
 void addAlliance(Handlers& handlers);
 void addAllianceWar(Handlers& handlers);
+// The alliance's bounty missions.
+void addBounty(Handlers& handlers);
 void addChat(Handlers& handlers);
 void addTown(Handlers& handlers);
 void addMissions(Handlers& handlers);
@@ -84,6 +86,7 @@ inline void addFeatures(Handlers& handlers) {
     addMissions(handlers);
     addElite(handlers);
     addArena(handlers);
+    addBounty(handlers);
     addMaps(handlers);
     addActivities(handlers);
     addActivity(handlers);

@@ -645,12 +645,7 @@ void build(Exchange& exchange, const CCmd571& request) {
     succeed<SCmd571>(exchange);
 }
 
-// ---- missions and the war's ranking, as far as the base map asks for them ----
-
-void missions(Exchange& exchange, const CCmd660&) {
-    if (!member(exchange)) return;
-    exchange.send(SCmd660{});
-}
+// ---- the war's ranking, as far as the base map asks for it ----
 
 void scoreRanking(Exchange& exchange, const CCmd694&) {
     Member m = member(exchange);
@@ -749,7 +744,6 @@ void addAlliance(Handlers& handlers) {
     handlers.on<CCmd581>(invite);
     handlers.on<CCmd582>(agreeToInvitation);
     handlers.on<CCmd583>(ignoreInvitation);
-    handlers.on<CCmd660>(missions);
     handlers.on<CCmd670>(partyState);
     handlers.on<CCmd671>(holdParty);
     handlers.on<CCmd672>(eat);

@@ -15,6 +15,7 @@
 #include "devserver/state/AllianceWars.h"
 #include "devserver/state/TeamWar.h"
 #include "net/protocol/messages/Alliance.h"
+#include "net/protocol/messages/AllianceMission.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/records/Country.h"
 
@@ -83,6 +84,14 @@ struct AllianceParty {
     std::set<uint32_t> tasted;
 };
 
+// ---- bounty ----
+/// A bounty mission of an alliance: its record and when an accepted one runs out (server time; 0: not accepted).
+struct Bounty {
+    playerMissionAlliance record;
+    int64_t endsAt = 0;
+};
+// ---- end bounty ----
+
 struct Alliance {
     allianceInfo info;
     allianceResource resources;
@@ -103,6 +112,11 @@ struct Alliance {
     int64_t nextParty = 0;
     /// When a dissolution takes effect (server time; 0: none asked).
     int64_t dissolveAt = 0;
+    // ---- bounty ----
+    std::map<uint32_t, Bounty> bounties;
+    std::vector<noticeTpl> bountyNotices;
+    uint32_t nextBounty = 1;
+    // ---- end bounty ----
 };
 // ---- end alliance ----
 

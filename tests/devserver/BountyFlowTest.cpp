@@ -1,0 +1,157 @@
+// What the bounty missions ask of the stand-in server: publishing for silver, accepting, fulfilling in a fight,
+// handing in, giving up, the history, and what the other members hear.
+#include <algorithm>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "devserver/features/Features.h"
+#include "net/protocol/messages/AllianceMission.h"
+#include "net/protocol/messages/System.h"
+#include "net/protocol/requests/Alliance.h"
+#include "tests/devserver/Frames.h"
+
+namespace devserver {
+namespace {
+
+using test::Frames;
+using test::numbers;
+using test::Numbers;
+using test::only;
+
+constexpr int64_t kStart = 1'800'000'000;
+
+class Connected : public Peers {
+public:
+    explicit Connected(World& world) : mWorld(world) {}
+    std::vector<Account*> online() override {
+        std::vector<Account*> all;
+        for (const char* name : {"veteran1", "veteran2"})
+            if (Account* account = mWorld.byName(name)) all.push_back(account);
+        return all;
+    }
+    void deliver(const Account& to, int16_t number, const std::string& body) override {
+        pushed[to.name].emplace_back(number, body);
+    }
+    std::map<std::string, Frames> pushed;
+
+private:
+    World& mWorld;
+};
+
+class BountyFlowTest : public testing::Test {
+protected:
+    BountyFlowTest() { addFeatures(handlers); }
+
+    template <class R>
+    Frames ask(Account& from, const R& request) {
+        Frames frames;
+        Exchange exchange(
+            world, clock, &from,
+            [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); }, &peers);
+        for (const TimedEvent& event : handlers.timed()) {
+            Tick tick(world, clock.now(), &peers);
+            event(tick);
+        }
+        if (const Handler* handler = handlers.find(R::kNumber)) (*handler)(exchange, engine::Payload(request));
+        return frames;
+    }
+    Numbers heard(const std::string& name) {
+        Numbers out = numbers(peers.pushed[name]);
+        peers.pushed[name].clear();
+        return out;
+    }
+    static int16_t refusal(const Frames& frames) {
+        EXPECT_EQ(numbers(frames), Numbers{-1});
+        return frames.empty() ? int16_t{-999} : only<SCmd1>(frames).code;
+    }
+    template <class R>
+    static R naming(uint32_t id) {
+        R request;
+        request.playerMissionAllianceId = id;
+        return request;
+    }
+    uint32_t publish(Account& by, uint8_t quality) {
+        CCmd661 request;
+        request.missionQuality = quality;
+        const Frames frames = ask(by, request);
+        EXPECT_EQ(numbers(frames), (Numbers{-120, -240, -660, -661}));
+        return only<SCmd660>(frames).playerMissionAllianceRow.at(0).playerMissionAllianceId;
+    }
+
+    World world;
+    ServerClock clock{kStart};
+    Handlers handlers;
+    Connected peers{world};
+    Account& leader = world.account("veteran1", kStart);
+    Account& member = world.account("veteran2", kStart);
+};
+
+TEST_F(BountyFlowTest, PublishAcceptFulfilAndHandIn) {
+    const uint64_t silver = leader.role->resources.playerSilver;
+    const uint32_t id = publish(leader, 1);
+    EXPECT_EQ(leader.role->resources.playerSilver, silver - 5000);
+    EXPECT_EQ(heard("veteran2"), Numbers{-660}) << "the other members hear of the new mission";
+    EXPECT_EQ(refusal(ask(leader, naming<CCmd662>(id))), kRefusedRequest) << "not one's own";
+
+    Frames accepted = ask(member, naming<CCmd662>(id));
+    EXPECT_EQ(numbers(accepted), (Numbers{-660, -662}));
+    const playerMissionAlliance record = only<SCmd660>(accepted).playerMissionAllianceRow.at(0);
+    EXPECT_EQ(record.missionState, 2);
+    EXPECT_EQ(record.accepterId, member.playerId);
+    EXPECT_EQ(record.restTime, 3600u);
+    EXPECT_EQ(refusal(ask(member, naming<CCmd663>(id))), kRefusedRequest) << "not fulfilled yet";
+
+    // An arena win fulfils a mission of arena wins.
+    const FightFollowUp* arena = handlers.followUp(2);
+    ASSERT_NE(arena, nullptr);
+    Frames fought;
+    Exchange exchange(
+        world, clock, &member, [&fought](int16_t number, std::string body) { fought.emplace_back(number, body); },
+        &peers);
+    FightOutcome outcome;
+    outcome.fightType = 2;
+    outcome.won = true;
+    (*arena)(exchange, outcome);
+    ASSERT_FALSE(only<SCmd660>(fought).playerMissionAllianceRow.empty());
+    EXPECT_EQ(only<SCmd660>(fought).playerMissionAllianceRow.at(0).missionState, 3);
+
+    const uint64_t before = member.role->resources.playerSilver;
+    EXPECT_EQ(numbers(ask(member, naming<CCmd663>(id))), (Numbers{-120, -665, -663}));
+    EXPECT_EQ(member.role->resources.playerSilver, before + 4000);
+    EXPECT_TRUE(world.alliance(kVeteranAlliance)->bounties.empty());
+
+    const SCmd667 history = only<SCmd667>(ask(leader, CCmd667{}));
+    ASSERT_EQ(history.noticeTplRow.size(), 3u);
+    EXPECT_EQ(history.noticeTplRow[1].noticeParamRow.at(0), member.role->role.roleName);
+}
+
+TEST_F(BountyFlowTest, RefusalsGivingUpAndRunningOutOfTime) {
+    CCmd661 unknown;
+    unknown.missionQuality = 9;
+    EXPECT_EQ(refusal(ask(leader, unknown)), kRefusedRequest);
+    leader.role->resources.playerSilver = 100;
+    CCmd661 poor;
+    poor.missionQuality = 2;
+    EXPECT_EQ(refusal(ask(leader, poor)), static_cast<int16_t>(Lack::Silver));
+    leader.role->resources.playerSilver = 1'000'000;
+    for (int i = 0; i < 3; ++i) publish(leader, 2);
+    EXPECT_EQ(refusal(ask(leader, poor)), static_cast<int16_t>(Lack::Times)) << "three a day";
+
+    ask(member, naming<CCmd662>(1));
+    EXPECT_EQ(refusal(ask(member, naming<CCmd662>(2))), kRefusedRequest) << "one accepted mission at a time";
+    EXPECT_EQ(refusal(ask(leader, naming<CCmd664>(1))), kRefusedRequest) << "only the accepter gives up";
+    EXPECT_EQ(numbers(ask(member, naming<CCmd664>(1))), (Numbers{-665, -664}));
+    EXPECT_EQ(refusal(ask(member, naming<CCmd666>(1))), kRefusedRequest) << "gone";
+
+    ask(member, naming<CCmd662>(2));
+    heard("veteran2");
+    clock.advance(3601);
+    ask(leader, CCmd660{});
+    const Numbers pushed = heard("veteran2");
+    EXPECT_NE(std::ranges::find(pushed, int16_t{-665}), pushed.end()) << "the accepter hears that the time ran out";
+    EXPECT_FALSE(world.alliance(kVeteranAlliance)->bounties.contains(2));
+}
+
+}  // namespace
+}  // namespace devserver

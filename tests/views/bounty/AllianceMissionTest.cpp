@@ -1,0 +1,239 @@
+// The bounty missions as members meet them: the hall's publishing, the list with the player's own mission first,
+// the detail by state, and the history.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "data/model/ModelStore.h"
+#include "data/model/Player.h"
+#include "engine/base/Notifications.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+#include "net/protocol/messages/AllianceMission.h"
+#include "net/protocol/requests/Alliance.h"
+#include "tests/driver/Driver.h"
+#include "views/bounty/AllianceMissionLayer.h"
+#include "views/components/BaseScene.h"
+#include "views/components/EnterHelper.h"
+
+namespace {
+
+Player& player() {
+    return *Player::sharedPlayer();
+}
+
+constexpr uint32_t kMe = 10001;
+
+class AllianceMissionTest : public testing::Test {
+protected:
+    AllianceMissionTest() {
+        player().resetPlayer();
+        // The base map loads the alliance's sheet before any building opens.
+        engine::spriteFrameCache().addSpriteFramesWithFile("ui_scene/alliance.plist");
+        player().getPlayerRole().playerId = kMe;
+        player().getPlayerRole().roleName = "青云客";
+        player().getPlayerRole().allianceId = 1;
+        player().getPlayerResource().silver = 50000;
+        player().getPlayerCdNumMap()[48] = {48, 1, 0, 3, 0};
+    }
+    ~AllianceMissionTest() override {
+        EnterHelper::resetEnterArgsMap();
+        player().resetPlayer();
+    }
+
+    void missions(std::vector<playerMissionAlliance> rows) {
+        SCmd660 list;
+        list.playerMissionAllianceRow = std::move(rows);
+        engine::post(SCmd660::kNotification, list);
+        driver.step();
+    }
+    AllianceMissionTipLayer* tip() const {
+        return dynamic_cast<AllianceMissionTipLayer*>(driver.scene().childByTag(bounty::kTipTag));
+    }
+    bool visible(std::string_view member) const {
+        engine::Node* node = driver.findMember(member);
+        return node && node->isVisible();
+    }
+
+    test::Driver driver;
+};
+
+TEST_F(AllianceMissionTest, PublishingAsksFirstAndSendsTheChosenKindsQuality) {
+    BaseScene& scene = driver.newScene();
+    AllianceMissionLayer::createSelf(&scene, true);
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{660}) << "an empty mission map is asked for";
+    EXPECT_TRUE(driver.shows("50000"));
+    EXPECT_TRUE(driver.shows("10000")) << "slot 1's price";
+    EXPECT_TRUE(driver.shows("2")) << "publications left";
+    ASSERT_TRUE(driver.tap("扬善令"));
+    EXPECT_TRUE(driver.shows("5000"));
+    ASSERT_TRUE(driver.tap("发布"));
+    driver.step();
+    ASSERT_TRUE(driver.shows("发布这个悬赏任务要花费 5000银两, 确定发布吗?"));
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step();
+    ASSERT_EQ(driver.sentNumbers(), std::vector<int>{661});
+    CCmd661 expected;
+    expected.missionQuality = 1;
+    EXPECT_EQ(driver.sent().back().body, expected.pack());
+    engine::post(SCmd661::kNotification, SCmd661{});
+    driver.step();
+    EXPECT_TRUE(driver.shows("悬赏任务发布成功!"));
+}
+
+TEST_F(AllianceMissionTest, NoPublicationsLeftStillAsksWithItsOwnTip) {
+    for (const int used : {3, -1}) {
+        player().getPlayerCdNumMap().clear();
+        if (used >= 0) player().getPlayerCdNumMap()[48] = {48, static_cast<uint16_t>(used), 0, 3, 0};
+        BaseScene& scene = driver.newScene();
+        AllianceMissionLayer::createSelf(&scene, true);
+        driver.wait(0.3f);
+        EXPECT_TRUE(driver.shows(used < 0 ? "-1" : "0")) << "the raw count shows";
+        ASSERT_TRUE(driver.tap("发布"));
+        driver.step();
+        EXPECT_TRUE(driver.shows("今日的发布次数已经用完了, 仍要发布吗?"));
+    }
+}
+
+TEST_F(AllianceMissionTest, OwnAcceptedMissionComesFirstAndOpensItsDetailOnce) {
+    player().setMissionAllianceId(5);
+    player().setMyMissionAllianceGotTime(model::nowSeconds());
+    missions({{3, 90011, "关云长", 9940, 1, 3600, 0, "", {{1001, 0, 1110, 1}}},
+              {5, 90012, "张翼德", 9950, 2, 600, kMe, "青云客", {{0, 0, 0, 2}}},
+              {7, kMe, "青云客", 9950, 1, 3600, 0, "", {{0, 0, 0, 1}}},
+              {8, 90012, "张翼德", 9940, 2, 600, 90013, "简宪和", {{1001, 0, 1110, 1}}}});
+    player().setMissionAllianceId(5);
+    EXPECT_EQ(bounty::listedMissions(5, kMe), (std::vector<uint32_t>{5, 3, 7, 8}));
+    EXPECT_EQ(bounty::openMissions(kMe), 1);
+    BaseScene& scene = driver.newScene();
+    auto hall = AllianceMissionLayer::createSelf(&scene, true);
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("悬赏任务"));
+    driver.step();
+    ASSERT_NE(tip(), nullptr) << "the own mission's detail opens with the list";
+    EXPECT_EQ(tip()->missionId(), 5u);
+    EXPECT_TRUE(visible("mQianWangMenuItem"));
+    EXPECT_TRUE(visible("mCancelMenuItem"));
+    EXPECT_FALSE(visible("mGetMissionMenuItem"));
+    EXPECT_TRUE(driver.shows("(0/2)"));
+    EXPECT_TRUE(driver.shows("在竞技场中取胜2次。"));
+    // A refresh of the list opens no second detail.
+    missions({{5, 90012, "张翼德", 9950, 2, 600, kMe, "青云客", {{0, 1, 0, 2}}}});
+    int details = 0;
+    for (const auto& child : driver.scene().children()) details += child->tag() == bounty::kTipTag;
+    EXPECT_EQ(details, 1);
+    EXPECT_TRUE(driver.shows("(1/2)")) << "the description and progress are replaced, not piled up";
+    const auto texts = driver.texts();
+    EXPECT_EQ(std::ranges::count(texts, std::string("在竞技场中取胜2次。")), 1);
+}
+
+TEST_F(AllianceMissionTest, TappingOwnPublishedMissionShowsTipInsteadOfDetail) {
+    missions({{7, kMe, "青云客", 9950, 1, 3600, 0, "", {{0, 0, 0, 1}}}});
+    BaseScene& scene = driver.newScene();
+    AllianceMissionLayer::createSelf(&scene, true);
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("悬赏任务"));
+    driver.step();
+    ASSERT_TRUE(driver.tap("青云客"));
+    driver.step();
+    EXPECT_EQ(tip(), nullptr);
+    EXPECT_TRUE(driver.shows("这是你自己发布的任务, 请等待其他成员来接取。"));
+}
+
+TEST_F(AllianceMissionTest, DetailByState) {
+    struct Case {
+        uint8_t state;
+        uint32_t accepter;
+        uint32_t gotTime;  ///< 0: the player has no own mission
+        bool stays;
+        bool accept, go, prize;
+    };
+    const uint32_t now = model::nowSeconds();
+    for (const Case& c :
+         {Case{1, 0, 0, true, true, false, false}, Case{2, kMe, now, true, false, true, false},
+          Case{2, kMe, now - 700, false, false, false, false}, Case{2, 90013, 0, false, false, false, false},
+          Case{3, kMe, now, true, false, false, true}, Case{3, kMe, now - 700, false, false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "state " << int{c.state} << " got " << c.gotTime);
+        player().getPlayerMissionAllianceMap().clear();
+        player().getPlayerMissionAllianceMap()[9] = {
+            9, 90011, "关云长", 9940, c.state, 600, c.accepter, "", {{1001, 0, 1110, 3}}};
+        player().setMyMissionAllianceGotTime(c.gotTime);
+        driver.newScene();
+        AllianceMissionTipLayer::openFor(9);
+        driver.wait(0.3f);
+        ASSERT_EQ(tip() != nullptr, c.stays);
+        if (!c.stays) continue;
+        EXPECT_EQ(visible("mGetMissionMenuItem"), c.accept);
+        EXPECT_EQ(visible("mQianWangMenuItem"), c.go);
+        EXPECT_EQ(visible("mGetPrizeMenuItem"), c.prize);
+        EXPECT_EQ(visible("mCloseMenuItem"), c.state != 3);
+        EXPECT_TRUE(driver.shows("前往岭下小道, 击败3名山贼头目。"));
+        if (c.state == 1) {
+            EXPECT_TRUE(driver.shows("01:00:00")) << "the time limit of the row";
+        }
+    }
+}
+
+TEST_F(AllianceMissionTest, MissionWithoutProgressIsAskedForOnce) {
+    player().getPlayerMissionAllianceMap()[9] = {9, 90011, "关云长", 9940, 1, 600, 0, "", {}};
+    driver.newScene();
+    AllianceMissionTipLayer::openFor(9);
+    driver.wait(0.3f);
+    engine::post(SCmd666::kNotification, SCmd666{});
+    driver.step();
+    missions({{9, 90011, "关云长", 9940, 1, 600, 0, "", {}}});
+    int asked = 0;
+    for (int n : driver.sentNumbers()) asked += n == 666;
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(AllianceMissionTest, GivingUpAsksAndClosesOnTheReply) {
+    player().getPlayerMissionAllianceMap()[9] = {9, 90011, "关云长", 9940, 2, 600, kMe, "", {{1001, 0, 1110, 1}}};
+    player().setMyMissionAllianceGotTime(model::nowSeconds());
+    driver.newScene();
+    AllianceMissionTipLayer::openFor(9);
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("放弃任务"));
+    driver.step();
+    ASSERT_TRUE(driver.shows("确定要放弃这个悬赏任务吗?"));
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step();
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{664});
+    engine::post(SCmd664::kNotification, SCmd664{});
+    driver.step();
+    EXPECT_EQ(tip(), nullptr);
+}
+
+TEST_F(AllianceMissionTest, HistoryEscapesNamesAndStaysOnItsTab) {
+    BaseScene& scene = driver.newScene();
+    AllianceMissionLayer::createSelf(&scene, true);
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("任务记录"));
+    driver.step();
+    SCmd667 history;
+    history.noticeTplRow = {{201, {"<b>青</b>"}, ""}};
+    engine::post(SCmd667::kNotification, history);
+    driver.step();
+    EXPECT_TRUE(driver.shows("＜b＞青＜/b＞ 发布了一个悬赏任务。"))
+        << "a name is shown as written, not read as mark-up";
+    ASSERT_TRUE(driver.tap("发布任务"));
+    driver.step();
+    history.noticeTplRow = {{201, {"张翼德"}, ""}};
+    engine::post(SCmd667::kNotification, history);
+    driver.step();
+    EXPECT_FALSE(driver.shows("张翼德")) << "a late reply does not land on another tab";
+}
+
+TEST(BountyRules, PictureKindAndTimeLeft) {
+    for (const auto& [id, punishing] : std::vector<std::pair<uint32_t, bool>>{
+             {9939, false}, {9940, true}, {9943, true}, {9944, false}, {0, false}, {9950, false}})
+        EXPECT_EQ(bounty::isPunishing(id), punishing) << id;
+    EXPECT_DOUBLE_EQ(bounty::secondsLeft(600, 1000, 1100), 500);
+    EXPECT_LT(bounty::secondsLeft(600, 0, 100000), 0) << "no own mission: the time is out";
+    EXPECT_EQ(bounty::taskText(3, "x%d", "", 1, ""), "");
+}
+
+}  // namespace
