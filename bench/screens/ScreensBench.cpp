@@ -9,6 +9,9 @@
 // ratio: the kitchen built and shown against a frame = KitchenScreens:slowest / KitchenScreens:frame <= 1
 // ratio: the slowest tech screen against a frame = TechScreens:slowest / TechScreens:frame <= 1
 // ratio: the slowest screen of the work hall against a frame = WorkScreens:slowest / WorkScreens:frame <= 1
+// ratio: the slowest country screen against a frame = CountryScreens:slowest / CountryScreens:frame <= 1
+// ratio: the country scene and its pages against a frame = CountrySceneShown:slowest / CountrySceneShown:frame <= 1
+// ratio: the donation ranking of 1,000 scrolling against one of 10 = CountryRanking1000 / CountryRanking10 <= 1.2
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,14 +19,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/GameApplication.h"
 #include "bench/screens/Stage.h"
 #include "data/model/Player.h"
 #include "engine/scene/Director.h"
+#include "services/animation/AnimationManager.h"
 #include "tests/support/FirstFeatures.h"
 #include "views/activity/Activity.h"
 #include "views/alliance/Alliance.h"
 #include "views/alliance/AllianceMemberList.h"
 #include "views/components/BaseScene.h"
+#include "views/country/Country.h"
+#include "views/country/CountryDonateRankLayer.h"
+#include "views/country/CountryScene.h"
 #include "views/kitchen/Kitchen.h"
 #include "views/propselect/PropSelect.h"
 #include "views/recharge/Recharge.h"
@@ -99,17 +107,7 @@ void memberList(benchmark::State& state, uint32_t members) {
     }
     auto list = AllianceMemberList::createSelf(scene.get(), true);
     stage.app.step();
-    TableViewExt* table = list->list()->getTableView();
-    const engine::Vec2 start = table->contentOffset();
-    table->setContentOffset(start + engine::Vec2(0, 200));
-    const float way = table->contentOffset().y == start.y ? -1.f : 1.f;
-    int frame = 0;
-    for (auto _ : state) {
-        const int step = frame++ % 40;
-        const float along = static_cast<float>(step < 20 ? step : 40 - step) * 20.f;
-        table->setContentOffset(start + engine::Vec2(0, way * along));
-        stage.app.step();
-    }
+    stage.scrollUpAndDown(state, *list->list()->getTableView());
 }
 void AllianceMembers200(benchmark::State& state) {
     memberList(state, 200);
@@ -158,5 +156,89 @@ void WorkScreens(benchmark::State& state) {
 }
 BENCHMARK(WorkScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
 // ---- end work ----
+// ---- country ----
+/// A role of a country whose buildings are known, as the scene meets it after the country's reply.
+void countryRole() {
+    Player& player = *Player::sharedPlayer();
+    player.resetPlayer();
+    player.getPlayerRole().playerId = 10001;
+    player.getPlayerRole().roleName = "青云客";
+    player.getPlayerRole().roleLevel = 30;
+    player.getPlayerRole().countryId = 2;
+    player.getPlayerResource().countryMoney = 1200;
+    auto& buildings = player.getCountryBuildInfoMap();
+    for (const uint8_t id : {2, 3, 4, 5, 6, 7}) buildings[id] = {id, 3, static_cast<uint32_t>(150 * id)};
+    player.getCountryBuildInfo() = buildings[2];
+}
+
+/// The country's pages, popups and cells with their samples.
+void CountryScreens(benchmark::State& state) {
+    // The menu bar's highlight plays an animation of the table, reachable as at start-up.
+    AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
+    countryRole();  // the building pages meet a role of a country before their samples fill them
+    ScreenRegistry features;
+    registerCountry(features);
+    measure(state, features);
+}
+BENCHMARK(CountryScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// The country scene entered on its buildings page, and each other page the first time it is chosen: the slowest of
+/// them from building to its first frame.
+void CountrySceneShown(benchmark::State& state) {
+    Stage stage;
+    AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
+    countryRole();
+    const auto timed = [&stage](auto&& show) {
+        const auto start = std::chrono::steady_clock::now();
+        show();
+        stage.app.step();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto round = [&](double& slowest) {
+        engine::Ref<CountryScene> scene;
+        slowest = std::max(slowest, timed([&] {
+                               scene = CountryScene::create();
+                               engine::director().replaceScene(scene);
+                           }));
+        for (const int page : {country::kAssistantPage, country::kGoalPage, country::kKingPage})
+            slowest = std::max(slowest, timed([&] { scene->setCurLayer(page); }));
+        stage.runScene();
+    };
+    double coldest = 0;
+    round(coldest);
+    double slowest = 0;
+    for (auto _ : state) round(slowest);
+    state.counters["slowest"] = slowest;
+    state.counters["coldest"] = coldest;
+    state.counters["frame"] = engine::director().frameInterval();
+}
+BENCHMARK(CountrySceneShown)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// A frame of the donation ranking of `rows` rows while it scrolls up and down over the same 400 points.
+void countryRanking(benchmark::State& state, uint32_t rows) {
+    Stage stage;
+    const engine::Ref<BaseScene> scene = stage.runScene();
+    countryRole();
+    Player& player = *Player::sharedPlayer();
+    auto& ranking = player.getPlayerRankDonateRow();
+    for (uint32_t rank = 1; rank <= rows; ++rank)
+        ranking.push_back(
+            {rank, "捐献者" + std::to_string(rank), static_cast<uint16_t>(20 + rank % 30), 100000 - rank});
+    for (const auto& row : ranking) player.getPlayerRankDonateMap()[row.rank] = row;
+    auto popup = CountryDonateRankLayer::createSelf(scene.get(), true);
+    stage.app.step(20);  // past the popup's opening
+    stage.scrollUpAndDown(state, *popup->list()->getTableView());
+    popup->removeFromParent();
+    stage.app.step();
+}
+void CountryRanking1000(benchmark::State& state) {
+    countryRanking(state, 1000);
+}
+void CountryRanking10(benchmark::State& state) {
+    countryRanking(state, 10);
+}
+BENCHMARK(CountryRanking1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CountryRanking10)->Unit(benchmark::kMicrosecond);
+// ---- end country ----
 
 }  // namespace

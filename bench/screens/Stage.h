@@ -18,6 +18,7 @@
 #include "engine/base/Notifications.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/Layout.h"
+#include "engine/lists/ScrollView.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -96,6 +97,21 @@ struct Stage {
         root->removeFromParent();
         app.step();
         return took.count();
+    }
+
+    /// A frame of each of the state's iterations while the list scrolls up and down over the same 400 points, 20 a
+    /// frame, from where it rests.
+    void scrollUpAndDown(benchmark::State& state, engine::ScrollView& list) {
+        const engine::Vec2 start = list.contentOffset();
+        list.setContentOffset(start + engine::Vec2(0, 200));
+        const float way = list.contentOffset().y == start.y ? -1.f : 1.f;
+        int frame = 0;
+        for (auto _ : state) {
+            const int step = frame++ % 40;
+            const float along = static_cast<float>(step < 20 ? step : 40 - step) * 20.f;
+            list.setContentOffset(start + engine::Vec2(0, way * along));
+            app.step();
+        }
     }
 
     /// Opens and closes each of `entries` `rounds` times over, after a first opening that loads what they share: the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -56,5 +57,17 @@ inline constexpr int kRounds = 40;  // the sanitizers' frames are slow; a leak o
 #else
 inline constexpr int kRounds = 200;
 #endif
+
+/// Plays `round` kRounds times, the first kWarmUp uncounted: what the stage held before the counted rounds and what
+/// it holds after them, which must be the same.
+template <class Round>
+std::pair<Held, Held> heldAround(Driver& driver, Round&& round) {
+    for (int n = 0; n < kWarmUp && !testing::Test::HasFatalFailure(); ++n) round();
+    driver.step(2);
+    const Held before = held();
+    for (int n = kWarmUp; n < kRounds && !testing::Test::HasFatalFailure(); ++n) round();
+    driver.step(2);
+    return {before, held()};
+}
 
 }  // namespace test

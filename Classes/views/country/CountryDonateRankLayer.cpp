@@ -30,12 +30,24 @@ engine::Ref<engine::TableViewCell> CountryRankListTableViewDelegate::tableCellAt
                                                                                       int index) {
     engine::Ref<engine::TableViewCell> cell = table.dequeueCell();
     if (!cell) cell = CountryRankListTableViewCell::create();
-    cell->removeAllChildren();
-    if (index < 0 || index >= static_cast<int>(mRows.size())) return cell;
+    if (index < 0 || index >= static_cast<int>(mRows.size())) {
+        cell->removeAllChildren();
+        return cell;
+    }
     const playerRankDonate& row = rowAt(index);
     const std::string texts[] = {formatText("%d", row.rank), row.roleName, formatText("%d", row.donate)};
+    // A cell that comes back into view keeps its three labels and takes the new row's texts.
+    if (cell->children().size() == std::size(texts)) {
+        for (size_t column = 0; column < std::size(texts); ++column) {
+            if (auto* label = cell->childByTag<engine::Label>(static_cast<int>(column) + 1))
+                label->setString(texts[column]);
+        }
+        return cell;
+    }
+    cell->removeAllChildren();
     for (size_t column = 0; column < std::size(texts); ++column) {
         auto label = engine::Label::create(texts[column], "Helvetica-Bold", 12);
+        label->setTag(static_cast<int>(column) + 1);
         label->setColor(kRowColor);
         label->setAnchor({0.5, 0});
         label->setPosition(kColumns[column], 0);

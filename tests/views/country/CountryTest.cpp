@@ -303,4 +303,36 @@ TEST_F(CountryTest, TheRankingShowsTheFirstRowOnTopAndFollowsEachReply) {
     EXPECT_EQ(popup->parent(), nullptr);
 }
 
+// Rows that scroll into view are shown in the cells of rows that left it: each keeps its own rank, name and amount.
+TEST_F(CountryTest, ARankingLongerThanTheListShowsEachRowWholeAtBothEnds) {
+    std::vector<playerRankDonate> rows;
+    for (uint32_t rank = 1; rank <= 40; ++rank)
+        rows.push_back({rank, "捐献者" + std::to_string(rank), 30, 5000 + rank});
+    ranking(rows);
+    auto popup = CountryDonateRankLayer::createSelf(&scene, true);
+    ASSERT_TRUE(popup);
+    driver.step(20);
+    TableViewExt* table = popup->list()->getTableView();
+    const auto rowShows = [&](uint32_t rank) {
+        engine::Node* rankText = driver.findText(std::to_string(rank));
+        engine::Node* name = driver.findText("捐献者" + std::to_string(rank));
+        engine::Node* amount = driver.findText(std::to_string(5000 + rank));
+        if (!rankText || !name || !amount) return false;
+        const float y = name->convertToWorldSpace({}).y;
+        return rankText->convertToWorldSpace({}).y == y && amount->convertToWorldSpace({}).y == y;
+    };
+    // The first reload shows the list's first row, the lowest: the last of the ranking.
+    EXPECT_TRUE(rowShows(40));
+    EXPECT_FALSE(driver.shows("捐献者1"));
+    for (const engine::Vec2 end : {table->maxContainerOffset(), table->minContainerOffset()}) {
+        table->setContentOffset(end);
+        driver.step();
+        const bool bottom = end == table->maxContainerOffset();
+        SCOPED_TRACE(bottom ? "bottom" : "top");
+        for (const uint32_t rank : bottom ? std::vector<uint32_t>{40, 35, 31} : std::vector<uint32_t>{1, 5, 10})
+            EXPECT_TRUE(rowShows(rank)) << rank;
+        EXPECT_EQ(driver.shows("捐献者20"), false);
+    }
+}
+
 }  // namespace
