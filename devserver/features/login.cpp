@@ -61,7 +61,10 @@ void createRole(Exchange& exchange, const CCmd102& request) {
 
 void chooseWeapon(Exchange& exchange, const CCmd113& request) {
     Account& account = *exchange.account();
-    if (!account.role || account.role->hasWeapon) return exchange.refuse(kRefusedRequest, "不能选择武器");
+    if (!account.role) return exchange.refuse(kRefusedRequest, "不能选择武器");
+    // A choice sent again, its first answer lost on the way, is answered as the first was: the weapon stays the first
+    // one. A refusal would leave the new player at the weapons for good, as he goes on only with this answer.
+    if (account.role->hasWeapon) return succeed<SCmd113>(exchange);
     if (std::ranges::find(kFirstWeapons, request.itemId) == std::end(kFirstWeapons))
         return exchange.refuse(kRefusedRequest, "武器不存在", request.itemId);
     Role& role = *account.role;

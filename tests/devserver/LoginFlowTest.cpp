@@ -114,6 +114,20 @@ TEST_F(LoginFlowTest, ANewPlayerCreatesARoleChoosesAWeaponAndEntersOverTheSocket
     EXPECT_EQ(mServer.connections("player1"), 1u);
 }
 
+TEST_F(LoginFlowTest, AWeaponChosenAgainAfterItsAnswerWasLostIsAnsweredAndNotGivenTwice) {
+    newPlayer("player3");
+    CCmd113 again;
+    again.itemId = 1101;
+    again.execute();
+    ASSERT_TRUE(until("-113", 2));
+    mServer.inspect([](devserver::World& world) {
+        const devserver::Account* account = world.byName("player3");
+        ASSERT_TRUE(account && account->role);
+        ASSERT_EQ(account->role->items.playerItemRow.size(), 1u);
+        EXPECT_EQ(account->role->items.playerItemRow.front().itemId, 1001u);
+    });
+}
+
 TEST_F(LoginFlowTest, ANewPlayerGetsThroughByHttpAloneWhenThereIsNoSocket) {
     newPlayer("player2");
     EXPECT_EQ(mHeard, concat({"needActive", "-100", "-103", "-102", "-110", "needArms", "-100", "-113"}, kLoginPushes));
