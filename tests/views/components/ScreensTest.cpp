@@ -25,6 +25,14 @@ namespace {
 /// What lies under a popup in the pictures: the town, as most popups are met there.
 constexpr char kBackdrop[] = "scene/main.jpg";
 
+/// A cell or widget with a size is shown whole in the middle of the window, wherever its anchor lies.
+void centre(engine::Node& node) {
+    const engine::Rect box = node.boundingBox();
+    if (box.size.width <= 0 || box.size.height <= 0) return;
+    const engine::Size window = engine::winSize();
+    node.setPosition(node.position() + engine::Vec2{window.width * 0.5f, window.height * 0.5f} - box.center());
+}
+
 /// Builds the class's layout and puts it on a fresh scene with its sample data.
 engine::Ref<engine::Node> showOnStage(test::Driver& driver, const LayoutClass& entry) {
     BaseScene& scene = driver.newScene();
@@ -40,6 +48,7 @@ engine::Ref<engine::Node> showOnStage(test::Driver& driver, const LayoutClass& e
     scene.addChild(root);
     driver.step();
     if (entry.sample) entry.sample(*root);
+    if (!dynamic_cast<engine::Layer*>(root.get())) centre(*root);
     driver.wait(0.4f);  // the opening timelines have run
     return root;
 }
