@@ -25,7 +25,8 @@ namespace {
 /// What lies under a popup in the pictures: the town, as most popups are met there.
 constexpr char kBackdrop[] = "scene/main.jpg";
 
-/// A cell or widget with a size is shown whole in the middle of the window, wherever its anchor lies.
+/// A screen, cell or widget with a size is shown whole in the middle of the window, wherever its anchor lies (a
+/// screen that fills the window stays where it is).
 void centre(engine::Node& node) {
     const engine::Rect box = node.boundingBox();
     if (box.size.width <= 0 || box.size.height <= 0) return;
@@ -48,7 +49,7 @@ engine::Ref<engine::Node> showOnStage(test::Driver& driver, const LayoutClass& e
     scene.addChild(root);
     driver.step();
     if (entry.sample) entry.sample(*root);
-    if (!dynamic_cast<engine::Layer*>(root.get())) centre(*root);
+    centre(*root);
     driver.wait(0.4f);  // the opening timelines have run
     return root;
 }
