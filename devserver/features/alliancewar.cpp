@@ -509,11 +509,13 @@ void repair(Exchange& exchange, const CCmd701& request) {
     }
     const uint16_t amount =
         std::min<uint16_t>(request.doorDurabilityRepair, static_cast<uint16_t>(full - door->doorDurability));
-    const uint32_t cost = uint32_t{amount} * exchange.world().allianceWarRules().repairCost;
     if (amount == 0) return exchange.refuse(kRefusedRequest, "城门完好无损");
-    if (side.alliance->resources.allianceMoney < cost) return exchange.refuseFor(Lack::AllianceMoney);
-    side.alliance->resources.allianceMoney -= cost;
+    // The player pays in gold what the gate fight showed for the points asked; the gate mends up to its full.
+    Role& role = *side.account->role;
+    const uint32_t gold = exchange.world().allianceWarRules().repairGold * (uint32_t{request.doorDurabilityRepair} + 1);
+    if (!payGold(exchange, role, gold)) return;
     door->doorDurability = static_cast<uint16_t>(door->doorDurability + amount);
+    exchange.send(role.resources);
     SCmd700 message;
     message.allianceBattleDoorRow = side.war->doors;
     exchange.send(message);

@@ -20,7 +20,9 @@ struct AllianceWarRules {
     int64_t roundEvery = 60;    ///< R: seconds between rounds
     int rounds = 20;            ///< K: the war ends after this many rounds
     int64_t clearAfter = 600;   ///< an ended war is shown this long, then forgotten
-    uint16_t repairCost = 10;   ///< alliance money for one point of durability
+    /// A repair's price in gold for the points asked, the price the screens show (the scripts' repairDoorGold):
+    /// this many times one more than the points.
+    uint32_t repairGold = 10;
     /// One inspiration: its price in yueli or in gold (the scripts' encourageBattleYueli and encourageBattleGold),
     /// the bonus it adds and the most a member can have, in percent.
     uint32_t inspireYueli = 200;

@@ -182,35 +182,48 @@ TEST_F(AllianceWarFlowTest, RequestsOutsideTheRulesAreRefused) {
     EXPECT_EQ(refusal(ask(leader, test::with<CCmd691>([](CCmd691& r) { r.campId = 1; }))), "现在不能加入阵营");
 }
 
-TEST_F(AllianceWarFlowTest, AGateIsRepairedWithTheAlliancesMoneyUpToItsFullDurability) {
+TEST_F(AllianceWarFlowTest, AGateIsRepairedForTheGoldThatTheGateFightShowsUpToItsFullDurability) {
     ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
     pass(5 + 10 + 3);
     world.alliance(kVeteranAlliance)->resources.allianceMoney = 1000;
+    auto& resources = leader.role->resources;
+    resources.playerGold = 1000;
     allianceBattleDoor hit{};
     for (const auto& door : doorsOf(leader)) {
         if (door.allianceId == kVeteranAlliance && door.doorDurability < 120 && door.doorId == 11) hit = door;
     }
     ASSERT_NE(hit.doorId, 0) << "the lowest gate took the round";
-    const Frames repaired = ask(leader, test::with<CCmd701>([&](CCmd701& r) {
-                                    r.allianceDoorId = hit.allianceDoorId;
-                                    r.doorDurabilityRepair = 500;
-                                }));
+    const auto repair = [&](uint16_t points) {
+        return ask(leader, test::with<CCmd701>([&](CCmd701& r) {
+                       r.allianceDoorId = hit.allianceDoorId;
+                       r.doorDurabilityRepair = points;
+                   }));
+    };
+    // The screens ask for 10 points and show the scripts' repairDoorGold(10), 110 gold.
+    const Frames repaired = repair(10);
+    EXPECT_EQ(numbers(repaired), (Numbers{-120, -700})) << "the gold goes before the gates";
+    EXPECT_EQ(resources.playerGold, 1000u - 110u);
+    EXPECT_EQ(world.alliance(kVeteranAlliance)->resources.allianceMoney, 1000u)
+        << "the alliance's money is not touched";
     for (const auto& door : only<SCmd700>(repaired).allianceBattleDoorRow) {
+        if (door.allianceDoorId == hit.allianceDoorId) {
+            EXPECT_EQ(door.doorDurability, std::min<int>(120, hit.doorDurability + 10));
+        }
+    }
+    resources.playerGold = 100000;
+    for (const auto& door : only<SCmd700>(repair(500)).allianceBattleDoorRow) {
         if (door.allianceDoorId == hit.allianceDoorId) {
             EXPECT_EQ(door.doorDurability, 120) << "no more than full";
         }
     }
-    EXPECT_EQ(world.alliance(kVeteranAlliance)->resources.allianceMoney, 1000u - (120u - hit.doorDurability) * 10u);
-    world.alliance(kVeteranAlliance)->resources.allianceMoney = 0;
     pass(3);
     for (const auto& door : doorsOf(leader)) {
         if (door.allianceId == kVeteranAlliance && door.doorDurability > 0 && door.doorDurability < 120) hit = door;
     }
-    const Frames poor = ask(leader, test::with<CCmd701>([&](CCmd701& r) {
-                                r.allianceDoorId = hit.allianceDoorId;
-                                r.doorDurabilityRepair = 1;
-                            }));
+    resources.playerGold = 109;
+    const Frames poor = repair(10);
     EXPECT_EQ(numbers(poor), Numbers{-1});
+    EXPECT_EQ(resources.playerGold, 109u) << "a refused repair costs nothing";
 }
 
 TEST_F(AllianceWarFlowTest, AnInspirationIsPaidInYueliOrGoldRaisesTheBonusAndStopsAtItsLimit) {

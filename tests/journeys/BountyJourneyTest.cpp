@@ -1,14 +1,15 @@
-// The bounty missions as members meet them: one member publishes a mission, another opens the mission hall, takes
-// it and gives it up again, and the publisher hears each step.
+// The bounty missions as members meet them: one member publishes a mission, another taps the mission hall on the
+// alliance base, takes the mission and gives it up again, and the publisher hears each step.
 #include "data/model/Player.h"
 #include "devserver/state/Alliances.h"
+#include "engine/tilemap/TileMap.h"
 #include "net/protocol/messages/AllianceMission.h"
 #include "net/protocol/requests/Alliance.h"
 #include "tests/journeys/Journey.h"
+#include "views/alliance/AllianceRules.h"
 #include "views/alliance/AllianceScene.h"
 #include "views/bounty/AllianceMissionLayer.h"
 #include "views/components/SceneManager.h"
-#include "views/components/ScreenRegistry.h"
 
 namespace test {
 namespace {
@@ -30,8 +31,17 @@ TEST_F(BountyJourney, AMemberTakesAMissionThatAnotherPublishedAndGivesItUp) {
     SceneManager::sharedSceneManager().runMenu(kAllianceMenu);
     ASSERT_TRUE(driver->waitForScene(AllianceScene::kSceneId));
     ASSERT_TRUE(driver->waitForText("桃园结义"));
-    // The mission hall, through the opener that the base map's building calls.
-    screens().open("allianceMission", {.parent = find<AllianceTiledLayer>(driver->scene())});
+    // The mission hall: a tap on its building, where the base map shows it.
+    auto* base = find<AllianceTiledLayer>(driver->scene());
+    ASSERT_TRUE(base && base->tiledLayer());
+    const engine::TileMap& map = *base->tiledLayer()->getTileMap();
+    const std::string hallId = std::to_string(alliance::constant(alliance::kMissionHallKey));
+    const engine::MapObject* hall = nullptr;
+    for (const engine::MapObject& object : map.objectGroup("Objects")->objects) {
+        if (object.property("name") == "build" && object.property("id") == hallId) hall = &object;
+    }
+    ASSERT_NE(hall, nullptr);
+    driver->tapAt(map.convertToWorldSpace({hall->x + hall->width / 2, hall->y + hall->height / 2}));
     ASSERT_TRUE(driver->waitFor([&] { return find<AllianceMissionLayer>(driver->scene()) != nullptr; }));
     driver->wait(0.5f);
     ASSERT_TRUE(driver->tap("悬赏任务"));

@@ -10,6 +10,7 @@
 #include "services/text/Format.h"
 #include "services/utils/BaseDataUtils.h"
 #include "services/utils/TimeUtils.h"
+#include "views/alliancewar/AllianceWarLayer.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/TouchPriority.h"
 
@@ -54,6 +55,7 @@ engine::Ref<AllianceWarHoldLayer> AllianceWarHoldLayer::createSelf(engine::Node*
 
 void AllianceWarHoldLayer::parts(LayoutParts& parts) {
     parts.member("mChangeButton", mChangeButton);
+    parts.member("mCloseButton", mCloseButton);
     parts.member("mEnterButton", mEnterButton);
     parts.member("mIntoButton", mIntoButton);
     parts.member("mHoldWarExtLabelTTF", mHoldWarExtLabelTTF);
@@ -69,6 +71,7 @@ void AllianceWarHoldLayer::parts(LayoutParts& parts) {
     parts.member("mWaitResultNode", mWaitResultNode);
     parts.member("mWarResultNode", mWarResultNode);
     parts.handler("changeOtherAlliance", &AllianceWarHoldLayer::changeOtherAlliance);
+    parts.handler("close", &AllianceWarHoldLayer::close);
     parts.handler("enter", &AllianceWarHoldLayer::enter);
     parts.handler("holdwar", &AllianceWarHoldLayer::holdwar);
     parts.handler("intoChoose", &AllianceWarHoldLayer::intoChoose);
@@ -111,7 +114,7 @@ void AllianceWarHoldLayer::onTimelines(engine::TimelineManager& timelines) {
 
 void AllianceWarHoldLayer::onEnter() {
     Screen::onEnter();
-    stage().modal(kTouchPriority, {mEnterButton, mChangeButton, mIntoButton, mAcceptMenu});
+    stage().modal(kTouchPriority, {mEnterButton, mChangeButton, mIntoButton, mAcceptMenu, mCloseButton});
     for (int slot = 1; slot <= kSlots; ++slot)
         holdPriority(stage(), childOf<engine::ControlButton>(childOf(mChooseNode, slot), kChallengeButtonTag),
                      kTouchPriority);
@@ -301,6 +304,11 @@ void AllianceWarHoldLayer::enter(engine::Node*) {
     } else {
         handOver("allianceWarBuildings", kBuildingsTag, state == AllianceWarData::kFighting ? 1 : 0);
     }
+}
+
+void AllianceWarHoldLayer::close(engine::Node* sender) {
+    if (auto* screen = dynamic_cast<AllianceWarLayer*>(parent())) return screen->returnfun(sender);
+    removeFromParent();
 }
 
 void AllianceWarHoldLayer::fillFigures() {

@@ -35,6 +35,8 @@ public:
     void changeOtherAlliance(engine::Node* sender);
     void intoChoose(engine::Node* sender);
     void controlAcceptShow(engine::Node* sender);
+    /// The panel's own way out: the war screen closes with it, as by its way back.
+    void close(engine::Node* sender);
     void waitResultShown(engine::Node* sender);
     void onBack680(const SCmd680& message);
     void onBack681(const SCmd681& message);
@@ -59,6 +61,7 @@ private:
 
     uint32_t mChosenAllianceId = 0;
     engine::Ref<engine::ControlButton> mChangeButton;
+    engine::Ref<engine::ControlButton> mCloseButton;
     engine::Ref<engine::ControlButton> mEnterButton;
     engine::Ref<engine::ControlButton> mIntoButton;
     engine::Ref<engine::Label> mHoldWarExtLabelTTF;

@@ -193,7 +193,8 @@ void AllianceMissionTipLayer::onEnter() {
     stage().observe(&AllianceMissionTipLayer::onBack666, this);
 }
 
-void AllianceMissionTipLayer::onTimelineFinished(const std::string&) {
+void AllianceMissionTipLayer::onEnterFinished() {
+    Screen::onEnterFinished();
     if (mId != 0) initData(mId);
 }
 
@@ -334,7 +335,11 @@ void AllianceMissionTipLayer::getPrize(engine::Node*) {
 
 void AllianceMissionTipLayer::cancelMission(engine::Node*) {
     // The box is this popup's: it goes with it, and its confirm asks only while the popup is there.
-    confirm(kCancelTip, {}, [this] { send<CCmd664>(mId); });
+    confirm(kCancelTip, {}, [this] { onCancelMission(); });
+}
+
+void AllianceMissionTipLayer::onCancelMission() {
+    send<CCmd664>(mId);
 }
 
 void AllianceMissionTipLayer::qianwang(engine::Node*) {
@@ -429,7 +434,6 @@ void AllianceMissionTableViewDelegate::initTableView(engine::Size size) {
                                           node->initData(mIds[static_cast<size_t>(row)]);
                                   },
                               .tapped = [this](int row) { tapped(row); },
-                              .order = kTopDown,
                               .touchPriority = -201});
     mTable->reload();
     if (!mEmptyLabel) {
@@ -537,10 +541,10 @@ void AllianceMissionLayer::onTimelines(engine::TimelineManager& timelines) {
         mMarker->setPosition(size.width / 2, size.height / 2);
         first->addChild(mMarker);
     }
-    freshResource();
+    onFreshResouce();
 }
 
-void AllianceMissionLayer::freshResource() {
+void AllianceMissionLayer::onFreshResouce() {
     const auto& resources = player().getPlayerResource();
     if (mMoneyLabelTTF)
         mMoneyLabelTTF->setString(formatText("%llu", static_cast<unsigned long long>(resources.silver)));
@@ -560,14 +564,13 @@ void AllianceMissionLayer::onEnter() {
     stage().observe("-260", [this] { initNum(); });
     stage().observe(&AllianceMissionLayer::onBack661, this);
     stage().observe(kCheckCount, [this] { checkCount(); });
-    stage().observe("-120", [this] { freshResource(); });
+    stage().observe("-120", [this] { onFreshResouce(); });
     if (player().getPlayerMissionAllianceMap().empty()) CCmd660{}.execute();
     initPublishNode();
 }
 
-void AllianceMissionLayer::onTimelineFinished(const std::string&) {
-    if (mEntered) return;
-    mEntered = true;
+void AllianceMissionLayer::onEnterFinished() {
+    Screen::onEnterFinished();
     if (EnterHelper::getArgForNodeName(bounty::kHallArg) == kMissionsTab) {
         missions(tab(kMissionsTab));
         EnterHelper::resetArgName(bounty::kHallArg);
@@ -620,18 +623,20 @@ void AllianceMissionLayer::publishMission(engine::Node*) {
     buttonSound();
     const tables::baseMission& row = missionRow(slotMission(mSlot));
     mQuality = row.quality;
-    const auto send = [this] {
-        buttonSound();
-        CCmd661 request;
-        request.missionQuality = mQuality;
-        request.execute();
-    };
+    const auto send = [this] { publishCallBack(); };
     // With none left the box still sends: the server is the one to refuse.
     if (publicationsLeft() < 1) {
         confirm(kNoneLeftTip, {}, send);
     } else {
         confirm(kPublishTip, {jsonInt(row.missionConfig, "publisher_need", "m")}, send);
     }
+}
+
+void AllianceMissionLayer::publishCallBack() {
+    buttonSound();
+    CCmd661 request;
+    request.missionQuality = mQuality;
+    request.execute();
 }
 
 void AllianceMissionLayer::onBack661(const SCmd661&) {

@@ -66,11 +66,13 @@ public:
     void onBack662(const SCmd662&);
     void onBack664(const SCmd664&);
     void onBack666(const SCmd666&);
+    /// The giving up, confirmed.
+    void onCancelMission();
 
 protected:
     void parts(LayoutParts& parts) override;
     void onEnter() override;
-    void onTimelineFinished(const std::string& name) override;
+    void onEnterFinished() override;
 
 private:
     void closeSelf();
@@ -157,6 +159,9 @@ public:
 
     void initNum();
     void checkCount();
+    void onFreshResouce();
+    /// The publishing, confirmed: the kept quality goes to the server.
+    void publishCallBack();
     void onBack661(const SCmd661&);
     void onBack667(const SCmd667& message);
 
@@ -166,11 +171,10 @@ protected:
     void parts(LayoutParts& parts) override;
     void onTimelines(engine::TimelineManager& timelines) override;
     void onEnter() override;
-    void onTimelineFinished(const std::string& name) override;
+    void onEnterFinished() override;
 
 private:
     void initPublishNode();
-    void freshResource();
     void moveMarker(engine::Node* item);
     engine::Node* slot(int tag) const;
     engine::Node* tab(int tag) const;
@@ -192,7 +196,6 @@ private:
     engine::Ref<DotNumSprite> mMissionsBadge;
     uint8_t mSlot = 1;
     uint8_t mQuality = 0;
-    bool mEntered = false;
 };
 
 class ScreenRegistry;

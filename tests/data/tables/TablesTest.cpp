@@ -230,6 +230,26 @@ TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
     EXPECT_EQ(BaseItem::sharedBaseItem().getBaseItemById(101).itemName, "青锋剑");
 }
 
+TEST(TablesDatabase, TheTipBuilderKeepsTheRowsTextAroundEachValueAsWritten) {
+    const fs::path installed = test::scratchDir() / GameConfig::sharedGameConfig().getDbName();
+    ASSERT_TRUE(installDatabase(test::packDir() / GameConfig::sharedGameConfig().getDbName(), installed));
+    SDb::configure(installed, buildSettings().databaseKey);
+    BaseTip& tips = BaseTip::sharedBaseTip();
+    struct Case {
+        baseTip built;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{tips.buildBaseTipById(59, 5000), "发布这个悬赏任务要花费 5000 银两, 确定发布吗?"},
+             Case{tips.buildBaseTipById(59, -1), "发布这个悬赏任务要花费 -1 银两, 确定发布吗?"},
+             Case{tips.buildBaseTipById(18, "山 寨", 5), "需先完成任务「山 寨」,并且人物达到 5 级"},
+             Case{tips.buildBaseTipById(75, "卧龙岗"), "确定向<font color=\"yellow\">卧龙岗</font>发起约战吗?"},
+             Case{tips.buildBaseTipById(59), "发布这个悬赏任务要花费  银两, 确定发布吗?"},
+         })
+        EXPECT_EQ(c.built.tipText, c.shown);
+    EXPECT_EQ(tips.getBaseTipById(59).tipText, "发布这个悬赏任务要花费 %d 银两, 确定发布吗?") << "the cached row stays";
+}
+
 TEST(TablesDatabase, TheSamplePackHoldsWhatEntryHomeAndTheFirstChapterRead) {
     const fs::path installed = test::scratchDir() / GameConfig::sharedGameConfig().getDbName();
     ASSERT_TRUE(installDatabase(test::packDir() / GameConfig::sharedGameConfig().getDbName(), installed));

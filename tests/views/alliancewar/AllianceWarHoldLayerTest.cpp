@@ -1,5 +1,5 @@
 // The hold panel as leaders and members meet it: the state texts by side, the challenge from the candidate list,
-// the answer that only the defender's leader gives, and the hand-over to the war buildings and the camps.
+// the answer that only the defender's leader gives, the hand-over to the war buildings and the camps, and the way out.
 #include <gtest/gtest.h>
 
 #include "data/model/AllianceWarData.h"
@@ -11,6 +11,7 @@
 #include "tests/support/Openers.h"
 #include "views/alliancewar/AllianceWar.h"
 #include "views/alliancewar/AllianceWarHoldLayer.h"
+#include "views/alliancewar/AllianceWarLayer.h"
 #include "views/components/BaseScene.h"
 
 namespace {
@@ -158,6 +159,26 @@ TEST_F(AllianceWarHoldLayerTest, EnterOpensTheBuildingsInWarOrPeaceAndTheCampsOn
         EXPECT_EQ(panel->parent(), nullptr);
         for (int tag : {1001, 1002})
             if (engine::Node* left = scene.childByTag(tag)) left->removeFromParent();
+    }
+}
+
+TEST_F(AllianceWarHoldLayerTest, ItsCloseButtonLeavesTheWarInEveryState) {
+    panel->removeFromParent();
+    for (const int state : {-1, 0, 1, 2, 4}) {
+        SCOPED_TRACE(state);
+        auto screen = AllianceWarLayer::createSelf(&scene, true);
+        driver.step();
+        auto* hold = screen->childByTag<AllianceWarHoldLayer>(AllianceWarHoldLayer::kTag);
+        ASSERT_NE(hold, nullptr);
+        arrive(state, false);
+        driver.wait(0.3f);
+        engine::Node* close = hold->boundMember("mCloseButton");
+        ASSERT_TRUE(close && close->isVisible());
+        const engine::Rect box = close->boundingBox();
+        driver.tapAt(
+            close->parent()->convertToWorldSpace(box.origin + engine::Vec2(box.size.width / 2, box.size.height / 2)));
+        driver.step();
+        EXPECT_EQ(screen->parent(), nullptr) << "a tap, through the panel's swallowing touch, closes the war screen";
     }
 }
 

@@ -129,6 +129,41 @@ TEST_F(AllianceMissionTest, OwnAcceptedMissionComesFirstAndOpensItsDetailOnce) {
     EXPECT_EQ(std::ranges::count(texts, std::string("在竞技场中取胜2次。")), 1);
 }
 
+TEST_F(AllianceMissionTest, TheListRunsUpFromItsFirstRowAsTheEnginesListsDo) {
+    player().setMissionAllianceId(5);
+    player().setMyMissionAllianceGotTime(model::nowSeconds());
+    missions({{3, 90011, "关云长", 9940, 1, 3600, 0, "", {{1001, 0, 1110, 1}}},
+              {5, 90012, "张翼德", 9950, 2, 600, kMe, "青云客", {{0, 0, 0, 2}}}});
+    BaseScene& scene = driver.newScene();
+    AllianceMissionLayer::createSelf(&scene, true);
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("悬赏任务"));
+    driver.step();
+    ASSERT_NE(tip(), nullptr);
+    tip()->removeFromParent();
+    driver.step();
+    engine::Node* own = driver.findText("张翼德");
+    engine::Node* other = driver.findText("关云长");
+    ASSERT_TRUE(own && other);
+    EXPECT_LT(own->convertToWorldSpace({0, 0}).y, other->convertToWorldSpace({0, 0}).y)
+        << "row 0, the player's own mission, is the lowest row";
+}
+
+TEST_F(AllianceMissionTest, TheHandOverOpensTheListAsTheHallEntersAndOnlyTwoIsErased) {
+    for (const int value : {2, 1}) {
+        SCOPED_TRACE(value);
+        EnterHelper::setArgForNodeName(bounty::kHallArg, value);
+        BaseScene& scene = driver.newScene();
+        AllianceMissionLayer::createSelf(&scene, true);
+        driver.step();
+        engine::Node* content = driver.findMember("mContextNode");
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->childByTag(AllianceMissionLayer::kMissionsTab) != nullptr, value == 2)
+            << "on entering, before the opening animation has ended";
+        EXPECT_EQ(EnterHelper::getArgForNodeName(bounty::kHallArg), value == 2 ? EnterHelper::kNoValue : value);
+    }
+}
+
 TEST_F(AllianceMissionTest, TappingOwnPublishedMissionShowsTipInsteadOfDetail) {
     missions({{7, kMe, "青云客", 9950, 1, 3600, 0, "", {{0, 0, 0, 1}}}});
     BaseScene& scene = driver.newScene();
