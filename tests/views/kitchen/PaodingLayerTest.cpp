@@ -10,6 +10,7 @@
 #include "net/protocol/messages/Activity.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
+#include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
@@ -64,7 +65,9 @@ TEST(KitchenRulesTest, TheFeastsClockAndEnergy) {
 
 class PaodingLayerTest : public testing::Test {
 protected:
+    // The buffs' time left reads the wall clock: a still one keeps a slow run from moving what they show.
     PaodingLayerTest() {
+        gameclock::setClockSource(std::make_shared<ManualClock>(1'798'509'600, 8 * 3600));
         player().resetPlayer();
         player().getPlayerRole().playerId = 10001;
         player().getPlayerResource().gold = 500;
@@ -75,6 +78,7 @@ protected:
     ~PaodingLayerTest() override {
         player().resetPlayer();
         SceneManager::sharedSceneManager().setPaodingId(1);
+        gameclock::setClockSource(nullptr);
     }
     static Player& player() { return *Player::sharedPlayer(); }
     static void energy(uint32_t value) {
