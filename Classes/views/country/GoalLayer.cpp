@@ -27,7 +27,7 @@ constexpr float kPrizeFontSize = 10;
 constexpr float kPrizeLineHeight = 14;
 constexpr int kAssistantBubbleTag = 2;
 constexpr int kGoalBubbleTag = 3;
-/// White, on the ink strip that the panel lays under the prize line.
+/// White, on the dark strip that the panel lays under the prize line.
 constexpr engine::Color kPrizeColor{255, 255, 255};
 
 Player& player() {
