@@ -394,15 +394,29 @@ void AssistantTableViewDelegate::refillTapped() {
     }
 }
 
+void AssistantTableViewDelegate::onBack241(const SCmd241&) {
+    refillTapped();
+}
+
+void AssistantTableViewDelegate::onBack242(const SCmd242&) {
+    initTableViewData();
+    // The reload keeps the offset.
+    if (mTable) mTable->reloadData();
+}
+
+void AssistantTableViewDelegate::onBack264(const SCmd264&) {
+    refillTapped();
+}
+
+void AssistantTableViewDelegate::onBack122(const SCmd122&) {
+    refillTapped();
+}
+
 void AssistantTableViewDelegate::onEnter() {
-    stage().observe(SCmd241::kNotification, [this] { refillTapped(); });
-    stage().observe(SCmd264::kNotification, [this] { refillTapped(); });
-    stage().observe(SCmd122::kNotification, [this] { refillTapped(); });
-    stage().observe(SCmd242::kNotification, [this] {
-        initTableViewData();
-        // The reload keeps the offset.
-        if (mTable) mTable->reloadData();
-    });
+    stage().observe(&AssistantTableViewDelegate::onBack241, this);
+    stage().observe(&AssistantTableViewDelegate::onBack242, this);
+    stage().observe(&AssistantTableViewDelegate::onBack264, this);
+    stage().observe(&AssistantTableViewDelegate::onBack122, this);
     stage().observe(assistant::kClickTop, [this](int categoryId) { change(categoryId); });
     withPriority(stage(), mTable, kListPriority, 10);
 }

@@ -14,6 +14,10 @@
 #include "views/components/Screen.h"
 
 class GoalNode;
+struct SCmd122;
+struct SCmd241;
+struct SCmd242;
+struct SCmd264;
 
 namespace assistant {
 inline constexpr char kClickTop[] = "CLICK_ASSISTANT_TOP_EVENT";
@@ -123,6 +127,10 @@ public:
     const std::vector<uint32_t>& getTableViewData() const { return mCounters; }
     void setTableViewData(std::vector<uint32_t> counters) { mCounters = std::move(counters); }
     int category() const { return mCategory; }
+    void onBack241(const SCmd241& reply);
+    void onBack242(const SCmd242& reply);
+    void onBack264(const SCmd264& reply);
+    void onBack122(const SCmd122& reply);
 
     int numberOfCellsInTableView(engine::TableView&) override { return static_cast<int>(mCounters.size()); }
     engine::Size tableCellSizeForIndex(engine::TableView&, int) override;

@@ -17,6 +17,11 @@ RowState rowState(const CounterRow& row, const playerCdNum& record, bool opened)
     return record.fetchFlag != 0 ? RowState::Finished : RowState::PrizeDue;
 }
 
+void changeOrder(std::vector<CounterRow>& group) {
+    // A stable sort: counters that share an order value are all listed.
+    std::ranges::stable_sort(group, {}, &CounterRow::order);
+}
+
 std::vector<uint32_t> orderedCounters(const Json::Value& counterIds, const std::function<CounterRow(uint32_t)>& rowOf,
                                       const std::map<uint8_t, playerCdNum>& counters,
                                       const std::function<bool(uint16_t)>& isOpen) {
@@ -40,7 +45,7 @@ std::vector<uint32_t> orderedCounters(const Json::Value& counterIds, const std::
     }
     std::vector<uint32_t> list;
     for (std::vector<CounterRow>* group : {&open, &locked, &finished}) {
-        std::ranges::stable_sort(*group, {}, &CounterRow::order);
+        changeOrder(*group);
         for (const CounterRow& row : *group) list.push_back(row.id);
     }
     return list;

@@ -127,7 +127,7 @@ void CountryBuilderTableViewDelegate::onEnter() {
     mAsked = false;
     stage().observe(&CountryBuilderTableViewDelegate::onBack650, this);
     stage().observe(kMoveToOwnCountry, [this] { movePageToSelfCountry(); });
-    stage().observe(kDonateRankShow, [] {});
+    stage().observe(kDonateRankShow, [this] { onCountryDonateRankShow(); });
     onBack650(nullptr);
 }
 

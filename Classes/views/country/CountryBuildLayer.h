@@ -42,6 +42,8 @@ public:
     void initTableViewData();
     void movePageToSelfCountry();
     void onBack650(const SCmd650* reply);
+    /// Nothing posts it, and it does nothing.
+    void onCountryDonateRankShow() {}
     /// Asks for the buildings, once for each time the list comes on the stage.
     void askBuildings();
     TableViewExt* getTableView() const { return mTable; }

@@ -24,6 +24,16 @@ void CountryRankListTableViewDelegate::initTableView(engine::Node& spaceNode) {
     mTable->setTableDelegate(this);
     addChild(mTable);
     mTable->reloadData();
+    // Rank 1 is the top row: the list opens on it, not on the lowest row where a list first rests.
+    mTable->setContentOffset(mTable->minContainerOffset());
+}
+
+void CountryRankListTableViewDelegate::reloadFromTop() {
+    if (!mTable) return;
+    // The view keeps its distance from the top, where rank 1 lies, as the rows below it come and go.
+    const float belowTop = mTable->contentOffset().y - mTable->minContainerOffset().y;
+    mTable->reloadData();
+    mTable->setContentOffset({mTable->contentOffset().x, mTable->minContainerOffset().y + belowTop});
 }
 
 engine::Ref<engine::TableViewCell> CountryRankListTableViewDelegate::tableCellAtIndex(engine::TableView& table,
@@ -62,7 +72,7 @@ void CountryRankListTableViewDelegate::onEnter() {
 
 void CountryRankListTableViewDelegate::onBack381(const SCmd381&) {
     initTableViewData();
-    if (mTable) mTable->reloadData();
+    reloadFromTop();
 }
 
 // ---- the popup ----

@@ -31,7 +31,7 @@ public:
         return engine::make<CountryRankListTableViewDelegate>();
     }
 
-    /// Fills the list from the model and places it over the space node.
+    /// Fills the list from the model and places it over the space node, showing rank 1 at the top.
     void initTableView(engine::Node& spaceNode);
     void initTableViewData();
     void onBack381(const SCmd381& reply);
@@ -49,6 +49,8 @@ protected:
     void onEnter() override;
 
 private:
+    void reloadFromTop();
+
     std::vector<playerRankDonate> mRows;
     std::map<uint32_t, playerRankDonate> mByRank;
     engine::Ref<TableViewExt> mTable;

@@ -62,7 +62,11 @@ engine::Ref<engine::Node> CountryScene::makePage(int id) {
 }
 
 void CountryScene::setCurLayer(int id) {
-    if (id == mCurrent) return;
+    // The page shown already stays as it is; one that its own button closed is added again.
+    if (id == mCurrent) {
+        engine::Node* shown = page(id);
+        if (!shown || shown->parent() == this) return;
+    }
     mCurrent = id;
     // A hidden page leaves the stage, so that its touches leave with it; it is kept, not cleaned up.
     for (auto& [pageId, node] : mPages) {

@@ -27,8 +27,8 @@ constexpr float kPrizeFontSize = 10;
 constexpr float kPrizeLineHeight = 14;
 constexpr int kAssistantBubbleTag = 2;
 constexpr int kGoalBubbleTag = 3;
-/// Dark, to read on the panel's parchment.
-constexpr engine::Color kPrizeColor{90, 42, 26};
+/// White, on the dark strip that the panel lays under the prize line.
+constexpr engine::Color kPrizeColor{255, 255, 255};
 
 Player& player() {
     return *Player::sharedPlayer();

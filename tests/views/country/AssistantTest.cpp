@@ -9,6 +9,7 @@
 #include "net/protocol/requests/Missions.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
+#include "views/common/AssistantTopCell.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/country/AssistantLayer.h"
@@ -167,6 +168,33 @@ TEST_F(AssistantTest, TheListFollowsTheCategoryAndTheGoalButtonShowsTheGoalPage)
     popup->goal(nullptr);
     ASSERT_TRUE(popup->goalPage());
     EXPECT_EQ(popup->goalPage()->parent(), popup.get());
+}
+
+// The badge counts by the counter's limit column, as the rows do: a prize waiting at the limit (not past it), or uses
+// left of a claim activity.
+TEST_F(AssistantTest, ACategoryCountsThePrizesWaitingAndTheClaimsLeft) {
+    auto& counters = player().getPlayerCdNumMap();
+    counters[2] = {2, 6, 0, 5, 0};     // past its limit: not counted
+    counters[7] = {7, 10, 0, 10, 0};   // the arena's prize waits
+    counters[29] = {29, 3, 0, 10, 0};  // under way, a go-to
+    counters[25] = {25, 2, 0, 3, 0};   // a claim with a use left
+    auto tab = AssistantTopCell::createSelf(&scene, true);
+    ASSERT_TRUE(tab);
+    driver.step();
+    tab->set(uint8_t{1});
+    EXPECT_TRUE(tab->bubble()->isVisible());
+    EXPECT_EQ(tab->count()->string(), "1");
+    EXPECT_EQ(tab->name()->string(), "日常");
+    tab->set(uint8_t{2});
+    EXPECT_EQ(tab->count()->string(), "1");
+    counters[7].fetchFlag = 1;
+    counters[25].usedNum = 3;
+    tab->set(uint8_t{1});
+    EXPECT_FALSE(tab->bubble()->isVisible());
+    EXPECT_EQ(tab->count()->string(), "");
+    // Used up, the claim activity's prize waits in its turn.
+    tab->set(uint8_t{2});
+    EXPECT_EQ(tab->count()->string(), "1");
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/country/AssistantLayer.h"
 #include "views/country/CountryBuildLayer.h"
 #include "views/country/CountryDonateRankLayer.h"
 #include "views/country/CountryRules.h"
 #include "views/country/CountryScene.h"
 #include "views/country/CountrySelectLayer.h"
+#include "views/country/GoalLayer.h"
 
 namespace {
 
@@ -144,6 +146,45 @@ TEST_F(CountryTest, TheSceneShowsOnePageAtATimeAndKeepsThePagesItBuilt) {
     country->setCurLayer(300);
     EXPECT_FALSE(buildingsPage->isOnStage());
     EXPECT_FALSE(king->isOnStage());
+}
+
+// The assistant and the goal page close themselves with their own buttons; their item brings them back, also while
+// the bar still marks them as the page shown.
+TEST_F(CountryTest, APageClosedByItsOwnButtonComesBackWhenItsItemIsTapped) {
+    auto country = CountryScene::create();
+    engine::director().replaceScene(country);
+    driver.step();
+    auto* bar = country->childByTag<CountryMenuLayer>(CountryScene::kMenuTag);
+    ASSERT_TRUE(bar);
+    // The bar's item of a page: the pages have words of their own that match the items'.
+    const auto tapItem = [&](int page) {
+        engine::Node* item = bar->menu()->childByTag(page);
+        driver.tapAt(item->convertToWorldSpace({item->contentSize().width / 2, item->contentSize().height / 2}));
+        driver.step();
+    };
+    tapItem(country::kAssistantPage);
+    auto* assistant = dynamic_cast<AssistantLayer*>(country->page(country::kAssistantPage));
+    ASSERT_TRUE(assistant);
+    assistant->close(nullptr);
+    EXPECT_FALSE(assistant->isOnStage());
+    tapItem(country::kAssistantPage);
+    EXPECT_EQ(country->page(country::kAssistantPage), assistant);
+    EXPECT_TRUE(assistant->isOnStage());
+
+    tapItem(country::kGoalPage);
+    auto* goals = dynamic_cast<GoalNode*>(country->page(country::kGoalPage));
+    ASSERT_TRUE(goals);
+    EXPECT_FALSE(assistant->isOnStage());
+    ASSERT_TRUE(driver.tapMember("mMenuItemImage"));
+    EXPECT_FALSE(goals->isOnStage());
+    EXPECT_EQ(country->currentPage(), country::kGoalPage);
+    tapItem(country::kGoalPage);
+    EXPECT_EQ(country->page(country::kGoalPage), goals);
+    EXPECT_TRUE(goals->isOnStage());
+    // Shown, the same item changes nothing.
+    tapItem(country::kGoalPage);
+    EXPECT_EQ(country->page(country::kGoalPage), goals);
+    EXPECT_TRUE(goals->isOnStage());
 }
 
 TEST_F(CountryTest, TheMenuBarPutsTheHighlightOnThePagesItemAnd210StandsForTheAssistant) {
@@ -321,9 +362,9 @@ TEST_F(CountryTest, ARankingLongerThanTheListShowsEachRowWholeAtBothEnds) {
         const float y = name->convertToWorldSpace({}).y;
         return rankText->convertToWorldSpace({}).y == y && amount->convertToWorldSpace({}).y == y;
     };
-    // The first reload shows the list's first row, the lowest: the last of the ranking.
-    EXPECT_TRUE(rowShows(40));
-    EXPECT_FALSE(driver.shows("捐献者1"));
+    // It opens on rank 1, at the top.
+    EXPECT_TRUE(rowShows(1));
+    EXPECT_FALSE(driver.shows("捐献者40"));
     for (const engine::Vec2 end : {table->maxContainerOffset(), table->minContainerOffset()}) {
         table->setContentOffset(end);
         driver.step();
@@ -333,6 +374,32 @@ TEST_F(CountryTest, ARankingLongerThanTheListShowsEachRowWholeAtBothEnds) {
             EXPECT_TRUE(rowShows(rank)) << rank;
         EXPECT_EQ(driver.shows("捐献者20"), false);
     }
+}
+
+// The popup shows the ranking kept from before until its answer comes: a long answer opens on rank 1 all the same,
+// and a later one keeps the player's place, counted from the top.
+TEST_F(CountryTest, ALongRankingThatArrivesAfterTheListOpensOnRankOne) {
+    ranking({{1, "秦风", 33, 500}});
+    auto popup = CountryDonateRankLayer::createSelf(&scene, true);
+    ASSERT_TRUE(popup);
+    driver.step();
+    std::vector<playerRankDonate> rows;
+    for (uint32_t rank = 1; rank <= 1000; ++rank)
+        rows.push_back({rank, "捐献者" + std::to_string(rank), 30, 90000 - rank});
+    ranking(rows);
+    driver.step();
+    EXPECT_TRUE(driver.shows("捐献者1"));
+    EXPECT_FALSE(driver.shows("捐献者1000"));
+    EXPECT_FALSE(driver.shows("秦风"));
+
+    TableViewExt* table = popup->list()->getTableView();
+    table->setContentOffset({0, table->minContainerOffset().y + 20 * 100});
+    driver.step();
+    ASSERT_TRUE(driver.shows("捐献者101"));
+    ranking(rows);
+    driver.step();
+    EXPECT_TRUE(driver.shows("捐献者101"));
+    EXPECT_FALSE(driver.shows("捐献者1"));
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST_F(GoalTest, ThePanelShowsProgressInRedOrGreenAndClaimsAReachedGoal) {
 
     panel->fillData(playerGoal{1000410001, 4, 1, goals::kReached});
     // The prize text is filled with the target and the progress; one silver icon and the first prop.
-    EXPECT_TRUE(driver.shows("捐献1次, 得银两与干粮"));
+    ASSERT_TRUE(driver.shows("捐献1次, 得银两与干粮"));
+    EXPECT_EQ(driver.findText("捐献1次, 得银两与干粮")->color(), (engine::Color{255, 255, 255}));
     EXPECT_TRUE(panel->childByTag(goals::kFirstPrizeSlot)->isVisible());
     EXPECT_TRUE(panel->childByTag(goals::kFirstPrizeSlot + 1)->isVisible());
     ASSERT_TRUE(driver.tap("领取"));
