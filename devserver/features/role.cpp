@@ -205,7 +205,7 @@ playerRoleDetail rivalDetail(const roleShortInfo& rival) {
     role.npcId = rival.npcId;
     role.roleName = rival.roleName;
     role.roleLevel = rival.roleLevel;
-    role.countryId = static_cast<uint8_t>(1 + rival.playerId % 3);
+    role.countryId = static_cast<uint8_t>(2 + rival.playerId % 6);  // one of the countries 2 to 7
     const uint32_t level = rival.roleLevel;
     detail.playerDetailAddition = {200 * level, 25 * level, 15 * level, 4 * level, 2 * level,
                                    2 * level,   3 * level,  level,      level,     level};
