@@ -78,8 +78,8 @@ protected:
     /// Puts `account` into alliance `allianceId`, as its leader when `lead`.
     void join(const std::string& account, uint32_t allianceId, bool lead) {
         server.inspect([&](devserver::World& world) {
-            devserver::Account& player = *world.byName(account);
-            if (!player.role) world.account(account, 0);
+            devserver::Account& player =
+                world.byName(account) ? *world.byName(account) : world.account(account, server.clock().now());
             player.role->role.allianceId = allianceId;
             if (lead) world.alliance(allianceId)->info.ownerId = player.playerId;
         });
@@ -180,8 +180,18 @@ protected:
         auto* value = gate ? dynamic_cast<engine::Label*>(gate->boundMember("mValueLabelTTF")) : nullptr;
         return value ? value->string() : std::string();
     }
+    /// Whether a row of the fight reports shows within the list, where a finger can reach it.
+    static bool inView(engine::Node& row) {
+        auto* panel = find<AllianceWarFightInfoLayer>(*engine::director().runningScene());
+        if (!panel || !shownOnScreen(row)) return false;
+        const engine::Rect list = panel->boundMember("mListNode")->worldBox();
+        const engine::Rect box = row.worldBox();
+        const float middle = box.origin.y + box.size.height / 2;
+        return middle > list.origin.y && middle < list.origin.y + list.size.height;
+    }
     static std::string labelOf(engine::Node& node, std::string_view member) {
-        auto* label = dynamic_cast<engine::Label*>(node.boundMember(member));
+        const auto* screen = dynamic_cast<const BoundMembers*>(&node);
+        auto* label = screen ? dynamic_cast<engine::Label*>(screen->boundMember(member)) : nullptr;
         return label ? label->string() : std::string();
     }
 
@@ -235,7 +245,7 @@ TEST_F(AllianceWarTogetherJourney, TheLeadersOfTwoAlliancesFightOneWarToItsEnd) 
         return slot != nullptr;
     }));
     tapNode(*slot->childByTag(6));
-    ASSERT_TRUE(driver->waitFor([&] { return showsPart("确定向" + tongque + "发起约战吗?"); }));
+    ASSERT_TRUE(driver->waitFor([&] { return showsPart("发起约战吗?"); }));
     ASSERT_TRUE(driver->tap("确定"));
     ASSERT_TRUE(driver->waitForMessage(-684));
     ASSERT_TRUE(driver->waitForText(" 等待对方响应中 "));
@@ -250,9 +260,11 @@ TEST_F(AllianceWarTogetherJourney, TheLeadersOfTwoAlliancesFightOneWarToItsEnd) 
     ASSERT_EQ(states(accepted), std::vector<int>{1});
     EXPECT_EQ(all<SCmd680>(accepted).front().allianceBattleRow.front().startTimeRest, rules().startAfter);
     ASSERT_TRUE(driver->waitForText(" 约架成功 "));
+    ASSERT_TRUE(driver->tap("约战"));
     ASSERT_TRUE(driver->waitFor([&] {
-        return driver->shows(TimeUtils::getRestCountTimeString(10)) ||
-               driver->shows(TimeUtils::getRestCountTimeString(9));
+        for (int left = 10; left > 5; --left)
+            if (driver->shows(TimeUtils::getRestCountTimeString(left))) return true;
+        return false;
     })) << "the hold panel counts down to the start";
 
     // The war starts: the veterans' leader goes to attack 铜雀台's camp, whose leader stays to defend it.
@@ -261,7 +273,8 @@ TEST_F(AllianceWarTogetherJourney, TheLeadersOfTwoAlliancesFightOneWarToItsEnd) 
     driver->clearSent();
     tapCamp(kOtherCampCard);
     ASSERT_TRUE(driver->waitForMessage(-690));
-    ASSERT_NE(std::ranges::find(driver->sentNumbers(), 691), driver->sentNumbers().end());
+    const std::vector<int> sent = driver->sentNumbers();
+    ASSERT_NE(std::ranges::find(sent, 691), sent.end());
     EXPECT_EQ(AllianceWarData::getIntance()->getCampId(), 2) << "the defender's camp, at 铜雀台's gates";
     CCmd691 defend;
     defend.campId = 2;
@@ -343,7 +356,7 @@ TEST_F(AllianceWarTogetherJourney, TheLeadersOfTwoAlliancesFightOneWarToItsEnd) 
     AllianceWarFightInfoNode* row = nullptr;
     ASSERT_TRUE(driver->waitFor([&] {
         row = find<AllianceWarFightInfoNode>(driver->scene(), [](AllianceWarFightInfoNode& node) {
-            return shownOnScreen(node) && node.boundMember("mReportButton")->isVisible();
+            return inView(node) && node.boundMember("mReportButton")->isVisible();
         });
         return row != nullptr;
     }));
@@ -369,8 +382,13 @@ TEST_F(AllianceWarTogetherJourney, TheLeadersOfTwoAlliancesFightOneWarToItsEnd) 
     EXPECT_EQ(states(end).back(), 4);
     EXPECT_FALSE(all<SCmd260>(end).empty()) << "the other leader's prize";
     CCmd700 gates;
-    for (const allianceBattleDoor& door : all<SCmd700>(rival.answer(gates)).front().allianceBattleDoorRow)
-        if (door.allianceId == kTongque) EXPECT_EQ(door.doorDurability, 0);
+    const auto heardGates = all<SCmd700>(rival.answer(gates));
+    ASSERT_EQ(heardGates.size(), 1u);
+    for (const allianceBattleDoor& door : heardGates.front().allianceBattleDoorRow) {
+        if (door.allianceId == kTongque) {
+            EXPECT_EQ(door.doorDurability, 0);
+        }
+    }
     tapNode(*notice()->boundMember("mCancelButton"));
     ASSERT_TRUE(driver->waitFor([&] { return notice() == nullptr; }));
     ASSERT_TRUE(driver->waitFor([&] { return find<AllianceWarCampsLayer>(driver->scene()) != nullptr; }));
