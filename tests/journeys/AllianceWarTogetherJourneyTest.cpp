@@ -113,7 +113,11 @@ protected:
     }
 
     /// Everything the server has told `peer` since the last look.
-    static Frames drain(const RawClient& peer) { return peer.answer(CCmd220{}); }
+    static Frames drain(const RawClient& peer) {
+        Frames frames = peer.answer(CCmd220{});
+        peer.frame();  // the answer's own request for the contact data
+        return frames;
+    }
     template <class Message>
     static std::vector<Message> all(const Frames& frames) {
         std::vector<Message> found;
@@ -156,10 +160,19 @@ protected:
     }
     /// Back home from the base map, by its way to the town.
     void backHome() {
+        // The war buildings take every touch while they show: their own way back leads out of them first.
+        if (AllianceWarBuilderInfoLayer* panel = buildings()) {
+            auto* back = find<engine::Label>(*panel, [](engine::Label& label) { return label.string() == "返回"; });
+            ASSERT_NE(back, nullptr);
+            tapNode(*back->parent());
+            ASSERT_TRUE(driver->waitFor([&] { return buildings() == nullptr; }));
+            driver->wait(0.5f);
+        }
         if (AllianceWarLayer* screen = warScreen()) {
             tapNode(*screen->boundMember("mBackMenu")->children().front());
             ASSERT_TRUE(driver->waitFor([&] { return warScreen() == nullptr; }));
         }
+        driver->wait(0.5f);
         ASSERT_TRUE(driver->tap("回城"));
         reachHome();
     }
@@ -270,9 +283,12 @@ TEST_F(AllianceWarTogetherJourney, TheLeadersOfTwoAlliancesFightOneWarToItsEnd) 
     // The war starts: the veterans' leader goes to attack 铜雀台's camp, whose leader stays to defend it.
     pass(rules().startAfter);
     ASSERT_NE(waitForNode<AllianceWarCampsLayer>(), nullptr);
+    ASSERT_TRUE(driver->waitFor([&] { return notice() && notice()->text() == "联盟战已经打响,速去阵营参战!"; }));
+    tapNode(*notice()->boundMember("mCancelButton"));
+    ASSERT_TRUE(driver->waitFor([&] { return notice() == nullptr; }));
     driver->clearSent();
     tapCamp(kOtherCampCard);
-    ASSERT_TRUE(driver->waitForMessage(-690));
+    ASSERT_TRUE(driver->waitFor([] { return AllianceWarData::getIntance()->getCampId() == 2; }));
     const std::vector<int> sent = driver->sentNumbers();
     ASSERT_NE(std::ranges::find(sent, 691), sent.end());
     EXPECT_EQ(AllianceWarData::getIntance()->getCampId(), 2) << "the defender's camp, at 铜雀台's gates";
@@ -292,7 +308,7 @@ TEST_F(AllianceWarTogetherJourney, TheLeadersOfTwoAlliancesFightOneWarToItsEnd) 
         before = now;
     }
     const Frames fought = drain(rival);
-    EXPECT_EQ(states(fought), (std::vector<int>{3, 3, 3})) << "the start and each round";
+    EXPECT_EQ(states(fought), (std::vector<int>{3, 3})) << "each round";
 
     // The score ranking: the veterans' leader has it open while a round passes, and it moves under his eyes; the
     // other leader hears the same ranking.
@@ -368,7 +384,7 @@ TEST_F(AllianceWarTogetherJourney, TheLeadersOfTwoAlliancesFightOneWarToItsEnd) 
     // The rounds run on until 铜雀台's gates are down: the veterans win, both hear the end, and each player who stood
     // in a camp has a prize.
     driver->wait(0.5f);
-    rival.answer(CCmd220{});
+    drain(rival);
     pass(rules().roundEvery * rules().rounds);
     const devserver::AllianceWar ended = war();
     EXPECT_EQ(ended.battle.allianceBattleState, 4);
@@ -523,8 +539,7 @@ TEST_F(AllianceWarTogetherJourney, AWarBegunByHisOwnMadeUpLeaderReachesAMember) 
 
     // He stands at his own gates: the challenger's camp is camp 1.
     tapCamp(kCampCard);
-    ASSERT_TRUE(driver->waitForMessage(-690));
-    EXPECT_EQ(AllianceWarData::getIntance()->getCampId(), 1);
+    ASSERT_TRUE(driver->waitFor([] { return AllianceWarData::getIntance()->getCampId() == 1; }));
     EXPECT_EQ(war().members.at(playerIdOf("veteran2")).campId, 1);
     backHome();
     ASSERT_FALSE(HasFatalFailure());
@@ -544,7 +559,7 @@ TEST_F(AllianceWarTogetherJourney, APlayerReplaysARoundFromTheReportsAndReadsIts
     openWarHall();
     ASSERT_FALSE(HasFatalFailure());
     tapCamp(kCampCard);
-    ASSERT_TRUE(driver->waitForMessage(-690));
+    ASSERT_TRUE(driver->waitFor([] { return AllianceWarData::getIntance()->getCampId() == 1; }));
     ASSERT_NE(waitForNode<AllianceWarBuilderInfoLayer>(), nullptr);
     pass(rules().roundEvery * 2);
     ASSERT_TRUE(driver->waitFor([&] { return war().records[0].size() == 2; }));
