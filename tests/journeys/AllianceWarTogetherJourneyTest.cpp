@@ -273,6 +273,7 @@ TEST_F(AllianceWarTogetherJourney, TheLeadersOfTwoAlliancesFightOneWarToItsEnd) 
     ASSERT_EQ(states(accepted), std::vector<int>{1});
     EXPECT_EQ(all<SCmd680>(accepted).front().allianceBattleRow.front().startTimeRest, rules().startAfter);
     ASSERT_TRUE(driver->waitForText(" 约架成功 "));
+    driver->wait(0.5f);
     ASSERT_TRUE(driver->tap("约战"));
     ASSERT_TRUE(driver->waitFor([&] {
         for (int left = 10; left > 5; --left)
@@ -503,6 +504,7 @@ TEST_F(AllianceWarTogetherJourney, AWarBegunByHisOwnMadeUpLeaderReachesAMember) 
     ASSERT_TRUE(driver->waitForText(" 等待对方响应中 "));
     auto* hold = find<AllianceWarHoldLayer>(driver->scene());
     ASSERT_NE(hold, nullptr);
+    driver->wait(0.5f);  // the panel has come in
     ASSERT_TRUE(driver->tap("约战"));
     ASSERT_TRUE(driver->waitFor([&] { return hold->boundMember("mWaitResultNode")->isVisible(); }));
     EXPECT_FALSE(hold->boundMember("mAcceptMenu")->isVisible());
