@@ -126,6 +126,9 @@ struct DuelSide {
 /// The report of a duel between two made-up fighters of those names and levels, under the report id `id`.
 fightReportInfo duelReport(World& world, const std::string& id, const DuelSide& first, const DuelSide& second);
 
+/// A challenge from alliance `challenger` to `defender`, as its leader sends it; a made-up defender's leader answers
+/// it by itself after a while. Nothing is told: the caller tells both sides.
+void declareAllianceWar(World& world, uint32_t challenger, uint32_t defender, int64_t now);
 /// The battle list of an alliance as its members hear it: its war, or none.
 SCmd680 allianceBattles(World& world, uint32_t allianceId, int64_t now);
 /// The war score ranking of the war the alliance fights, every member of both sides by score; none without a war.

@@ -82,12 +82,13 @@ int64_t nowOf(Audience& audience) {
     }
 }
 
-/// The battle list to every online member of both sides; the requester gets it in its reply's frames.
-template <class Audience>
-void pushBattles(Audience& audience, uint32_t challenger, uint32_t defender) {
+/// What `messageOf` gives each side to every online member of that side; the requester gets it in its reply's
+/// frames.
+template <class Audience, class MessageOf>
+void toBothSides(Audience& audience, uint32_t challenger, uint32_t defender, const MessageOf& messageOf) {
     const std::vector<Account*> online = audience.online();
     for (uint32_t allianceId : {challenger, defender}) {
-        const SCmd680 message = battlesOf(audience.world(), allianceId, nowOf(audience));
+        const auto message = messageOf(allianceId);
         for (Account* member : audience.world().members(allianceId)) {
             if constexpr (std::is_same_v<Audience, Exchange>) {
                 if (member == audience.account()) {
@@ -98,6 +99,13 @@ void pushBattles(Audience& audience, uint32_t challenger, uint32_t defender) {
             if (std::ranges::find(online, member) != online.end()) audience.tell(*member, message);
         }
     }
+}
+
+/// The battle list to every online member of both sides.
+template <class Audience>
+void pushBattles(Audience& audience, uint32_t challenger, uint32_t defender) {
+    toBothSides(audience, challenger, defender,
+                [&audience](uint32_t allianceId) { return battlesOf(audience.world(), allianceId, nowOf(audience)); });
 }
 
 /// Whether the alliance's leader is a made-up member, who answers challenges by itself.
@@ -296,7 +304,12 @@ void runWars(Audience& audience) {
             pushBattles(audience, challenger, defender);  // empty now: the war is gone
             continue;
         }
-        if (changed) pushBattles(audience, challenger, defender);
+        if (changed) {
+            pushBattles(audience, challenger, defender);
+            // The scores move with the rounds: both sides see the ranking as it now stands.
+            if (auto ranking = allianceWarRanking(world, challenger))
+                toBothSides(audience, challenger, defender, [&ranking](uint32_t) { return *ranking; });
+        }
         ++it;
     }
 }
@@ -376,18 +389,7 @@ void challenge(Exchange& exchange, const CCmd684& request) {
         return exchange.refuse(kRefusedRequest, "只有宗主才能约战");
     if (!target || request.allianceId == own) return exchange.refuse(kRefusedRequest, "没有这个联盟");
     if (side.war || warOf(world, request.allianceId)) return exchange.refuse(kRefusedRequest, "对方正在战争中");
-    const int64_t now = exchange.clock().now();
-    AllianceWar war;
-    war.battle.allianceBattleId = world.nextBattleId();
-    war.battle.allianceId = own;
-    war.battle.allianceIdEnemy = request.allianceId;
-    war.battle.allianceBattleState = kChallenged;
-    if (madeUpLeader(world, *target)) war.answerAt = now + world.allianceWarRules().answerAfter;
-    for (Alliance* alliance : {side.alliance, target}) {
-        const uint32_t other = alliance == target ? own : request.allianceId;
-        if (std::ranges::find(alliance->enemies, other) == alliance->enemies.end()) alliance->enemies.push_back(other);
-    }
-    world.allianceWars().emplace(war.battle.allianceBattleId, std::move(war));
+    declareAllianceWar(world, own, request.allianceId, exchange.clock().now());
     pushBattles(exchange, own, request.allianceId);
     succeed<SCmd684>(exchange);
 }
@@ -542,6 +544,23 @@ void recordDetail(Exchange& exchange, const CCmd711& request) {
 }
 
 }  // namespace
+
+void declareAllianceWar(World& world, uint32_t challenger, uint32_t defender, int64_t now) {
+    Alliance* own = world.alliance(challenger);
+    Alliance* target = world.alliance(defender);
+    if (!own || !target) return;
+    AllianceWar war;
+    war.battle.allianceBattleId = world.nextBattleId();
+    war.battle.allianceId = challenger;
+    war.battle.allianceIdEnemy = defender;
+    war.battle.allianceBattleState = kChallenged;
+    if (madeUpLeader(world, *target)) war.answerAt = now + world.allianceWarRules().answerAfter;
+    for (Alliance* alliance : {own, target}) {
+        const uint32_t other = alliance == target ? challenger : defender;
+        if (std::ranges::find(alliance->enemies, other) == alliance->enemies.end()) alliance->enemies.push_back(other);
+    }
+    world.allianceWars().emplace(war.battle.allianceBattleId, std::move(war));
+}
 
 std::optional<SCmd694> allianceWarRanking(World& world, uint32_t allianceId) {
     AllianceWar* war = warOf(world, allianceId);

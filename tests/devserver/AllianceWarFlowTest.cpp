@@ -296,6 +296,28 @@ TEST_F(AllianceWarFlowTest, DuringAWarTheScoreRankingRanksBothSidesMembersByWarS
     EXPECT_GT(rows.front().score, 0u) << "the rounds have scored";
 }
 
+TEST_F(AllianceWarFlowTest, EachRoundTellsBothSidesTheRankingAfterTheirBattleList) {
+    ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kOther; }));
+    ask(rival, test::with<CCmd685>([](CCmd685& r) { r.allianceBattleState = 1; }));
+    ask(rival, test::with<CCmd691>([](CCmd691& r) { r.campId = 2; }));
+    pass(10);
+    peers.pushed.clear();
+    pass(3);
+    std::map<uint32_t, uint32_t> warScores;
+    for (const auto& row : only<SCmd690>(ask(leader, CCmd690{})).allianceBattleMemberRow)
+        warScores[row.playerId] = row.score;
+    for (const std::string name : {"veteran1", "veteran2", "veteran3"}) {
+        const Frames& heard = peers.pushed[name];
+        EXPECT_EQ(numbers(heard), (Numbers{-680, -694})) << name;
+        if (heard.size() != 2) continue;
+        const auto rows = wire::unpack<SCmd694>(heard[1].second).allianceScoreRankRow;
+        ASSERT_EQ(rows.size(), warScores.size()) << name;
+        for (const allianceScoreRank& row : rows) EXPECT_EQ(row.score, warScores[row.playerId]) << name;
+    }
+    const auto rows = wire::unpack<SCmd694>(peers.pushed["veteran3"].back().second).allianceScoreRankRow;
+    EXPECT_GT(rows.front().score, 0u) << "the round has scored";
+}
+
 TEST_F(AllianceWarFlowTest, ARoundsRecordTellsItsDuelsAndItsFightIsShownAgainToEither) {
     ask(leader, test::with<CCmd684>([](CCmd684& r) { r.allianceId = kMadeUpLed; }));
     pass(5);
