@@ -3,18 +3,20 @@
 // cost of one over a few, since only the pages in view exist.
 //
 // ratio: the slowest of these screens built and shown against a frame = RoleScreens:slowest / RoleScreens:frame <= 1
-// ratio: turning the pages of 200 items against 5 = PagerScroll/200 / PagerScroll/5 <= 1.2
+// ratio: turning the pages of 200 items against 5 = PagerScroll:items200 / PagerScroll:items5 <= 1.2
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "app/Features.h"
 #include "app/GameApplication.h"
+#include "bench/Interleaved.h"
 #include "data/model/Player.h"
 #include "data/tables/Database.h"
 #include "engine/base/Notifications.h"
@@ -141,31 +143,46 @@ void WorkshopRounds(benchmark::State& state) {
 }
 BENCHMARK(WorkshopRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Each iteration turns the pager on by one page and runs a whole frame.
+/// Pagers over 200 items and over 5 turned in turns, one page on a unit and a whole frame: the same five pages are
+/// turned through whatever the length, so both pay for the same cells.
 void PagerScroll(benchmark::State& state) {
     Stage stage;
     Player& player = *Player::sharedPlayer();
-    player.getPlayerItemMap().clear();
-    for (uint32_t id = 1; id <= static_cast<uint32_t>(state.range(0)); ++id) {
-        playerItem item{};
-        item.playerItemId = id;
-        item.itemId = 101;
-        player.getPlayerItemMap()[id] = item;
-    }
-    player.setEquipmentSelected(0);
-    auto pager = EquipmentPager::create(EquipmentPager::kStrengthen);
-    stage.scene->addChild(pager);
-    stage.app.step();
-    // The same five pages are turned through whatever the length, so both pay for the same cells.
+    engine::Ref<EquipmentPager> pager;
     uint16_t page = 1;
-    for (auto _ : state) {
-        page = page >= 5 ? 1 : page + 1;
-        pager->list()->moveToPage(page, engine::winSize(), 0);
-        stage.app.step();
+    std::vector<bench::Side> sides;
+    for (const uint32_t items : {200u, 5u}) {
+        sides.push_back({.name = "items" + std::to_string(items),
+                         .enter =
+                             [&, items] {
+                                 player.getPlayerItemMap().clear();
+                                 for (uint32_t id = 1; id <= items; ++id) {
+                                     playerItem item{};
+                                     item.playerItemId = id;
+                                     item.itemId = 101;
+                                     player.getPlayerItemMap()[id] = item;
+                                 }
+                                 player.setEquipmentSelected(0);
+                                 pager = EquipmentPager::create(EquipmentPager::kStrengthen);
+                                 stage.scene->addChild(pager);
+                                 stage.app.step();
+                             },
+                         .act =
+                             [&] {
+                                 page = page >= 5 ? 1 : page + 1;
+                                 pager->list()->moveToPage(page, engine::winSize(), 0);
+                                 stage.app.step();
+                             },
+                         .leave =
+                             [&] {
+                                 pager->removeFromParent();
+                                 pager = nullptr;
+                                 stage.app.step();
+                             }});
     }
-    pager->removeFromParent();
+    bench::interleave(state, sides, {.rounds = 30, .batch = 10});
     player.getPlayerItemMap().clear();
 }
-BENCHMARK(PagerScroll)->Arg(5)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PagerScroll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

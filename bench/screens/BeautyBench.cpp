@@ -1,7 +1,7 @@
 // What the beauty screens cost: paging the hall must not grow with the number of beauties, each screen must be on
 // stage within one frame, and opening and closing each again and again must leave nothing behind.
 //
-// ratio: paging a hall of 100 beauties against one of 5 = HallPaging/100 / HallPaging/5 <= 1.2
+// ratio: paging a hall of 100 beauties against one of 5 = HallPaging:beauties100 / HallPaging:beauties5 <= 1.2
 // ratio: the slowest beauty screen built and shown against a frame = BeautyScreens:slowest / BeautyScreens:frame <= 1
 // ratio: nodes left after 200 openings and closings of each = BeautyScreens:nodesLeft / BeautyScreens:rounds <= 0
 // ratio: observers left after them = BeautyScreens:observersLeft / BeautyScreens:rounds <= 0
@@ -10,9 +10,11 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Interleaved.h"
 #include "bench/screens/Stage.h"
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
@@ -45,24 +47,38 @@ void owning(int count) {
     player.getPlayerBeautyFight() = {player.getPlayerBeautyRow().front()};
 }
 
+/// Halls of 100 and of 5 beauties paged in turns, one page on a unit, the whole way round the first five, as a finger
+/// turns them.
 void HallPaging(benchmark::State& state) {
     bench::Stage stage;
-    owning(static_cast<int>(state.range(0)));
     const engine::Ref<BaseScene> scene = stage.runScene();
-    engine::Ref<BeautyLayer> hall = BeautyLayer::createSelf(scene, true);
-    stage.app.step();
-    BeautyTableViewDelegate* list = hall->list();
+    engine::Ref<BeautyLayer> hall;
     int page = 1;
-    for (auto _ : state) {
-        // One page on, the whole way round the first five, as a finger turns them.
-        page = page % 5 + 1;
-        list->moveTo(page, 0);
-        stage.app.step();
+    std::vector<bench::Side> sides;
+    for (const int beauties : {100, 5}) {
+        sides.push_back({.name = "beauties" + std::to_string(beauties),
+                         .enter =
+                             [&, beauties] {
+                                 owning(beauties);
+                                 hall = BeautyLayer::createSelf(scene, true);
+                                 stage.app.step();
+                             },
+                         .act =
+                             [&] {
+                                 page = page % 5 + 1;
+                                 hall->list()->moveTo(page, 0);
+                                 stage.app.step();
+                             },
+                         .leave =
+                             [&] {
+                                 hall->removeFromParent();
+                                 hall = nullptr;
+                                 stage.app.step();
+                             }});
     }
-    hall->removeFromParent();
-    stage.app.step();
+    bench::interleave(state, sides, {.rounds = 30, .batch = 10});
 }
-BENCHMARK(HallPaging)->Arg(5)->Arg(100)->Iterations(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HallPaging)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BeautyScreens(benchmark::State& state) {
     bench::Stage stage;
