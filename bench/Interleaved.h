@@ -1,8 +1,8 @@
 // Sides of a ratio measured so that the ratio holds still on a busy machine: the sides take turns, a short batch of
 // the same work each, so that a change of load falls on all of them alike; each batch is timed by the processor time
-// the program used, which the time other programs hold the processor does not swell, with the frames drawn on the
-// program's own thread; and each side's figure is a low quantile of its batches, which leaves out the batches that a
-// burst of load or a cache flushed by a neighbour slowed.
+// that the program used, frames drawn on its own thread included, which the time other programs hold the processor
+// does not swell; and each side's figure is a low quantile of its batches, which leaves out the batches that a burst
+// of load or a cache flushed by a neighbour slowed.
 //
 // A benchmark that compares sides runs them through `interleave` and names each side's counter in its ratio line:
 //     // ratio: a list of 1000 rows against one of 10 = Ranking:rows1000 / Ranking:rows10 <= 1.2
@@ -21,10 +21,25 @@
 
 namespace bench {
 
-/// The software renderer that draws the frames where there is no graphics card spreads each frame over threads of
-/// its own, and their waits and wakeups on a busy machine swing the processor time that a frame takes. Set before
-/// the program makes its window, this keeps the drawing on the thread that asks for it; a value set outside stands.
-inline const bool kDrawOnOneThread = setenv("LP_NUM_THREADS", "0", 0) == 0;
+/// For its lifetime, the frames of a window made after it are drawn on the thread that asks for them, where the
+/// software renderer that stands in for a graphics card would spread them over threads of its own whose waits and
+/// wakeups on a busy machine swing the processor time. The renderer starts once in a program, with its first window,
+/// so a program whose benchmarks compare sides makes one of these before anything else; a value set outside stands.
+class DrawingOnOneThread {
+public:
+    DrawingOnOneThread() : mOutside(std::getenv(kThreads) != nullptr) {
+        if (!mOutside) setenv(kThreads, "0", 1);
+    }
+    ~DrawingOnOneThread() {
+        if (!mOutside) unsetenv(kThreads);
+    }
+    DrawingOnOneThread(const DrawingOnOneThread&) = delete;
+    DrawingOnOneThread& operator=(const DrawingOnOneThread&) = delete;
+
+private:
+    static constexpr const char* kThreads = "LP_NUM_THREADS";
+    bool mOutside;
+};
 
 /// Seconds of processor time that the program has used, on all its threads.
 inline double cpuSeconds() {

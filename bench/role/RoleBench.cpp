@@ -1,9 +1,7 @@
 // The role screen, the item detail and the four workshops: each built and shown within one frame; opening and
-// closing a workshop again and again leaves nothing behind; and the equipment pager over many items scrolls at the
-// cost of one over a few, since only the pages in view exist.
+// closing a workshop again and again leaves nothing behind. The equipment pager is measured with the other long lists.
 //
 // ratio: the slowest of these screens built and shown against a frame = RoleScreens:slowest / RoleScreens:frame <= 1
-// ratio: turning the pages of 200 items against 5 = PagerScroll:items200 / PagerScroll:items5 <= 1.2
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,7 +14,6 @@
 
 #include "app/Features.h"
 #include "app/GameApplication.h"
-#include "bench/Interleaved.h"
 #include "data/model/Player.h"
 #include "data/tables/Database.h"
 #include "engine/base/Notifications.h"
@@ -142,47 +139,5 @@ void WorkshopRounds(benchmark::State& state) {
         state.SkipWithError("a workshop left something behind");
 }
 BENCHMARK(WorkshopRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-/// Pagers over 200 items and over 5 turned in turns, one page on a unit and a whole frame: the same five pages are
-/// turned through whatever the length, so both pay for the same cells.
-void PagerScroll(benchmark::State& state) {
-    Stage stage;
-    Player& player = *Player::sharedPlayer();
-    engine::Ref<EquipmentPager> pager;
-    uint16_t page = 1;
-    std::vector<bench::Side> sides;
-    for (const uint32_t items : {200u, 5u}) {
-        sides.push_back({.name = "items" + std::to_string(items),
-                         .enter =
-                             [&, items] {
-                                 player.getPlayerItemMap().clear();
-                                 for (uint32_t id = 1; id <= items; ++id) {
-                                     playerItem item{};
-                                     item.playerItemId = id;
-                                     item.itemId = 101;
-                                     player.getPlayerItemMap()[id] = item;
-                                 }
-                                 player.setEquipmentSelected(0);
-                                 pager = EquipmentPager::create(EquipmentPager::kStrengthen);
-                                 stage.scene->addChild(pager);
-                                 stage.app.step();
-                             },
-                         .act =
-                             [&] {
-                                 page = page >= 5 ? 1 : page + 1;
-                                 pager->list()->moveToPage(page, engine::winSize(), 0);
-                                 stage.app.step();
-                             },
-                         .leave =
-                             [&] {
-                                 pager->removeFromParent();
-                                 pager = nullptr;
-                                 stage.app.step();
-                             }});
-    }
-    bench::interleave(state, sides, {.rounds = 30, .batch = 10});
-    player.getPlayerItemMap().clear();
-}
-BENCHMARK(PagerScroll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

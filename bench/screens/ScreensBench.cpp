@@ -4,14 +4,12 @@
 // ratio: the slowest of these screens built and shown against a frame = Screens:slowest / Screens:frame <= 1
 // ratio: the slowest skill, recharge or VIP screen = CharacterScreens:slowest / CharacterScreens:frame <= 1
 // ratio: the slowest alliance screen against a frame = AllianceScreens:slowest / AllianceScreens:frame <= 1
-// ratio: the member list of 200 scrolling against one of 10 = AllianceMembers:rows200 / AllianceMembers:rows10 <= 1.2
 // ratio: the slowest screen of the activity hall against a frame = ActivityScreens:slowest / ActivityScreens:frame <= 1
 // ratio: the kitchen built and shown against a frame = KitchenScreens:slowest / KitchenScreens:frame <= 1
 // ratio: the slowest tech screen against a frame = TechScreens:slowest / TechScreens:frame <= 1
 // ratio: the slowest screen of the work hall against a frame = WorkScreens:slowest / WorkScreens:frame <= 1
 // ratio: the slowest country screen against a frame = CountryScreens:slowest / CountryScreens:frame <= 1
 // ratio: the country scene and its pages against a frame = CountrySceneShown:slowest / CountrySceneShown:frame <= 1
-// ratio: the donation ranking of 1,000 scrolling against 10 = CountryRanking:rows1000 / CountryRanking:rows10 <= 1.2
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -90,26 +88,6 @@ void AllianceScreens(benchmark::State& state) {
 }
 BENCHMARK(AllianceScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// The member list of 200 and one of 10, scrolled in turns over the same travel.
-void AllianceMembers(benchmark::State& state) {
-    Stage stage;
-    const engine::Ref<BaseScene> scene = stage.runScene();
-    alliance::sampleAlliance();
-    stage.compareScrolling(state, {200, 10}, [&](int members) -> Stage::OpenList {
-        auto& map = Player::sharedPlayer()->getAllianceMemberMap();
-        map.clear();
-        for (uint32_t n = 0; n < static_cast<uint32_t>(members); ++n) {
-            map[90000 + n] = {90000 + n, "成员" + std::to_string(n),      20,     static_cast<uint16_t>(1 + n % 3),
-                              0,         static_cast<uint8_t>(2 + n % 3), n * 10, 600,
-                              n};
-        }
-        auto list = AllianceMemberList::createSelf(scene.get(), true);
-        if (!list) return {};
-        stage.app.step();
-        return {list, list->list()->getTableView()};
-    });
-}
-BENCHMARK(AllianceMembers)->Iterations(1)->Unit(benchmark::kMillisecond);
 // ---- end alliance ----
 
 // ---- activity ----
@@ -207,27 +185,6 @@ void CountrySceneShown(benchmark::State& state) {
 }
 BENCHMARK(CountrySceneShown)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// The donation ranking of 1,000 rows and one of 10, scrolled in turns over the same travel.
-void CountryRanking(benchmark::State& state) {
-    Stage stage;
-    const engine::Ref<BaseScene> scene = stage.runScene();
-    countryRole();
-    stage.compareScrolling(state, {1000, 10}, [&](int rows) -> Stage::OpenList {
-        Player& player = *Player::sharedPlayer();
-        auto& ranking = player.getPlayerRankDonateRow();
-        ranking.clear();
-        player.getPlayerRankDonateMap().clear();
-        for (uint32_t rank = 1; rank <= static_cast<uint32_t>(rows); ++rank)
-            ranking.push_back(
-                {rank, "捐献者" + std::to_string(rank), static_cast<uint16_t>(20 + rank % 30), 100000 - rank});
-        for (const auto& row : ranking) player.getPlayerRankDonateMap()[row.rank] = row;
-        auto popup = CountryDonateRankLayer::createSelf(scene.get(), true);
-        if (!popup) return {};
-        stage.app.step(20);  // past the popup's opening
-        return {popup, popup->list()->getTableView()};
-    });
-}
-BENCHMARK(CountryRanking)->Iterations(1)->Unit(benchmark::kMillisecond);
 // ---- end country ----
 
 }  // namespace
