@@ -1,14 +1,13 @@
 // The role screen, the item detail and the four workshops: each built and shown within one frame; opening and
-// closing a workshop again and again leaves nothing behind; and the equipment pager over many items scrolls at the
-// cost of one over a few, since only the pages in view exist.
+// closing a workshop again and again leaves nothing behind. The equipment pager is measured with the other long lists.
 //
 // ratio: the slowest of these screens built and shown against a frame = RoleScreens:slowest / RoleScreens:frame <= 1
-// ratio: turning the pages of 200 items against 5 = PagerScroll/200 / PagerScroll/5 <= 1.2
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -140,32 +139,5 @@ void WorkshopRounds(benchmark::State& state) {
         state.SkipWithError("a workshop left something behind");
 }
 BENCHMARK(WorkshopRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-/// Each iteration turns the pager on by one page and runs a whole frame.
-void PagerScroll(benchmark::State& state) {
-    Stage stage;
-    Player& player = *Player::sharedPlayer();
-    player.getPlayerItemMap().clear();
-    for (uint32_t id = 1; id <= static_cast<uint32_t>(state.range(0)); ++id) {
-        playerItem item{};
-        item.playerItemId = id;
-        item.itemId = 101;
-        player.getPlayerItemMap()[id] = item;
-    }
-    player.setEquipmentSelected(0);
-    auto pager = EquipmentPager::create(EquipmentPager::kStrengthen);
-    stage.scene->addChild(pager);
-    stage.app.step();
-    // The same five pages are turned through whatever the length, so both pay for the same cells.
-    uint16_t page = 1;
-    for (auto _ : state) {
-        page = page >= 5 ? 1 : page + 1;
-        pager->list()->moveToPage(page, engine::winSize(), 0);
-        stage.app.step();
-    }
-    pager->removeFromParent();
-    player.getPlayerItemMap().clear();
-}
-BENCHMARK(PagerScroll)->Arg(5)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

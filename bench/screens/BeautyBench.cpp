@@ -1,7 +1,6 @@
-// What the beauty screens cost: paging the hall must not grow with the number of beauties, each screen must be on
-// stage within one frame, and opening and closing each again and again must leave nothing behind.
+// What the beauty screens cost: each screen must be on stage within one frame, and opening and closing each again
+// and again must leave nothing behind. Paging the hall is measured with the other long lists.
 //
-// ratio: paging a hall of 100 beauties against one of 5 = HallPaging/100 / HallPaging/5 <= 1.2
 // ratio: the slowest beauty screen built and shown against a frame = BeautyScreens:slowest / BeautyScreens:frame <= 1
 // ratio: nodes left after 200 openings and closings of each = BeautyScreens:nodesLeft / BeautyScreens:rounds <= 0
 // ratio: observers left after them = BeautyScreens:observersLeft / BeautyScreens:rounds <= 0
@@ -10,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -26,43 +26,7 @@
 
 namespace {
 
-constexpr uint32_t kPlayer = 10001;
 constexpr int kRounds = 200;
-
-/// A player who owns `count` beauties, all of the chain's first kind, one of them fighting.
-void owning(int count) {
-    Player& player = *Player::sharedPlayer();
-    player.resetPlayer();
-    player.getPlayerRole().playerId = kPlayer;
-    player.getPlayerRole().roleLevel = 30;
-    for (int i = 0; i < count; ++i) {
-        const auto beautyId = static_cast<uint8_t>(11 + i % 5);
-        // Distinct ids: a made-up owner id for each copy past the first five.
-        const uint64_t id = beauty::composeId(beautyId, kPlayer) * 1000 + static_cast<uint64_t>(i);
-        player.getPlayerBeautyMap()[id] = {id, kPlayer, beautyId, 90, 3, 0};
-        player.getPlayerBeautyRow().push_back(id);
-    }
-    player.getPlayerBeautyFight() = {player.getPlayerBeautyRow().front()};
-}
-
-void HallPaging(benchmark::State& state) {
-    bench::Stage stage;
-    owning(static_cast<int>(state.range(0)));
-    const engine::Ref<BaseScene> scene = stage.runScene();
-    engine::Ref<BeautyLayer> hall = BeautyLayer::createSelf(scene, true);
-    stage.app.step();
-    BeautyTableViewDelegate* list = hall->list();
-    int page = 1;
-    for (auto _ : state) {
-        // One page on, the whole way round the first five, as a finger turns them.
-        page = page % 5 + 1;
-        list->moveTo(page, 0);
-        stage.app.step();
-    }
-    hall->removeFromParent();
-    stage.app.step();
-}
-BENCHMARK(HallPaging)->Arg(5)->Arg(100)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 void BeautyScreens(benchmark::State& state) {
     bench::Stage stage;

@@ -4,14 +4,12 @@
 // ratio: the slowest of these screens built and shown against a frame = Screens:slowest / Screens:frame <= 1
 // ratio: the slowest skill, recharge or VIP screen = CharacterScreens:slowest / CharacterScreens:frame <= 1
 // ratio: the slowest alliance screen against a frame = AllianceScreens:slowest / AllianceScreens:frame <= 1
-// ratio: the member list of 200 scrolling against one of 10 = AllianceMembers200 / AllianceMembers10 <= 1.2
 // ratio: the slowest screen of the activity hall against a frame = ActivityScreens:slowest / ActivityScreens:frame <= 1
 // ratio: the kitchen built and shown against a frame = KitchenScreens:slowest / KitchenScreens:frame <= 1
 // ratio: the slowest tech screen against a frame = TechScreens:slowest / TechScreens:frame <= 1
 // ratio: the slowest screen of the work hall against a frame = WorkScreens:slowest / WorkScreens:frame <= 1
 // ratio: the slowest country screen against a frame = CountryScreens:slowest / CountryScreens:frame <= 1
 // ratio: the country scene and its pages against a frame = CountrySceneShown:slowest / CountrySceneShown:frame <= 1
-// ratio: the donation ranking of 1,000 scrolling against one of 10 = CountryRanking1000 / CountryRanking10 <= 1.2
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -90,33 +88,6 @@ void AllianceScreens(benchmark::State& state) {
 }
 BENCHMARK(AllianceScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// A frame of the member list of `members` rows while it scrolls up and down over the same 400 points.
-void memberList(benchmark::State& state, uint32_t members) {
-    Stage stage;
-    auto scene = engine::make<BaseScene>();
-    scene->init();
-    engine::director().replaceScene(scene);
-    stage.app.step();
-    alliance::sampleAlliance();
-    auto& map = Player::sharedPlayer()->getAllianceMemberMap();
-    map.clear();
-    for (uint32_t n = 0; n < members; ++n) {
-        map[90000 + n] = {90000 + n, "成员" + std::to_string(n),      20,     static_cast<uint16_t>(1 + n % 3),
-                          0,         static_cast<uint8_t>(2 + n % 3), n * 10, 600,
-                          n};
-    }
-    auto list = AllianceMemberList::createSelf(scene.get(), true);
-    stage.app.step();
-    stage.scrollUpAndDown(state, *list->list()->getTableView());
-}
-void AllianceMembers200(benchmark::State& state) {
-    memberList(state, 200);
-}
-void AllianceMembers10(benchmark::State& state) {
-    memberList(state, 10);
-}
-BENCHMARK(AllianceMembers200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AllianceMembers10)->Unit(benchmark::kMicrosecond);
 // ---- end alliance ----
 
 // ---- activity ----
@@ -214,31 +185,6 @@ void CountrySceneShown(benchmark::State& state) {
 }
 BENCHMARK(CountrySceneShown)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// A frame of the donation ranking of `rows` rows while it scrolls up and down over the same 400 points.
-void countryRanking(benchmark::State& state, uint32_t rows) {
-    Stage stage;
-    const engine::Ref<BaseScene> scene = stage.runScene();
-    countryRole();
-    Player& player = *Player::sharedPlayer();
-    auto& ranking = player.getPlayerRankDonateRow();
-    for (uint32_t rank = 1; rank <= rows; ++rank)
-        ranking.push_back(
-            {rank, "捐献者" + std::to_string(rank), static_cast<uint16_t>(20 + rank % 30), 100000 - rank});
-    for (const auto& row : ranking) player.getPlayerRankDonateMap()[row.rank] = row;
-    auto popup = CountryDonateRankLayer::createSelf(scene.get(), true);
-    stage.app.step(20);  // past the popup's opening
-    stage.scrollUpAndDown(state, *popup->list()->getTableView());
-    popup->removeFromParent();
-    stage.app.step();
-}
-void CountryRanking1000(benchmark::State& state) {
-    countryRanking(state, 1000);
-}
-void CountryRanking10(benchmark::State& state) {
-    countryRanking(state, 10);
-}
-BENCHMARK(CountryRanking1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CountryRanking10)->Unit(benchmark::kMicrosecond);
 // ---- end country ----
 
 }  // namespace

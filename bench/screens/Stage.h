@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 
 #include "app/Features.h"
 #include "app/GameApplication.h"
+#include "bench/Interleaved.h"
 #include "data/tables/Database.h"
 #include "engine/base/Notifications.h"
 #include "engine/files/FileUtils.h"
@@ -99,19 +102,73 @@ struct Stage {
         return took.count();
     }
 
-    /// A frame of each of the state's iterations while the list scrolls up and down over the same 400 points, 20 a
-    /// frame, from where it rests.
-    void scrollUpAndDown(benchmark::State& state, engine::ScrollView& list) {
-        const engine::Vec2 start = list.contentOffset();
-        list.setContentOffset(start + engine::Vec2(0, 200));
-        const float way = list.contentOffset().y == start.y ? -1.f : 1.f;
+    /// Moves `list` one step on its way up and down over `travel` points from where it rests, 20 a frame, as a finger
+    /// drags it, past its end where it is shorter than that; then runs the frame: the unit of work of a scrolling
+    /// list. Lists compared scroll over the same travel.
+    struct UpAndDown {
+        engine::ScrollView& list;
+        float travel = 400;
+        engine::Vec2 start = list.contentOffset();
+        /// Whichever way the list can go from where it rests: down the rows of one that rests on its first.
+        float way = list.clamped(start + engine::Vec2(0, 1)).y > start.y ? 1.f : -1.f;
         int frame = 0;
-        for (auto _ : state) {
-            const int step = frame++ % 40;
-            const float along = static_cast<float>(step < 20 ? step : 40 - step) * 20.f;
-            list.setContentOffset(start + engine::Vec2(0, way * along));
+
+        void next(engine::Headless& app) {
+            const int steps = std::max(1, static_cast<int>(travel / 20));
+            const int step = frame++ % (2 * steps);
+            const float along = static_cast<float>(step < steps ? step : 2 * steps - step) * 20.f;
+            list.setContentOffset(start + engine::Vec2(0, way * along), true);
             app.step();
         }
+    };
+
+    /// The points that `list` scrolls from one end to the other.
+    static float travelOf(const engine::ScrollView& list) {
+        return list.maxContainerOffset().y - list.minContainerOffset().y;
+    }
+
+    /// A list opened on stage: the screen that closes it, and the list that scrolls.
+    struct OpenList {
+        engine::Ref<engine::Node> screen;
+        engine::ScrollView* list = nullptr;
+    };
+
+    /// Scrolls a list of each of `rows` rows in turns, all over the same travel, one frame a unit: each one's seconds
+    /// a frame in the counter "rows<N>". The travel is the shortest list's, within 100 and 400 points, so that the
+    /// rows of each move on every frame, and a list too short to scroll is dragged past its end as a finger would.
+    /// `open` puts the rows in place and opens the list, past any opening of its screen.
+    void compareScrolling(benchmark::State& state, const std::vector<int>& rows,
+                          const std::function<OpenList(int rows)>& open) {
+        float travel = 400;
+        for (const int count : rows) {
+            const OpenList opened = open(count);
+            if (!opened.list) return state.SkipWithError("the list did not open");
+            travel = std::min(travel, travelOf(*opened.list));
+            opened.screen->removeFromParent();
+            app.step();
+        }
+        travel = std::max(travel, 100.f);
+        OpenList shown;
+        std::optional<UpAndDown> scroller;
+        std::vector<Side> sides;
+        for (const int count : rows) {
+            sides.push_back({.name = "rows" + std::to_string(count),
+                             .enter =
+                                 [&, count] {
+                                     shown = open(count);
+                                     scroller.emplace(UpAndDown{.list = *shown.list, .travel = travel});
+                                 },
+                             .act = [&] { scroller->next(app); },
+                             .leave =
+                                 [&] {
+                                     scroller.reset();
+                                     shown.screen->removeFromParent();
+                                     shown = {};
+                                     app.step();
+                                 }});
+        }
+        interleave(state, sides, {.rounds = 30, .batch = 20});
+        state.counters["travel"] = travel;
     }
 
     /// Opens and closes each of `entries` `rounds` times over, after a first opening that loads what they share: the
