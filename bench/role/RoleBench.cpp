@@ -4,6 +4,9 @@
 //
 // ratio: the slowest of these screens built and shown against a frame = RoleScreens:slowest / RoleScreens:frame <= 1
 // ratio: turning the pages of 200 items against 5 = PagerScroll/200 / PagerScroll/5 <= 1.2
+// ratio: nodes left by 200 rounds of each workshop = WorkshopRounds:nodesLeft / WorkshopRounds:rounds <= 0
+// ratio: observers left after them = WorkshopRounds:observersLeft / WorkshopRounds:rounds <= 0
+// ratio: timers left after them = WorkshopRounds:timersLeft / WorkshopRounds:rounds <= 0
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -133,6 +136,7 @@ void WorkshopRounds(benchmark::State& state) {
             for (const char* name : kWorkshops) stage.show(*stage.features.findLayout(name));
     }
     stage.app.step();
+    state.counters["rounds"] = kRounds;
     state.counters["nodesLeft"] = static_cast<double>(engine::Node::total()) - static_cast<double>(nodes);
     state.counters["observersLeft"] = static_cast<double>(engine::Observers::total()) - static_cast<double>(observers);
     state.counters["timersLeft"] = static_cast<double>(engine::Timers::total()) - static_cast<double>(timers);
