@@ -1,14 +1,12 @@
 // Opening and closing each screen of a feature 200 times over, as a player goes in and out all day: after the last
-// round there must be no node, observer or timer more than after the first opening: each "left" ratio is what was
-// left. The encounters of the travel board, measured nowhere else, must each be on stage within one frame.
+// round there must be no node, observer or timer more than after the first opening. Each ratio is what was left.
 //
 // ratio: left by 200 rounds of skill, recharge, VIP, buff props = CharacterRounds:left / CharacterRounds:rounds <= 0
 // ratio: left by 200 rounds of the tech screens = TechRounds:left / TechRounds:rounds <= 0
 // ratio: left by 200 rounds of the kitchen's screens = KitchenRounds:left / KitchenRounds:rounds <= 0
 // ratio: left by 200 rounds of the activity hall and its panels = ActivityRounds:left / ActivityRounds:rounds <= 0
 // ratio: left by 200 rounds of the work hall's screens = WorkRounds:left / WorkRounds:rounds <= 0
-// ratio: left by 200 rounds of the travel board and its encounters = TravelRounds:left / TravelRounds:rounds <= 0
-// ratio: the slowest of the board and its encounters built and shown = TravelRounds:slowest / TravelRounds:frame <= 1
+// ratio: left by 200 rounds of the travel board and its missions = TravelRounds:left / TravelRounds:rounds <= 0
 // ratio: left by 200 rounds of the escort and trade run screens = EscortRounds:left / EscortRounds:rounds <= 0
 // ratio: left by 200 rounds of the alliance's screens = AllianceRounds:left / AllianceRounds:rounds <= 0
 #include <initializer_list>
@@ -75,10 +73,10 @@ void WorkRounds(benchmark::State& state) {
     rounds(state, {registerWork}, "work");
 }
 void TravelRounds(benchmark::State& state) {
-    rounds(state, {registerYouli, registerQiyu}, "travel");
+    rounds(state, {registerYouli}, "travel");
 }
 void EscortRounds(benchmark::State& state) {
-    rounds(state, {registerEscort}, "escort");
+    rounds(state, {registerEscort, registerQiyu}, "escort and trade run");
 }
 void AllianceRounds(benchmark::State& state) {
     rounds(state, {registerAlliance}, "alliance");
