@@ -2,6 +2,9 @@
 // closing a workshop again and again leaves nothing behind. The equipment pager is measured with the other long lists.
 //
 // ratio: the slowest of these screens built and shown against a frame = RoleScreens:slowest / RoleScreens:frame <= 1
+// ratio: nodes left by 200 rounds of each workshop = WorkshopRounds:nodesLeft / WorkshopRounds:rounds <= 0
+// ratio: observers left after them = WorkshopRounds:observersLeft / WorkshopRounds:rounds <= 0
+// ratio: timers left after them = WorkshopRounds:timersLeft / WorkshopRounds:rounds <= 0
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -132,6 +135,7 @@ void WorkshopRounds(benchmark::State& state) {
             for (const char* name : kWorkshops) stage.show(*stage.features.findLayout(name));
     }
     stage.app.step();
+    state.counters["rounds"] = kRounds;
     state.counters["nodesLeft"] = static_cast<double>(engine::Node::total()) - static_cast<double>(nodes);
     state.counters["observersLeft"] = static_cast<double>(engine::Observers::total()) - static_cast<double>(observers);
     state.counters["timersLeft"] = static_cast<double>(engine::Timers::total()) - static_cast<double>(timers);

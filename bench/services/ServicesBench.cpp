@@ -1,7 +1,9 @@
-// The costs that screens pay on every frame: a formula shown in a list, a text looked up for each label.
+// The costs that screens pay on every frame: a formula shown in a list, a text looked up for each label. A lookup
+// takes a few tens of nanoseconds and waits for nothing, so it is weighed by the time its thread ran: its wall time
+// swings by half with the machine's load, as the thread is put off its core, however large the catalogue.
 //
 // ratio: a formula against a bare protected call of the same function = Formula / BareCall <= 2
-// ratio: a repeated text lookup, 10,000 entries against 100 = Lookup/10000 / Lookup/100 <= 1.5
+// ratio: a repeated text lookup, 10,000 entries against 100 = Lookup/10000:cpu_time / Lookup/100:cpu_time <= 1.5
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,8 +1,10 @@
 // The game as a player starts it, in real processes under a display of their own, against a bare program that opens
-// the same window, font and keyed database and nothing more.
+// the same window, font and keyed database and nothing more; and a walk through every screen, in a process of its
+// own, against what it held at home.
 //
-// ratio: process start to the login screen against the bare program's start = GameToLogin / BareProgram <= 3
+// ratio: process start to the login screen against the bare program's start = GameToLogin / BareProgram <= 1.5
 // ratio: peak memory at home against the bare program's plus 64 MB = GameAtHome:peak / BareProgram:allowance <= 1
+// ratio: peak memory over a walk through every screen, home's plus 64 MB = ScreenWalk:peak / ScreenWalk:allowance <= 1
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,9 +28,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/screens/Stage.h"
 #include "data/tables/Database.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
+#include "views/components/BaseScene.h"
+#include "views/components/ScreenRegistry.h"
 
 extern char** environ;
 
@@ -43,6 +48,7 @@ constexpr int kHeight = 480;
 /// The login screen's enter button, in window pixels.
 constexpr int kEnterX = 160;
 constexpr int kEnterY = kHeight - 90;
+/// Logged when the login scene is asked for, through the loading scene, and again when it takes the stage.
 constexpr char kLoginShown[] = "runScene:1";
 constexpr char kHomeShown[] = "runScene:10";
 constexpr char kBareReady[] = "ready";
@@ -85,6 +91,48 @@ const bool kBareRun = [] {
     if (const char* database = std::getenv("YAV_BARE_DATABASE")) bareProgram(database);
     return false;
 }();
+
+/// The most that a process has held resident, in bytes: `pid` is a number or "self".
+double peakBytesOf(const std::string& pid) {
+    std::ifstream status("/proc/" + pid + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+constexpr char kWalkVariable[] = "YAV_SCREEN_WALK";
+constexpr char kWalkDone[] = "walked";
+/// Frames that home runs before its peak is read, so that its timelines have played.
+constexpr int kHomeFrames = 60;
+
+/// The walk, run in a process of its own (the bench runs itself with YAV_SCREEN_WALK set): home on the stage as a
+/// player meets it, then every registered screen in turn, built with its sample, shown for a frame and closed. It
+/// prints the peak at home and the peak after the walk.
+void WalkHere(benchmark::State& state) {
+    for (auto _ : state) {
+        bench::Stage stage;
+        const engine::Ref<BaseScene> scene = stage.runScene();
+        const LayoutClass* home = screens().findLayout("MainLayer");
+        if (!home) return state.SkipWithError("no home screen");
+        engine::Ref<engine::Node> main = engine::layouts().build(home->file);
+        scene->addChild(main);
+        home->sample(*main);
+        stage.app.step(kHomeFrames);
+        const double atHome = peakBytesOf("self");
+        main->removeFromParent();
+        stage.app.step();
+        int walked = 0;
+        for (const LayoutClass& entry : screens().layoutClasses()) {
+            stage.show(*scene, entry);
+            ++walked;
+        }
+        std::printf("%s %d %.0f %.0f\n", kWalkDone, walked, atHome, peakBytesOf("self"));
+        std::fflush(stdout);
+    }
+}
+const bool kWalkRegistered =
+    std::getenv(kWalkVariable) && benchmark::RegisterBenchmark("WalkHere", WalkHere)->Iterations(1) != nullptr;
 
 fs::path binDir() {
     return fs::read_symlink("/proc/self/exe").parent_path();
@@ -166,13 +214,7 @@ public:
     }
 
     /// The most the process has held resident, in bytes.
-    double peakBytes() const {
-        std::ifstream status("/proc/" + std::to_string(mPid) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024;
-        }
-        return 0;
-    }
+    double peakBytes() const { return peakBytesOf(std::to_string(mPid)); }
 
 private:
     pid_t mPid = 0;
@@ -283,14 +325,19 @@ void BareProgram(benchmark::State& state) {
 }
 BENCHMARK(BareProgram)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// Until the login scene itself is on the stage, past the loading scene that leads to it.
+bool reachesLogin(Process& game) {
+    return game.waitFor(kLoginShown) && game.waitFor(kLoginShown);
+}
+
 void GameToLogin(benchmark::State& state) {
     {
         Process first = world().game("login");  // the first start installs the database and settings
-        if (!first.waitFor(kLoginShown)) return state.SkipWithError("the login screen did not show");
+        if (!reachesLogin(first)) return state.SkipWithError("the login screen did not show");
     }
     for (auto _ : state) {
         Process game = world().game("login");
-        if (!game.waitFor(kLoginShown)) return state.SkipWithError("the login screen did not show");
+        if (!reachesLogin(game)) return state.SkipWithError("the login screen did not show");
         state.SetIterationTime(secondsSince(game.started()));
     }
 }
@@ -302,7 +349,7 @@ void GameAtHome(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
         Process game = world().game("home", "veteran");
-        if (!game.waitFor(kLoginShown)) return state.SkipWithError("the login screen did not show");
+        if (!reachesLogin(game)) return state.SkipWithError("the login screen did not show");
         bool home = false;
         for (int tap = 0; tap < 20 && !home; ++tap) {
             world().tap(game, kEnterX, kEnterY);
@@ -316,5 +363,24 @@ void GameAtHome(benchmark::State& state) {
     state.counters["peak"] = peak;
 }
 BENCHMARK(GameAtHome)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The walk through every screen in a process of its own, which reports its peaks: at home, and over the walk.
+void ScreenWalk(benchmark::State& state) {
+    for (auto _ : state) {
+        Process walk({fs::read_symlink("/proc/self/exe").string(), "--benchmark_filter=^WalkHere/"},
+                     {{kWalkVariable, "1"}, {"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+        const auto line = walk.waitFor(kWalkDone, std::chrono::minutes(5));
+        if (!line) return state.SkipWithError("the walk did not finish");
+        int screens = 0;
+        double home = 0, peak = 0;
+        if (std::sscanf(line->c_str(), "walked %d %lf %lf", &screens, &home, &peak) != 3)
+            return state.SkipWithError("the walk said something else");
+        state.counters["screens"] = screens;
+        state.counters["home"] = home;
+        state.counters["peak"] = peak;
+        state.counters["allowance"] = home + 64.0 * 1024 * 1024;
+    }
+}
+BENCHMARK(ScreenWalk)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
