@@ -49,8 +49,8 @@ namespace {
 /// Actions a seed plays, short for CI and long for a deeper search; `YAV_MONKEY_ACTIONS` sets another count.
 constexpr int kShortActions = 300;
 constexpr int kLongActions = 3000;
-/// One frame in this many is drawn: what the frames do is what the play is after, and drawing is most of a frame's
-/// cost; every action still shows several drawn frames.
+/// One frame in this many is drawn, unless `YAV_MONKEY_DRAW_EVERY` sets another: what the frames do is what the play
+/// is after, and drawing is most of a frame's cost; every action still shows several drawn frames.
 constexpr int kDrawEvery = 8;
 /// A request number sent more than this often within `kLoopWindow` seconds of play, with no player action between,
 /// is a loop.
@@ -95,6 +95,11 @@ std::vector<uint32_t> seedsToRun() {
     std::istringstream given(std::getenv("YAV_MONKEY_SEEDS") ? std::getenv("YAV_MONKEY_SEEDS") : "1");
     for (uint32_t seed; given >> seed;) seeds.push_back(seed);
     return seeds;
+}
+
+int drawEvery() {
+    if (const char* every = std::getenv("YAV_MONKEY_DRAW_EVERY")) return std::max(1, std::atoi(every));
+    return kDrawEvery;
 }
 
 int actionsPerSeed() {
@@ -155,7 +160,7 @@ public:
 
     void play(int actions) {
         mDriver.emplace(test::DriverOptions{
-            .server = &mServer, .account = mAccount == kNewcomer ? "" : mAccount, .drawEvery = kDrawEvery});
+            .server = &mServer, .account = mAccount == kNewcomer ? "" : mAccount, .drawEvery = drawEvery()});
         if (mAccount != kNewcomer) enterAsVeteran();
         if (mLedHome) enterAsNewcomer();
         if (testing::Test::HasFatalFailure()) return;
@@ -226,11 +231,13 @@ public:
 
 private:
     /// Until `done` holds, noting what shows on every frame: the screens on the way in show only a moment.
-    [[nodiscard]] bool noting(const std::function<bool()>& done) {
-        return mDriver->waitFor([&] {
-            note();
-            return done();
-        });
+    [[nodiscard]] bool noting(const std::function<bool()>& done, float seconds = test::Driver::kPatience) {
+        return mDriver->waitFor(
+            [&] {
+                note();
+                return done();
+            },
+            seconds);
     }
 
     /// Logs in as a veteran and closes the day's news, as a player does every day.
@@ -258,12 +265,12 @@ private:
         ASSERT_TRUE(driver.tap("进入游戏"));
         ASSERT_TRUE(noting([&] { return driver.shows("创建角色") && !shown<BeginLayer>(); }));
         ASSERT_TRUE(driver.tap("创建角色"));
-        ASSERT_TRUE(noting([&] { return driver.shows("点击继续"); }));
-        for (int page = 0; page < 20 && driver.shows("点击继续"); ++page) {
-            ASSERT_TRUE(driver.tap("点击继续"));
-            ASSERT_TRUE(noting([&] { return !driver.shows(kWaiting); }));
+        const auto weapons = [&] { return driver.shows("选择兵器") && driver.shows("确定"); };
+        for (int page = 0; page < 40 && !weapons(); ++page) {
+            (void)driver.tap("点击继续");
+            (void)noting([&] { return false; }, 0.5f);
         }
-        ASSERT_TRUE(noting([&] { return driver.shows("选择兵器"); }));
+        ASSERT_TRUE(weapons()) << standing();
         ASSERT_TRUE(driver.tap("确定"));
         ASSERT_TRUE(noting([] { return sceneIs(scene_id::kHome); }));
         ASSERT_TRUE(driver.waitFor([&] { return !driver.shows(kWaiting); }));
