@@ -46,9 +46,10 @@
 
 namespace {
 
-/// Actions a seed plays, short for CI and long for a deeper search; `YAV_MONKEY_ACTIONS` sets another count.
+/// Actions a seed plays, short for CI and long for a deeper search (48 long seeds play over 500,000 actions);
+/// `YAV_MONKEY_ACTIONS` sets another count.
 constexpr int kShortActions = 300;
-constexpr int kLongActions = 3000;
+constexpr int kLongActions = 10'500;
 /// One frame in this many is drawn, unless `YAV_MONKEY_DRAW_EVERY` sets another: what the frames do is what the play
 /// is after, and drawing is most of a frame's cost; every action still shows several drawn frames.
 constexpr int kDrawEvery = 8;
