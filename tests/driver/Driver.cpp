@@ -62,6 +62,7 @@ engine::AppOptions optionsFor(const DriverOptions& options) {
     app.width = options.width;
     app.height = options.height;
     app.designSize = Driver::designSizeFor(options.width, options.height);
+    app.drawEvery = options.drawEvery;
     return app;
 }
 

@@ -39,6 +39,8 @@ struct DriverOptions {
     devserver::DevServer* server = nullptr;
     /// The platform account that the game signs in with; empty: the player chooses on the login screen.
     std::string account;
+    /// One frame in this many is drawn (pictures always are): a long run that only plays draws few.
+    int drawEvery = 1;
 };
 
 /// A request that a screen sent: its number and its packed body.

@@ -41,20 +41,28 @@
 #include "views/components/SceneManager.h"
 #include "views/components/Screen.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/entry/BeginLayer.h"
+#include "views/map/TiledLayer.h"
 
 namespace {
 
-/// Actions a seed plays, short for CI and long for a deeper search; `YAV_MONKEY_ACTIONS` sets another count.
+/// Actions a seed plays, short for CI and long for a deeper search (48 long seeds play over 500,000 actions);
+/// `YAV_MONKEY_ACTIONS` sets another count.
 constexpr int kShortActions = 300;
-constexpr int kLongActions = 3000;
+constexpr int kLongActions = 10'500;
+/// One frame in this many is drawn, unless `YAV_MONKEY_DRAW_EVERY` sets another: what the frames do is what the play
+/// is after, and drawing is most of a frame's cost; every action still shows several drawn frames.
+constexpr int kDrawEvery = 8;
 /// A request number sent more than this often within `kLoopWindow` seconds of play, with no player action between,
 /// is a loop.
 constexpr size_t kLoopBound = 12;
 constexpr double kLoopWindow = 10;
 /// Back presses and close taps within which every screen leads home once the server behaves.
 constexpr int kWayHomeBound = 60;
-/// The accounts a run plays: the veteran has every function open; the newcomer begins at the login screen.
+/// The accounts a run plays: the veteran has every function open and leads the veterans' alliance; the loner is a
+/// veteran who has left it; the newcomer begins at the login screen.
 constexpr char kVeteran[] = "veteran1";
+constexpr char kLoner[] = "veteran2";
 constexpr char kNewcomer[] = "newcomer";
 constexpr char kWaiting[] = "请稍候……";
 constexpr char kLeaveQuestion[] = "确定要离开游戏吗?";
@@ -64,11 +72,35 @@ constexpr char kLeaveQuestion[] = "确定要离开游戏吗?";
 constexpr std::string_view kWayOutWords[] = {"关闭", "返回",   "取消",     "确定", "进入游戏", "点击继续", "继续",
                                              "跳过", "知道了", "创建角色", "领取", "出征",     "忽略"};
 
+/// The registered screens that no road of the game leads to, with the reason; the report names them beside the
+/// screens reached, and any other registered screen that no seed reached is unexplained.
+constexpr std::pair<std::string_view, std::string_view> kNoRoad[] = {
+    {"GameExitTipLayer", "nothing in the game opens it: leaving is asked by the message box"},
+    {"TestT", "a layout class that nothing creates"},
+    {"PassportChooseLayer", "nothing opens it: the platform signs in by itself"},
+    {"PassportLoginLayer", "only the passport chooser opens it"},
+    {"PassportRegLayer", "only the passport chooser opens it"},
+    {"IntroLayer", "nothing in the game opens it"},
+    {"StoryLayer", "nothing in the game opens it"},
+    {"StoryStepNode", "only the story screen builds it"},
+    {"SocialShareLayer", "nothing in the game opens it"},
+    {"JustFightLayer", "nothing in the game opens it"},
+    {"JustFightSprite", "only the single fight screen builds it"},
+    {"GuanZhiNode", "nothing in the game builds it"},
+    {"SkillBoxLayer", "no code and no layout of the pack builds it"},
+    {"EnemyNode", "no code and no layout of the pack builds it: the enemy list shows friend rows"},
+};
+
 std::vector<uint32_t> seedsToRun() {
     std::vector<uint32_t> seeds;
     std::istringstream given(std::getenv("YAV_MONKEY_SEEDS") ? std::getenv("YAV_MONKEY_SEEDS") : "1");
     for (uint32_t seed; given >> seed;) seeds.push_back(seed);
     return seeds;
+}
+
+int drawEvery() {
+    if (const char* every = std::getenv("YAV_MONKEY_DRAW_EVERY")) return std::max(1, std::atoi(every));
+    return kDrawEvery;
 }
 
 int actionsPerSeed() {
@@ -116,12 +148,22 @@ public:
     explicit Monkey(uint32_t seed) : mSeed(seed), mRandom(seed), mServer({.seed = seed}) {
         engine::seedRandom(seed);
         mServer.start();
-        mAccount = seed % 4 == 3 ? kNewcomer : kVeteran;
+        // A quarter of the seeds play the newcomer: half of them from the login screen on at random, half led
+        // through the role's creation to home first; one seed in eight plays a veteran without an alliance.
+        mAccount = seed % 4 == 3 ? kNewcomer : seed % 8 == 1 ? kLoner : kVeteran;
+        mLedHome = seed % 8 == 7;
+        if (mAccount == kLoner) {
+            mServer.inspect([now = mServer.clock().now()](devserver::World& world) {
+                if (auto& role = world.account(kLoner, now).role) role->role.allianceId = 0;
+            });
+        }
     }
 
     void play(int actions) {
-        mDriver.emplace(test::DriverOptions{.server = &mServer, .account = mAccount == kVeteran ? mAccount : ""});
-        if (mAccount == kVeteran) enterAsVeteran();
+        mDriver.emplace(test::DriverOptions{
+            .server = &mServer, .account = mAccount == kNewcomer ? "" : mAccount, .drawEvery = drawEvery()});
+        if (mAccount != kNewcomer) enterAsVeteran();
+        if (mLedHome) enterAsNewcomer();
         if (testing::Test::HasFatalFailure()) return;
         mInjector.emplace(mServer, mSeed, test::Injector::Rates{});
         for (int action = 0; action < actions && !mLoop && !engine::director().hasEnded(); ++action) {
@@ -152,16 +194,23 @@ public:
         return atHome();
     }
 
+    /// What the seed played and reached; the lines "screens:", "registered:" and "no road:" are read by
+    /// `./check monkey`, which joins the seeds' reach.
     std::string report() {
-        std::set<std::string> reached(mScreens.begin(), mScreens.end());
         std::string scenes;
         for (const int id : mScenes) scenes += fmt::format(" {}", id);
         std::string shown;
-        for (const auto& name : reached) shown += " " + name;
+        for (const auto& name : mScreens) shown += " " + name;
         std::string registered;
         for (const LayoutClass& layout : screens().layoutClasses()) registered += " " + layout.name;
-        return fmt::format("seed {}: {} actions as {}; injected {}\nscenes:{}\nscreens:{}\nregistered:{}\n", mSeed,
-                           mActions, mAccount, mInjected, scenes, shown, registered);
+        std::string noRoad;
+        for (const auto& [name, reason] : kNoRoad) {
+            const bool known = screens().findLayout(std::string(name)) != nullptr;
+            noRoad += fmt::format("no road: {} {}{}\n", name, known ? "" : "(not registered) ", reason);
+        }
+        return fmt::format("seed {}: {} actions as {}{}; injected {}\nscenes:{}\nscreens:{}\nregistered:{}\n{}", mSeed,
+                           mActions, mAccount, mLedHome ? ", led home" : "", mInjected, scenes, shown, registered,
+                           noRoad);
     }
 
     const std::optional<std::string>& loop() const { return mLoop; }
@@ -182,18 +231,64 @@ public:
     }
 
 private:
-    /// Logs in as the veteran and closes the day's news, as a player does every day.
+    /// Until `done` holds, noting what shows on every frame: the screens on the way in show only a moment.
+    [[nodiscard]] bool noting(const std::function<bool()>& done, float seconds = test::Driver::kPatience) {
+        return mDriver->waitFor(
+            [&] {
+                note();
+                return done();
+            },
+            seconds);
+    }
+
+    /// Logs in as a veteran and closes the day's news, as a player does every day.
     void enterAsVeteran() {
         test::Driver& driver = *mDriver;
-        ASSERT_TRUE(driver.waitForScene(scene_id::kLogin));
+        ASSERT_TRUE(noting([] { return sceneIs(scene_id::kLogin); }));
         ASSERT_TRUE(driver.waitForText("桃园"));
         ASSERT_TRUE(driver.tap("进入游戏"));
-        ASSERT_TRUE(driver.waitForText(kVeteran));
+        ASSERT_TRUE(driver.waitForText(mAccount));
         ASSERT_TRUE(driver.tap("进入游戏"));
         ASSERT_TRUE(driver.waitForScene(scene_id::kHome));
         ASSERT_TRUE(driver.waitFor([&] { return !driver.shows(kWaiting); }));
         driver.wait(1);
         if (driver.tapMember("mEnterButton")) driver.wait(1);
+    }
+
+    /// Creates the newcomer's role with the name the server offers, reads the opening story, takes the weapon and
+    /// closes the day's news at home, as a new player does.
+    void enterAsNewcomer() {
+        test::Driver& driver = *mDriver;
+        ASSERT_TRUE(noting([] { return sceneIs(scene_id::kLogin); }));
+        ASSERT_TRUE(driver.waitForText("桃园"));
+        ASSERT_TRUE(driver.tap("进入游戏"));
+        ASSERT_TRUE(driver.waitForText(kNewcomer));
+        ASSERT_TRUE(driver.tap("进入游戏"));
+        ASSERT_TRUE(noting([&] { return driver.shows("创建角色") && !shown<BeginLayer>(); }));
+        ASSERT_TRUE(driver.tap("创建角色"));
+        const auto weapons = [&] { return driver.shows("选择兵器") && driver.shows("确定"); };
+        for (int page = 0; page < 40 && !weapons(); ++page) {
+            (void)driver.tap("点击继续");
+            (void)noting([&] { return false; }, 0.5f);
+        }
+        ASSERT_TRUE(weapons()) << standing();
+        ASSERT_TRUE(driver.tap("确定"));
+        ASSERT_TRUE(noting([] { return sceneIs(scene_id::kHome); }));
+        ASSERT_TRUE(driver.waitFor([&] { return !driver.shows(kWaiting); }));
+        driver.wait(1);
+        if (driver.tapMember("mEnterButton")) driver.wait(1);
+    }
+
+    static bool sceneIs(int id) {
+        const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
+        return scene && scene->getSceneID() == id;
+    }
+
+    template <class T>
+    static bool shown() {
+        bool found = false;
+        forEachShown([&](engine::Node& node) { found |= dynamic_cast<T*>(&node) != nullptr; });
+        return found;
     }
 
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(mRandom); }
@@ -209,12 +304,30 @@ private:
         if (engine::Node* scene = engine::director().runningScene()) test::forEachShown(*scene, visit);
     }
 
+    /// What a finger can press, the tile maps' objects and figures among the buttons: a player taps a building, a
+    /// townsman or another player's figure as he taps a button.
     std::vector<engine::Node*> pressables() {
         std::vector<engine::Node*> found;
         forEachShown([&](engine::Node& node) {
             if (pressable(node)) found.push_back(&node);
+            if (auto* map = dynamic_cast<TiledLayer*>(&node)) mapTargets(*map, found);
         });
         return found;
+    }
+
+    /// A tile map's objects and the other players' figures on it that show on the screen.
+    static void mapTargets(TiledLayer& map, std::vector<engine::Node*>& found) {
+        if (!map.isTouchEnabled() || !map.getTileMap()) return;
+        const engine::Size window = engine::director().winSize();
+        const auto add = [&](engine::Node* node) {
+            if (!node || !node->isVisible() || node->contentSize().width < 1) return;
+            const engine::Vec2 middle = middleOf(*node);
+            if (middle.x < 0 || middle.y < 0 || middle.x > window.width || middle.y > window.height) return;
+            if (engine::touchReaches(*node, middle)) found.push_back(node);
+        };
+        for (const auto& [key, object] : map.objects()) add(map.getTileMap()->childByTag(static_cast<int>(key)));
+        if (map.othersNode() && map.othersNode()->isVisible())
+            for (const auto& [id, figure] : map.figures()) add(figure.get());
     }
 
     /// A button that closes a screen or leads on: a close picture, or one of the way-out words, but never one whose
@@ -387,6 +500,18 @@ private:
                 return mLoop.has_value();
             },
             seconds);
+        followClock(seconds);
+    }
+
+    /// The server's clock runs with the game's through play, its timed events with it: the alliance war's rounds,
+    /// the team war's made-up teams and fights, the day's turn.
+    void followClock(float seconds) {
+        mServerLag += seconds;
+        const auto whole = static_cast<int64_t>(mServerLag);
+        if (whole == 0) return;
+        mServerLag -= static_cast<float>(whole);
+        mServer.clock().advance(whole);
+        mServer.tick();
     }
 
     void playerActed() { mRecent.clear(); }
@@ -423,6 +548,8 @@ private:
     std::optional<test::Driver> mDriver;
     std::optional<test::Injector> mInjector;
     std::string mAccount;
+    bool mLedHome = false;
+    float mServerLag = 0;
 
     int mActions = 0;
     int mPushes = 0;

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Activity.h"
 #include "net/protocol/messages/Role.h"
+#include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
 #include "services/animation/AnimationManager.h"
@@ -466,9 +467,17 @@ bool PaodingScene::init() {
 void PaodingScene::onEnter() {
     BaseScene::onEnter();
     stage().observe(&PaodingScene::onBack414, this);
+    stage().observe(&PaodingScene::onBack1, this);
     CCmd411 request;
     request.activityId = PaodingLayer::kActivityId;
-    request.execute();
+    sendRequest(request);
+}
+
+void PaodingScene::onBack1(const SCmd1&) {
+    if (mLayer || !refusedSinceRequest()) return;
+    SceneManager& scenes = SceneManager::sharedSceneManager();
+    if (scenes.isRunningScenePushed()) return scenes.popTopScene();
+    screens().runScene(kHomeScene, true);
 }
 
 void PaodingScene::onBack414(const SCmd414& message) {

@@ -17,6 +17,7 @@
 
 struct SCmd122;
 struct SCmd414;
+struct SCmd1;
 
 class PaodingLayer : public Screen<engine::Layer> {
 public:
@@ -90,7 +91,8 @@ private:
     int mPage = kFeast;
 };
 
-/// Asks for the feast's state on entering, and builds the kitchen when it comes.
+/// Asks for the feast's state on entering, and builds the kitchen when it comes. Refused before the kitchen came, it
+/// leaves as the kitchen's close button does: an empty scene has nothing to tap.
 class PaodingScene : public BaseScene {
 public:
     static constexpr int kSceneId = 232;
@@ -103,6 +105,7 @@ protected:
 
 private:
     void onBack414(const SCmd414& message);
+    void onBack1(const SCmd1& message);
 
     engine::Ref<PaodingLayer> mLayer;
 };

@@ -1,5 +1,6 @@
 #include "engine/view/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -27,7 +28,8 @@ size_t characterLength(unsigned char first) {
 }  // namespace
 
 App::App(const AppOptions& options)
-    : mView(std::make_unique<View>(options.title, options.width, options.height, options.visible)) {
+    : mView(std::make_unique<View>(options.title, options.width, options.height, options.visible)),
+      mDrawEvery(std::max(options.drawEvery, 1)) {
     mView->setDesignResolution(options.designSize);
 }
 
@@ -54,7 +56,7 @@ void App::run() {
 void App::frame(float seconds) {
     handleEvents();
     director().step(seconds);
-    if (!mInBackground) mView->drawFrame();
+    if (!mInBackground && ++mFrames % static_cast<unsigned>(mDrawEvery) == 0) mView->drawFrame();
 }
 
 void App::handleEvents() {

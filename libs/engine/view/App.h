@@ -23,6 +23,9 @@ struct AppOptions {
     Size designSize{320, 480};
     /// False for running with no display.
     bool visible = true;
+    /// One frame in this many is drawn; the others run input and the director's step alone. A player's game draws
+    /// every frame; a long headless run that needs only what the frames do draws few.
+    int drawEvery = 1;
 };
 
 /// The window, its input and the frame loop. Input from SDL reaches the touch dispatcher (the mouse is finger 0,
@@ -44,7 +47,8 @@ public:
     /// Handles the input that is waiting.
     void handleEvents();
     void handleEvent(const SDL_Event& event);
-    /// One frame of `seconds`: input, the director's step, and a drawing unless the game is in the background.
+    /// One frame of `seconds`: input, the director's step, and a drawing unless the game is in the background or the
+    /// frame is one of those that `drawEvery` leaves undrawn.
     void frame(float seconds);
 
     bool quitRequested() const { return mQuit; }
@@ -53,6 +57,8 @@ private:
     void pointer(int id, int phase, Vec2 pixel);
 
     std::unique_ptr<View> mView;
+    int mDrawEvery = 1;
+    unsigned mFrames = 0;
     bool mInBackground = false;
     bool mMouseDown = false;
     bool mQuit = false;

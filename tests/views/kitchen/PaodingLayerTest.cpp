@@ -1,4 +1,6 @@
 // The kitchen: the feast's countdown and enjoying it, the massage's offer, the dishes' buff times, and the pages.
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "data/model/ModelStore.h"
@@ -7,10 +9,13 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Timers.h"
+#include "net/Dispatch.h"
 #include "net/protocol/messages/Activity.h"
+#include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
 #include "services/core/Clock.h"
+#include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
@@ -329,6 +334,37 @@ TEST_F(PaodingLayerTest, TheSceneBuildsTheKitchenFromTheFeastsAnswer) {
     engine::post(SCmd414::kNotification, answer);
     EXPECT_EQ(kitchenScene->layer()->getTimeLeft(), 0u);
     EXPECT_TRUE(kitchenScene->layer()->boundMember("mManhanLayer")->childByTag(4)->isVisible());
+}
+
+/// The server's refusal of the feast's state, decoded as the socket thread does.
+void refuseTheFeast() {
+    SCmd1 refusal;
+    refusal.commandId = -411;
+    refusal.code = 1;
+    refusal.content = "服务器繁忙";
+    const std::string body = wire::pack(refusal);
+    wire::MessageDecoder<SCmd1> decoder;
+    std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
+    MTNotificationQueue::sharedNotificationQueue().drain();
+}
+
+TEST_F(PaodingLayerTest, ARefusalBeforeTheKitchenCameLeavesTheEmptySceneAndOneAfterItKeepsTheKitchen) {
+    auto refused = PaodingScene::create();
+    engine::director().replaceScene(refused);
+    driver.step();
+    refuseTheFeast();
+    driver.step(3);
+    EXPECT_NE(engine::director().runningScene(), refused.get()) << "an empty scene has nothing to tap";
+
+    auto shown = PaodingScene::create();
+    engine::director().replaceScene(shown);
+    driver.step();
+    engine::post(SCmd414::kNotification, SCmd414{});
+    driver.step();
+    ASSERT_NE(shown->layer(), nullptr);
+    refuseTheFeast();
+    driver.step(3);
+    EXPECT_EQ(engine::director().runningScene(), shown.get());
 }
 
 /// 200 rounds of opening and closing the kitchen, on each of its starting pages with the feast closed and open, leave
