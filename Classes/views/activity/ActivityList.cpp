@@ -1,0 +1,37 @@
+#include "views/activity/ActivityList.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/scene/Director.h"
+
+namespace activity {
+
+namespace {
+
+/// The height of the window that the hall keeps outside a panel's list.
+constexpr float kListMargins = 66 + 50;
+
+}  // namespace
+
+void PanelList::buildTable(const char* name) {
+    if (mTable) removeChild(mTable);
+    const engine::Size window = engine::winSize();
+    mTable = TableViewExt::create(this, {window.width, window.height - kListMargins});
+    mTable->setDirection(engine::ScrollView::Direction::Vertical);
+    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
+    mTable->setPosition(0, 0);
+    mTable->setTableDelegate(this);
+    addChild(mTable);
+    mTable->reloadData();
+    // Filled from the top, the list opens on its first rows.
+    mTable->setContentOffset(mTable->minContainerOffset());
+    mTable->setTableViewName(name);
+    mTable->setPageNum(static_cast<uint16_t>(std::min<size_t>(mIds.size(), UINT16_MAX)));
+}
+
+engine::Size PanelList::tableCellSizeForIndex(engine::TableView&, int) {
+    return {engine::winSize().width, kRowHeight};
+}
+
+}  // namespace activity
