@@ -7,17 +7,13 @@
 
 namespace activity {
 
-namespace {
-
-/// The height of the window that the hall keeps outside a panel's list.
-constexpr float kListMargins = 66 + 50;
-
-}  // namespace
-
 void PanelList::buildTable(const char* name) {
+    buildTable(name, engine::winSize().height - kListMargins);
+}
+
+void PanelList::buildTable(const char* name, float height) {
     if (mTable) removeChild(mTable);
-    const engine::Size window = engine::winSize();
-    mTable = TableViewExt::create(this, {window.width, window.height - kListMargins});
+    mTable = TableViewExt::create(this, {engine::winSize().width, height});
     mTable->setDirection(engine::ScrollView::Direction::Vertical);
     mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
     mTable->setPosition(0, 0);

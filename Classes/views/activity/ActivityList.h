@@ -1,5 +1,5 @@
-// The list of an activity panel (the login prizes, the flash sale): its header row first, then a row per entry, each
-// as wide as the window, filled from the top and paged under the list's own name.
+// The list of an activity panel (the login prizes, the flash sale, the worship): its header row first, then a row per
+// entry, each as wide as the window, filled from the top and paged under the list's own name.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@ namespace activity {
 class PanelList : public Staged<engine::Layer>, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static constexpr float kRowHeight = 86;
+    /// The height of the window that the hall keeps outside a panel's list.
+    static constexpr float kListMargins = 66 + 50;
 
     const std::vector<uint32_t>& getTableViewData() const { return mIds; }
     void setTableViewData(std::vector<uint32_t> ids) { mIds = std::move(ids); }
@@ -26,8 +28,10 @@ public:
     void tableCellTouched(engine::TableView&, engine::TableViewCell&) override {}
 
 protected:
-    /// Builds the table anew under `name`, one page a row, open on its first rows.
+    /// Builds the table anew under `name`, `height` high (the window less the hall's margins when none is given), one
+    /// page a row, open on its first rows.
     void buildTable(const char* name);
+    void buildTable(const char* name, float height);
 
     std::vector<uint32_t> mIds;
 
