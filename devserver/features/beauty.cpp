@@ -191,10 +191,9 @@ void beautyList(Exchange& exchange, const CCmd140&) {
 
 /// Request 141: into battle (replacing one, or taking a free place) or out of it.
 void lineUp(Exchange& exchange, const CCmd141& request) {
-    Account* account = playing(exchange);
-    if (!account) return;
-    Role& role = *account->role;
-    if (!requested(exchange, role, request.playerBeautyId)) return;
+    const std::optional<Requested> found = requestedBeauty(exchange, request.playerBeautyId);
+    if (!found) return;
+    Role& role = found->role;
     auto& out = role.beautiesOut.playerBeautyIds;
     const auto at = std::ranges::find(out, request.playerBeautyId);
     if (request.beautyState == 0) {
