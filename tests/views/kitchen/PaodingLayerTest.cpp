@@ -8,6 +8,7 @@
 #include "net/protocol/messages/Activity.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
+#include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Rounds.h"
 #include "views/components/BaseScene.h"
@@ -229,6 +230,8 @@ TEST_F(PaodingLayerTest, TheMassageOffersWhatTheRoomAndTheDaysPurchasesAllow) {
 }
 
 TEST_F(PaodingLayerTest, EachDishShowsTheTimeItsBuffHasLeft) {
+    // The time left is read from the wall clock: a clock that stands still keeps it from turning a second under load.
+    gameclock::setClockSource(std::make_shared<ManualClock>(1'798'509'600, 8 * 3600));
     const uint32_t now = model::nowSeconds();
     player().getPlayerBuffMap()[1] = {1, 1, "", 90061};
     player().getPlayerBuffTimeMap()[1] = now;
@@ -256,6 +259,7 @@ TEST_F(PaodingLayerTest, EachDishShowsTheTimeItsBuffHasLeft) {
     EXPECT_TRUE(driver.shows("选择增益道具"));
     kitchen->clickBlank(nullptr);
     EXPECT_FALSE(panel->isVisible());
+    gameclock::setClockSource(nullptr);
 }
 
 TEST_F(PaodingLayerTest, PagesComeUpFromTheOpeningViewAndSwapWithTheMenuHeld) {
