@@ -10,8 +10,8 @@
 // ratio: left by 200 rounds of the escort and trade run screens = EscortRounds:left / EscortRounds:rounds <= 0
 // ratio: left by 200 rounds of the alliance's screens = AllianceRounds:left / AllianceRounds:rounds <= 0
 // ratio: left by 200 rounds of the alliance war and bounty = WarRounds:left / WarRounds:rounds <= 0
-// ratio: left by 200 rounds of the country, assistant, goals and ranking = CountryRounds:left / CountryRounds:rounds <=
-// 0 ratio: left by 200 rounds of the team war and both shops = TeamWarRounds:left / TeamWarRounds:rounds <= 0
+// ratio: left by 200 rounds of the country and its pages = CountryRounds:left / CountryRounds:rounds <= 0
+// ratio: left by 200 rounds of the team war and both shops = TeamWarRounds:left / TeamWarRounds:rounds <= 0
 #include <initializer_list>
 #include <string_view>
 #include <vector>

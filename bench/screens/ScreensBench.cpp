@@ -10,8 +10,8 @@
 // ratio: the slowest screen of the work hall against a frame = WorkScreens:slowest / WorkScreens:frame <= 1
 // ratio: the slowest country screen against a frame = CountryScreens:slowest / CountryScreens:frame <= 1
 // ratio: the country scene and its pages against a frame = CountrySceneShown:slowest / CountrySceneShown:frame <= 1
-// ratio: the slowest team-war or alliance-shop screen against a frame = TeamWarScreens:slowest / TeamWarScreens:frame
-// <= 1 ratio: the slowest alliance-war or bounty screen against a frame = WarScreens:slowest / WarScreens:frame <= 1
+// ratio: the slowest team-war or alliance-shop screen = TeamWarScreens:slowest / TeamWarScreens:frame <= 1
+// ratio: the slowest alliance-war or bounty screen = WarScreens:slowest / WarScreens:frame <= 1
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
