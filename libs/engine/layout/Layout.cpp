@@ -360,6 +360,16 @@ Ref<Node> LayoutReader::build(std::string_view file) {
             }
         }
     }
+    // A class is not told it is loaded with members it relies on missing: an update's layout may lack any.
+    for (const auto& node : build.loaded) {
+        const std::vector<std::string> lacked = dynamic_cast<LayoutOwner*>(node.get())->lackedParts();
+        if (!lacked.empty()) {
+            std::string parts;
+            for (const std::string& part : lacked) parts += (parts.empty() ? "" : ", ") + part;
+            complain("{}: refused, as a node of it lacks {}", file, parts);
+            return nullptr;
+        }
+    }
     for (const auto& node : build.loaded) dynamic_cast<LayoutOwner*>(node.get())->onLayoutLoaded();
     for (const auto& done : build.done) {
         if (!done->timelines->autoPlay().empty()) done->timelines->play(done->timelines->autoPlay());
