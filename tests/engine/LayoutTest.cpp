@@ -278,6 +278,22 @@ TEST_F(Layouts, EachFaultIsOneComplaintAndTheRestIsBuilt) {
     EXPECT_TRUE(test::complained("Shared.ccbi has no root node"));
 }
 
+TEST_F(Layouts, NumbersPastWhatTheirPropertiesHoldAreFaults) {
+    test::writeFile("Vast.ccbi", R"(<layout><Node>
+  <Node tag="1e30" pos="3e38+3e38,0" size="100%,1e38+1e38+1e38+1e38"/>
+</Node></layout>)");
+    const Ref<Node> root = layouts().build("Vast.ccbi");
+    ASSERT_TRUE(root);
+    const Node& node = *root->children().front();
+    EXPECT_EQ(node.tag(), 0);
+    EXPECT_EQ(node.position(), Vec2());
+    EXPECT_EQ(node.contentSize(), Size());
+    for (const auto* complaint : {"tag \"1e30\" of Node: not a whole number that fits", "pos \"3e38+3e38,0\"",
+                                  "size \"100%,1e38+1e38+1e38+1e38\""}) {
+        EXPECT_TRUE(test::complained(complaint)) << complaint;
+    }
+}
+
 TEST_F(Layouts, ALayoutThatIncludesItselfIsRefused) {
     test::writeFile("Loop.ccbi", R"(<layout><Node><include file="Loop.ccbi"/></Node></layout>)");
     test::writeFile("A.ccbi", R"(<layout><Node><Node><include file="B.ccbi"/></Node></Node></layout>)");

@@ -1,6 +1,6 @@
 // Any bytes, as one of the configuration files that an update may bring or as the JSON column of a static
 // configuration row, leave the game's configuration loaded: a file that cannot serve is a complaint naming it, and
-// the packaged one serves in its place. What was loaded is then read as the screens read it. The first byte chooses
+// the packaged one serves in its place. The constants and id lists made of them are then read. The first byte chooses
 // the file or the row.
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::invalid_argument&) {
         __builtin_trap();  // the packaged file serves when the update's cannot
     }
-    // As the screens read them.
     (void)config.constantForKey("YOULI_USED_PROP_ID");
     for (const auto& [key, value] : config.getConstantsMap()) (void)std::atoi(value.c_str());
     for (const auto& [key, ids] : config.getPropMapRelation()) (void)ids.size();

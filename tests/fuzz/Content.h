@@ -48,7 +48,8 @@ public:
 
     std::vector<std::string> take() { return std::exchange(mLines, {}); }
 
-    /// Traps unless some complaint since the last `take` names `file`; then forgets them.
+    /// Traps unless some complaint since the last `take` names `file` (a part of a file's name, such as ".ccbi"); then
+    /// forgets them.
     void expectNaming(std::string_view file) {
         bool named = false;
         for (const std::string& line : take()) named = named || line.find(file) != std::string::npos;

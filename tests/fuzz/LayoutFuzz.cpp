@@ -1,7 +1,8 @@
 // Any bytes, as the layout of a screen that an update brought, are built by the game's own reader with every class
 // of the game known: a layout that builds binds its members and handlers, is put on stage, is filled as a player
 // would meet it and plays its opening; one that cannot build, or lacks a part its class needs, is a complaint naming
-// the file and no screen. The file may include and import the sample pack's layouts.
+// a layout file (this one, or one it includes) and no screen. The file may include and import the sample pack's
+// layouts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -114,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         app.step(kOpeningFrames);
         root->removeFromParent();
     } else {
-        complaints.expectNaming("Fuzzed.ccbi");
+        complaints.expectNaming(".ccbi");  // this file, or one that it includes or imports
     }
     complaints.take();
     return 0;

@@ -92,6 +92,7 @@ TEST_F(ConfigFiles, AnUpdatedFileThatCannotServeGivesWayToThePackagedOne) {
         EXPECT_EQ(config.constantForKey("BEATY_WORK_FUN_ID"), "31");
         EXPECT_TRUE(test::complained("written/config/constants.json: the configuration file"));
     }
+    std::filesystem::remove(test::scratchDir() / "written/config/constants.json");
     test::writeFile("written/config/mission_guilder_row.json", R"({"1": 1003})");
     config.load();
     EXPECT_EQ(config.getMissionGuilderRow(), (std::vector<uint32_t>{1001, 1002}));

@@ -67,7 +67,7 @@ Json::Value readJsonConfig(const std::string& name, const std::string& loader, J
     std::vector<std::filesystem::path> candidates;
     if (const auto path = files.readablePath(name)) candidates.push_back(*path);
     // An update's copy that cannot serve gives way to the packaged one.
-    if (const std::string packaged = YavFileUtils::packagedPath(name);
+    if (const std::string packaged = YavFileUtils::shippedPath(name);
         !packaged.empty() && std::ranges::find(candidates, std::filesystem::path(packaged)) == candidates.end()) {
         candidates.emplace_back(packaged);
     }

@@ -140,7 +140,7 @@ std::vector<std::string> VuoGettext::moFileCandidates() const {
     }
     const YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
     for (const auto& folder : {mLocale, mLanguage}) {
-        std::string path = files.packagedPath("locales/" + folder + "/" + mName + ".mo");
+        std::string path = files.shippedPath("locales/" + folder + "/" + mName + ".mo");
         if (!path.empty() && std::ranges::find(found, path) == found.end()) {
             found.push_back(std::move(path));
             break;
