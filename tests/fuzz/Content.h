@@ -42,7 +42,8 @@ inline std::filesystem::path writeInput(const std::filesystem::path& name, const
 class Complaints {
 public:
     Complaints() {
-        engine::setLogLevel(engine::LogLevel::Error);
+        // Checked here rather than printed: past the highest level, no line is written.
+        engine::setLogLevel(static_cast<engine::LogLevel>(static_cast<int>(engine::LogLevel::Error) + 1));
         engine::setComplaintListener([this](const std::string& line) { mLines.push_back(line); });
     }
 
