@@ -76,6 +76,15 @@ TEST_F(LabelDrawing, WrapsInItsBoxAndAligns) {
     }
 }
 
+TEST_F(LabelDrawing, ABoxPastAnyScreenIsTakenAsTheLargestThatCanBeDrawn) {
+    auto label = Label::create("字", "Helvetica", 20, {1e30f, 1e30f});
+    EXPECT_EQ(label->dimensions(), Size(4096, 4096));
+    label->setDimensions({std::nanf(""), 50});
+    EXPECT_EQ(label->dimensions(), Size(0, 50));
+    mScene->addChild(label);
+    (void)picture();
+}
+
 TEST_F(LabelDrawing, ATextIsMeasuredAsItsLabelWouldBe) {
     const struct {
         const char* text;

@@ -31,6 +31,14 @@ constexpr char kBoldFace[] = "LXGWWenKai-Bold.ttf";
 /// Pictures are made at scales in steps of a quarter: fine enough to look sharp, coarse enough that a scaling
 /// action does not make one every frame.
 constexpr float kScaleStep = 0.25f;
+/// A box wider or taller than this, in points, is taken as this big: far more than any screen, and its text's picture
+/// must still be one that can be made.
+constexpr float kLargestBox = 4096;
+
+Size boundedBox(Size box) {
+    const auto side = [](float length) { return std::isnan(length) ? 0.f : std::min(length, kLargestBox); };
+    return {side(box.width), side(box.height)};
+}
 
 std::atomic<size_t> gRasterCount = 0;
 
@@ -257,7 +265,13 @@ size_t Label::rasterCount() {
 }
 
 Label::Label(std::string_view text, std::string_view font, float size, Size box, HAlign h, VAlign v)
-    : mText(text), mFontName(font), mFontFile(fontFileFor(font)), mFontSize(size), mBox(box), mHAlign(h), mVAlign(v) {
+    : mText(text),
+      mFontName(font),
+      mFontFile(fontFileFor(font)),
+      mFontSize(size),
+      mBox(boundedBox(box)),
+      mHAlign(h),
+      mVAlign(v) {
     setAnchor({0.5, 0.5});
     relayout();
 }
@@ -282,6 +296,7 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setDimensions(Size box) {
+    box = boundedBox(box);
     if (box == mBox) return;
     mBox = box;
     relayout();
