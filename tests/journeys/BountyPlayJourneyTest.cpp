@@ -1,55 +1,26 @@
 // The bounty missions played to their end: a member publishes missions of his own in the mission hall, paying for
 // them and turned down when he can't, while another member hears of them; a member takes a mission of arena wins,
 // wins it in the arena and hands it in once.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "data/model/Player.h"
-#include "engine/base/Notifications.h"
-#include "net/protocol/messages/AllianceMission.h"
-#include "net/protocol/requests/Alliance.h"
-#include "tests/journeys/Journey.h"
-#include "views/alliance/AllianceRules.h"
-#include "views/alliance/AllianceScene.h"
-#include "views/bounty/AllianceMissionLayer.h"
-#include "views/components/SceneManager.h"
+#include "tests/journeys/BountyJourney.h"
 #include "views/fight/FightLayer.h"
 #include "views/fight/FightResult.h"
 
 namespace test {
 namespace {
 
-constexpr int kAllianceMenu = 201;
 constexpr uint32_t kArenaWins = 9950;  ///< the kind of quality 1: wins in the arena
 constexpr uint32_t kPunishing = 9940;  ///< the kind of quality 2: an NPC beaten on a campaign map
 constexpr char kPublishedText[] = "悬赏任务发布成功!";
 
-class BountyPlayJourney : public Journey {
+class BountyPlayJourney : public BountyJourney {
 protected:
-    Player& player() const { return *Player::sharedPlayer(); }
-    std::string shown() const {
-        std::string all;
-        for (const std::string& text : driver->texts()) all += text + " | ";
-        return all;
-    }
-    AllianceMissionLayer* hall() const { return find<AllianceMissionLayer>(driver->scene()); }
-    AllianceMissionTipLayer* detail() const {
-        return dynamic_cast<AllianceMissionTipLayer*>(driver->scene().childByTag(bounty::kTipTag));
-    }
     std::string label(std::string_view member) const {
         auto* node = dynamic_cast<engine::Label*>(driver->findMember(member));
         return node ? std::string(node->string()) : std::string("(none)");
-    }
-
-    /// The alliance base from the menu, and the mission hall by a tap on its building.
-    void openHall() {
-        SceneManager::sharedSceneManager().runMenu(kAllianceMenu);
-        ASSERT_TRUE(driver->waitForScene(AllianceScene::kSceneId));
-        ASSERT_TRUE(driver->waitForText("桃园结义"));
-        driver->wait(0.5f);
-        tapBuilding(static_cast<uint32_t>(alliance::constant(alliance::kMissionHallKey)));
-        ASSERT_TRUE(driver->waitFor([&] { return hall() != nullptr; })) << shown();
-        driver->wait(0.5f);  // the hall's show timeline
     }
 
     /// Picks a slot of the publishing tab by its kind's name and publishes it, confirming the box that asks.
@@ -70,23 +41,10 @@ protected:
         ASSERT_TRUE(driver->tap("确定")) << shown();
         driver->wait(0.3f);
     }
-
-    /// Notes the order in which the game hears the messages named.
-    void listen(std::vector<int> numbers) {
-        mHeard.clear();
-        mListening.emplace();
-        for (const int number : numbers) {
-            mListening->add("-" + std::to_string(number),
-                            [this, number](const engine::Payload&) { mHeard.push_back(-number); });
-        }
-    }
-
-    std::optional<engine::Observers> mListening;
-    std::vector<int> mHeard;
 };
 
 TEST_F(BountyPlayJourney, AMemberPublishesMissionsInTheHallPaysForThemIsTurnedDownWhenHeCantAndAPeerHearsOfThem) {
-    // Silver for the day's five publications but one of the dearer kind.
+    // Just the silver for the five publications that the day allows.
     server.inspect([this](devserver::World& world) {
         world.account("veteran1", server.clock().now()).role->resources.playerSilver = 35000;
     });
@@ -204,11 +162,7 @@ TEST_F(BountyPlayJourney, AMemberTakesAMissionOfArenaWinsWinsInTheArenaAndHandsI
     play("veteran1");
     enterGame("veteran1");
     RawClient peer(server);
-    peer.logIn("veteran2");
-    CCmd661 publish;
-    publish.missionQuality = 1;
-    peer.request(publish);
-    ASSERT_TRUE(heard<SCmd661>(peer));
+    peerPublishes(peer, 1);
 
     // The peer's mission in the list, its detail, and taken.
     openHall();
