@@ -18,6 +18,7 @@
 #include "views/common/GraySprite.h"
 #include "views/common/PropNode.h"
 #include "views/common/RichLabel.h"
+#include "views/common/TopDownTable.h"
 #include "views/components/MessageBoxLayer.h"
 
 namespace {
@@ -290,13 +291,7 @@ void ActivityCanbaiFriendDelegate::initTableViewData() {
 
 void ActivityCanbaiFriendDelegate::init() {
     mTable = TableViewExt::create(this, kViewSize);
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->setTouchPriority(kTouchPriority);
-    mTable->reloadData();
+    addTopDownTable(*this, *mTable, this, {.touchPriority = kTouchPriority});
     mTable->setContentOffset(mTable->minContainerOffset());
     mTable->setTableViewName(kTableName);
     mTable->setPageNum(static_cast<uint16_t>(std::min<size_t>(mIds.size(), UINT16_MAX)));
