@@ -2,6 +2,7 @@
 
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
+#include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/render/SpriteFrame.h"
@@ -42,8 +43,7 @@ void showNode(engine::Node* node, bool visible) {
 }
 
 uint32_t number(const Json::Value& entry, const char* key) {
-    const Json::Value& value = entry[key];
-    return value.isNumeric() && value.asDouble() >= 0 ? value.asUInt() : 0;
+    return tables::jsonUInt(entry[key], "base_activity params");
 }
 
 /// Opens the tip on the running scene with its text filled by `args`.

@@ -44,6 +44,12 @@ TEST(GoalRulesTest, PrizeIconsTakeTheFirstTwoInTheReadersOrder) {
     EXPECT_EQ(shown[1].count, 2u);
     EXPECT_EQ(icons(R"({"g": 20})").size(), 1u);
     EXPECT_TRUE(icons("{}").empty());
+    // A negative count is that prize's complaint; the prizes after it still show.
+    const auto bad = icons(R"({"g": -20, "m": 3000})");
+    ASSERT_EQ(bad.size(), 2u);
+    EXPECT_EQ(bad[0].count, 0u);
+    EXPECT_EQ(bad[1].count, 3000u);
+    EXPECT_TRUE(test::complained("table base_goal prize_list: -20 is no id or amount"));
 
     const std::vector<tables::baseGoal> rows = {{.goalId = 1}, {.goalId = 2}, {.goalId = 3}};
     EXPECT_EQ(goals::firstPage(rows, {}), 1);
