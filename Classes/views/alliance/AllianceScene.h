@@ -10,6 +10,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Layer.h"
+#include "views/alliance/AllianceCard.h"
 #include "views/alliance/AllianceRules.h"
 #include "views/common/NotifyMenu.h"
 #include "views/components/BaseScene.h"
@@ -60,16 +61,7 @@ protected:
     void onChildRemoved(engine::Node& child) override;
 
 private:
-    engine::Ref<engine::Label> mAllianceIntro;
-    engine::Ref<engine::Label> mAllianceLevel;
-    engine::Ref<engine::Label> mAllianceMoney;
-    engine::Ref<engine::Label> mAllianceName;
-    engine::Ref<engine::Label> mAllianceNum;
-    engine::Ref<engine::Label> mAllianceOwnerName;
-    engine::Ref<engine::Label> mAllianceOwnerState;
-    engine::Ref<engine::Label> mCreateTime;
-    engine::Ref<engine::Node> mAllianceIntroNode;
-    engine::Ref<engine::Sprite> mAllianceSprite;
+    alliance::Card mCard;
     engine::Ref<TiledLayer> mTiledLayer;
     engine::Ref<NotifyMenu> mNotifyMenu;
 };
