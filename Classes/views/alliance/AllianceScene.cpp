@@ -152,7 +152,7 @@ void AllianceTiledLayer::onEnterFinished() {
     if (value == alliance::constant(alliance::kPartyHallKey)) {
         alliance::openBuilding(alliance::Building::Party, *this);
         EnterHelper::resetArgName(alliance::kTiledLayerArg);
-    } else if (value == 2) {
+    } else if (value == alliance::kOpenWarArg) {
         alliance::openBuilding(alliance::Building::War, *this);
         EnterHelper::resetArgName(alliance::kTiledLayerArg);
     }

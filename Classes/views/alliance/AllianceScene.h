@@ -26,6 +26,8 @@ namespace alliance {
 inline constexpr const char* kCheckNotify = "CHECK_NOTIFY";
 /// The hand-over name under which the base map finds the screen it opens by itself.
 inline constexpr const char* kTiledLayerArg = "AllianceTiledLayer";
+/// The value under it that opens the war hall (the party hall's is its building id).
+inline constexpr int kOpenWarArg = 2;
 inline constexpr const char* kMissionLayerArg = "AllianceMissionLayer";
 /// Opens the screen of a building or a badge over `map`.
 void openBuilding(Building building, engine::Node& map);
