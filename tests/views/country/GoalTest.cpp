@@ -8,6 +8,7 @@
 #include "net/protocol/messages/Goal.h"
 #include "net/protocol/requests/Activities.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/country/CountryScene.h"
@@ -19,14 +20,7 @@ Player& player() {
     return *Player::sharedPlayer();
 }
 
-template <class T>
-T* findIn(engine::Node& root) {
-    if (auto* self = dynamic_cast<T*>(&root)) return self;
-    for (const auto& child : root.children()) {
-        if (T* found = findIn<T>(*child)) return found;
-    }
-    return nullptr;
-}
+using test::findIn;
 
 TEST(GoalRulesTest, PrizeIconsTakeTheFirstTwoInTheReadersOrder) {
     const auto icons = [](const char* text) {
