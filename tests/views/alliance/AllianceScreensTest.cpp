@@ -11,6 +11,7 @@
 #include "net/protocol/requests/Alliance.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/alliance/Alliance.h"
 #include "views/alliance/AllianceBuilderTopNode.h"
@@ -37,14 +38,7 @@ Player& player() {
     return *Player::sharedPlayer();
 }
 
-template <class T>
-T* findIn(engine::Node& root) {
-    if (auto* self = dynamic_cast<T*>(&root)) return self;
-    for (const auto& child : root.children()) {
-        if (T* found = findIn<T>(*child)) return found;
-    }
-    return nullptr;
-}
+using test::findIn;
 
 class AllianceScreensTest : public testing::Test {
 protected:
