@@ -61,7 +61,9 @@ void sampleCamps() {
     const allianceBattleMember members[] = {
         {10001, "青云客", 32, 1, 1, 10, 0, 3, 0, 120}, {10002, "关云长", 35, 1, 1, 0, 1, 5, 0, 180},
         {10003, "张翼德", 30, 1, 2, 0, 0, 2, 0, 90},   {20001, "诸葛亮", 40, 2, 1, 0, 1, 4, 0, 150},
-        {20002, "赵子龙", 38, 2, 2, 5, 0, 1, 0, 60},
+        {20002, "赵子龙", 38, 2, 2, 5, 0, 1, 0, 60},   {10004, "黄汉升", 33, 1, 2, 0, 1, 3, 0, 110},
+        {10005, "马孟起", 31, 1, 2, 0, 0, 1, 0, 40},   {20003, "姜伯约", 36, 2, 2, 0, 1, 2, 0, 80},
+        {20004, "魏文长", 34, 2, 2, 0, 0, 0, 0, 20},
     };
     for (const allianceBattleMember& member : members) {
         war.getAllianceBattleMemberMap()[member.playerId] = member;
@@ -94,12 +96,15 @@ allianceBattleRecord sampleRecord() {
 }  // namespace alliancewar
 
 void registerAllianceWar(ScreenRegistry& registry) {
-    registry.layout<AllianceWarLayer>("AllianceWarLayer",
-                                      {.sample = [](AllianceWarLayer&) { alliancewar::sampleWar(3, true); }});
+    registry.layout<AllianceWarLayer>("AllianceWarLayer", {.sample = [](AllianceWarLayer& layer) {
+                                          alliancewar::sampleWar(3, true);
+                                          // The hold panel came with the screen, before the war was known: again.
+                                          layer.onBackAllianceWarClear();
+                                      }});
     registry.layout<AllianceWarMsgsTipLayer>(
         "AllianceWarMsgsTipLayer", {.sample = [](AllianceWarMsgsTipLayer&) { alliancewar::sampleWar(0, false); }});
     registry.layout<AllianceWarHoldLayer>("AllianceWarHoldLayer", {.sample = [](AllianceWarHoldLayer& panel) {
-                                              alliancewar::sampleWar(0, false);
+                                              alliancewar::sampleWar(0, true);
                                               panel.onBack680({});
                                           }});
     // The war screen's first panel, and the one it comes back to.
@@ -174,14 +179,15 @@ void registerAllianceWar(ScreenRegistry& registry) {
                                                   alliancewar::sampleWar(3, true);
                                                   row.initData(alliancewar::sampleRecord(), 0);
                                               }});
-    registry.layout<AllianceWarFightInfoLayer>(
-        "AllianceWarFightInfoLayer", {.sample = [](AllianceWarFightInfoLayer&) {
-            alliancewar::sampleWar(3, true);
-            SCmd710 records;
-            records.allianceBattleRecordRow = {alliancewar::sampleRecord(), alliancewar::sampleRecord()};
-            records.allianceBattleRecordRow[1].fightReportId.clear();
-            engine::post(SCmd710::kNotification, records);
-        }});
+    registry.layout<AllianceWarFightInfoLayer>("AllianceWarFightInfoLayer", {.sample = [](AllianceWarFightInfoLayer&) {
+                                                   alliancewar::sampleWar(3, true);
+                                                   SCmd710 records;
+                                                   records.allianceBattleRecordRow = {alliancewar::sampleRecord(),
+                                                                                      alliancewar::sampleRecord(),
+                                                                                      alliancewar::sampleRecord()};
+                                                   records.allianceBattleRecordRow[1].fightReportId.clear();
+                                                   engine::post(SCmd710::kNotification, records);
+                                               }});
     // The fight reports of a camp, from the war buildings and the gate fight (which name the camp in view) and from
     // a camp card after the war (kind 1), which asks for the records itself.
     registry.opener("allianceWarFightInfo", [](const OpenArgs& args) {
