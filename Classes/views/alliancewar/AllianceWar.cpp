@@ -61,9 +61,7 @@ void sampleCamps() {
     const allianceBattleMember members[] = {
         {10001, "青云客", 32, 1, 1, 10, 0, 3, 0, 120}, {10002, "关云长", 35, 1, 1, 0, 1, 5, 0, 180},
         {10003, "张翼德", 30, 1, 2, 0, 0, 2, 0, 90},   {20001, "诸葛亮", 40, 2, 1, 0, 1, 4, 0, 150},
-        {20002, "赵子龙", 38, 2, 2, 5, 0, 1, 0, 60},   {10004, "黄汉升", 33, 1, 2, 0, 1, 3, 0, 110},
-        {10005, "马孟起", 31, 1, 2, 0, 0, 1, 0, 40},   {20003, "姜伯约", 36, 2, 2, 0, 1, 2, 0, 80},
-        {20004, "魏文长", 34, 2, 2, 0, 0, 0, 0, 20},
+        {20002, "赵子龙", 38, 2, 2, 5, 0, 1, 0, 60},
     };
     for (const allianceBattleMember& member : members) {
         war.getAllianceBattleMemberMap()[member.playerId] = member;
@@ -146,12 +144,24 @@ void registerAllianceWar(ScreenRegistry& registry) {
                                                alliancewar::sampleCamps();
                                                panel.onBack690({});
                                            }});
-    registry.layout<AllianceWarInfoLayer>("AllianceWarInfoLayer", {.sample = [](AllianceWarInfoLayer& panel) {
-                                              alliancewar::sampleWar(3, true);
-                                              alliancewar::sampleGates({0, 72, 80}, {120, 100, 80});
-                                              alliancewar::sampleCamps();
-                                              panel.joinCampWithId(2);
-                                          }});
+    registry.layout<AllianceWarInfoLayer>(
+        "AllianceWarInfoLayer", {.sample = [](AllianceWarInfoLayer& panel) {
+            alliancewar::sampleWar(3, true);
+            alliancewar::sampleGates({0, 72, 80}, {120, 100, 80});
+            alliancewar::sampleCamps();
+            // Three a side at the gate fought over.
+            AllianceWarData& war = *AllianceWarData::getIntance();
+            for (const allianceBattleMember& member :
+                 {allianceBattleMember{10004, "黄汉升", 33, 1, 2, 0, 1, 3, 0, 110},
+                  allianceBattleMember{10005, "马孟起", 31, 1, 2, 0, 0, 1, 0, 40},
+                  allianceBattleMember{20003, "姜伯约", 36, 2, 2, 0, 1, 2, 0, 80},
+                  allianceBattleMember{20004, "魏文长", 34, 2, 2, 0, 0, 0, 0, 20}}) {
+                war.getAllianceBattleMemberMap()[member.playerId] = member;
+                war.getAllianceBattleMemberCampOtherMap()[member.allianceId == 1 ? "self" : "other"].insert(
+                    member.playerId);
+            }
+            panel.joinCampWithId(2);
+        }});
     // The camps, from the hold panel while the war is fought and after it has ended, and from the gate fight.
     registry.opener("allianceWarCamps",
                     [](const OpenArgs& args) { AllianceWarCampsLayer::createSelf(args.parent, true); });
