@@ -27,6 +27,12 @@ constexpr int kVipNode = 10;
 constexpr int kRefreshNode = 20;
 constexpr int kVipPlace = 30;
 
+/// Whether a colour is light enough that it needs a dark ground to read: by its weighted brightness.
+bool isBright(const engine::Color& colour) {
+    constexpr int kBrightFrom = 128;
+    return (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000 >= kBrightFrom;
+}
+
 void setText(engine::Node* parent, int tag, const std::string& text) {
     if (auto* label = parent ? parent->childByTag<engine::Label>(tag) : nullptr) label->setString(text);
 }
@@ -67,6 +73,7 @@ void SecretTableViewCell::set(const tables::baseSecretInfo& row) {
     if (mName) {
         mName->setString(row.name);
         if (row.nameColor >= 1 && row.nameColor <= 5) mName->setColor(kQualityColours[row.nameColor - 1]);
+        if (engine::Node* strip = childByTag(kNameStripTag)) strip->setVisible(isBright(mName->color()));
     }
     if (mDesc) mDesc->setString(row.description);
     if (engine::Node* mark = childByTag(kMarkTag)) mark->setVisible(row.showMark == 1);
