@@ -12,6 +12,10 @@ set(YAV_PACK_DIR ${PROJECT_BINARY_DIR}/pack)
 
 # Everything is compiled alike, so that all targets can share a precompiled header.
 add_compile_options(-fPIC -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# The fuzz targets build the game with clang, whose warnings are not those that the other builds hold it to.
+if(YAV_FUZZ)
+    add_compile_options(-Wno-error)
+endif()
 add_link_options(-pthread)
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes ${PROJECT_SOURCE_DIR}/libs)
 

@@ -9,6 +9,9 @@
 // ratio: left by 200 rounds of the travel board and its missions = TravelRounds:left / TravelRounds:rounds <= 0
 // ratio: left by 200 rounds of the escort and trade run screens = EscortRounds:left / EscortRounds:rounds <= 0
 // ratio: left by 200 rounds of the alliance's screens = AllianceRounds:left / AllianceRounds:rounds <= 0
+// ratio: left by 200 rounds of the alliance war and bounty = WarRounds:left / WarRounds:rounds <= 0
+// ratio: left by 200 rounds of the country and its pages = CountryRounds:left / CountryRounds:rounds <= 0
+// ratio: left by 200 rounds of the team war and both shops = TeamWarRounds:left / TeamWarRounds:rounds <= 0
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -21,13 +24,17 @@
 #include "services/config/GameConfig.h"
 #include "views/activity/Activity.h"
 #include "views/alliance/Alliance.h"
+#include "views/alliancewar/AllianceWar.h"
+#include "views/bounty/AllianceMissionLayer.h"
 #include "views/components/BaseScene.h"
+#include "views/country/Country.h"
 #include "views/escort/Escort.h"
 #include "views/kitchen/Kitchen.h"
 #include "views/propselect/PropSelect.h"
 #include "views/qiyu/Qiyu.h"
 #include "views/recharge/Recharge.h"
 #include "views/skill/Skill.h"
+#include "views/teamwar/TeamWar.h"
 #include "views/tech/Tech.h"
 #include "views/vip/Vip.h"
 #include "views/work/Work.h"
@@ -81,6 +88,15 @@ void EscortRounds(benchmark::State& state) {
 void AllianceRounds(benchmark::State& state) {
     rounds(state, {registerAlliance}, "alliance");
 }
+void WarRounds(benchmark::State& state) {
+    rounds(state, {registerAllianceWar, registerBounty}, "alliance war and bounty");
+}
+void CountryRounds(benchmark::State& state) {
+    rounds(state, {registerCountry}, "country");
+}
+void TeamWarRounds(benchmark::State& state) {
+    rounds(state, {registerTeamWar}, "team war and shops");
+}
 BENCHMARK(CharacterRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(TechRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(KitchenRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -89,5 +105,8 @@ BENCHMARK(WorkRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(TravelRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(EscortRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(AllianceRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WarRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountryRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TeamWarRounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,8 @@
 // ratio: the slowest screen of the work hall against a frame = WorkScreens:slowest / WorkScreens:frame <= 1
 // ratio: the slowest country screen against a frame = CountryScreens:slowest / CountryScreens:frame <= 1
 // ratio: the country scene and its pages against a frame = CountrySceneShown:slowest / CountrySceneShown:frame <= 1
+// ratio: the slowest team-war or alliance-shop screen = TeamWarScreens:slowest / TeamWarScreens:frame <= 1
+// ratio: the slowest alliance-war or bounty screen = WarScreens:slowest / WarScreens:frame <= 1
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +28,8 @@
 #include "views/activity/Activity.h"
 #include "views/alliance/Alliance.h"
 #include "views/alliance/AllianceMemberList.h"
+#include "views/alliancewar/AllianceWar.h"
+#include "views/bounty/AllianceMissionLayer.h"
 #include "views/components/BaseScene.h"
 #include "views/country/Country.h"
 #include "views/country/CountryDonateRankLayer.h"
@@ -34,6 +38,7 @@
 #include "views/propselect/PropSelect.h"
 #include "views/recharge/Recharge.h"
 #include "views/skill/Skill.h"
+#include "views/teamwar/TeamWar.h"
 #include "views/tech/Tech.h"
 #include "views/vip/Vip.h"
 #include "views/work/Work.h"
@@ -186,5 +191,22 @@ void CountrySceneShown(benchmark::State& state) {
 BENCHMARK(CountrySceneShown)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // ---- end country ----
+
+/// The team war's entry, dungeons, teams, own team and shop, and the alliance shop, with their samples.
+void TeamWarScreens(benchmark::State& state) {
+    ScreenRegistry features;
+    registerTeamWar(features);
+    measure(state, features);
+}
+BENCHMARK(TeamWarScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// The alliance war's screen, panels and popups, and the bounty hall and its detail, with their samples.
+void WarScreens(benchmark::State& state) {
+    ScreenRegistry features;
+    registerAllianceWar(features);
+    registerBounty(features);
+    measure(state, features);
+}
+BENCHMARK(WarScreens)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // beauty, the candid beauty, catching the made-up rivals' beauties and rescuing the role's own by a fight or for gold.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,21 @@ playerBeauty* requested(Exchange& exchange, Role& role, uint64_t id) {
     return beauty;
 }
 
+/// The playing role and the beauty of its own that a request names.
+struct Requested {
+    Role& role;
+    playerBeauty& beauty;
+};
+
+/// None, the request refused, when the player does not play or has no such beauty.
+std::optional<Requested> requestedBeauty(Exchange& exchange, uint64_t id) {
+    Account* account = playing(exchange);
+    if (!account) return std::nullopt;
+    playerBeauty* beauty = requested(exchange, *account->role, id);
+    if (!beauty) return std::nullopt;
+    return Requested{*account->role, *beauty};
+}
+
 void sendBeauty(Exchange& exchange, const playerBeauty& beauty) {
     SCmd140 changed;
     changed.playerBeautyRow = {beauty};
@@ -175,10 +191,9 @@ void beautyList(Exchange& exchange, const CCmd140&) {
 
 /// Request 141: into battle (replacing one, or taking a free place) or out of it.
 void lineUp(Exchange& exchange, const CCmd141& request) {
-    Account* account = playing(exchange);
-    if (!account) return;
-    Role& role = *account->role;
-    if (!requested(exchange, role, request.playerBeautyId)) return;
+    const std::optional<Requested> found = requestedBeauty(exchange, request.playerBeautyId);
+    if (!found) return;
+    Role& role = found->role;
     auto& out = role.beautiesOut.playerBeautyIds;
     const auto at = std::ranges::find(out, request.playerBeautyId);
     if (request.beautyState == 0) {
@@ -202,29 +217,25 @@ void lineUp(Exchange& exchange, const CCmd141& request) {
 
 /// Request 142: a flower for one more level of intimacy.
 void intimacy(Exchange& exchange, const CCmd142& request) {
-    Account* account = playing(exchange);
-    if (!account) return;
-    Role& role = *account->role;
-    playerBeauty* beauty = requested(exchange, role, request.playerBeautyId);
-    if (!beauty) return;
-    const BeautyRow* row = beautyRow(beauty->beautyId);
-    if (row && beauty->chanMianNum >= row->maxLevel) return exchange.refuse(kRefusedRequest, "缠绵已满");
+    const std::optional<Requested> found = requestedBeauty(exchange, request.playerBeautyId);
+    if (!found) return;
+    auto& [role, beauty] = *found;
+    const BeautyRow* row = beautyRow(beauty.beautyId);
+    if (row && beauty.chanMianNum >= row->maxLevel) return exchange.refuse(kRefusedRequest, "缠绵已满");
     if (!useProp(exchange, role, kFlower)) return;
-    ++beauty->chanMianNum;
-    sendBeauty(exchange, *beauty);
+    ++beauty.chanMianNum;
+    sendBeauty(exchange, beauty);
     succeed<SCmd142>(exchange);
 }
 
 /// Request 143: the rouge raises her charm.
 void touch(Exchange& exchange, const CCmd143& request) {
-    Account* account = playing(exchange);
-    if (!account) return;
-    Role& role = *account->role;
-    playerBeauty* beauty = requested(exchange, role, request.playerBeautyId);
-    if (!beauty) return;
+    const std::optional<Requested> found = requestedBeauty(exchange, request.playerBeautyId);
+    if (!found) return;
+    auto& [role, beauty] = *found;
     if (!useProp(exchange, role, kRouge)) return;
-    beauty->beautyExp += kCharmPerTouch;
-    sendBeauty(exchange, *beauty);
+    beauty.beautyExp += kCharmPerTouch;
+    sendBeauty(exchange, beauty);
     SCmd143 reply;
     reply.code = 1;
     exchange.send(reply);

@@ -338,18 +338,35 @@ playerItem* socketOf(Exchange& exchange, Role& role, uint32_t playerItemId, int8
     return item;
 }
 
-/// Request 173: a hole of the bore's kind at the socket, paid with the bore props and silver.
-void punch(Exchange& exchange, const CCmd173& request) {
+/// A socket that a request names, of an item of the playing role.
+struct Socket {
+    Account& account;
+    Role& role;
+    playerItem& item;
+    size_t at;  ///< the socket's index, 0 to 5
+};
+
+/// The socket of the request's item and position; none, the request refused, when the player does not play or the
+/// item has no such socket.
+template <class Request>
+std::optional<Socket> requestedSocket(Exchange& exchange, const Request& request) {
     Account* account = playing(exchange);
-    if (!account) return;
+    if (!account) return std::nullopt;
     Role& role = *account->role;
     playerItem* item = socketOf(exchange, role, request.playerItemId, request.positionId);
-    if (!item) return;
-    const size_t at = static_cast<size_t>(request.positionId - 1);
-    if (item->boreTypes[at] != 0) return exchange.refuse(kRefusedRequest, "这里已经开过孔了");
+    if (!item) return std::nullopt;
+    return Socket{*account, role, *item, static_cast<size_t>(request.positionId - 1)};
+}
+
+/// Request 173: a hole of the bore's kind at the socket, paid with the bore props and silver.
+void punch(Exchange& exchange, const CCmd173& request) {
+    const std::optional<Socket> socket = requestedSocket(exchange, request);
+    if (!socket) return;
+    auto& [account, role, item, at] = *socket;
+    if (item.boreTypes[at] != 0) return exchange.refuse(kRefusedRequest, "这里已经开过孔了");
     if (request.boreTypeId < 1 || request.boreTypeId > 3) return exchange.refuse(kRefusedRequest, "请选择钻头");
     const auto [prop, base] = kBores[static_cast<size_t>(request.boreTypeId - 1)];
-    const uint32_t holes = item->punchCount + 1u;
+    const uint32_t holes = item.punchCount + 1u;
     const uint32_t count = holes + base;
     const uint32_t silver = 1000 * (holes + 1) * (holes + 1);
     if (propCount(role, prop) < count) return exchange.refuseFor(Lack::Prop, prop);
@@ -357,51 +374,44 @@ void punch(Exchange& exchange, const CCmd173& request) {
     role.resources.playerSilver -= silver;
     SCmd260 props;
     takeProp(role, prop, count, props);
-    item->boreTypes[at] = static_cast<uint8_t>(request.boreTypeId);
-    item->punchCount = static_cast<uint8_t>(holes);
-    pushChange<SCmd173>(exchange, role, *item, props);
+    item.boreTypes[at] = static_cast<uint8_t>(request.boreTypeId);
+    item.punchCount = static_cast<uint8_t>(holes);
+    pushChange<SCmd173>(exchange, role, item, props);
 }
 
 /// Request 172: the gem of the player's stack into a punched, empty socket; its bonus goes to the item.
 void setGem(Exchange& exchange, const CCmd172& request) {
-    Account* account = playing(exchange);
-    if (!account) return;
-    Role& role = *account->role;
-    playerItem* item = socketOf(exchange, role, request.playerItemId, request.positionId);
-    if (!item) return;
-    const size_t at = static_cast<size_t>(request.positionId - 1);
-    if (item->boreTypes[at] == 0) return exchange.refuse(kRefusedRequest, "请先打孔");
-    if (item->diamondIds[at] != 0) return exchange.refuse(kRefusedRequest, "这里已经镶了宝石");
+    const std::optional<Socket> socket = requestedSocket(exchange, request);
+    if (!socket) return;
+    auto& [account, role, item, at] = *socket;
+    if (item.boreTypes[at] == 0) return exchange.refuse(kRefusedRequest, "请先打孔");
+    if (item.diamondIds[at] != 0) return exchange.refuse(kRefusedRequest, "这里已经镶了宝石");
     auto& rows = role.props.playerPropRow;
     const auto stack = std::ranges::find(rows, request.playerPropId, &playerProp::playerPropId);
     const auto bonus =
         stack == rows.end() ? kGemBonuses.end() : std::ranges::find(kGemBonuses, stack->propId, &GemBonus::propId);
     if (bonus == kGemBonuses.end()) return exchange.refuse(kRefusedRequest, "没有这颗宝石");
     SCmd260 props;
-    const playerItem before = *item;
+    const playerItem before = item;
     takeProp(role, bonus->propId, 1, props);
-    item->diamondIds[at] = static_cast<uint16_t>(bonus->propId);
-    item->hp += bonus->hp;
-    item->defence += bonus->defence;
-    addAttributes(role, before, *item);
-    pushChange<SCmd172>(exchange, role, *item, props);
+    item.diamondIds[at] = static_cast<uint16_t>(bonus->propId);
+    item.hp += bonus->hp;
+    item.defence += bonus->defence;
+    addAttributes(role, before, item);
+    pushChange<SCmd172>(exchange, role, item, props);
 }
 
 /// Request 176: the gem of the socket back into the player's props; the item loses its bonus.
 void takeGemOut(Exchange& exchange, const CCmd176& request) {
-    Account* account = playing(exchange);
-    if (!account) return;
-    Role& role = *account->role;
-    playerItem* item = socketOf(exchange, role, request.playerItemId, request.positionId);
-    if (!item) return;
-    const size_t at = static_cast<size_t>(request.positionId - 1);
-    const auto bonus = std::ranges::find(kGemBonuses, uint32_t{item->diamondIds[at]}, &GemBonus::propId);
-    if (item->diamondIds[at] == 0 || bonus == kGemBonuses.end())
-        return exchange.refuse(kRefusedRequest, "这里没有宝石");
-    const playerItem before = *item;
-    item->diamondIds[at] = 0;
-    item->hp -= std::min(item->hp, bonus->hp);
-    item->defence -= std::min(item->defence, bonus->defence);
+    const std::optional<Socket> socket = requestedSocket(exchange, request);
+    if (!socket) return;
+    auto& [account, role, item, at] = *socket;
+    const auto bonus = std::ranges::find(kGemBonuses, uint32_t{item.diamondIds[at]}, &GemBonus::propId);
+    if (item.diamondIds[at] == 0 || bonus == kGemBonuses.end()) return exchange.refuse(kRefusedRequest, "这里没有宝石");
+    const playerItem before = item;
+    item.diamondIds[at] = 0;
+    item.hp -= std::min(item.hp, bonus->hp);
+    item.defence -= std::min(item.defence, bonus->defence);
     auto& rows = role.props.playerPropRow;
     SCmd260 props;
     const auto stack = std::ranges::find(rows, bonus->propId, &playerProp::propId);
@@ -409,11 +419,11 @@ void takeGemOut(Exchange& exchange, const CCmd176& request) {
         stack->propNum += 1;
         props.playerPropRow.push_back(*stack);
     } else {
-        rows.push_back({composedId(bonus->propId, account->playerId), bonus->propId, 1});
+        rows.push_back({composedId(bonus->propId, account.playerId), bonus->propId, 1});
         props.playerPropRow.push_back(rows.back());
     }
-    addAttributes(role, before, *item);
-    pushChange<SCmd176>(exchange, role, *item, props);
+    addAttributes(role, before, item);
+    pushChange<SCmd176>(exchange, role, item, props);
 }
 
 /// The gems as the prop table holds them: each composes three into one of the next at a price of silver.

@@ -152,7 +152,9 @@ class Sounds(unittest.TestCase):
                     decoded = scratch / "decoded.wav"
                     subprocess.run(["lame", "--quiet", "--decode", str(tier(LOW) / name), str(decoded)], check=True)
                 stat = subprocess.run(["sox", str(decoded), "-n", "stat"], capture_output=True, text=True).stderr
-                self.assertGreater(float(re.search(r"Maximum amplitude:\s+([\d.]+)", stat)[1]), 0.1)
+                # a noise drifts to one side, so the loudest sample may be a negative one
+                peaks = [abs(float(re.search(rf"{side} amplitude:\s+(-?[\d.]+)", stat)[1])) for side in ("Maximum", "Minimum")]
+                self.assertGreater(max(peaks), 0.1)
 
 
 class Incremental(unittest.TestCase):

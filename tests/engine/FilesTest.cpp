@@ -22,6 +22,12 @@ TEST(Files, SearchPathsAreTriedInOrderThenTheRoot) {
     EXPECT_EQ(files.readFile(elsewhere), "abs");
     EXPECT_EQ(files.fullPathForFilename("missing.png"), "");
     EXPECT_FALSE(files.readFile("missing.png"));
+    // A name that no file can have, as a damaged map may give for its picture.
+    const std::string vast(300, 'x');
+    for (const std::string& name : {vast, elsewhere + "/" + vast}) {
+        EXPECT_EQ(files.fullPathForFilename(name), "");
+        EXPECT_FALSE(files.readFile(name));
+    }
 
     // A change of paths forgets what was found before.
     files.setSearchPaths({"sd"});

@@ -76,6 +76,15 @@ TEST_F(LabelDrawing, WrapsInItsBoxAndAligns) {
     }
 }
 
+TEST_F(LabelDrawing, ABoxPastAnyScreenIsTakenAsTheLargestThatCanBeDrawn) {
+    auto label = Label::create("字", "Helvetica", 20, {1e30f, 1e30f});
+    EXPECT_EQ(label->dimensions(), Size(4096, 4096));
+    label->setDimensions({std::nanf(""), 50});
+    EXPECT_EQ(label->dimensions(), Size(0, 50));
+    mScene->addChild(label);
+    (void)picture();
+}
+
 TEST_F(LabelDrawing, ATextIsMeasuredAsItsLabelWouldBe) {
     const struct {
         const char* text;
@@ -113,6 +122,52 @@ TEST_F(LabelDrawing, IsMadeOnceAndAgainOnlyForAChangeOrANewScale) {
     label->setScale(3);
     mApp->step(3);
     EXPECT_EQ(Label::rasterCount(), made + 2);
+}
+
+TEST_F(LabelDrawing, AnyLabelShowingATextMadeBeforeTakesItsPictureInsteadOfMakingOne) {
+    auto label = Label::create("桃子", "Helvetica", 14);
+    label->setPosition(100, 100);
+    mScene->addChild(label);
+    mApp->step();
+    const Rect first = inkBox(picture(), {{60, 80}, {80, 40}});
+    ASSERT_GT(first.size.width, 10);
+    const size_t made = Label::rasterCount();
+
+    // A page turned on and back, the same name on another icon in another colour.
+    label->setString("人参");
+    mApp->step();
+    EXPECT_EQ(Label::rasterCount(), made + 1);
+    label->setString("桃子");
+    auto twin = Label::create("桃子", "Helvetica", 14);
+    twin->setColor(kRed);
+    twin->setPosition(100, 300);
+    mScene->addChild(twin);
+    const Picture shot = picture();
+    EXPECT_EQ(Label::rasterCount(), made + 1);
+    EXPECT_EQ(inkBox(shot, {{60, 80}, {80, 40}}), first) << "the text drawn again as it was";
+    const Rect red = inkBox(shot, {{60, 280}, {80, 40}});
+    EXPECT_EQ(red.size, first.size);
+    int reddish = 0, whitish = 0;
+    for (float y = red.minY(); y <= red.maxY(); y += 1) {
+        for (float x = red.minX(); x <= red.maxX(); x += 1) {
+            const Color c = shot.atWorld({x, y});
+            reddish += c.r > 150 && c.g < 80 && c.b < 80;
+            whitish += c.g > 150;
+        }
+    }
+    EXPECT_GT(reddish, 5) << "the tint still colours a shared picture";
+    EXPECT_EQ(whitish, 0);
+
+    // Another face, size, box or alignment is a picture of its own.
+    label->setFontName("Helvetica-Bold");
+    mApp->step();
+    label->setFontSize(16);
+    mApp->step();
+    label->setDimensions({80, 0});
+    mApp->step();
+    label->setHorizontalAlignment(HAlign::Right);
+    mApp->step();
+    EXPECT_EQ(Label::rasterCount(), made + 5);
 }
 
 TEST_F(LabelDrawing, StaysSharpWhenScaledUp) {

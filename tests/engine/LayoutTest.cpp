@@ -278,6 +278,46 @@ TEST_F(Layouts, EachFaultIsOneComplaintAndTheRestIsBuilt) {
     EXPECT_TRUE(test::complained("Shared.ccbi has no root node"));
 }
 
+TEST_F(Layouts, NumbersPastWhatTheirPropertiesHoldAreFaults) {
+    test::writeFile("Vast.ccbi", R"(<layout><Node>
+  <Node tag="1e30" pos="3e38+3e38,0" size="100%,1e38+1e38+1e38+1e38"/>
+</Node></layout>)");
+    const Ref<Node> root = layouts().build("Vast.ccbi");
+    ASSERT_TRUE(root);
+    const Node& node = *root->children().front();
+    EXPECT_EQ(node.tag(), 0);
+    EXPECT_EQ(node.position(), Vec2());
+    EXPECT_EQ(node.contentSize(), Size());
+    for (const auto* complaint : {"tag \"1e30\" of Node: not a whole number that fits", "pos \"3e38+3e38,0\"",
+                                  "size \"100%,1e38+1e38+1e38+1e38\""}) {
+        EXPECT_TRUE(test::complained(complaint)) << complaint;
+    }
+}
+
+TEST_F(Layouts, NodesAndFilesNestedPastAnyScreensDepthAreRefused) {
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += "<Node>";
+        for (int level = 0; level < depth; ++level) text += "</Node>";
+        return "<layout>" + text + "</layout>";
+    };
+    test::writeFile("Deep.ccbi", nested(64));
+    EXPECT_TRUE(layouts().build("Deep.ccbi"));
+    // As an update might bring: each level costs every walk of the tree some stack, and enough of them end the game.
+    test::writeFile("Deeper.ccbi", nested(50000));
+    EXPECT_FALSE(layouts().build("Deeper.ccbi"));
+    EXPECT_TRUE(test::complained("Deeper.ccbi:1: nodes nest deeper than 64"));
+
+    for (int file = 0; file < 20; ++file) {
+        test::writeFile(fmt::format("Chain{}.ccbi", file),
+                        fmt::format(R"(<layout><Node><include file="Chain{}.ccbi"/></Node></layout>)", file + 1));
+    }
+    test::writeFile("Chain20.ccbi", "<layout><Node/></layout>");
+    EXPECT_FALSE(layouts().build("Chain0.ccbi"));
+    EXPECT_TRUE(test::complained("Chain0.ccbi includes more than 16 files deep"));
+    EXPECT_TRUE(layouts().build("Chain5.ccbi"));  // sixteen files, the last of them included 15 deep
+}
+
 TEST_F(Layouts, ALayoutThatIncludesItselfIsRefused) {
     test::writeFile("Loop.ccbi", R"(<layout><Node><include file="Loop.ccbi"/></Node></layout>)");
     test::writeFile("A.ccbi", R"(<layout><Node><Node><include file="B.ccbi"/></Node></Node></layout>)");

@@ -224,6 +224,22 @@ std::string zipOf(const std::vector<Entry>& entries) {
     return bytes;
 }
 
+TEST(UnpackZip, ARefusalPartWayLeavesTheFolderAsItWas) {
+    const fs::path folder = test::scratchDir() / "unpack";
+    test::writeFile("unpack/kept/old.txt", "old");
+    const fs::path archive = test::writeFile("update.zip", zipOf({{"kept/new.txt", "new"},
+                                                                  {"deep/er/a.txt", "a"},
+                                                                  {"f", "a file where a folder must go"},
+                                                                  {"f/g.txt", "g"}}));
+    EXPECT_FALSE(unpackZip(archive, folder));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        left.push_back(entry.path().lexically_relative(folder).string());
+    }
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{"kept", "kept/old.txt"}));
+}
+
 class UpdaterTest : public testing::Test {
 protected:
     UpdaterTest() {

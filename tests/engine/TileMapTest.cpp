@@ -264,6 +264,15 @@ TEST_F(TileMapTest, AMalformedMapIsOneComplaintWithItsFileAndLine) {
          "town.tmx:3: <layer> has a width that is no number"},
         {mapWith("<layer name=\"Meta\" width=\"0\" height=\"3\"/>\n"), "<layer> has a width of 0"},
         {"<?xml version=\"1.0\"?>\n<notamap/>\n", "town.tmx:2: no <map>"},
+        // Numbers that no place, shade or cut of a picture can be made of.
+        {mapWith(layer("Meta", "encoding=\"csv\" ", csv(kTiles)).replace(6, 0, " opacity=\"nan\"")),
+         "town.tmx:3: <layer> has a opacity that is no number: \"nan\""},
+        {mapWith(layer("Meta", "encoding=\"csv\" ", csv(kTiles)).replace(6, 0, " offsetx=\"-inf\"")),
+         "<layer> has a offsetx that is no number"},
+        {mapWith("<objectgroup name=\"o\"><object x=\"inf\"/></objectgroup>\n"), "<object> has a x that is no number"},
+        {mapWith("<tileset firstgid=\"1\" tilewidth=\"8\" tileheight=\"8\" spacing=\"-8\"><image source=\"t.png\"/>"
+                 "</tileset>\n"),
+         "town.tmx:3: <tileset> has a spacing of -8"},
         // A layer that claims more tiles than its data could hold is refused before room is made for them: room for
         // this many could not even be asked for.
         {mapWith(vastLayer("encoding=\"csv\"", "1,2,3")),

@@ -117,6 +117,21 @@ TEST(VuoGettext, FindsTheCatalogueInTheLanguageFolderThenInThePackage) {
     EXPECT_TRUE(test::complained("no such key"));  // once
 }
 
+TEST(VuoGettext, ADamagedCatalogueUnderTheLocationGivesWayToThePackagedOne) {
+    VuoGettext& catalogue = VuoGettext::instance();
+    catalogue.setLocale("zh_CN");
+    catalogue.setCatalogueName("Yav");
+    catalogue.setCatalogueLocation((test::scratchDir() / "written/locales").string());
+    test::writeFile("pack/locales/zh_CN/Yav.mo", moFile({{"fetch", "领取(包)"}}));
+    test::usePackage(test::scratchDir() / "pack");
+    std::string cut = moFile({{"fetch", "领取"}});
+    cut.resize(cut.size() - 3);  // an update cut short
+    test::writeFile("written/locales/zh_CN/Yav.mo", cut);
+    EXPECT_EQ(_("fetch"), "领取(包)");
+    EXPECT_EQ(_("fetch"), "领取(包)");
+    EXPECT_TRUE(test::complained("written/locales/zh_CN/Yav.mo is damaged"));  // once
+}
+
 TEST(VuoGettext, WithoutACatalogueEveryKeyIsItself) {
     VuoGettext::instance().setCatalogueLocation((test::scratchDir() / "nothing").string());
     EXPECT_EQ(_("power"), "power");

@@ -21,8 +21,9 @@ protected:
         files.setWriteablePath((test::scratchDir() / "written").string() + "/");
         test::usePackage(test::scratchDir() / "pack");
         for (const char* name : {"func_guilder_row", "item_weights_row", "elite_prize_row", "base_prop_type",
-                                 "skill_position", "introwords", "fun_output", "relation"})
+                                 "introwords", "fun_output", "relation"})
             test::writeFile(std::string("pack/config/") + name + ".json", "{}");
+        test::writeFile("pack/config/skill_position.json", "[]");
         test::writeFile("pack/config/constants.json", R"({"BEATY_WORK_FUN_ID": 31, "NAME": "天下"})");
         test::writeFile("pack/config/mission_guilder_row.json", "[1001, 1002]");
         GameConfig::sharedGameConfig().setStaticRows(
@@ -71,8 +72,43 @@ TEST_F(ConfigFiles, AMissingOrBrokenFileNamesItsLoader) {
     EXPECT_EQ(config.getPropMapRelation().size(), 1u);  // loaded before the failing one
     test::writeFile("pack/config/introwords.json", "{\"1\": ");
     EXPECT_THROW(config.initIntroWords(), std::invalid_argument);
+    EXPECT_TRUE(test::complained("pack/config/introwords.json: the configuration file is not JSON"));
     test::writeFile("pack/config/constants.json", "[");
     EXPECT_THROW(config.initConstantsMap(), std::invalid_argument);
+    EXPECT_TRUE(test::complained("pack/config/constants.json: the configuration file is not JSON"));
+}
+
+TEST_F(ConfigFiles, AnUpdatedFileThatCannotServeGivesWayToThePackagedOne) {
+    GameConfig& config = GameConfig::sharedGameConfig();
+    const std::pair<const char*, const char*> cases[] = {
+        {"cut short", R"({"BEATY_WORK_FUN_ID": 3)"},
+        {"not an object", R"([{"BEATY_WORK_FUN_ID": 32}])"},
+        {"empty", ""},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        test::writeFile("written/config/constants.json", text);
+        config.load();
+        EXPECT_EQ(config.constantForKey("BEATY_WORK_FUN_ID"), "31");
+        EXPECT_TRUE(test::complained("written/config/constants.json: the configuration file"));
+    }
+    std::filesystem::remove(test::scratchDir() / "written/config/constants.json");
+    test::writeFile("written/config/mission_guilder_row.json", R"({"1": 1003})");
+    config.load();
+    EXPECT_EQ(config.getMissionGuilderRow(), (std::vector<uint32_t>{1001, 1002}));
+    EXPECT_TRUE(test::complained("written/config/mission_guilder_row.json: the configuration file holds no list"));
+}
+
+TEST_F(ConfigFiles, AnIdThatIsNoIdIsZero) {
+    test::writeFile("written/config/mission_guilder_row.json", R"([1003, -1, 1e20, "1004", 7.5, true])");
+    rows["prop_map"]["7"] = Json::arrayValue;
+    for (const double id : {-5.0, 1e12, 4.0}) rows["prop_map"]["7"].append(id);
+    rows["prop_map"]["8"] = "not a list";
+    GameConfig& config = GameConfig::sharedGameConfig();
+    config.load();
+    EXPECT_EQ(config.getMissionGuilderRow(), (std::vector<uint32_t>{1003, 0, 0, 0, 7, 0}));
+    EXPECT_EQ(config.getPropMapRelation()["7"], (std::vector<uint32_t>{0, 4}));
+    EXPECT_EQ(config.getPropMapRelation()["8"], std::vector<uint32_t>{});
 }
 
 TEST(GameConfig, StartsWithItsDefaults) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "views/components/ScreenRegistry.h"
 
@@ -29,5 +31,19 @@ private:
     std::function<void(const OpenArgs&)> mBefore;
     bool mOwns = true;
 };
+
+/// An opening of a stood-in opener: by which name, with what.
+struct Opened {
+    std::string name;
+    OpenArgs args;
+};
+
+/// Stands in for each of `names` while the returned openers live, adding every opening to `log`.
+inline std::vector<ScopedOpener> recordOpenings(std::initializer_list<const char*> names, std::vector<Opened>& log) {
+    std::vector<ScopedOpener> standIns;
+    for (const char* name : names)
+        standIns.emplace_back(name, [&log, name](const OpenArgs& args) { log.push_back({name, args}); });
+    return standIns;
+}
 
 }  // namespace test

@@ -13,6 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Timers.h"
 #include "tests/driver/Driver.h"
+#include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace test {
@@ -49,6 +50,17 @@ inline void openAndClose(Driver& driver, engine::Node& scene, const LayoutClass&
     driver.step();
 }
 
+/// Opens a screen with `open`, lets it run two frames, and takes it off the stage.
+template <class Open>
+void openAndClose(Driver& driver, Open&& open) {
+    engine::Ref<engine::Node> screen = open();
+    ASSERT_NE(screen, nullptr);
+    driver.step(2);
+    screen->removeFromParent();
+    screen = nullptr;
+    driver.step();
+}
+
 /// The first openings load what later ones share and fill what is bounded (the chat buffer keeps its last fifty
 /// lines); from then on every round must give back all it took.
 inline constexpr int kWarmUp = 20;
@@ -58,16 +70,42 @@ inline constexpr int kRounds = 40;  // the sanitizers' frames are slow; a leak o
 inline constexpr int kRounds = 200;
 #endif
 
-/// Plays `round` kRounds times, the first kWarmUp uncounted: what the stage held before the counted rounds and what
-/// it holds after them, which must be the same.
+/// How many rounds to play in all, and how many of the first go uncounted. A screen that must give back all it took
+/// from its very first opening on counts from the start.
+struct RoundCounts {
+    int warmUp = kWarmUp;
+    int total = kRounds;
+};
+
+/// Plays `round` counts.total times, the first counts.warmUp uncounted: what the stage held before the counted rounds
+/// and what it holds after them, which must be the same.
 template <class Round>
-std::pair<Held, Held> heldAround(Driver& driver, Round&& round) {
-    for (int n = 0; n < kWarmUp && !testing::Test::HasFatalFailure(); ++n) round();
+std::pair<Held, Held> heldAround(Driver& driver, Round&& round, RoundCounts counts = {}) {
+    for (int n = 0; n < counts.warmUp && !testing::Test::HasFatalFailure(); ++n) round();
     driver.step(2);
     const Held before = held();
-    for (int n = kWarmUp; n < kRounds && !testing::Test::HasFatalFailure(); ++n) round();
+    for (int n = counts.warmUp; n < counts.total && !testing::Test::HasFatalFailure(); ++n) round();
     driver.step(2);
     return {before, held()};
+}
+
+/// The class's layout, opened on a scene of its own and closed many times with its sample, gives back all it took.
+inline void expectGivesBackAllItTook(Driver& driver, const LayoutClass& entry) {
+    SCOPED_TRACE(entry.name);
+    engine::Node& scene = driver.newScene();
+    const auto [before, after] = heldAround(driver, [&] { openAndClose(driver, scene, entry); });
+    EXPECT_EQ(after, before);
+}
+
+/// Each of the named screens, opened by its function and closed `counts` times, gives back all it took.
+template <class Screens>
+void expectEachGivesBackAllItTook(Driver& driver, const Screens& screens, RoundCounts counts) {
+    for (const auto& [name, open] : screens) {
+        SCOPED_TRACE(name);
+        const auto [before, after] = heldAround(
+            driver, [&] { openAndClose(driver, open); }, counts);
+        EXPECT_EQ(after, before);
+    }
 }
 
 }  // namespace test

@@ -94,14 +94,17 @@ std::string readText(SQLite::Statement& row, int position) {
 }
 
 Json::Value readJson(SQLite::Statement& row, int position, std::string_view table) {
-    const std::string text = readText(row, position);
+    return parseJsonColumn(readText(row, position), table, row.getColumnName(position));
+}
+
+Json::Value parseJsonColumn(std::string_view text, std::string_view table, std::string_view column) {
     Json::Value value;
     if (text.empty()) return value;
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string fault;
     if (!reader->parse(text.data(), text.data() + text.size(), &value, &fault))
-        complainOnce(table, fmt::format("column {} is not JSON: {}", row.getColumnName(position), fault));
+        complainOnce(table, fmt::format("column {} is not JSON: {}", column, fault));
     return value;
 }
 

@@ -39,6 +39,8 @@ double readReal(SQLite::Statement& row, int position);
 std::string readText(SQLite::Statement& row, int position);
 /// Parses a JSON column. An empty text is null; a text that isn't JSON keeps what parsed and is one complaint.
 Json::Value readJson(SQLite::Statement& row, int position, std::string_view table);
+/// The same for a column's text.
+Json::Value parseJsonColumn(std::string_view text, std::string_view table, std::string_view column);
 
 template <class T>
 void readField(SQLite::Statement& row, int& position, T& field, std::string_view table) {

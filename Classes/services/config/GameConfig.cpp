@@ -1,5 +1,8 @@
 #include "services/config/GameConfig.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -21,12 +24,22 @@ namespace {
 /// The version of the static data; it also names the database file.
 constexpr const char* kDataVersion = "1.0.4";
 
+/// A prop or mission id as the configuration gives it; 0 for anything that is no number of an id's range.
+uint32_t idOf(const Json::Value& id) {
+    if (!id.isNumeric()) return 0;
+    const double number = id.asDouble();
+    return number >= 0 && number <= std::numeric_limits<uint32_t>::max() ? id.asUInt() : 0;
+}
+
 std::map<std::string, std::vector<uint32_t>> idLists(const Json::Value& object, bool sortedUnique) {
     std::map<std::string, std::vector<uint32_t>> lists;
     if (!object.isObject()) return lists;
     for (const auto& key : object.getMemberNames()) {
         std::vector<uint32_t> ids;
-        for (const auto& id : object[key]) ids.push_back(id.isNumeric() ? id.asUInt() : 0);
+        const Json::Value& list = object[key];
+        if (list.isArray()) {
+            for (const auto& id : list) ids.push_back(idOf(id));
+        }
         if (sortedUnique) {
             std::set<uint32_t> unique(ids.begin(), ids.end());
             ids.assign(unique.begin(), unique.end());
@@ -49,17 +62,34 @@ std::string valueText(const Json::Value& value) {
 
 }  // namespace
 
-Json::Value readJsonConfig(const std::string& name, const std::string& loader) {
-    const auto path = YavFileUtils::sharedYavFileUtils().readablePath(name);
-    std::optional<std::string> text = path ? readWholeFile(*path) : std::nullopt;
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::string errors;
-    std::istringstream stream(text.value_or(""));
-    if (!text || !Json::parseFromStream(builder, stream, &value, &errors))
-        throw std::invalid_argument(loader + " CSJson parse error");
-    return value;
+Json::Value readJsonConfig(const std::string& name, const std::string& loader, Json::ValueType shape) {
+    const YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
+    std::vector<std::filesystem::path> candidates;
+    if (const auto path = files.readablePath(name)) candidates.push_back(*path);
+    // An update's copy that cannot serve gives way to the packaged one.
+    if (const std::string packaged = YavFileUtils::shippedPath(name);
+        !packaged.empty() && std::ranges::find(candidates, std::filesystem::path(packaged)) == candidates.end()) {
+        candidates.emplace_back(packaged);
+    }
+    for (const auto& path : candidates) {
+        const std::optional<std::string> text = readWholeFile(path);
+        Json::Value value;
+        Json::CharReaderBuilder builder;
+        builder["collectComments"] = false;
+        std::string errors;
+        std::istringstream stream(text.value_or(""));
+        if (!text) {
+            engine::complain("{}: the configuration file cannot be read", path.string());
+        } else if (!Json::parseFromStream(builder, stream, &value, &errors)) {
+            engine::complain("{}: the configuration file is not JSON: {}", path.string(), errors);
+        } else if (value.type() != shape) {
+            engine::complain("{}: the configuration file holds no {}", path.string(),
+                             shape == Json::arrayValue ? "list" : "object");
+        } else {
+            return value;
+        }
+    }
+    throw std::invalid_argument(loader + " CSJson parse error");
 }
 
 GameConfig& GameConfig::sharedGameConfig() {
@@ -161,7 +191,7 @@ void GameConfig::initPropTypeRow() {
 }
 
 void GameConfig::initSkillPosition() {
-    mSkillPositionRow = readJsonConfig("config/skill_position.json", "initSkillPosition");
+    mSkillPositionRow = readJsonConfig("config/skill_position.json", "initSkillPosition", Json::arrayValue);
 }
 
 void GameConfig::initIntroWords() {
@@ -188,10 +218,10 @@ void GameConfig::initConstantsMap() {
 }
 
 void GameConfig::initMissionGuilderRow() {
-    const Json::Value missions = readJsonConfig("config/mission_guilder_row.json", "init file");
+    const Json::Value missions = readJsonConfig("config/mission_guilder_row.json", "init file", Json::arrayValue);
     // A second load replaces the list; it must not grow by another copy.
     mMissionGuilderRow.clear();
-    for (const auto& id : missions) mMissionGuilderRow.push_back(id.isNumeric() ? id.asUInt() : 0);
+    for (const auto& id : missions) mMissionGuilderRow.push_back(idOf(id));
 }
 
 void GameConfig::initRelationRow() {

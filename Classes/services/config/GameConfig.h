@@ -28,8 +28,8 @@ public:
     /// stored volumes ("musicVol", "effectVol", 0.5 until the player moves a slider).
     void resetProperty();
     /// Reads the configuration files and the static rows. A file is read from the writable directory when an update
-    /// put it there, else from the package. A file that is missing or does not parse throws std::invalid_argument
-    /// named after its loader ("initFunOutput CSJson parse error"); what was loaded before stays.
+    /// put it there, else (or when the update's copy cannot serve) from the package. A file that neither gives throws
+    /// std::invalid_argument named after its loader ("initFunOutput CSJson parse error"); what was loaded before stays.
     void load();
 
     void setStaticRows(StaticRows rows) { mStaticRows = std::move(rows); }
@@ -104,6 +104,8 @@ private:
     StaticRows mStaticRows;
 };
 
-/// Reads a JSON configuration file the way `GameConfig` does (writable directory first, then the package); throws
-/// std::invalid_argument with `loader` + " CSJson parse error" when it is missing or does not parse.
-Json::Value readJsonConfig(const std::string& name, const std::string& loader);
+/// Reads a JSON configuration file the way `GameConfig` does: from the writable directory, else (or when that copy
+/// does not parse or holds no `shape` at its top, which is a complaint naming it) from the package. Throws
+/// std::invalid_argument with `loader` + " CSJson parse error" when neither serves.
+Json::Value readJsonConfig(const std::string& name, const std::string& loader,
+                           Json::ValueType shape = Json::objectValue);

@@ -1,5 +1,6 @@
 #include "services/text/Catalogue.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -89,6 +90,7 @@ void VuoGettext::setLocale(std::string_view locale) {
     mLocale = mCountry.empty() ? mLanguage : mLanguage + "_" + mCountry;
     mParser.clearData();
     mReportedMissingFile = false;
+    mReportedDamaged.clear();
 }
 
 void VuoGettext::setCatalogueName(std::string name) {
@@ -122,24 +124,41 @@ std::string VuoGettext::moFilePath() const {
 }
 
 std::string VuoGettext::moFilePathLocked() const {
+    const std::vector<std::string> found = moFileCandidates();
+    return found.empty() ? std::string() : found.front();
+}
+
+std::vector<std::string> VuoGettext::moFileCandidates() const {
+    std::vector<std::string> found;
     std::error_code error;
     for (const auto& folder : {mLocale, mLanguage}) {
         std::string path = mLocation + "/" + folder + "/" + mName + ".mo";
-        if (std::filesystem::is_regular_file(path, error)) return path;
+        if (std::filesystem::is_regular_file(path, error)) {
+            found.push_back(std::move(path));
+            break;
+        }
     }
     const YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
     for (const auto& folder : {mLocale, mLanguage}) {
-        std::string path = files.packagedPath("locales/" + folder + "/" + mName + ".mo");
-        if (!path.empty()) return path;
+        std::string path = files.shippedPath("locales/" + folder + "/" + mName + ".mo");
+        if (!path.empty() && std::ranges::find(found, path) == found.end()) {
+            found.push_back(std::move(path));
+            break;
+        }
     }
-    return "";
+    return found;
 }
 
 std::optional<std::string> VuoGettext::getTranslation(std::string_view key) {
     std::lock_guard hold(mLock);
     if (!mParser.loaded()) {
-        const std::string path = moFilePathLocked();
-        if (path.empty() || !mParser.parseFile(path)) {
+        // A damaged catalogue (an update cut short, or one that was never sound) gives way to the next one found,
+        // so that the packaged texts still show.
+        for (const std::string& path : moFileCandidates()) {
+            if (mParser.parseFile(path)) break;
+            if (mReportedDamaged.insert(path).second) engine::complain("the text catalogue {} is damaged", path);
+        }
+        if (!mParser.loaded()) {
             if (!std::exchange(mReportedMissingFile, true))
                 engine::complain("no usable text catalogue {} for {} under {}", mName, mLocale, mLocation);
             return std::nullopt;

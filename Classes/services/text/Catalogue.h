@@ -52,12 +52,14 @@ public:
     /// packaged under "locales" (a fresh install has none in its writable directory). "" when there is none.
     std::string moFilePath() const;
 
-    /// The translation of `key`, loading the catalogue first when needed. None when the catalogue or the key is
-    /// missing; each reports itself once.
+    /// The translation of `key`, loading the catalogue first when needed: the packaged one when the one under the
+    /// location is damaged. None when the catalogue or the key is missing; each reports itself once.
     std::optional<std::string> getTranslation(std::string_view key);
 
 private:
     std::string moFilePathLocked() const;
+    /// The catalogue files to try in turn: the one under the location, then the packaged one.
+    std::vector<std::string> moFileCandidates() const;
 
     mutable std::mutex mLock;
     GettextMoParser mParser;
@@ -67,6 +69,7 @@ private:
     std::string mLocale = "en_US";
     std::string mName = "locale";
     bool mReportedMissingFile = false;
+    std::set<std::string, std::less<>> mReportedDamaged;
     std::set<std::string, std::less<>> mReportedKeys;
 };
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -17,6 +18,22 @@ YavFileUtils& YavFileUtils::sharedYavFileUtils() {
 
 std::string YavFileUtils::packagedPath(const std::string& name) {
     return engine::fileUtils().fullPathForFilename(name);
+}
+
+std::string YavFileUtils::shippedPath(const std::string& name) {
+    const engine::FileUtils& files = engine::fileUtils();
+    const std::string root = files.resourceRoot();
+    if (root.empty()) return packagedPath(name);
+    std::vector<fs::path> folders;
+    for (const std::string& path : files.searchPaths()) {
+        if (!path.empty() && path.front() != '/') folders.push_back(fs::path(root) / path);
+    }
+    folders.emplace_back(root);
+    std::error_code error;
+    for (const fs::path& folder : folders) {
+        if (fs::is_regular_file(folder / name, error)) return (folder / name).string();
+    }
+    return "";
 }
 
 std::optional<fs::path> YavFileUtils::readablePath(const std::string& name) const {

@@ -21,6 +21,9 @@ public:
 
     /// The full path of the packaged file `name` through the search paths, or "".
     static std::string packagedPath(const std::string& name);
+    /// The same, but only as the package itself ships it: never a copy that an update put in the writable folders
+    /// that come first in the search paths. "" when the package has none.
+    static std::string shippedPath(const std::string& name);
 
     /// The file `name` (a relative name such as "config/constants.json") as the game reads it: from its writable
     /// directory when it is there (an update put it there), else from the package. None when neither has it.

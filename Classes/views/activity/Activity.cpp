@@ -9,12 +9,26 @@
 #include "views/activity/FundLayer.h"
 #include "views/activity/LoginPrizeLayer.h"
 #include "views/activity/StoneToGold.h"
+#include "views/common/NumberCounter.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
 
 constexpr uint32_t kSampleLoginActivity = 101;
 constexpr uint32_t kSampleFlashSale = 105;
+
+constexpr float kSettleSeconds = 0.01f;
+
+/// Stops the reels under `node` on the digit they are rolling to, as the panel stands a moment after it opened.
+void settleReels(engine::Node& node) {
+    for (const auto& child : node.children()) {
+        if (auto* reel = dynamic_cast<ScrollNumberNode*>(child.get())) {
+            reel->scrollToValue(reel->targetDigit(), 0, kSettleSeconds);
+            continue;
+        }
+        settleReels(*child);
+    }
+}
 
 /// A player some days into the login activity: two days claimed, the third waiting, the rest still to come.
 void sampleActivities() {
@@ -105,6 +119,7 @@ void registerActivity(ScreenRegistry& registry) {
                                      sampleActivities();
                                      Player::sharedPlayer()->setStoneToGoldNum(1);
                                      panel.refresh();
+                                     settleReels(panel);
                                  }});
     registry.layout<ActivityBaguaLayer>("ActivityBaguaLayer", {.sample = [](ActivityBaguaLayer& panel) {
                                             panel.setPrize({{2, 20261201}, {5, 20261202}});

@@ -25,8 +25,8 @@ namespace {
 constexpr float kHintWidth = 250;
 constexpr float kHintFont = 8;
 constexpr float kHintLine = 14;
-constexpr float kHeaderHeight = 110;
-constexpr float kRowHeight = 60;
+constexpr float kWorshipHeaderHeight = 110;
+constexpr float kWorshipRowHeight = 60;
 constexpr engine::Color kGreen{0, 255, 0};
 constexpr engine::Color kGrey{166, 166, 166};
 constexpr engine::Color kRed{255, 0, 0};
@@ -176,20 +176,11 @@ ActivityCanbaiDelegate::ActivityCanbaiDelegate() {
             if (content[*key].isObject()) mIds.push_back(number(content[*key], "prop_id"));
     }
     const engine::Size window = engine::winSize();
-    mTable = TableViewExt::create(this, {window.width, window.height - 66 - 0.15f * window.height});
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->reloadData();
-    mTable->setContentOffset(mTable->minContainerOffset());
-    mTable->setTableViewName(kTableName);
-    mTable->setPageNum(static_cast<uint16_t>(std::min<size_t>(mIds.size(), UINT16_MAX)));
+    buildTable(kTableName, window.height - 66 - 0.15f * window.height);
 }
 
 engine::Size ActivityCanbaiDelegate::tableCellSizeForIndex(engine::TableView&, int index) {
-    return {engine::winSize().width, index == 0 ? kHeaderHeight : kRowHeight};
+    return {engine::winSize().width, index == 0 ? kWorshipHeaderHeight : kWorshipRowHeight};
 }
 
 engine::Ref<engine::TableViewCell> ActivityCanbaiDelegate::tableCellAtIndex(engine::TableView& table, int index) {

@@ -16,6 +16,7 @@
 #include "net/protocol/Registry.h"  // before the messages, which list themselves with it
 #include "net/protocol/messages/Activity.h"
 #include "net/protocol/messages/Friend.h"
+#include "views/activity/ActivityList.h"
 #include "views/common/TableViewExt.h"
 #include "views/components/Screen.h"
 
@@ -74,9 +75,7 @@ private:
 };
 
 /// The prop list: the header, then the worship props from the content's last entry to its first.
-class ActivityCanbaiDelegate : public Staged<engine::Layer>,
-                               public engine::TableViewDataSource,
-                               public engine::TableViewDelegate {
+class ActivityCanbaiDelegate : public activity::PanelList {
 public:
     static constexpr char kTableName[] = "CCTABLEVIEWEXT_BOTTOM_EVENT";
     static engine::Ref<ActivityCanbaiDelegate> create();
@@ -84,18 +83,11 @@ public:
 
     uint8_t getPropTypeId() const { return mPropTypeId; }
     void setPropTypeId(uint8_t id) { mPropTypeId = id; }
-    const std::vector<uint32_t>& getTableViewData() const { return mIds; }
-    void setTableViewData(std::vector<uint32_t> ids) { mIds = std::move(ids); }
-    TableViewExt* getTableView() const { return mTable; }
 
-    int numberOfCellsInTableView(engine::TableView&) override { return static_cast<int>(mIds.size()); }
     engine::Size tableCellSizeForIndex(engine::TableView&, int index) override;
     engine::Ref<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, int index) override;
-    void tableCellTouched(engine::TableView&, engine::TableViewCell&) override {}
 
 private:
-    std::vector<uint32_t> mIds;
-    engine::Ref<TableViewExt> mTable;
     uint8_t mPropTypeId = 0;
 };
 

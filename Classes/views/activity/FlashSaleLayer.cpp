@@ -5,7 +5,6 @@
 #include "data/tables/Tables.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
-#include "engine/scene/Director.h"
 #include "net/protocol/Registry.h"  // before the messages, which list themselves with it
 #include "net/protocol/messages/Activity.h"
 #include "net/protocol/requests/Activities.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr float kListMargins = 66 + 50;
 constexpr char kPlus[] = "icon/plus.png";
 constexpr char kMinus[] = "icon/minus.png";
 
@@ -167,7 +165,7 @@ void FlashSaleCell::onGetBtn(engine::Node*) {
 
 engine::Ref<FlashSaleTableViewDelegate> FlashSaleTableViewDelegate::create() {
     auto list = engine::make<FlashSaleTableViewDelegate>();
-    list->init();
+    list->buildTable(kTableName);
     return list;
 }
 
@@ -177,25 +175,6 @@ FlashSaleTableViewDelegate::FlashSaleTableViewDelegate() {
 
 void FlashSaleTableViewDelegate::initTableViewData() {
     mIds = activity::headedIds(exchangeOf(FlashSaleLayer::ActivityId));
-}
-
-void FlashSaleTableViewDelegate::init() {
-    if (mTable) removeChild(mTable);
-    const engine::Size window = engine::winSize();
-    mTable = TableViewExt::create(this, {window.width, window.height - kListMargins});
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->reloadData();
-    mTable->setContentOffset(mTable->minContainerOffset());
-    mTable->setTableViewName(kTableName);
-    mTable->setPageNum(static_cast<uint16_t>(std::min<size_t>(mIds.size(), UINT16_MAX)));
-}
-
-engine::Size FlashSaleTableViewDelegate::tableCellSizeForIndex(engine::TableView&, int) {
-    return {engine::winSize().width, kRowHeight};
 }
 
 engine::Ref<engine::TableViewCell> FlashSaleTableViewDelegate::tableCellAtIndex(engine::TableView& table, int index) {

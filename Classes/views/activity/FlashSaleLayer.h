@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/controls/Menu.h"
-#include "engine/lists/TableView.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Layer.h"
-#include "views/common/TableViewExt.h"
+#include "views/activity/ActivityList.h"
 #include "views/components/Screen.h"
 
 class FlashSaleTopCell : public Screen<engine::Node> {
@@ -54,31 +53,15 @@ private:
     uint32_t mId = 0;
 };
 
-class FlashSaleTableViewDelegate : public Staged<engine::Layer>,
-                                   public engine::TableViewDataSource,
-                                   public engine::TableViewDelegate {
+class FlashSaleTableViewDelegate : public activity::PanelList {
 public:
-    static constexpr float kRowHeight = 86;
     static constexpr char kTableName[] = "CCTABLEVIEWEXT_FLASHSALE_EVENT";
 
     static engine::Ref<FlashSaleTableViewDelegate> create();
     FlashSaleTableViewDelegate();
 
     void initTableViewData();
-    const std::vector<uint32_t>& getTableViewData() const { return mIds; }
-    void setTableViewData(std::vector<uint32_t> ids) { mIds = std::move(ids); }
-    TableViewExt* getTableView() const { return mTable; }
-
-    int numberOfCellsInTableView(engine::TableView&) override { return static_cast<int>(mIds.size()); }
-    engine::Size tableCellSizeForIndex(engine::TableView&, int) override;
     engine::Ref<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, int index) override;
-    void tableCellTouched(engine::TableView&, engine::TableViewCell&) override {}
-
-private:
-    void init();
-
-    std::vector<uint32_t> mIds;
-    engine::Ref<TableViewExt> mTable;
 };
 
 class FlashSaleLayer : public Screen<engine::Layer> {

@@ -3,7 +3,6 @@
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
-#include "engine/scene/Director.h"
 #include "net/protocol/Registry.h"  // before the messages, which list themselves with it
 #include "net/protocol/messages/Activity.h"
 #include "net/protocol/requests/Activities.h"
@@ -17,8 +16,6 @@
 #include "views/common/RubyNode.h"
 
 namespace {
-
-constexpr float kListMargins = 66 + 50;
 
 void setText(engine::Node* node, const std::string& text) {
     if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
@@ -160,7 +157,7 @@ void ActivityLoginTopCell::fill() {
 
 engine::Ref<LoginTableViewDelegate> LoginTableViewDelegate::create() {
     auto list = engine::make<LoginTableViewDelegate>();
-    list->init();
+    list->buildTable(kTableName);
     return list;
 }
 
@@ -171,26 +168,6 @@ LoginTableViewDelegate::LoginTableViewDelegate() {
 void LoginTableViewDelegate::initTableViewData() {
     const uint32_t id = LoginPrizeLayer::activityId;
     mIds = activity::loginSteps(id, tables::BaseActivity::sharedBaseActivity().getBaseActivityById(id).params);
-}
-
-void LoginTableViewDelegate::init() {
-    if (mTable) removeChild(mTable);
-    const engine::Size window = engine::winSize();
-    mTable = TableViewExt::create(this, {window.width, window.height - kListMargins});
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->reloadData();
-    // Filled from the top, the list opens on its first rows.
-    mTable->setContentOffset(mTable->minContainerOffset());
-    mTable->setTableViewName(kTableName);
-    mTable->setPageNum(static_cast<uint16_t>(std::min<size_t>(mIds.size(), UINT16_MAX)));
-}
-
-engine::Size LoginTableViewDelegate::tableCellSizeForIndex(engine::TableView&, int) {
-    return {engine::winSize().width, kRowHeight};
 }
 
 engine::Ref<engine::TableViewCell> LoginTableViewDelegate::tableCellAtIndex(engine::TableView& table, int index) {

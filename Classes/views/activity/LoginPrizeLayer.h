@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/controls/Button.h"
-#include "engine/lists/TableView.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Layer.h"
-#include "views/common/TableViewExt.h"
+#include "views/activity/ActivityList.h"
 #include "views/components/Screen.h"
 
 class RubyNode;
@@ -59,33 +58,19 @@ protected:
 };
 
 /// The list of the panel: the header, then the steps in numeric order.
-class LoginTableViewDelegate : public Staged<engine::Layer>,
-                               public engine::TableViewDataSource,
-                               public engine::TableViewDelegate {
+class LoginTableViewDelegate : public activity::PanelList {
 public:
-    static constexpr float kRowHeight = 86;
     static constexpr char kTableName[] = "CCTABLEVIEWEXT_LOGIN_EVENT";
 
     static engine::Ref<LoginTableViewDelegate> create();
     LoginTableViewDelegate();
 
     void initTableViewData();
-    const std::vector<uint32_t>& getTableViewData() const { return mIds; }
-    void setTableViewData(std::vector<uint32_t> ids) { mIds = std::move(ids); }
     int getNum() const { return mNum; }
     void setNum(int num) { mNum = num; }
-    TableViewExt* getTableView() const { return mTable; }
-
-    int numberOfCellsInTableView(engine::TableView&) override { return static_cast<int>(mIds.size()); }
-    engine::Size tableCellSizeForIndex(engine::TableView&, int) override;
     engine::Ref<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, int index) override;
-    void tableCellTouched(engine::TableView&, engine::TableViewCell&) override {}
 
 private:
-    void init();
-
-    std::vector<uint32_t> mIds;
-    engine::Ref<TableViewExt> mTable;
     int mNum = 0;
 };
 

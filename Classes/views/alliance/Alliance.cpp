@@ -49,6 +49,20 @@ void sampleAlliance() {
 
 }  // namespace alliance
 
+namespace {
+
+/// Three recommended alliances, one of them applied to. The list popup reads them when it enters the stage, so
+/// the cell's sample leaves the same three for the popup of the next phone size.
+void sampleRecommended() {
+    Player& player = *Player::sharedPlayer();
+    player.setAllianceRecommend({{2, "卧龙岗", "孔明", 2, 18, 35, 33},
+                                 {3, "铜雀台", "孟德", 3, 30, 40, 41},
+                                 {4, "江东", "仲谋", 4, 12, 30, 25}});
+    player.setAllianceApplied({3});
+}
+
+}  // namespace
+
 void registerAlliance(ScreenRegistry& registry) {
     using alliance::sampleAlliance;
     registry.layout<AllianceBuilderTopNode>("AllianceBuilderTopNode", {.sample = [](AllianceBuilderTopNode& header) {
@@ -65,18 +79,13 @@ void registerAlliance(ScreenRegistry& registry) {
                                         }});
     registry.layout<AllianceLayer>("AllianceLayer");
     registry.layout<AllianceApplyLayer>("AllianceApplyLayer", {.sample = [](AllianceApplyLayer& layer) {
-                                            Player& player = *Player::sharedPlayer();
-                                            player.setAllianceRecommend({{2, "卧龙岗", "孔明", 2, 18, 35, 33},
-                                                                         {3, "铜雀台", "孟德", 3, 30, 40, 41},
-                                                                         {4, "江东", "仲谋", 4, 12, 30, 25}});
-                                            player.setAllianceApplied({3});
+                                            sampleRecommended();
                                             layer.showList();
                                         }});
-    registry.layout<AllianceApplyCell>(
-        "AllianceApplyCell", {.sample = [](AllianceApplyCell& cell) {
-            Player::sharedPlayer()->setAllianceRecommend({{2, "卧龙岗", "孔明", 2, 18, 35, 33}});
-            cell.set(0);
-        }});
+    registry.layout<AllianceApplyCell>("AllianceApplyCell", {.sample = [](AllianceApplyCell& cell) {
+                                           sampleRecommended();
+                                           cell.set(0);
+                                       }});
     registry.layout<AllianceInfoLayer>("AllianceInfoLayer", {.sample = [](AllianceInfoLayer& layer) {
                                            sampleAlliance();
                                            layer.initAllianceInfo();

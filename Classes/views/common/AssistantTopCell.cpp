@@ -1,8 +1,12 @@
 #include "views/common/AssistantTopCell.h"
 
+#include <optional>
+#include <utility>
+
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
+#include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/Layout.h"
@@ -102,6 +106,29 @@ engine::Ref<CallbackList> makeTabStrip(engine::Layer& owner, TabStrip strip) {
     table->setTableViewName(strip.name);
     table->setPageNum(static_cast<uint16_t>(ids->size()));
     return table;
+}
+
+void TabStripLayer::buildStrip(TabStrip strip) {
+    strip.ids = &mEntries;
+    strip.tapped = [this](int row) { select(row); };
+    mTable = makeTabStrip(*this, std::move(strip));
+}
+
+void TabStripLayer::onEnter() {
+    if (mTable && !mTable->container()->childByTag(kHighlightTag)) highlightTab(*mTable, 0);
+}
+
+void TabStripLayer::select(int index) {
+    if (index < 0 || index >= static_cast<int>(mEntries.size())) return;
+    engine::post(mEvent, static_cast<int>(mEntries[static_cast<size_t>(index)]));
+    if (mTable) highlightTab(*mTable, index);
+    mCurrentIdx = index;
+}
+
+void TabStripLayer::step(int step) {
+    if (!mTable) return;
+    const auto count = static_cast<int>(mEntries.size());
+    if (const std::optional<int> next = stepTab(*mTable, mCurrentIdx, step, count)) select(*next);
 }
 
 void highlightTab(CallbackList& table, int index) {

@@ -69,3 +69,32 @@ struct TabStrip {
 engine::Ref<CallbackList> makeTabStrip(engine::Layer& owner, TabStrip strip);
 /// The glow on tab `index` of a strip, put on the strip the first time.
 void highlightTab(CallbackList& table, int index);
+
+/// A layer that holds a strip of tabs, the first highlighted when it comes on stage. A tab chosen tells the owner's
+/// event with the tab's id, so that the list below follows.
+class TabStripLayer : public Staged<engine::Layer> {
+public:
+    static constexpr int kHighlightTag = TabStrip::kHighlightTag;
+
+    /// A tab chosen, by a tap or an arrow: its id is told and the highlight moves onto it.
+    void select(int index);
+    /// An arrow's step along the tabs (-1 or 1), the strip scrolled to bring the next tab in.
+    void step(int step);
+    int getCurrentIdx() const { return mCurrentIdx; }
+    void setCurrentIdx(int index) { mCurrentIdx = index; }
+    CallbackList* getTableView() const { return mTable; }
+    std::vector<uint32_t> getTableViewData() const { return mEntries; }
+
+protected:
+    explicit TabStripLayer(const char* event) : mEvent(event) {}
+    /// Builds the strip of the entries, whose taps choose the tab tapped.
+    void buildStrip(TabStrip strip);
+    void onEnter() override;
+
+    std::vector<uint32_t> mEntries;
+
+private:
+    const char* mEvent;
+    engine::Ref<CallbackList> mTable;
+    int mCurrentIdx = 0;
+};

@@ -39,7 +39,11 @@ void registerSharedWidgets(ScreenRegistry& registry) {
                                   node.getGuilderLabelTTF()->setString("点这里开始第一章。");
                                   node.run("right");
                               }});
-    registry.layout<GuilderNode>("GuilderNode", {.sample = [](GuilderNode& node) { node.setpos(kSampleGuideStep); }});
+    // The scene puts its guide at its own origin, and the step places the bubble within the window.
+    registry.layout<GuilderNode>("GuilderNode", {.sample = [](GuilderNode& node) {
+                                     node.setPosition(0, 0);
+                                     node.setpos(kSampleGuideStep);
+                                 }});
     registry.layout<SoulNode>("SoulNode", {.sample = [](SoulNode& node) { node.setLevel(12); }});
     // A section's leader, as the section panel lists its monsters.
     registry.layout<NpcNode>(

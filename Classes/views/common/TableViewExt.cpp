@@ -24,6 +24,20 @@ constexpr int kBarZ = 1000;
 constexpr float kBarHeightShare = 0.15f;
 constexpr int kBarWidthPerPage = 10;
 
+/// Takes out of `bar` the dots that stand outside `width` points of the list's area: a bar of many pages is far wider
+/// than the window, and the dots beside it are neither seen nor tapped, so a frame need not even pass over them. The
+/// lit dot of a page whose dot is gone stands below the window.
+void keepDotsWithin(TableViewBar& bar, float width) {
+    engine::Node* dots = bar.childByTag(TableViewBar::kMenuTag);
+    if (!dots) return;
+    std::vector<engine::Node*> outside;
+    for (const auto& dot : dots->children()) {
+        const float x = bar.position().x + dot->position().x;
+        if (x < 0 || x > width) outside.push_back(dot.get());
+    }
+    for (engine::Node* dot : outside) dots->removeChild(dot);
+}
+
 }  // namespace
 
 namespace dv {
@@ -253,15 +267,24 @@ void CallbackList::reload() {
     setPageNum(static_cast<uint16_t>(std::max(pages, 1)));
     engine::Node* area = parent();
     if (!area) return;
-    area->removeChildByTag(kBarTag);
     if (getPageIndex() > getPageNum()) setPageIndex(getPageNum());
-    if (pages < 2) return;
     const int width = mSpec.barGap ? *mSpec.barGap * (pages - 1) : kBarWidthPerPage * pages;
-    auto bar = TableViewBar::create(getTableViewName(), width, pages);
-    bar->setPosition(area->contentSize().width * 0.5f,
-                     mSpec.barHeight.value_or(area->contentSize().height * kBarHeightShare));
-    area->addChild(bar, mSpec.barZ.value_or(kBarZ), kBarTag);
-    bar->onChangedOver(getPageIndex());
+    const engine::Vec2 at{area->contentSize().width * 0.5f,
+                          mSpec.barHeight.value_or(area->contentSize().height * kBarHeightShare)};
+    // A refill that leaves as many pages keeps its dots: only the lit one may move.
+    TableViewBar* kept = bar();
+    if (pages >= 2 && kept && kept->pageCount() == pages && kept->width() == width &&
+        kept->name() == getTableViewName() && kept->position() == at) {
+        kept->onChangedOver(getPageIndex());
+        return;
+    }
+    area->removeChildByTag(kBarTag);
+    if (pages < 2) return;
+    auto made = TableViewBar::create(getTableViewName(), width, pages);
+    made->setPosition(at);
+    keepDotsWithin(*made, area->contentSize().width);
+    area->addChild(made, mSpec.barZ.value_or(kBarZ), kBarTag);
+    made->onChangedOver(getPageIndex());
 }
 
 engine::Ref<CallbackList> makeList(engine::Node& area, ListSpec spec) {

@@ -150,6 +150,16 @@ public:
         return parts.lacks();
     }
 
+    /// The members and the nodes below them that the class reads and the layout did not give: without them the
+    /// layout is refused. A handler or a timeline that is missing only does nothing.
+    std::vector<std::string> lackedParts() override {
+        std::vector<std::string> lacked = lacks();
+        std::erase_if(lacked, [](const std::string& part) {
+            return !part.starts_with("member ") && !part.starts_with("child ");
+        });
+        return lacked;
+    }
+
 protected:
     /// Names the layout's members, handlers and timelines.
     virtual void parts(LayoutParts&) {}

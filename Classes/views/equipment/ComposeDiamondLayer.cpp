@@ -331,33 +331,3 @@ void ComposeDiamondLayer::onStMenu(engine::Node*) {
 void ComposeDiamondLayer::onCompMenu(engine::Node*) {
     sound();
 }
-
-// ---- ComposeDiamondScene ----
-
-engine::Ref<ComposeDiamondScene> ComposeDiamondScene::create() {
-    auto scene = engine::make<ComposeDiamondScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
-}
-
-bool ComposeDiamondScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
-    return true;
-}
-
-void ComposeDiamondScene::onEnter() {
-    BaseScene::onEnter();
-    AnimationManager::sharedAnimationManager().loadAnimations("frame");
-    stage().observe(SCmd260::kNotification, [this] { addLayer(); });
-    stage().onLeave([] { AnimationManager::sharedAnimationManager().unloadAnimations("frame"); });
-    if (!Player::sharedPlayer()->getPlayerPropMap().empty()) {
-        addLayer();
-    } else {
-        CCmd260{}.execute();
-    }
-}
-
-void ComposeDiamondScene::addLayer() {
-    if (!mLayer) mLayer = ComposeDiamondLayer::createSelf(this, true);
-}

@@ -13,6 +13,7 @@
 #include "views/common/TableViewExt.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
+#include "views/equipment/WorkshopScene.h"
 
 namespace workshop {
 /// The gems of the strip, by player prop id: those that compose with three or more held, then those that compose
@@ -82,17 +83,7 @@ private:
 };
 
 /// Scene 84: gem composition, its layer added once the props are known.
-class ComposeDiamondScene : public BaseScene {
+class ComposeDiamondScene : public workshop::PanelScene<ComposeDiamondScene, ComposeDiamondLayer> {
 public:
     static constexpr int kSceneId = 84;
-    static engine::Ref<ComposeDiamondScene> create();
-    bool init() override;
-    ComposeDiamondLayer* layer() const { return mLayer; }
-
-protected:
-    void onEnter() override;
-
-private:
-    void addLayer();
-    engine::Ref<ComposeDiamondLayer> mLayer;
 };

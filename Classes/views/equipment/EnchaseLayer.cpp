@@ -11,7 +11,6 @@
 #include "engine/scene/Director.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Missions.h"
-#include "services/animation/AnimationManager.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
 #include "services/script/FormulaUtils.h"
@@ -532,34 +531,4 @@ void EnchaseLayer::onStMenu(engine::Node*) {
 
 void EnchaseLayer::onCompMenu(engine::Node*) {
     workshop::openTab(workshop::kComposeTab);
-}
-
-// ---- EnchaseScene ----
-
-engine::Ref<EnchaseScene> EnchaseScene::create() {
-    auto scene = engine::make<EnchaseScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
-}
-
-bool EnchaseScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
-    return true;
-}
-
-void EnchaseScene::onEnter() {
-    BaseScene::onEnter();
-    AnimationManager::sharedAnimationManager().loadAnimations("frame");
-    stage().observe(SCmd260::kNotification, [this] { addLayer(); });
-    stage().onLeave([] { AnimationManager::sharedAnimationManager().unloadAnimations("frame"); });
-    if (!Player::sharedPlayer()->getPlayerPropMap().empty()) {
-        addLayer();
-    } else {
-        CCmd260{}.execute();
-    }
-}
-
-void EnchaseScene::addLayer() {
-    if (!mLayer) mLayer = EnchaseLayer::createSelf(this, true);
 }

@@ -14,6 +14,7 @@
 #include "views/common/RubyNode.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
+#include "views/equipment/WorkshopScene.h"
 
 class EquipmentPager;
 
@@ -92,17 +93,7 @@ private:
 };
 
 /// Scene 82: the enchase workshop, its layer added once the props are known.
-class EnchaseScene : public BaseScene {
+class EnchaseScene : public workshop::PanelScene<EnchaseScene, EnchaseLayer> {
 public:
     static constexpr int kSceneId = 82;
-    static engine::Ref<EnchaseScene> create();
-    bool init() override;
-    EnchaseLayer* layer() const { return mLayer; }
-
-protected:
-    void onEnter() override;
-
-private:
-    void addLayer();
-    engine::Ref<EnchaseLayer> mLayer;
 };

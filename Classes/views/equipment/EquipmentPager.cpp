@@ -64,23 +64,6 @@ void EquipmentPager::initTableView() {
                  .name = mKind.tableName,
                  .across = true,
                  .barHeight = mKind.barScaled ? kBarHeight * engine::winSize().height / kDesignHeight : kBarHeight});
-    hideDotsOffScreen();
-}
-
-void EquipmentPager::hideDotsOffScreen() {
-    // The bar is ten points a page wide, far wider than the window for many items: the dots outside it are neither
-    // seen nor tapped, and are taken out of the tree, so that a frame does not even pass over them. The lit dot of a
-    // page whose dot is gone stands below the window, as it stood beside it before.
-    TableViewBar* bar = mList ? mList->bar() : nullptr;
-    engine::Node* dots = bar ? bar->childByTag(TableViewBar::kMenuTag) : nullptr;
-    if (!dots) return;
-    const float width = pageSize().width;
-    std::vector<engine::Node*> outside;
-    for (const auto& dot : dots->children()) {
-        const float x = bar->position().x + dot->position().x;
-        if (x < 0 || x > width) outside.push_back(dot.get());
-    }
-    for (engine::Node* dot : outside) dots->removeChild(dot);
 }
 
 void EquipmentPager::fillPage(engine::TableViewCell& cell, int row) {

@@ -62,7 +62,6 @@ private:
     void rebuildOnPage(int index);
     void fillPage(engine::TableViewCell& cell, int row);
     engine::Size pageSize() const;
-    void hideDotsOffScreen();
 
     Kind mKind;
     std::vector<uint32_t> mItems;

@@ -612,35 +612,13 @@ void StrengthenLayer::onCompMenu(engine::Node*) {
 
 // ---- StrengthenScene ----
 
-engine::Ref<StrengthenScene> StrengthenScene::create() {
-    auto scene = engine::make<StrengthenScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
-}
-
-bool StrengthenScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
-    return true;
-}
-
 void StrengthenScene::onEnter() {
     BaseScene::onEnter();
-    AnimationManager::sharedAnimationManager().loadAnimations("frame");
-    stage().observe(SCmd260::kNotification, [this] { addLayer(); });
-    stage().onLeave([] { AnimationManager::sharedAnimationManager().unloadAnimations("frame"); });
+    prepare();  // the panel waits for the entry to finish, once the scene's guide tip is hidden
 }
 
 void StrengthenScene::onEnterFinished() {
     BaseScene::onEnterFinished();
     if (engine::Node* guide = childByTag(GuilderNode::kSceneTag)) guide->setVisible(false);
-    if (!player().getPlayerPropMap().empty()) {
-        addLayer();
-    } else {
-        CCmd260{}.execute();
-    }
-}
-
-void StrengthenScene::addLayer() {
-    if (!mLayer) mLayer = StrengthenLayer::createSelf(this, true);
+    showOrAsk();
 }

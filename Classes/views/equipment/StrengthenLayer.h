@@ -20,6 +20,7 @@
 #include "views/common/RubyNode.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
+#include "views/equipment/WorkshopScene.h"
 
 class EquipmentPager;
 
@@ -115,18 +116,11 @@ private:
 };
 
 /// Scene 81 (also reached as 80): the strengthen workshop, whose layer is added once the props are known.
-class StrengthenScene : public BaseScene {
+class StrengthenScene : public workshop::PanelScene<StrengthenScene, StrengthenLayer> {
 public:
     static constexpr int kSceneId = 81;
-    static engine::Ref<StrengthenScene> create();
-    bool init() override;
-    StrengthenLayer* layer() const { return mLayer; }
 
 protected:
     void onEnter() override;
     void onEnterFinished() override;
-
-private:
-    void addLayer();
-    engine::Ref<StrengthenLayer> mLayer;
 };

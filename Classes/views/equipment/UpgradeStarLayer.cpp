@@ -371,33 +371,3 @@ void UpgradeStarLayer::onStMenu(engine::Node*) {
 void UpgradeStarLayer::onCompMenu(engine::Node*) {
     workshop::openTab(workshop::kComposeTab);
 }
-
-// ---- UpgradeStarScene ----
-
-engine::Ref<UpgradeStarScene> UpgradeStarScene::create() {
-    auto scene = engine::make<UpgradeStarScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
-}
-
-bool UpgradeStarScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
-    return true;
-}
-
-void UpgradeStarScene::onEnter() {
-    BaseScene::onEnter();
-    AnimationManager::sharedAnimationManager().loadAnimations("frame");
-    stage().observe(SCmd260::kNotification, [this] { addLayer(); });
-    stage().onLeave([] { AnimationManager::sharedAnimationManager().unloadAnimations("frame"); });
-    if (!Player::sharedPlayer()->getPlayerPropMap().empty()) {
-        addLayer();
-    } else {
-        CCmd260{}.execute();
-    }
-}
-
-void UpgradeStarScene::addLayer() {
-    if (!mLayer) mLayer = UpgradeStarLayer::createSelf(this, true);
-}

@@ -16,6 +16,7 @@
 #include "views/common/SoulNode.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
+#include "views/equipment/WorkshopScene.h"
 
 class EquipmentPager;
 
@@ -83,17 +84,7 @@ private:
 };
 
 /// Scene 83: the star workshop, its layer added once the props are known.
-class UpgradeStarScene : public BaseScene {
+class UpgradeStarScene : public workshop::PanelScene<UpgradeStarScene, UpgradeStarLayer> {
 public:
     static constexpr int kSceneId = 83;
-    static engine::Ref<UpgradeStarScene> create();
-    bool init() override;
-    UpgradeStarLayer* layer() const { return mLayer; }
-
-protected:
-    void onEnter() override;
-
-private:
-    void addLayer();
-    engine::Ref<UpgradeStarLayer> mLayer;
 };

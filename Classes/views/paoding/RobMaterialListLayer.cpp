@@ -109,22 +109,7 @@ engine::Ref<RobTopTableViewDelegate> RobTopTableViewDelegate::create() {
 }
 
 void RobTopTableViewDelegate::initTableView() {
-    mTable = makeTabStrip(*this, {.ids = &mEntries,
-                                  .kind = "rob",
-                                  .name = "TABLEVIEWEXT_ROB_TOP_EVENT",
-                                  .touchPriority = kTouchPriority,
-                                  .tapped = [this](int row) { select(row); }});
-}
-
-void RobTopTableViewDelegate::onEnter() {
-    if (mTable && !mTable->container()->childByTag(kHighlightTag)) highlightTab(*mTable, 0);
-}
-
-void RobTopTableViewDelegate::select(int index) {
-    if (index < 0 || index >= static_cast<int>(mEntries.size())) return;
-    engine::post(paoding::kClickTopEvent, static_cast<int>(mEntries[static_cast<size_t>(index)]));
-    if (mTable) highlightTab(*mTable, index);
-    mCurrentIdx = index;
+    buildStrip({.kind = "rob", .name = "TABLEVIEWEXT_ROB_TOP_EVENT", .touchPriority = kTouchPriority});
 }
 
 // ---- the materials ----
@@ -206,20 +191,12 @@ void RobMaterialListLayer::onEnter() {
 
 void RobMaterialListLayer::onLeftMenu(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
-    stepTabs(-1);
+    if (RobTopTableViewDelegate* strip = tabs()) strip->step(-1);
 }
 
 void RobMaterialListLayer::onRightMenu(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
-    stepTabs(1);
-}
-
-void RobMaterialListLayer::stepTabs(int step) {
-    RobTopTableViewDelegate* strip = tabs();
-    CallbackList* table = strip ? strip->getTableView() : nullptr;
-    if (!table) return;
-    const auto count = static_cast<int>(strip->getTableViewData().size());
-    if (const std::optional<int> next = stepTab(*table, strip->getCurrentIdx(), step, count)) strip->select(*next);
+    if (RobTopTableViewDelegate* strip = tabs()) strip->step(1);
 }
 
 void RobMaterialListLayer::onReturnMenu(engine::Node*) {

@@ -55,28 +55,14 @@ private:
 };
 
 /// The strip of material kinds.
-class RobTopTableViewDelegate : public Staged<engine::Layer> {
+class RobTopTableViewDelegate : public TabStripLayer {
 public:
-    static constexpr int kHighlightTag = TabStrip::kHighlightTag;
     static constexpr int kTouchPriority = -193;
     static engine::Ref<RobTopTableViewDelegate> create();
-
-    /// A tab chosen, by a tap or an arrow: the material list follows and the highlight moves onto it.
-    void select(int index);
-    int getCurrentIdx() const { return mCurrentIdx; }
-    void setCurrentIdx(int index) { mCurrentIdx = index; }
-    CallbackList* getTableView() const { return mTable; }
-    std::vector<uint32_t> getTableViewData() const { return mEntries; }
-
-protected:
-    void onEnter() override;
+    RobTopTableViewDelegate() : TabStripLayer(paoding::kClickTopEvent) {}
 
 private:
     void initTableView();
-
-    engine::Ref<CallbackList> mTable;
-    std::vector<uint32_t> mEntries;
-    int mCurrentIdx = 0;
 };
 
 /// The materials of one kind.
@@ -128,9 +114,6 @@ protected:
     void onEnter() override;
 
 private:
-    /// An arrow's step along the tabs.
-    void stepTabs(int step);
-
     engine::Ref<engine::Layer> mTopTable;
     engine::Ref<engine::Layer> mBottomTable;
 };

@@ -116,22 +116,7 @@ void TopTableViewDelegate::initTableViewData() {
 }
 
 void TopTableViewDelegate::initTableView() {
-    mTable = makeTabStrip(*this, {.ids = &mEntries,
-                                  .kind = "store",
-                                  .name = "TABLEVIEWEXT_UP_EVENT",
-                                  .touchPriority = -128,
-                                  .tapped = [this](int row) { select(row); }});
-}
-
-void TopTableViewDelegate::onEnter() {
-    if (mTable && !mTable->container()->childByTag(kHighlightTag)) highlightTab(*mTable, 0);
-}
-
-void TopTableViewDelegate::select(int index) {
-    if (index < 0 || index >= static_cast<int>(mEntries.size())) return;
-    engine::post(kClickTopEvent, static_cast<int>(mEntries[static_cast<size_t>(index)]));
-    if (mTable) highlightTab(*mTable, index);
-    mCurrentIdx = index;
+    buildStrip({.kind = "store", .name = "TABLEVIEWEXT_UP_EVENT", .touchPriority = -128});
 }
 
 // ---- the goods ----
@@ -241,20 +226,12 @@ void StoreLayer::initBottomTable(int shopTypeId) {
 
 void StoreLayer::onLeftMenu(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
-    stepTabs(-1);
+    if (TopTableViewDelegate* strip = tabs()) strip->step(-1);
 }
 
 void StoreLayer::onRightMenu(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
-    stepTabs(1);
-}
-
-void StoreLayer::stepTabs(int step) {
-    TopTableViewDelegate* strip = tabs();
-    CallbackList* table = strip ? strip->getTableView() : nullptr;
-    if (!table) return;
-    const auto count = static_cast<int>(strip->getTableViewData().size());
-    if (const std::optional<int> next = stepTab(*table, strip->getCurrentIdx(), step, count)) strip->select(*next);
+    if (TopTableViewDelegate* strip = tabs()) strip->step(1);
 }
 
 void StoreLayer::onSecretMenu(engine::Node*) {

@@ -56,27 +56,13 @@ private:
 };
 
 /// The tab strip.
-class TopTableViewDelegate : public Staged<engine::Layer> {
+class TopTableViewDelegate : public TabStripLayer {
 public:
-    static constexpr int kHighlightTag = TabStrip::kHighlightTag;
     static engine::Ref<TopTableViewDelegate> create();
+    TopTableViewDelegate() : TabStripLayer(kClickTopEvent) {}
 
     void initTableViewData();
     void initTableView();
-    /// A tab chosen, by a tap or an arrow: the goods list follows and the highlight moves onto it.
-    void select(int index);
-    int getCurrentIdx() const { return mCurrentIdx; }
-    void setCurrentIdx(int index) { mCurrentIdx = index; }
-    CallbackList* getTableView() const { return mTable; }
-    std::vector<uint32_t> getTableViewData() const { return mEntries; }
-
-protected:
-    void onEnter() override;
-
-private:
-    engine::Ref<CallbackList> mTable;
-    std::vector<uint32_t> mEntries;
-    int mCurrentIdx = 0;
 };
 
 /// The goods of one category.
@@ -127,8 +113,6 @@ protected:
     void onEnter() override;
 
 private:
-    /// An arrow's step along the tabs.
-    void stepTabs(int step);
     void onBack264(const SCmd264&);
     void showGold();
 

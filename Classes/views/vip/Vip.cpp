@@ -9,6 +9,7 @@ void registerVip(ScreenRegistry& registry) {
     registry.layout<VipLayer>("VipLayer", {.sample = [](VipLayer& layer) {
                                   Player::sharedPlayer()->getPlayerResource().vipExp = 700;
                                   layer.initVipNode(2);
+                                  layer.placeInWindow();
                               }});
     // The home screen opens it on its own layer.
     registry.opener("vip", [](const OpenArgs& args) {

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr char kSheet[] = "ui_scene/vip.plist";
+constexpr float kPanelHeight = 480;  // the window height the panel is drawn for
 constexpr char kFrame[] = "vip/frame.png";
 constexpr char kBarFrame[] = "vip/jyt.png";
 constexpr engine::Color kHeadingColour{255, 255, 0};
@@ -176,11 +177,21 @@ void VipInfoTableViewDelegate::fillData(uint8_t level) {
 
 engine::Ref<VipLayer> VipLayer::createSelf(engine::Node* parent, bool add) {
     auto layer = loadScreen<VipLayer>("VipLayer.ccbi", parent, add);
-    if (layer) {
-        const float height = engine::winSize().height;
-        layer->setPosition(layer->position().x, (height - 480) * 480 / height);
-    }
+    if (layer) layer->placeInWindow();
     return layer;
+}
+
+void VipLayer::placeInWindow() {
+    const engine::Size window = engine::winSize();
+    if (window.height >= kPanelHeight) {
+        setPosition(position().x, (window.height - kPanelHeight) * kPanelHeight / window.height);
+        return;
+    }
+    // A window shorter than the panel would hide its foot, and the recharge button with it: the whole panel is shown,
+    // made smaller, at the foot of the window and in the middle of its width.
+    setScale(window.height / kPanelHeight);
+    const engine::Rect box = worldBox();
+    setPosition(position() + engine::Vec2{(window.width - box.size.width) / 2 - box.origin.x, -box.origin.y});
 }
 
 void VipLayer::parts(LayoutParts& parts) {

@@ -68,6 +68,8 @@ public:
     static constexpr int kChosenOffset = 10;
 
     static engine::Ref<VipLayer> createSelf(engine::Node* parent, bool add);
+    /// Puts the panel where it stands in a window of the present size (done by `createSelf`).
+    void placeInWindow();
 
     void initVipNode(uint8_t level);
     void chooseCard(engine::Node* sender);

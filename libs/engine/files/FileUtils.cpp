@@ -155,7 +155,9 @@ std::string FileUtils::fullPathForFilename(std::string_view name) const {
     if (name.empty()) return {};
     std::lock_guard hold(mLock);
     const std::string wanted = lookUp(name);
-    if (wanted.front() == '/') return fs::exists(wanted) ? wanted : std::string();
+    // A name from a file may be anything, a part too long for the system among others: that is no file.
+    std::error_code fault;
+    if (wanted.front() == '/') return fs::exists(wanted, fault) ? wanted : std::string();
     if (const auto found = mFound.find(wanted); found != mFound.end()) return found->second;
 
     const std::string root = mRoot.empty() ? defaultRoot() : mRoot;
@@ -163,7 +165,6 @@ std::string FileUtils::fullPathForFilename(std::string_view name) const {
     for (const auto& path : mSearchPaths) folders.push_back(path.front() == '/' ? path : root + path);
     folders.push_back(root);
     for (const auto& folder : folders) {
-        std::error_code fault;
         const std::string candidate = folder + wanted;
         if (fs::is_regular_file(candidate, fault)) return mFound[wanted] = candidate;
     }

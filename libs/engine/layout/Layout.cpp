@@ -78,6 +78,10 @@ std::optional<Property> propertyNamed(std::string_view name) {
     return found == kNames.end() ? std::nullopt : std::optional(found->second);
 }
 
+/// How deep nodes may nest in one file, and files in each other by includes or imports: far more than a screen has.
+constexpr int kMostDepth = 64;
+constexpr size_t kMostFilesDeep = 16;
+
 float instant(float) {
     return 0;
 }
@@ -187,6 +191,10 @@ std::shared_ptr<const LayoutReader::Parsed> LayoutReader::parse(const std::strin
         complain("{} imports itself: {}", file, chain(importing, file));
         return nullptr;
     }
+    if (importing.size() >= kMostFilesDeep) {
+        complain("{} imports more than {} files deep: {}", importing.front(), kMostFilesDeep, chain(importing, file));
+        return nullptr;
+    }
     const auto text = path.empty() ? std::nullopt : fileUtils().readFile(path);
     if (!text) {
         complain("no layout file {}", file);
@@ -272,8 +280,16 @@ std::shared_ptr<const LayoutReader::Parsed> LayoutReader::parse(const std::strin
         return attributes;
     };
 
+    // Nodes deeper than any screen needs are refused: each level of the tree costs every walk of it some stack.
+    int depth = 0;
+    std::optional<pugi::xml_node> tooDeep;
     const std::function<ParsedNode(const pugi::xml_node&)> node = [&](const pugi::xml_node& element) {
         ParsedNode parsedNode;
+        if (++depth > kMostDepth) {
+            if (!tooDeep) tooDeep = element;
+            --depth;
+            return parsedNode;
+        }
         parsedNode.className = element.name();
         parsedNode.line = line(element);
         parsedNode.properties = styled(element, {"file"}, &parsedNode);
@@ -284,6 +300,7 @@ std::shared_ptr<const LayoutReader::Parsed> LayoutReader::parse(const std::strin
         for (const auto& child : element.children()) {
             if (child.type() == pugi::node_element) parsedNode.children.push_back(node(child));
         }
+        --depth;
         return parsedNode;
     };
 
@@ -332,6 +349,10 @@ std::shared_ptr<const LayoutReader::Parsed> LayoutReader::parse(const std::strin
         } else {
             parsed->root = node(element);
             hasRoot = true;
+            if (tooDeep) {
+                fault(*tooDeep, fmt::format("nodes nest deeper than {}", kMostDepth));
+                return nullptr;
+            }
         }
     }
     if (!hasRoot && importing.empty()) {
@@ -360,6 +381,16 @@ Ref<Node> LayoutReader::build(std::string_view file) {
             }
         }
     }
+    // A class is not told it is loaded with members it relies on missing: an update's layout may lack any.
+    for (const auto& node : build.loaded) {
+        const std::vector<std::string> lacked = dynamic_cast<LayoutOwner*>(node.get())->lackedParts();
+        if (!lacked.empty()) {
+            std::string parts;
+            for (const std::string& part : lacked) parts += (parts.empty() ? "" : ", ") + part;
+            complain("{}: refused, as a node of it lacks {}", file, parts);
+            return nullptr;
+        }
+    }
     for (const auto& node : build.loaded) dynamic_cast<LayoutOwner*>(node.get())->onLayoutLoaded();
     for (const auto& done : build.done) {
         if (!done->timelines->autoPlay().empty()) done->timelines->play(done->timelines->autoPlay());
@@ -373,6 +404,12 @@ Ref<Node> LayoutReader::build(std::string_view file) {
 Ref<Node> LayoutReader::buildFile(Build& build, const std::string& file, Size parentSize) {
     if (std::find(build.files.begin(), build.files.end(), file) != build.files.end()) {
         complain("{} includes itself: {}", build.files.front(), chain(build.files, file));
+        build.refused = true;
+        return nullptr;
+    }
+    if (build.files.size() >= kMostFilesDeep) {
+        complain("{} includes more than {} files deep: {}", build.files.front(), kMostFilesDeep,
+                 chain(build.files, file));
         build.refused = true;
         return nullptr;
     }

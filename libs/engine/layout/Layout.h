@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -28,6 +29,9 @@ public:
     virtual Binding bindMember(std::string_view /*name*/, Node* /*node*/) { return Binding::Unknown; }
     /// Null for a name the class does not know.
     virtual Handler handlerNamed(std::string_view /*name*/) { return nullptr; }
+    /// What the class cannot do without and its layout did not give, asked once the members are bound: a layout
+    /// whose nodes lack any is refused before they are told they are loaded.
+    virtual std::vector<std::string> lackedParts() { return {}; }
     /// Told once its children are complete, inner nodes first, after the members were bound.
     virtual void onLayoutLoaded() {}
     /// Handed the timelines of its file after every node of the build was loaded; nested roots first.
@@ -133,7 +137,8 @@ public:
     }
 
     /// The root of the layout in `file`, not in any parent, with its timelines handed over; null, with a complaint,
-    /// when the file is missing or malformed, includes itself, or its root class is unknown.
+    /// when the file is missing or malformed, includes itself, its root class is unknown, or a node of it lacks
+    /// parts that its class cannot do without.
     Ref<Node> build(std::string_view file);
     /// Null, with a complaint, too when the root is not a `T`.
     template <class T>

@@ -63,6 +63,8 @@ std::optional<float> length(std::string_view text, float extent, std::string_vie
             sum += sign * *points;
         }
     }
+    // Terms that each fit may still add up past what a float holds.
+    if (!std::isfinite(sum)) return std::nullopt;
     return sum;
 }
 
@@ -80,6 +82,12 @@ float LayoutValue::number() const {
 
 int LayoutValue::integer() const {
     const float value = number();
+    // The float nearest each end of an int's range that lies inside it.
+    constexpr float kLeast = -2147483648.0f, kMost = 2147483520.0f;
+    if (value < kLeast || value > kMost) {
+        fault("not a whole number that fits");
+        return 0;
+    }
     if (value != std::floor(value)) fault("not a whole number");
     return static_cast<int>(value);
 }

@@ -40,10 +40,12 @@ bool isLink(zip_t* zip, zip_uint64_t index) {
     return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
 }
 
-bool writeEntry(zip_t* zip, zip_uint64_t index, const fs::path& path) {
+// A file that was made is added to `made`, whether or not it was written whole.
+bool writeEntry(zip_t* zip, zip_uint64_t index, const fs::path& path, std::vector<fs::path>& made) {
     zip_file_t* entry = zip_fopen_index(zip, index, 0);
     if (!entry) return false;
     const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out >= 0) made.push_back(path);
     bool good = out >= 0;
     char buffer[64 * 1024];
     while (good) {
@@ -98,22 +100,38 @@ bool unpackZip(const fs::path& archive, const fs::path& folder) {
             return false;
         }
     }
+    // What this unpacking made, so that a refusal takes it all away again.
+    std::vector<fs::path> made;
+    const auto refuse = [&] {
+        std::error_code ignored;
+        for (auto path = made.rbegin(); path != made.rend(); ++path) fs::remove(*path, ignored);
+        return false;
+    };
+    // Makes each missing folder of `path` below `folder`, one at a time.
+    const auto makeFolders = [&](const fs::path& path) {
+        fs::path at = folder;
+        for (const auto& part : path.lexically_relative(folder)) {
+            at /= part;
+            std::error_code error;
+            if (fs::is_directory(fs::symlink_status(at, error))) continue;
+            if (!fs::create_directory(at, error)) return false;
+            made.push_back(at);
+        }
+        return true;
+    };
     for (zip_int64_t index = 0; index < count; ++index) {
         std::string name = zip_get_name(zip, static_cast<zip_uint64_t>(index), 0);
         std::replace(name.begin(), name.end(), '\\', '/');
         const fs::path path = folder / name;
-        std::error_code error;
+        bool good;
         if (name.back() == '/') {
-            fs::create_directories(path, error);
+            good = makeFolders(path.parent_path());
         } else {
-            fs::create_directories(path.parent_path(), error);
-            if (!error && !writeEntry(zip, static_cast<zip_uint64_t>(index), path)) {
-                error = std::make_error_code(std::errc::io_error);
-            }
+            good = makeFolders(path.parent_path()) && writeEntry(zip, static_cast<zip_uint64_t>(index), path, made);
         }
-        if (error) {
+        if (!good) {
             logWarning("cannot unpack {} of the update {}: {}", name, archive.string(), zip_strerror(zip));
-            return false;
+            return refuse();
         }
     }
     return true;

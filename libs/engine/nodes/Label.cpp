@@ -31,6 +31,14 @@ constexpr char kBoldFace[] = "LXGWWenKai-Bold.ttf";
 /// Pictures are made at scales in steps of a quarter: fine enough to look sharp, coarse enough that a scaling
 /// action does not make one every frame.
 constexpr float kScaleStep = 0.25f;
+/// A box wider or taller than this, in points, is taken as this big: far more than any screen, and its text's picture
+/// must still be one that can be made.
+constexpr float kLargestBox = 4096;
+
+Size boundedBox(Size box) {
+    const auto side = [](float length) { return std::isnan(length) ? 0.f : std::min(length, kLargestBox); };
+    return {side(box.width), side(box.height)};
+}
 
 std::atomic<size_t> gRasterCount = 0;
 
@@ -163,6 +171,67 @@ void wrap(Face& face, std::string_view paragraph, int limit, std::vector<std::st
     lines.push_back(line);
 }
 
+/// The pictures of texts made lately, for the labels that show one of them again: a page of a list turned back to, a
+/// count that goes back to what it was, the same name on many icons. A picture is white and the tint colours it, so
+/// one serves every colour. Those that no label shows are let go first once the kept pixels pass the bound.
+class Pictures {
+public:
+    struct Key {
+        std::string file;
+        int pixels;
+        int boxWidth;
+        HAlign align;
+        std::string text;  // the lines, each ended by a newline
+        bool operator==(const Key&) const = default;
+    };
+
+    Ref<Texture> find(const Key& key) const {
+        const auto found = mKept.find(key);
+        return found == mKept.end() ? nullptr : found->second;
+    }
+
+    void keep(Key key, const Ref<Texture>& picture) {
+        const size_t pixels = pixelsOf(*picture);
+        if (pixels > kKeptPixels) return;
+        if (mPixels + pixels > kKeptPixels) {
+            std::erase_if(mKept, [this](const auto& entry) {
+                if (entry.second->referenceCount() > 1) return false;
+                mPixels -= pixelsOf(*entry.second);
+                return true;
+            });
+        }
+        if (mPixels + pixels > kKeptPixels) return;
+        mPixels += pixels;
+        mKept.emplace(std::move(key), picture);
+    }
+
+    void shutDown() {
+        mKept.clear();
+        mPixels = 0;
+    }
+
+private:
+    /// About four megabytes of pictures.
+    static constexpr size_t kKeptPixels = 1 << 20;
+
+    struct Hash {
+        size_t operator()(const Key& key) const {
+            size_t hash = std::hash<std::string>{}(key.text);
+            for (const size_t part : {std::hash<std::string>{}(key.file), static_cast<size_t>(key.pixels),
+                                      static_cast<size_t>(key.boxWidth), static_cast<size_t>(key.align)})
+                hash = hash * 1'000'003 ^ part;
+            return hash;
+        }
+    };
+
+    static size_t pixelsOf(const Texture& picture) {
+        return static_cast<size_t>(picture.width()) * static_cast<size_t>(picture.height());
+    }
+
+    std::unordered_map<Key, Ref<Texture>, Hash> mKept;
+    size_t mPixels = 0;
+};
+
 }  // namespace
 
 std::string fontFileFor(std::string_view font) {
@@ -196,7 +265,13 @@ size_t Label::rasterCount() {
 }
 
 Label::Label(std::string_view text, std::string_view font, float size, Size box, HAlign h, VAlign v)
-    : mText(text), mFontName(font), mFontFile(fontFileFor(font)), mFontSize(size), mBox(box), mHAlign(h), mVAlign(v) {
+    : mText(text),
+      mFontName(font),
+      mFontFile(fontFileFor(font)),
+      mFontSize(size),
+      mBox(boundedBox(box)),
+      mHAlign(h),
+      mVAlign(v) {
     setAnchor({0.5, 0.5});
     relayout();
 }
@@ -221,6 +296,7 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setDimensions(Size box) {
+    box = boundedBox(box);
     if (box == mBox) return;
     mBox = box;
     relayout();
@@ -260,12 +336,20 @@ void Label::rasterise(float scale) {
     if (mLines.empty()) return;
     Face* face = faceFor(mFontFile, mFontSize * scale);
     if (!face) return;
+    const int boxWidth = static_cast<int>(std::ceil(mBox.width * scale));
+    Pictures::Key key{mFontFile, static_cast<int>(std::lround(mFontSize * scale)), boxWidth, mHAlign, {}};
+    for (const auto& line : mLines) key.text.append(line).push_back('\n');
+    Pictures& pictures = shared<Pictures>();
+    if (Ref<Texture> made = pictures.find(key)) {
+        mTexture = std::move(made);
+        return;
+    }
     TTF_Font* font = face->font;
     ++gRasterCount;
     const int skip = TTF_FontLineSkip(font);
     int widest = 0;
     for (const auto& line : mLines) widest = std::max(widest, widthOf(*face, line));
-    const int width = std::max({widest, static_cast<int>(std::ceil(mBox.width * scale)), 1});
+    const int width = std::max({widest, boxWidth, 1});
     const int height = std::max(skip * static_cast<int>(mLines.size()), 1);
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
@@ -283,6 +367,7 @@ void Label::rasterise(float scale) {
         SDL_FreeSurface(line);
     }
     mTexture = make<Texture>(block);
+    pictures.keep(std::move(key), mTexture);
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {

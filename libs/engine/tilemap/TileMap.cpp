@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <type_traits>
 
 #include <pugixml.hpp>
 #include <zlib.h>
@@ -42,9 +43,17 @@ Number number(const pugi::xml_node& node, const char* name, std::optional<Number
     const std::string_view text = attribute.value();
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    bool finite = true;
+    if constexpr (std::is_floating_point_v<Number>) finite = std::isfinite(value);
+    if (error != std::errc() || end != text.data() + text.size() || !finite) {
         fail(node, fmt::format("<{}> has a {} that is no number: \"{}\"", node.name(), name, text));
     }
+    return value;
+}
+
+int notNegative(const pugi::xml_node& node, const char* name) {
+    const int value = number<int>(node, name, 0);
+    if (value < 0) fail(node, fmt::format("<{}> has a {} of {}", node.name(), name, value));
     return value;
 }
 
@@ -176,7 +185,7 @@ Rect Tileset::tileRect(uint32_t index) const {
     const uint32_t perRow = columns > 0
                                 ? static_cast<uint32_t>(columns)
                                 : static_cast<uint32_t>(std::max<float>(
-                                      1, (imageSize.width - 2 * margin + spacing) / (tileSize.width + spacing)));
+                                      1, (imageSize.width - 2.0f * margin + spacing) / (tileSize.width + spacing)));
     const float column = static_cast<float>(index % perRow), row = static_cast<float>(index / perRow);
     return {{margin + column * (tileSize.width + spacing), margin + row * (tileSize.height + spacing)}, tileSize};
 }
@@ -293,10 +302,10 @@ struct TileMap::Reader {
             .name = node.attribute("name").value(),
             .firstNumber = number<uint32_t>(node, "firstgid"),
             .tileSize = Size(positive(node, "tilewidth"), positive(node, "tileheight")),
-            .spacing = number<int>(node, "spacing", 0),
-            .margin = number<int>(node, "margin", 0),
-            .columns = number<int>(node, "columns", 0),
-            .tileCount = number<int>(node, "tilecount", 0),
+            .spacing = notNegative(node, "spacing"),
+            .margin = notNegative(node, "margin"),
+            .columns = notNegative(node, "columns"),
+            .tileCount = notNegative(node, "tilecount"),
         };
         if (tileset.firstNumber == 0) fail(node, "the tileset starts at tile 0");
         const pugi::xml_node image = node.child("image");

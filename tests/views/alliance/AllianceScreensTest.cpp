@@ -54,8 +54,7 @@ protected:
     AllianceScreensTest() {
         player().resetPlayer();
         alliance::sampleAlliance();
-        for (const char* name : {"allianceWar", "allianceShop", "allianceMission", "chat"})
-            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+        standIns = test::recordOpenings({"allianceWar", "allianceShop", "allianceMission", "chat"}, opened);
     }
     ~AllianceScreensTest() override {
         EnterHelper::resetEnterArgsMap();
@@ -76,14 +75,10 @@ protected:
         player().getAllianceMemberMap()[player().getPlayerRole().playerId].positionId = post;
     }
 
-    struct Opened {
-        std::string name;
-        OpenArgs args;
-    };
     test::Driver driver;
     std::vector<test::ScopedOpener> standIns;
     BaseScene& scene = driver.newScene();
-    std::vector<Opened> opened;
+    std::vector<test::Opened> opened;
 };
 
 // ---- the building header and donations ----

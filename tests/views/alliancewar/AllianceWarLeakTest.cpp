@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/model/AllianceWarData.h"
-#include "engine/base/Notifications.h"
-#include "engine/input/Touch.h"
-#include "engine/scene/Timers.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Rounds.h"
 #include "views/alliancewar/AllianceWar.h"
 #include "views/alliancewar/AllianceWarBuilderInfoLayer.h"
 #include "views/alliancewar/AllianceWarCampsLayer.h"
@@ -52,24 +50,7 @@ TEST(AllianceWarLeakTest, EachPanelGivesBackAllItTookWhenItCloses) {
         {"reports", [&] { return AllianceWarFightInfoLayer::createSelf(&scene, true); }},
         {"ranking", [&] { return AllianceWarScoreRankLayer::createSelf(&scene, true); }},
     };
-    for (const auto& [name, open] : panels) {
-        const size_t nodes = engine::Node::total();
-        const size_t observers = engine::Observers::total();
-        const size_t timers = engine::Timers::total();
-        const size_t touches = engine::touchDispatcher().handlerCount();
-        for (int round = 0; round < 200; ++round) {
-            engine::Ref<engine::Node> screen = open();
-            ASSERT_TRUE(screen) << name;
-            driver.step(2);
-            screen->removeFromParent();
-            screen = nullptr;
-            driver.step();
-        }
-        EXPECT_EQ(engine::Node::total(), nodes) << name;
-        EXPECT_EQ(engine::Observers::total(), observers) << name;
-        EXPECT_EQ(engine::Timers::total(), timers) << name;
-        EXPECT_EQ(engine::touchDispatcher().handlerCount(), touches) << name;
-    }
+    test::expectEachGivesBackAllItTook(driver, panels, {.warmUp = 0, .total = 200});
     AllianceWarData::getIntance()->resetAllianceWarData();
     AllianceWarData::getIntance()->resetAllianceWarScoreData();
     gameclock::setClockSource(nullptr);

@@ -35,8 +35,7 @@ protected:
         role.honorId = 1;
         player().getPlayerResource().prestige = 900;
         counters()[arena::kChallengeCounter] = {arena::kChallengeCounter, 4, 0, 10, 0};
-        for (const char* name : {"fight", "fightHelper", "goldBuy", "playerRoleInfo"})
-            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+        standIns = test::recordOpenings({"fight", "fightHelper", "goldBuy", "playerRoleInfo"}, opened);
     }
     ~ArenaLayerTest() override { player().resetPlayer(); }
 
@@ -66,16 +65,12 @@ protected:
         return label && label->isVisible() ? label->string() : std::string("(hidden)");
     }
 
-    struct Opened {
-        std::string name;
-        OpenArgs args;
-    };
     test::Driver driver;
     /// Other features' screens, stood in for while the test runs.
     std::vector<test::ScopedOpener> standIns;
     BaseScene& scene = driver.newScene();
     engine::Ref<ArenaLayer> layer;
-    std::vector<Opened> opened;
+    std::vector<test::Opened> opened;
 };
 
 TEST_F(ArenaLayerTest, EnteringAsksForTheLadderAndShowsTheFirstThreeOpponentsAndThePlayersRank) {

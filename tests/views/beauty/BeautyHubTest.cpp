@@ -13,6 +13,7 @@
 #include "net/protocol/requests/Activities.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/beauty/BeatyCatchLayer.h"
 #include "views/beauty/BeatyDanceLayer.h"
@@ -45,8 +46,7 @@ protected:
         player().getPlayerRole().playerId = kSelf;
         player().getPlayerRole().roleName = "青云客";
         player().getPlayerRole().roleLevel = 40;
-        for (const char* name : {"fight", "workHall"})
-            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+        standIns = test::recordOpenings({"fight", "workHall"}, opened);
     }
     ~BeautyHubTest() override {
         player().resetPlayer();
@@ -68,26 +68,16 @@ protected:
     }
     /// Confirms the open box after checking its text.
     void confirmBox(std::string_view text) {
-        auto* box = onScene<MessageBoxLayer>();
+        auto* box = test::onScene<MessageBoxLayer>();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), text);
         driver.wait(0.3f);
         ASSERT_TRUE(driver.tap("确定"));
     }
-    template <class T>
-    T* onScene() const {
-        for (const auto& node : engine::director().runningScene()->children())
-            if (auto* found = dynamic_cast<T*>(node.get())) return found;
-        return nullptr;
-    }
 
-    struct Opened {
-        std::string name;
-        OpenArgs args;
-    };
     test::Driver driver;
     std::vector<test::ScopedOpener> standIns;
-    std::vector<Opened> opened;
+    std::vector<test::Opened> opened;
 };
 
 TEST_F(BeautyHubTest, TheHandOverValueChoosesTheTabOnceAndTheWorkHallWaitsForItsFunction) {
@@ -147,9 +137,9 @@ TEST_F(BeautyHubTest, TheDanceHallFillsOneSlotPerHeldBeautyAndLocksTheSlotsAbove
     EXPECT_EQ(hall->slot(3)->face(), BeatyDanceInfoNode::kEmpty);
     EXPECT_TRUE(hall->slot(2)->boundMember("mPaiSprite")->isVisible()) << "the candid beauty moves up, marked";
     hall->slot(3)->select(nullptr);
-    EXPECT_NE(onScene<BeatyCatchLayer>(), nullptr);
+    EXPECT_NE(test::onScene<BeatyCatchLayer>(), nullptr);
     hall->slot(1)->select(nullptr);
-    EXPECT_NE(onScene<BeatyDanceFunLayer>(), nullptr);
+    EXPECT_NE(test::onScene<BeatyDanceFunLayer>(), nullptr);
 }
 
 TEST_F(BeautyHubTest, AnEmptyModelAsksForTheRelationsAndTheCooldownCountsDownToReady) {
@@ -259,7 +249,7 @@ TEST_F(BeautyHubTest, WithNoCatchLeftTheBoxOffersTheTokenAndATakenCandidBeautyOn
     engine::post(SCmd513::kNotification, list);
     dialog->card(2)->select(nullptr);
     EXPECT_TRUE(opened.empty()) << "no fight yet";
-    auto* box = onScene<MessageBoxLayer>();
+    auto* box = test::onScene<MessageBoxLayer>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getCode(), 1012);
     EXPECT_EQ(box->getId(), kRival);
@@ -272,7 +262,7 @@ TEST_F(BeautyHubTest, WithNoCatchLeftTheBoxOffersTheTokenAndATakenCandidBeautyOn
     driver.clearSent();
     dialog->card(1)->select(nullptr);
     EXPECT_TRUE(driver.sentNumbers().empty());
-    EXPECT_EQ(onScene<MessageBoxLayer>(), nullptr);
+    EXPECT_EQ(test::onScene<MessageBoxLayer>(), nullptr);
     EXPECT_TRUE(dialog->card(1)->boundMember("mSystemBeatyNode")->childByTag(2)->isVisible());
 }
 

@@ -10,30 +10,11 @@
 
 namespace {
 
-using test::held;
-using test::Held;
-using test::kRounds;
-using test::kWarmUp;
-using test::openAndClose;
-
 TEST(FirstScreensRounds, EachScreenGivesBackAllItTookAfter200Rounds) {
     test::Driver driver;
     const ScreenRegistry features = test::firstFeatures();
     ASSERT_FALSE(features.layoutClasses().empty());
-    for (const auto& entry : features.layoutClasses()) {
-        SCOPED_TRACE(entry.name);
-        BaseScene& scene = driver.newScene();
-        for (int round = 0; round < kWarmUp && !testing::Test::HasFatalFailure(); ++round) {
-            openAndClose(driver, scene, entry);
-        }
-        driver.step(2);
-        const Held before = held();
-        for (int round = kWarmUp; round < kRounds && !testing::Test::HasFatalFailure(); ++round) {
-            openAndClose(driver, scene, entry);
-        }
-        driver.step(2);
-        EXPECT_EQ(held(), before);
-    }
+    for (const auto& entry : features.layoutClasses()) test::expectGivesBackAllItTook(driver, entry);
 }
 
 }  // namespace
@@ -45,18 +26,7 @@ TEST(AllianceScreensRounds, EachScreenGivesBackAllItTookAfter200Rounds) {
     test::Driver driver;
     ScreenRegistry features;
     registerAlliance(features);
-    for (const auto& entry : features.layoutClasses()) {
-        SCOPED_TRACE(entry.name);
-        BaseScene& scene = driver.newScene();
-        for (int round = 0; round < kWarmUp && !testing::Test::HasFatalFailure(); ++round)
-            openAndClose(driver, scene, entry);
-        driver.step(2);
-        const Held before = held();
-        for (int round = kWarmUp; round < kRounds && !testing::Test::HasFatalFailure(); ++round)
-            openAndClose(driver, scene, entry);
-        driver.step(2);
-        EXPECT_EQ(held(), before);
-    }
+    for (const auto& entry : features.layoutClasses()) test::expectGivesBackAllItTook(driver, entry);
 }
 // ---- end alliance ----
 

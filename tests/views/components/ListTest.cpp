@@ -135,6 +135,48 @@ TEST_F(PagedListTest, TheDotsFollowThePageAndAskForOne) {
     EXPECT_FLOAT_EQ(single->childByTag(TableViewBar::kMenuTag)->childByTag(1)->position().x, 0);
 }
 
+TEST_F(PagedListTest, ARefillWithAsManyPagesKeepsItsDotsAndAnotherCountMakesThemAgain) {
+    list->moveToPage(2, {320, 300}, 0);
+    const engine::Ref<TableViewBar> before = list->bar();
+    ASSERT_NE(before, nullptr);
+    list->reload();
+    EXPECT_EQ(list->bar(), before.get()) << "the same three pages";
+    const engine::Node* dots = before->childByTag(TableViewBar::kMenuTag);
+    EXPECT_EQ(dots->children().size(), 3u);
+    EXPECT_EQ(before->childByTag(TableViewBar::kHighlightTag)->position(), dots->childByTag(2)->position());
+
+    pages = 4;
+    list->reload();
+    ASSERT_NE(list->bar(), nullptr);
+    EXPECT_NE(list->bar(), before.get());
+    EXPECT_EQ(list->bar()->pageCount(), 4);
+    EXPECT_EQ(before->parent(), nullptr) << "the old dots are gone from the area";
+    EXPECT_EQ(list->bar()->childByTag(TableViewBar::kHighlightTag)->position(),
+              list->bar()->childByTag(TableViewBar::kMenuTag)->childByTag(2)->position())
+        << "the page shown stays lit";
+}
+
+TEST_F(PagedListTest, DotsOutsideTheAreaAreLeftOutAndThoseInsideStillTurn) {
+    pages = 50;  // ten points a page: 500 points of dots across 320
+    list->reload();
+    TableViewBar* bar = list->bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->pageCount(), 50);
+    const engine::Node* dots = bar->childByTag(TableViewBar::kMenuTag);
+    ASSERT_FALSE(dots->children().empty());
+    EXPECT_LT(dots->children().size(), 50u);
+    for (const auto& dot : dots->children()) {
+        const float x = bar->position().x + dot->position().x;
+        EXPECT_TRUE(x >= 0 && x <= 320) << dot->tag();
+    }
+    const int first = dots->children().front()->tag();
+    bar->select(first);
+    EXPECT_EQ(list->getPageIndex(), first);
+    list->moveToPage(1, {320, 300}, 0);
+    EXPECT_FLOAT_EQ(bar->childByTag(TableViewBar::kHighlightTag)->position().y, -100)
+        << "the lit dot of a page whose dot is left out stands below the window";
+}
+
 TEST(ListTest, APlainListShowsItsRowsAndHearsTaps) {
     test::Driver driver;
     BaseScene& scene = driver.newScene();

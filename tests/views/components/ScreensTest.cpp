@@ -118,8 +118,28 @@ TEST(ScreensTest, TheCheckFollowsTheChildTagsThatAClassReads) {
         const auto file = test::writeFile("layouts/TaggedReader.ccbi",
                                           std::string("<layout><TaggedReader>") + c.body + "</TaggedReader></layout>");
         const auto root = engine::layouts().build<TaggedReader>(file.string());
-        ASSERT_NE(root, nullptr);
-        EXPECT_EQ(root->lacks(), c.lacks);
+        if (c.lacks.empty()) {
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(root->lacks(), c.lacks);
+            continue;
+        }
+        // What the class reads and the file lacks would be read through a null: the layout is refused.
+        EXPECT_EQ(root, nullptr);
+        std::string lacked;
+        for (const auto& part : c.lacks) lacked += (lacked.empty() ? "" : ", ") + part;
+        EXPECT_TRUE(test::complained("TaggedReader.ccbi: refused, as a node of it lacks " + lacked));
+    }
+}
+
+TEST(ScreensTest, ALayoutThatLacksAMemberIsRefusedBeforeItsClassReadsIt) {
+    test::Driver driver;
+    // As an update might bring it: the exit prompt without its menu, nested in a layout or as its root.
+    for (const char* body : {"<GameExitTipLayer/>", "<Node><GameExitTipLayer/></Node>"}) {
+        SCOPED_TRACE(body);
+        engine::layouts().forgetFiles();
+        const auto file = test::writeFile("layouts/Broken.ccbi", std::string("<layout>") + body + "</layout>");
+        EXPECT_EQ(engine::layouts().build(file.string()), nullptr);
+        EXPECT_TRUE(test::complained("Broken.ccbi: refused, as a node of it lacks member mMenu"));
     }
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Notifications.h"
+#include "engine/files/FileUtils.h"
 #include "engine/files/Value.h"
 #include "engine/nodes/Label.h"
 #include "engine/settings/Settings.h"
 #include "platform/PlatformIntergration.h"
 #include "services/animation/AnimationManager.h"
 #include "services/config/GameConfig.h"
+#include "services/text/Catalogue.h"
 #include "services/utils/YavFileUtils.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
@@ -105,13 +107,24 @@ TEST_F(LauncherTest, ANetworkErrorShowsAndStays) {
     EXPECT_EQ(loginsBuilt, 0);
 }
 
-TEST_F(LauncherTest, AConfigurationThatDoesNotParseIsShownAndTheLauncherStays) {
+TEST_F(LauncherTest, AnUpdatedConfigurationThatDoesNotParseGivesWayToThePackagedOne) {
     YavFileUtils::sharedYavFileUtils().setWriteablePath(
         test::writeFile("update/config/func_guilder_row.json", "{ not json").parent_path().parent_path().string());
+    answer("0");
+    EXPECT_EQ(loginsBuilt, 1);
+    EXPECT_TRUE(test::complained("update/config/func_guilder_row.json: the configuration file is not JSON"));
+}
+
+TEST_F(LauncherTest, AConfigurationThatNothingCanReplaceIsShownAndTheLauncherStays) {
+    YavFileUtils::sharedYavFileUtils().setWriteablePath(
+        test::writeFile("update/config/func_guilder_row.json", "{ not json").parent_path().parent_path().string());
+    (void)_("config load failed: %s");  // the catalogue is read while the package is there
+    engine::fileUtils().setResourceRoot((test::scratchDir() / "no package").string());
     answer("0");
     EXPECT_EQ(loginsBuilt, 0);
     EXPECT_NE(status().find("配置读取失败"), std::string::npos) << status();
     EXPECT_NE(status().find("initFuncGuilderRow"), std::string::npos) << status();
+    EXPECT_TRUE(test::complained("func_guilder_row.json: the configuration file is not JSON"));
 }
 
 }  // namespace

@@ -13,17 +13,9 @@ TEST(EscortRounds, EachScreenGivesBackAllItTookAfter200Rounds) {
     test::Driver driver;
     for (const char* name : {"BiaoLayer", "YaBiaoLayer", "BiaoWayLayer", "BiaoCell", "JieBiaoLayer", "ProtectLayer",
                              "ProtectCell", "PaoshangLayer", "GuessRubyLayer"}) {
-        SCOPED_TRACE(name);
         const LayoutClass* entry = screens().findLayout(name);
-        ASSERT_NE(entry, nullptr);
-        BaseScene& scene = driver.newScene();
-        for (int round = 0; round < test::kWarmUp; ++round) test::openAndClose(driver, scene, *entry);
-        driver.step(2);
-        const test::Held before = test::held();
-        for (int round = test::kWarmUp; round < test::kRounds && !testing::Test::HasFatalFailure(); ++round)
-            test::openAndClose(driver, scene, *entry);
-        driver.step(2);
-        EXPECT_EQ(test::held(), before);
+        ASSERT_NE(entry, nullptr) << name;
+        test::expectGivesBackAllItTook(driver, *entry);
     }
 }
 

@@ -35,10 +35,9 @@ protected:
         role.playerId = 5;
         role.roleLevel = 10;
         role.npcId = 1;
-        for (const char* name : {"mailList", "friends", "chat", "quickMessages", "mailContent", "mailBox", "newMapOpen",
-                                 "roleInformation", "recharge", "alliance", "guanZhi", "goldBuy"}) {
-            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
-        }
+        standIns = test::recordOpenings({"mailList", "friends", "chat", "quickMessages", "mailContent", "mailBox",
+                                         "newMapOpen", "roleInformation", "recharge", "alliance", "guanZhi", "goldBuy"},
+                                        opened);
     }
     ~Home() override { Player::sharedPlayer()->resetPlayer(); }
 
@@ -79,7 +78,7 @@ protected:
     /// Other features' screens, stood in for while the test runs.
     std::vector<test::ScopedOpener> standIns;
     engine::Ref<MainScene> scene;
-    std::vector<std::pair<std::string, OpenArgs>> opened;
+    std::vector<test::Opened> opened;
 };
 
 TEST_F(Home, TheFirstEntryAsksForAnnouncementsMailAndTheTownsPlayers) {
@@ -191,7 +190,7 @@ TEST_F(Home, TheEnergyButtonBuysEnergyZoomingFromTheLeftEdge) {
     MainLayer& home = enterHome();
     home.onAddEnergy(nullptr);
     ASSERT_EQ(openedNames(), std::vector<std::string>{"goldBuy"});
-    const OpenArgs& args = opened[0].second;
+    const OpenArgs& args = opened[0].args;
     EXPECT_EQ(args.text, "j");
     EXPECT_EQ(args.parent, &home);
     EXPECT_EQ(args.point, engine::Vec2(0, 480));
@@ -204,9 +203,9 @@ TEST_F(Home, APrivateChatNoticeForAnUnknownNameStillOpensTheChat) {
     ASSERT_TRUE(icon);
     home.onMailMenu(icon);
     ASSERT_EQ(openedNames(), std::vector<std::string>{"chat"});
-    EXPECT_EQ(opened[0].second.id, 42);
-    EXPECT_EQ(opened[0].second.value, 2);
-    EXPECT_EQ(opened[0].second.text, "");
+    EXPECT_EQ(opened[0].args.id, 42);
+    EXPECT_EQ(opened[0].args.value, 2);
+    EXPECT_EQ(opened[0].args.text, "");
     EXPECT_FALSE(player().getPlayerNotifyMap().contains(3)) << "the notices of the partner are dropped";
 }
 

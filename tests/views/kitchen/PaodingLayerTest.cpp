@@ -6,7 +6,6 @@
 #include "data/model/ModelStore.h"
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Timers.h"
 #include "net/Dispatch.h"
@@ -17,6 +16,7 @@
 #include "services/core/Clock.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Rounds.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
@@ -370,23 +370,17 @@ TEST_F(PaodingLayerTest, ARefusalBeforeTheKitchenCameLeavesTheEmptySceneAndOneAf
 /// 200 rounds of opening and closing the kitchen, on each of its starting pages with the feast closed and open, leave
 /// no node, observer, timer or touch handler behind.
 TEST_F(PaodingLayerTest, TheKitchenGivesBackAllItTookWhenItCloses) {
-    auto round = [&](int i) {
+    int i = 0;
+    auto round = [&] {
         engine::Ref<PaodingLayer> shown = &enter(i % 2 ? 0 : 90, i % 3 + 1);
+        ++i;
         driver.step(2);
         shown->removeFromParent();
         kitchen = nullptr;
         driver.step();
     };
-    round(0);
-    const size_t nodes = engine::Node::total();
-    const size_t observers = engine::Observers::total();
-    const size_t timers = engine::Timers::total();
-    const size_t touches = engine::touchDispatcher().handlerCount();
-    for (int i = 0; i < 200; ++i) round(i);
-    EXPECT_EQ(engine::Node::total(), nodes);
-    EXPECT_EQ(engine::Observers::total(), observers);
-    EXPECT_EQ(engine::Timers::total(), timers);
-    EXPECT_EQ(engine::touchDispatcher().handlerCount(), touches);
+    const auto [before, after] = test::heldAround(driver, round, {.warmUp = 1, .total = 201});
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

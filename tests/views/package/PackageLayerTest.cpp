@@ -83,6 +83,34 @@ TEST_F(PackageLayerTest, AnEmptyBagAsksForThePropsAndBuildsOnTheReply) {
     EXPECT_EQ(table().bar()->zOrder(), -1);
 }
 
+TEST_F(PackageLayerTest, AReplyThatKeepsThePageCountKeepsTheDotsAndTheWindowHoldsAllThatShow) {
+    fill(1000);
+    enter();
+    const engine::Ref<TableViewBar> dots = table().bar();
+    ASSERT_NE(dots, nullptr);
+    EXPECT_EQ(dots->pageCount(), 50);
+    const engine::Node* menu = dots->childByTag(TableViewBar::kMenuTag);
+    EXPECT_LT(menu->children().size(), 50u) << "490 points of dots across a window of 320";
+    for (const auto& dot : menu->children()) {
+        const float x = dots->position().x + dot->position().x;
+        EXPECT_TRUE(x >= 0 && x <= engine::winSize().width) << dot->tag();
+    }
+
+    table().moveToPage(20, table().viewSize(), 0);
+    driver.step();
+    fill(999);  // a prop sold: still fifty pages
+    engine::post(SCmd260::kNotification, SCmd260{});
+    driver.step();
+    EXPECT_EQ(table().bar(), dots.get());
+    EXPECT_EQ(dots->childByTag(TableViewBar::kHighlightTag)->position(), menu->childByTag(20)->position());
+    fill(980);
+    engine::post(SCmd260::kNotification, SCmd260{});
+    driver.step();
+    ASSERT_NE(table().bar(), nullptr);
+    EXPECT_EQ(table().bar()->pageCount(), 49);
+    EXPECT_EQ(table().getPageIndex(), 20);
+}
+
 TEST_F(PackageLayerTest, ThePagesShowTwentyIconsAndTheLastOnesRestAreEmpty) {
     fill(21);
     enter();

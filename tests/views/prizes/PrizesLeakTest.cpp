@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
-#include "engine/base/Notifications.h"
-#include "engine/input/Touch.h"
-#include "engine/scene/Timers.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Rounds.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
@@ -48,24 +46,7 @@ TEST(PrizesLeakTest, EachScreenGivesBackAllItTookWhenItCloses) {
              return seven;
          }},
     };
-    for (const auto& [name, open] : screensToOpen) {
-        const size_t nodes = engine::Node::total();
-        const size_t observers = engine::Observers::total();
-        const size_t timers = engine::Timers::total();
-        const size_t touches = engine::touchDispatcher().handlerCount();
-        for (int round = 0; round < 20; ++round) {
-            engine::Ref<engine::Node> screen = open();
-            ASSERT_TRUE(screen) << name;
-            driver.step(2);
-            screen->removeFromParent();
-            screen = nullptr;
-            driver.step();
-        }
-        EXPECT_EQ(engine::Node::total(), nodes) << name;
-        EXPECT_EQ(engine::Observers::total(), observers) << name;
-        EXPECT_EQ(engine::Timers::total(), timers) << name;
-        EXPECT_EQ(engine::touchDispatcher().handlerCount(), touches) << name;
-    }
+    test::expectEachGivesBackAllItTook(driver, screensToOpen, {.warmUp = 0, .total = 20});
 }
 
 }  // namespace

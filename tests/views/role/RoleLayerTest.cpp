@@ -43,8 +43,7 @@ protected:
         role.roleLevel = 30;
         role.npcId = 1;
         player().getPlayerAddition() = {5200, 640, 410, 120, 50, 40, 60, 30, 20, 10};
-        for (const char* name : {"beautyMood", "itemDetail"})
-            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+        standIns = test::recordOpenings({"beautyMood", "itemDetail"}, opened);
     }
     ~RoleLayerTest() override {
         player().resetPlayer();
@@ -82,15 +81,11 @@ protected:
     }
     engine::MenuItem* entry(int tag) const { return layer->skillMenu()->childByTag<engine::MenuItem>(tag); }
 
-    struct Opened {
-        std::string name;
-        OpenArgs args;
-    };
     test::Driver driver;
     std::vector<test::ScopedOpener> standIns;
     BaseScene& scene = driver.newScene();
     engine::Ref<RoleLayer> layer;
-    std::vector<Opened> opened;
+    std::vector<test::Opened> opened;
 };
 
 TEST_F(RoleLayerTest, ANewcomerSeesEightEmptySlotsAndTheScreenAsksForBothBeautyLists) {

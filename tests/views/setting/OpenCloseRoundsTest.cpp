@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
-#include "engine/base/Notifications.h"
-#include "engine/scene/Timers.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Rounds.h"
 #include "views/components/BaseScene.h"
 #include "views/entry/PassportLayers.h"
 #include "views/mail/MailContentLayer.h"
@@ -16,16 +15,7 @@
 
 namespace {
 
-struct Held {
-    size_t nodes, observers, timers;
-    bool operator==(const Held&) const = default;
-};
-
-Held held() {
-    return {engine::Node::total(), engine::Observers::total(), engine::Timers::total()};
-}
-
-// Opening and closing a screen many times leaves no node, observer or timer behind.
+// Opening and closing a screen many times leaves no node, observer, timer or touch handler behind.
 TEST(OpenCloseRounds, TheseScreensGiveBackAllTheyTook) {
     test::Driver driver;
     BaseScene& scene = driver.newScene();
@@ -92,12 +82,10 @@ TEST(OpenCloseRounds, TheseScreensGiveBackAllTheyTook) {
          }},
     };
     for (const auto& each : screens) {
-        each.round();  // the first opening loads what later ones share
-        driver.step(2);
-        const Held before = held();
-        for (int round = 0; round < 200; ++round) each.round();
-        driver.step(2);
-        EXPECT_EQ(held(), before) << each.name;
+        SCOPED_TRACE(each.name);
+        // The first opening loads what later ones share.
+        const auto [before, after] = test::heldAround(driver, each.round, {.warmUp = 1, .total = 201});
+        EXPECT_EQ(after, before);
     }
     player.resetPlayer();
     StoryLayer::testIndex = 0;

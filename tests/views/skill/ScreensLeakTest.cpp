@@ -4,10 +4,9 @@
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
-#include "engine/input/Touch.h"
-#include "engine/scene/Timers.h"
 #include "net/protocol/messages/Items.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Rounds.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/propselect/PropSelect.h"
@@ -48,31 +47,8 @@ TEST(SkillRechargeVipLeakTest, EachScreenGivesBackAllItTookWhenItCloses) {
              return chooser;
          }},
     };
-    for (const auto& [name, open] : screensToOpen) {
-        // The first opening loads what stays for the game: sheets, animations, the layout's parsed form.
-        {
-            engine::Ref<engine::Node> first = open();
-            driver.step(2);
-            first->removeFromParent();
-            driver.step();
-        }
-        const size_t nodes = engine::Node::total();
-        const size_t observers = engine::Observers::total();
-        const size_t timers = engine::Timers::total();
-        const size_t touches = engine::touchDispatcher().handlerCount();
-        for (int round = 0; round < 200; ++round) {
-            engine::Ref<engine::Node> screen = open();
-            ASSERT_TRUE(screen) << name;
-            driver.step(2);
-            screen->removeFromParent();
-            screen = nullptr;
-            driver.step();
-        }
-        EXPECT_EQ(engine::Node::total(), nodes) << name;
-        EXPECT_EQ(engine::Observers::total(), observers) << name;
-        EXPECT_EQ(engine::Timers::total(), timers) << name;
-        EXPECT_EQ(engine::touchDispatcher().handlerCount(), touches) << name;
-    }
+    // The first opening loads what stays for the game: sheets, animations, the layout's parsed form.
+    test::expectEachGivesBackAllItTook(driver, screensToOpen, {.warmUp = 1, .total = 201});
 }
 
 }  // namespace

@@ -49,8 +49,7 @@ protected:
         player().resetPlayer();
         player().getPlayerRole().playerId = kSelf;
         player().getPlayerRole().roleLevel = 30;
-        for (const char* name : {"robTargets", "mapByPlay"})
-            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+        standIns = test::recordOpenings({"robTargets", "mapByPlay"}, opened);
     }
     ~ShopDialogsTest() override { player().resetPlayer(); }
 
@@ -77,15 +76,11 @@ protected:
     }
     bool dialogShown() const { return dialog && dialog->parent(); }
 
-    struct Opened {
-        std::string name;
-        OpenArgs args;
-    };
     test::Driver driver;
     std::vector<test::ScopedOpener> standIns;
     BaseScene& scene = driver.newScene();
     engine::Ref<GoldBuyLayer> dialog;
-    std::vector<Opened> opened;
+    std::vector<test::Opened> opened;
 };
 
 // ---- buying ----

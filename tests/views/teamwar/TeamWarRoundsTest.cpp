@@ -14,18 +14,7 @@ TEST(TeamWarScreensRounds, EachScreenGivesBackAllItTookAfter200Rounds) {
     ScreenRegistry features;
     registerTeamWar(features);
     ASSERT_EQ(features.layoutClasses().size(), 12u);
-    for (const auto& entry : features.layoutClasses()) {
-        SCOPED_TRACE(entry.name);
-        BaseScene& scene = driver.newScene();
-        for (int round = 0; round < test::kWarmUp && !testing::Test::HasFatalFailure(); ++round)
-            test::openAndClose(driver, scene, entry);
-        driver.step(2);
-        const test::Held before = test::held();
-        for (int round = test::kWarmUp; round < test::kRounds && !testing::Test::HasFatalFailure(); ++round)
-            test::openAndClose(driver, scene, entry);
-        driver.step(2);
-        EXPECT_EQ(test::held(), before);
-    }
+    for (const auto& entry : features.layoutClasses()) test::expectGivesBackAllItTook(driver, entry);
     TeamWarData::getIntance()->resetTeamWarData();
 }
 

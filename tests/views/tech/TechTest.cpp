@@ -6,15 +6,14 @@
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Timers.h"
 #include "net/Dispatch.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Missions.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Rounds.h"
 #include "views/components/BaseScene.h"
 #include "views/tech/TechLayer.h"
 #include "views/tech/TechPages.h"
@@ -240,16 +239,8 @@ TEST_F(TechTest, TheScreenGivesBackAllItTookWhenItCloses) {
         driver.step(2);
         scene = nullptr;
     };
-    round();
-    const size_t nodes = engine::Node::total();
-    const size_t observers = engine::Observers::total();
-    const size_t timers = engine::Timers::total();
-    const size_t touches = engine::touchDispatcher().handlerCount();
-    for (int i = 0; i < 200; ++i) round();
-    EXPECT_EQ(engine::Node::total(), nodes);
-    EXPECT_EQ(engine::Observers::total(), observers);
-    EXPECT_EQ(engine::Timers::total(), timers);
-    EXPECT_EQ(engine::touchDispatcher().handlerCount(), touches);
+    const auto [before, after] = test::heldAround(driver, round, {.warmUp = 1, .total = 201});
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

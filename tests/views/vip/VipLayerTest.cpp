@@ -2,6 +2,7 @@
 #include <json/reader.h>
 
 #include "data/model/Player.h"
+#include "engine/scene/Director.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
@@ -118,6 +119,34 @@ TEST_F(VipLayerTest, TheRechargeButtonOpensThePanelOnTheSameParentAndLeaves) {
     driver.step(2);
     EXPECT_NE(scene.childByTag(RechargeLayer::kTag), nullptr);
     EXPECT_EQ(layer->parent(), nullptr);
+}
+
+TEST(VipLayerPlaceTest, ThePanelIsWholeInTheWindowAtEveryPhoneSize) {
+    struct Case {
+        int width, height;
+        bool tall;  // at least as tall as the panel, which then stands where it always stood
+    };
+    for (const Case c : {Case{320, 480, true}, Case{720, 1600, true}, Case{768, 1024, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Player::sharedPlayer()->resetPlayer();
+        test::Driver driver({.width = c.width, .height = c.height});
+        BaseScene& scene = driver.newScene();
+        auto layer = VipLayer::createSelf(&scene, true);
+        ASSERT_NE(layer, nullptr);
+        driver.step();
+        const engine::Size window = engine::winSize();
+        const engine::Rect box = layer->worldBox();
+        EXPECT_GE(box.origin.y, -0.01f);
+        EXPECT_LE(box.origin.y + box.size.height, window.height + 0.01f);
+        EXPECT_NEAR(box.origin.x + box.size.width / 2, window.width / 2, 0.01f);
+        if (c.tall) {
+            EXPECT_NEAR(layer->position().y, (window.height - 480) * 480 / window.height, 0.01f);
+        }
+        const engine::Rect pay = layer->boundMember("mPayButton")->worldBox();
+        EXPECT_GE(pay.origin.y, 0) << "the recharge button shows";
+        ASSERT_TRUE(driver.tap("充值"));
+    }
+    Player::sharedPlayer()->resetPlayer();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/beauty/BeautyRules.h"
 #include "views/beauty/WorkScene.h"
@@ -103,8 +104,7 @@ protected:
         player().resetPlayer();
         player().getPlayerRole().playerId = kSelf;
         player().getPlayerRole().roleLevel = 40;
-        for (const char* name : {"beautyCatch", "fight", "playerRoleInfo"})
-            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+        standIns = test::recordOpenings({"beautyCatch", "fight", "playerRoleInfo"}, opened);
     }
     ~WorkHallTest() override {
         player().resetPlayer();
@@ -128,29 +128,19 @@ protected:
         driver.step();
         return hall;
     }
-    template <class T>
-    T* onScene() const {
-        for (const auto& node : engine::director().runningScene()->children())
-            if (auto* found = dynamic_cast<T*>(node.get())) return found;
-        return nullptr;
-    }
     /// Confirms the open box after checking its text.
     void confirmBox(std::string_view text) {
-        auto* box = onScene<MessageBoxLayer>();
+        auto* box = test::onScene<MessageBoxLayer>();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), text);
         driver.wait(0.3f);
         ASSERT_TRUE(driver.tap("确定"));
     }
 
-    struct Opened {
-        std::string name;
-        OpenArgs args;
-    };
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kNow);
     test::Driver driver;
     std::vector<test::ScopedOpener> standIns;
-    std::vector<Opened> opened;
+    std::vector<test::Opened> opened;
 };
 
 TEST_F(WorkHallTest, TheSlotsShowTheHeldBeautiesTheCandidMarkAndTheLockOfTheFourth) {

@@ -13,6 +13,7 @@
 #include "net/protocol/requests/Activities.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
+#include "tests/support/Scene.h"
 #include "views/beauty/BeautyRules.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
@@ -34,8 +35,7 @@ protected:
     WorkPanelsTest() {
         player().resetPlayer();
         player().getPlayerRole().playerId = kSelf;
-        for (const char* name : {"fight", "playerRoleInfo"})
-            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+        standIns = test::recordOpenings({"fight", "playerRoleInfo"}, opened);
     }
     ~WorkPanelsTest() override { player().resetPlayer(); }
     static Player& player() { return *Player::sharedPlayer(); }
@@ -43,20 +43,10 @@ protected:
         auto* label = dynamic_cast<engine::Label*>(node);
         return label ? label->string() : "(none)";
     }
-    template <class T>
-    T* onScene() const {
-        for (const auto& node : engine::director().runningScene()->children())
-            if (auto* found = dynamic_cast<T*>(node.get())) return found;
-        return nullptr;
-    }
 
-    struct Opened {
-        std::string name;
-        OpenArgs args;
-    };
     test::Driver driver;
     std::vector<test::ScopedOpener> standIns;
-    std::vector<Opened> opened;
+    std::vector<test::Opened> opened;
 };
 
 TEST_F(WorkPanelsTest, TheReleasePanelSendsTheRelationsOwnKeyAndItsLookButtonCanBePressed) {
@@ -210,7 +200,7 @@ TEST_F(CatchChoiceTest, AChoiceFightsWhileCatchesAreLeftAndAsksFirstWhenNone) {
     second->initData(candidates(1));
     ASSERT_TRUE(driver.tap("林婉儿"));
     EXPECT_TRUE(opened.empty());
-    auto* box = onScene<MessageBoxLayer>();
+    auto* box = test::onScene<MessageBoxLayer>();
     ASSERT_NE(box, nullptr);
     driver.wait(0.3f);
     ASSERT_TRUE(driver.tap("确定"));

@@ -26,8 +26,7 @@ protected:
         player().getPlayerRole().roleLevel = 10;
         player().getPlayerRole().npcId = 1;
         setThrows(3, 10);
-        for (const char* name : {"fight", "practice", "robMaterialList"})
-            standIns.emplace_back(name, [this, name](const OpenArgs& args) { opened.push_back({name, args}); });
+        standIns = test::recordOpenings({"fight", "practice", "robMaterialList"}, opened);
     }
     ~YouLiLayerTest() override { player().resetPlayer(); }
 
@@ -78,15 +77,11 @@ protected:
         die(value);
     }
 
-    struct Opened {
-        std::string name;
-        OpenArgs args;
-    };
     test::Driver driver;
     std::vector<test::ScopedOpener> standIns;
     BaseScene& scene = driver.newScene();
     engine::Ref<YouLiLayer> layer;
-    std::vector<Opened> opened;
+    std::vector<test::Opened> opened;
 };
 
 TEST_F(YouLiLayerTest, AnOpenEventFliesInOverADisabledSpinnerAndGoesToItsFight) {

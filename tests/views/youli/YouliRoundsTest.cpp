@@ -24,17 +24,9 @@ void throwAcrossABorder() {
 TEST(YouliRounds, TheBoardAndItsPopupGiveBackAllTheyTookAfter200Rounds) {
     test::Driver driver;
     for (const char* name : {"YouLiLayer", "YouliMissionNode"}) {
-        SCOPED_TRACE(name);
         const LayoutClass* entry = screens().findLayout(name);
-        ASSERT_NE(entry, nullptr);
-        BaseScene& scene = driver.newScene();
-        for (int round = 0; round < test::kWarmUp; ++round) test::openAndClose(driver, scene, *entry);
-        driver.step(2);
-        const test::Held before = test::held();
-        for (int round = test::kWarmUp; round < test::kRounds && !testing::Test::HasFatalFailure(); ++round)
-            test::openAndClose(driver, scene, *entry);
-        driver.step(2);
-        EXPECT_EQ(test::held(), before);
+        ASSERT_NE(entry, nullptr) << name;
+        test::expectGivesBackAllItTook(driver, *entry);
     }
 }
 
@@ -58,10 +50,8 @@ TEST(YouliRounds, ABoardClosedWhileItsBoxWaitsLeavesNothingBehind) {
         driver.step(2);
         ASSERT_FALSE(driver.shows("确定")) << "the box went with the board";
     };
-    for (int warm = 0; warm < 3; ++warm) round();
-    const test::Held before = test::held();
-    for (int again = 0; again < 20 && !testing::Test::HasFatalFailure(); ++again) round();
-    EXPECT_EQ(test::held(), before);
+    const auto [before, after] = test::heldAround(driver, round, {.warmUp = 3, .total = 23});
+    EXPECT_EQ(after, before);
     Player::sharedPlayer()->resetPlayer();
 }
 

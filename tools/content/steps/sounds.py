@@ -73,8 +73,9 @@ def _note(word, number):
 
 
 def voice_command(wave, beat, gain, notes, target):
-    """One sox run that plays the notes one after another: a chain of synth effects, one per note."""
-    command = ["sox", "-n", "-r", RATE, "-c", "1", str(target)]
+    """One sox run that plays the notes one after another: a chain of synth effects, one per note. Noise is seeded
+    the same on every run (`-R`), so a sound builds to the same bytes each time."""
+    command = ["sox", "-R", "-n", "-r", RATE, "-c", "1", str(target)]
     for index, (pitch, beats) in enumerate(notes):
         seconds = f"{beat * beats:.3f}"
         if index:
@@ -97,7 +98,7 @@ def synthesise(source: Path, target: Path):
             _run(voice_command(*voice, part))
             parts.append(str(part))
         mixed = scratch / "mix.wav"
-        _run(["sox", *(["-m"] if len(parts) > 1 else []), *parts, str(mixed), *[w for e in effects for w in e]])
+        _run(["sox", "-R", *(["-m"] if len(parts) > 1 else []), *parts, str(mixed), *[w for e in effects for w in e]])
         if target.suffix == ".wav":
             shutil.copyfile(mixed, target)
         else:

@@ -1,0 +1,33 @@
+#include "views/activity/ActivityList.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/scene/Director.h"
+
+namespace activity {
+
+void PanelList::buildTable(const char* name) {
+    buildTable(name, engine::winSize().height - kListMargins);
+}
+
+void PanelList::buildTable(const char* name, float height) {
+    if (mTable) removeChild(mTable);
+    mTable = TableViewExt::create(this, {engine::winSize().width, height});
+    mTable->setDirection(engine::ScrollView::Direction::Vertical);
+    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
+    mTable->setPosition(0, 0);
+    mTable->setTableDelegate(this);
+    addChild(mTable);
+    mTable->reloadData();
+    // Filled from the top, the list opens on its first rows.
+    mTable->setContentOffset(mTable->minContainerOffset());
+    mTable->setTableViewName(name);
+    mTable->setPageNum(static_cast<uint16_t>(std::min<size_t>(mIds.size(), UINT16_MAX)));
+}
+
+engine::Size PanelList::tableCellSizeForIndex(engine::TableView&, int) {
+    return {engine::winSize().width, kRowHeight};
+}
+
+}  // namespace activity
