@@ -208,6 +208,8 @@ void ControlStepperLayer::onEnter() {
         stage().modal(kTouchPriority, {});
     }
     silenceWhatLiesBeneath();
+    // What comes beneath while the box is up, a list that a late reply builds, is silenced as it comes.
+    timers().everyFrame("silence", [this](float) { silenceWhatLiesBeneath(); });
     initLayer();
 }
 

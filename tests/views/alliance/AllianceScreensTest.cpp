@@ -199,6 +199,19 @@ TEST_F(AllianceScreensTest, TheDonationBoxClosesOverAHallWhoseHistoryListHearsTo
     auto* list = findIn<engine::ScrollView>(scene);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isTouchEnabled()) << "the list hears touches again once the box is gone";
+
+    // A reply that comes late, while the box is up, builds the list anew beneath it.
+    header->donate(nullptr);
+    driver.wait(0.3f);
+    ASSERT_NE(findIn<ControlStepperLayer>(scene), nullptr);
+    engine::post(SCmd667::kNotification, history);
+    driver.step();
+    ASSERT_TRUE(driver.tap("取消"));
+    driver.wait(0.3f);
+    EXPECT_EQ(findIn<ControlStepperLayer>(scene), nullptr) << "cancel closes the box over a list built under it";
+    list = findIn<engine::ScrollView>(scene);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isTouchEnabled());
 }
 
 TEST_F(AllianceScreensTest, TheAlliancesReplyLeavesABuildingsHeaderOnItsBuildingAndTheNeedNeverShowsNegative) {
