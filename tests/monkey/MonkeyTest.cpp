@@ -59,6 +59,8 @@ constexpr size_t kLoopBound = 12;
 constexpr double kLoopWindow = 10;
 /// Back presses and close taps within which every screen leads home once the server behaves.
 constexpr int kWayHomeBound = 60;
+/// The last actions of the play a failure's message retells, each with the scene and the screens that showed after it.
+constexpr size_t kTrailLength = 24;
 /// The accounts a run plays: the veteran has every function open and leads the veterans' alliance; the loner is a
 /// veteran who has left it; the newcomer begins at the login screen.
 constexpr char kVeteran[] = "veteran1";
@@ -71,6 +73,9 @@ constexpr char kLeaveQuestion[] = "确定要离开游戏吗?";
 /// message box that asks to agree cancels on "忽略".
 constexpr std::string_view kWayOutWords[] = {"关闭", "返回",   "取消",     "确定", "进入游戏", "点击继续", "继续",
                                              "跳过", "知道了", "创建角色", "领取", "出征",     "忽略"};
+
+/// The pictures of the buttons that close a screen or lead on from it.
+constexpr const char* kWayOutPictures[] = {"btn/close.png", "fight/skip.png"};
 
 /// The registered screens that no road of the game leads to, with the reason; the report names them beside the
 /// screens reached, and any other registered screen that no seed reached is unexplained.
@@ -169,6 +174,7 @@ public:
         for (int action = 0; action < actions && !mLoop && !engine::director().hasEnded(); ++action) {
             act();
             note();
+            retell();
         }
         const test::Injector::Counts counts = mInjector->counts();
         mInjected = fmt::format("{} refused, {} dropped, {} held, {} pushed", counts.refused, counts.dropped,
@@ -226,8 +232,10 @@ public:
             const auto* base = dynamic_cast<const BaseScene*>(below.get());
             stack += fmt::format(" {}{}", base ? base->getSceneID() : 0, base && base->getPushed() ? "+" : "");
         }
-        return fmt::format("scene {} (stack{}), {} modal screens, showing:{}", scene ? scene->getSceneID() : 0, stack,
-                           StageScope::modalScreens(), texts);
+        std::string trail;
+        for (const std::string& step : mTrail) trail += "\n  " + step;
+        return fmt::format("scene {} (stack{}), {} modal screens, showing:{}\nthe last actions:{}",
+                           scene ? scene->getSceneID() : 0, stack, StageScope::modalScreens(), texts, trail);
     }
 
 private:
@@ -330,7 +338,7 @@ private:
             for (const auto& [id, figure] : map.figures()) add(figure.get());
     }
 
-    /// A button that closes a screen or leads on: a close picture, or one of the way-out words, but never one whose
+    /// A button that closes a screen or leads on: a way-out picture, or one of the way-out words, but never one whose
     /// tap would land on a button that confirms leaving the game. The one drawn on top is not always the one that
     /// hears the touch first, so each try takes the next, from the top down.
     engine::Node* wayOut(int attempt) {
@@ -344,7 +352,7 @@ private:
             const std::string words = wordsOf(*node);
             const engine::Vec2 middle = middleOf(*node);
             if (std::ranges::any_of(leaving, [&](const engine::Rect& box) { return box.contains(middle); })) continue;
-            if (showsClose(*node) ||
+            if (showsWayOut(*node) ||
                 std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
                 found.push_back(node);
         }
@@ -352,9 +360,9 @@ private:
         return found[found.size() - 1 - static_cast<size_t>(attempt) % found.size()];
     }
 
-    /// A menu item or a button drawn as the close picture: a frame of a loaded sheet, or the picture file itself.
-    static bool showsClose(const engine::Node& node) {
-        static constexpr char kClose[] = "btn/close.png";
+    /// A menu item or a button drawn as a picture that leads out: the close picture, or the fight's skip, which
+    /// ends a fight that would play on for long. A frame of a loaded sheet, or the picture file itself.
+    static bool showsWayOut(const engine::Node& node) {
         const engine::Node* picture = nullptr;
         if (const auto* item = dynamic_cast<const engine::MenuItemSprite*>(&node)) picture = item->normalImage();
         if (const auto* button = dynamic_cast<const engine::ControlButton*>(&node))
@@ -363,9 +371,11 @@ private:
         if (const auto* sprite = dynamic_cast<const engine::Sprite*>(picture)) frame = sprite->spriteFrame();
         if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(picture)) frame = nine->spriteFrame();
         if (!frame) return false;
-        if (frame == engine::spriteFrameCache().findSpriteFrame(kClose)) return true;
-        const std::string file = engine::fileUtils().fullPathForFilename(kClose);
-        return frame->texture() && !file.empty() && frame->texture()->path() == file;
+        return std::ranges::any_of(kWayOutPictures, [frame](const char* picture) {
+            if (frame == engine::spriteFrameCache().findSpriteFrame(picture)) return true;
+            const std::string file = engine::fileUtils().fullPathForFilename(picture);
+            return frame->texture() && !file.empty() && frame->texture()->path() == file;
+        });
     }
 
     bool atHome() {
@@ -406,48 +416,63 @@ private:
         if (asksToLeave()) {
             // The player stays: he closes what shows from the top down, the question among it.
             playerActed();
+            mDoing = "closes the question";
             if (engine::Node* close = wayOut(below(4))) driver.tapAt(middleOf(*close));
         } else if (roll < 42) {
             const auto targets = pressables();
             playerActed();
+            mDoing = "tap";
             if (targets.empty()) {
                 driver.tapAt(randomPoint());
             } else {
                 engine::Node* target = targets[below(static_cast<int>(targets.size()))];
+                mDoing = fmt::format("tap {} {}", classNameOf(*target), wordsOf(*target).substr(0, 30));
                 const engine::Rect box = target->worldBox();
                 driver.tapAt({box.origin.x + between(0.2f, 0.8f) * box.size.width,
                               box.origin.y + between(0.2f, 0.8f) * box.size.height});
             }
         } else if (roll < 50) {
             playerActed();
+            mDoing = "tap anywhere";
             driver.tapAt(randomPoint());
         } else if (roll < 58) {
             playerActed();
             const auto targets = pressables();
             const engine::Vec2 from =
                 targets.empty() ? randomPoint() : middleOf(*targets[below(static_cast<int>(targets.size()))]);
+            mDoing = "drag";
             driver.drag(from, randomPoint(), 2 + below(8));
         } else if (roll < 64) {
             playerActed();
+            mDoing = "Back";
             driver.app().key(engine::Headless::Key::Back);
         } else if (roll < 72) {
+            mDoing = "types";
             type();
         } else if (roll < 77) {
+            mDoing = "waits";
             frames(between(2, 30));  // the player puts the phone down
         } else if (roll < 80) {
+            mDoing = "jumps the clocks";
             jumpClocks();
         } else if (roll < 82) {
+            mDoing = "goes to the background";
             driver.app().goToBackground();
             if (below(2)) jumpClocks();
             driver.app().comeToForeground();
         } else if (roll < 91) {
             playerActed();  // what a push makes the game ask for counts once for each push
-            if (mInjector->push(mAccount)) ++mPushes;
+            const int16_t pushed = mInjector->push(mAccount);
+            if (pushed) ++mPushes;
+            mDoing = fmt::format("push {}", pushed);
         } else if (roll < 93) {
+            mDoing = "drop";
             mServer.drop(mAccount);
         } else if (roll < 96) {
+            mDoing = "opens";
             openRegistered();
         } else {
+            mDoing = "release";
             mServer.releaseHeld();
         }
         if (below(3) == 0) mServer.releaseHeld();
@@ -488,7 +513,9 @@ private:
         OpenArgs args;
         args.id = below(3) == 0 ? 0 : 1 + below(30);
         args.kind = below(4);
-        screens().open(names[below(static_cast<int>(names.size()))], args);
+        const std::string& name = names[below(static_cast<int>(names.size()))];
+        mDoing = fmt::format("opens {} {} {}", name, args.id, args.kind);
+        screens().open(name, args);
     }
 
     /// Frames for `seconds` of play, the conversation with the server let through before each; every request
@@ -534,12 +561,24 @@ private:
     void note() {
         if (const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene()))
             mScenes.insert(scene->getSceneID());
+        mShowing.clear();
         forEachShown([&](engine::Node& node) {
             if (dynamic_cast<engine::LayoutOwner*>(&node)) {
-                const std::string name = classNameOf(node);
-                if (screens().findLayout(name)) mScreens.insert(name);
+                std::string name = classNameOf(node);
+                if (!screens().findLayout(name)) return;
+                mScreens.insert(name);
+                if (!name.ends_with("Cell") && !name.ends_with("Node")) mShowing += " " + name;
             }
         });
+    }
+
+    /// Keeps the action just played in the trail, with where it left the game.
+    void retell() {
+        const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
+        mTrail.push_back(
+            fmt::format("{}: {} -> scene {}:{}", mActions, mDoing, scene ? scene->getSceneID() : 0, mShowing));
+        if (mTrail.size() > kTrailLength) mTrail.pop_front();
+        mDoing.clear();
     }
 
     uint32_t mSeed;
@@ -559,6 +598,9 @@ private:
     std::optional<std::string> mLoop;
     std::set<int> mScenes;
     std::set<std::string> mScreens;
+    std::string mDoing;
+    std::string mShowing;
+    std::deque<std::string> mTrail;
 };
 
 class RandomPlay : public testing::TestWithParam<uint32_t> {};
