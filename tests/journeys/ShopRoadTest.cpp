@@ -9,6 +9,7 @@
 #include "tests/journeys/Journey.h"
 #include "tests/support/Support.h"
 #include "views/common/PropNode.h"
+#include "views/components/Stage.h"
 #include "views/map/MapScene.h"
 #include "views/package/PackageLayer.h"
 #include "views/secret/SecretLayer.h"
@@ -55,6 +56,8 @@ protected:
         ASSERT_TRUE(driver->waitForScene(SecretScene::kSceneId));
         ASSERT_TRUE(driver->waitFor([&] { return struck && driver->shows("返回"); })) << shown();
         server.setMishaps(nullptr);
+        // The refusal's box goes by itself.
+        ASSERT_TRUE(driver->waitFor([] { return StageScope::modalScreens() == 0; })) << shown();
     }
     /// The refusal the server sends when an action lacks a prop, as a workshop meets it.
     void lack(uint16_t prop, std::string text) {
