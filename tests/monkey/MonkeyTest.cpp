@@ -74,6 +74,8 @@ constexpr char kLeaveQuestion[] = "确定要离开游戏吗?";
 constexpr std::string_view kWayOutWords[] = {"关闭", "返回",   "取消",     "确定", "进入游戏", "点击继续", "继续",
                                              "跳过", "知道了", "创建角色", "领取", "出征",     "忽略"};
 
+/// The texts that lead out where the screen itself hears the tap, not a button: the lost fight's corner.
+constexpr std::string_view kWayOutTexts[] = {"点此离开 ›"};
 /// The pictures of the buttons that close a screen or lead on from it.
 constexpr const char* kWayOutPictures[] = {"btn/close.png", "fight/skip.png"};
 
@@ -338,9 +340,9 @@ private:
             for (const auto& [id, figure] : map.figures()) add(figure.get());
     }
 
-    /// A button that closes a screen or leads on: a way-out picture, or one of the way-out words, but never one whose
-    /// tap would land on a button that confirms leaving the game. The one drawn on top is not always the one that
-    /// hears the touch first, so each try takes the next, from the top down.
+    /// A button that closes a screen or leads on: a way-out picture, one of the way-out words or a way-out text that
+    /// a screen hears, but never one whose tap would land on a button that confirms leaving the game. The one drawn
+    /// on top is not always the one that hears the touch first, so each try takes the next, from the top down.
     engine::Node* wayOut(int attempt) {
         std::vector<engine::Node*> found;
         std::vector<engine::Rect> leaving;
@@ -356,6 +358,8 @@ private:
                 std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
                 found.push_back(node);
         }
+        for (const std::string_view text : kWayOutTexts)
+            if (engine::Node* label = mDriver->findText(text)) found.push_back(label);
         if (found.empty()) return nullptr;
         return found[found.size() - 1 - static_cast<size_t>(attempt) % found.size()];
     }
