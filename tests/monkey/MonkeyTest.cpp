@@ -56,6 +56,8 @@ constexpr size_t kLoopBound = 12;
 constexpr double kLoopWindow = 10;
 /// Back presses and close taps within which every screen leads home once the server behaves.
 constexpr int kWayHomeBound = 60;
+/// The last actions of the play a failure's message retells, each with the scene and the screens that showed after it.
+constexpr size_t kTrailLength = 24;
 /// The accounts a run plays: the veteran has every function open and leads the veterans' alliance; the loner is a
 /// veteran who has left it; the newcomer begins at the login screen.
 constexpr char kVeteran[] = "veteran1";
@@ -126,6 +128,7 @@ public:
             act();
             note();
             trace();
+            retell();
         }
         const test::Injector::Counts counts = mInjector->counts();
         mInjected = fmt::format("{} refused, {} dropped, {} held, {} pushed", counts.refused, counts.dropped,
@@ -187,8 +190,10 @@ public:
             const auto* base = dynamic_cast<const BaseScene*>(below.get());
             stack += fmt::format(" {}{}", base ? base->getSceneID() : 0, base && base->getPushed() ? "+" : "");
         }
-        return fmt::format("scene {} (stack{}), {} modal screens, showing:{}", scene ? scene->getSceneID() : 0, stack,
-                           StageScope::modalScreens(), texts);
+        std::string trail;
+        for (const std::string& step : mTrail) trail += "\n  " + step;
+        return fmt::format("scene {} (stack{}), {} modal screens, showing:{}\nthe last actions:{}",
+                           scene ? scene->getSceneID() : 0, stack, StageScope::modalScreens(), texts, trail);
     }
 
 private:
@@ -308,15 +313,18 @@ private:
         if (test::monkey::asksToLeave(driver)) {
             // The player stays: he closes what shows from the top down, the question among it.
             playerActed();
+            mDoing = "closes the question";
             if (engine::Node* close = test::monkey::wayOut(driver, below(4))) driver.tapAt(middleOf(*close));
         } else if (roll < 42) {
             const auto targets = pressables();
             playerActed();
+            mDoing = "tap";
             if (targets.empty()) {
                 driver.tapAt(randomPoint());
             } else {
                 const int pick = below(static_cast<int>(targets.size()));
                 engine::Node* target = targets[pick];
+                mDoing = fmt::format("tap {} {}", classNameOf(*target), wordsOf(*target).substr(0, 30));
                 const engine::Rect box = target->worldBox();
                 const engine::Vec2 at{box.origin.x + between(0.2f, 0.8f) * box.size.width,
                                       box.origin.y + between(0.2f, 0.8f) * box.size.height};
@@ -325,35 +333,47 @@ private:
             }
         } else if (roll < 50) {
             playerActed();
+            mDoing = "tap anywhere";
             driver.tapAt(randomPoint());
         } else if (roll < 58) {
             playerActed();
             const auto targets = pressables();
             const engine::Vec2 from =
                 targets.empty() ? randomPoint() : middleOf(*targets[below(static_cast<int>(targets.size()))]);
+            mDoing = "drag";
             driver.drag(from, randomPoint(), 2 + below(8));
         } else if (roll < 64) {
             playerActed();
+            mDoing = "Back";
             driver.app().key(engine::Headless::Key::Back);
         } else if (roll < 72) {
+            mDoing = "types";
             type();
         } else if (roll < 77) {
+            mDoing = "waits";
             frames(between(2, 30));  // the player puts the phone down
         } else if (roll < 80) {
+            mDoing = "jumps the clocks";
             jumpClocks();
         } else if (roll < 82) {
+            mDoing = "goes to the background";
             driver.app().goToBackground();
             if (below(2)) jumpClocks();
             driver.app().comeToForeground();
         } else if (roll < 91) {
             playerActed();  // what a push makes the game ask for counts once for each push
-            if (mInjector->push(mAccount)) ++mPushes;
+            const int16_t pushed = mInjector->push(mAccount);
+            if (pushed) ++mPushes;
+            mDoing = fmt::format("push {}", pushed);
         } else if (roll < 93) {
+            mDoing = "drop";
             const uint16_t port = net::ClientSocket::sharedClientSocket().traffic().localPort;
             if (mServer.drop(mAccount) > 0) mDriver->awaitNewConnection(port);
         } else if (roll < 96) {
+            mDoing = "opens";
             openRegistered();
         } else {
+            mDoing = "release";
             mServer.releaseHeld();
         }
         if (below(3) == 0) mServer.releaseHeld();
@@ -394,7 +414,9 @@ private:
         OpenArgs args;
         args.id = below(3) == 0 ? 0 : 1 + below(30);
         args.kind = below(4);
-        screens().open(names[below(static_cast<int>(names.size()))], args);
+        const std::string& name = names[below(static_cast<int>(names.size()))];
+        mDoing = fmt::format("opens {} {} {}", name, args.id, args.kind);
+        screens().open(name, args);
     }
 
     /// Frames for `seconds` of play, the conversation with the server let through before each; every request
@@ -458,12 +480,24 @@ private:
     void note() {
         if (const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene()))
             mScenes.insert(scene->getSceneID());
+        mShowing.clear();
         forEachShown([&](engine::Node& node) {
             if (dynamic_cast<engine::LayoutOwner*>(&node)) {
-                const std::string name = classNameOf(node);
-                if (screens().findLayout(name)) mScreens.insert(name);
+                std::string name = classNameOf(node);
+                if (!screens().findLayout(name)) return;
+                mScreens.insert(name);
+                if (!name.ends_with("Cell") && !name.ends_with("Node")) mShowing += " " + name;
             }
         });
+    }
+
+    /// Keeps the action just played in the trail, with where it left the game.
+    void retell() {
+        const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
+        mTrail.push_back(
+            fmt::format("{}: {} -> scene {}:{}", mActions, mDoing, scene ? scene->getSceneID() : 0, mShowing));
+        if (mTrail.size() > kTrailLength) mTrail.pop_front();
+        mDoing.clear();
     }
 
     uint32_t mSeed;
@@ -485,6 +519,9 @@ private:
     size_t mTraced = 0;
     std::set<int> mScenes;
     std::set<std::string> mScreens;
+    std::string mDoing;
+    std::string mShowing;
+    std::deque<std::string> mTrail;
 };
 
 class RandomPlay : public testing::TestWithParam<uint32_t> {};

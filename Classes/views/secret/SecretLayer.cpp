@@ -6,7 +6,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/Timeline.h"
+#include "net/ClientSocket.h"
 #include "net/protocol/messages/Escort.h"
+#include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Missions.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
@@ -300,11 +302,21 @@ bool SecretScene::init() {
 void SecretScene::onEnter() {
     BaseScene::onEnter();
     stage().observe(&SecretScene::onBack310, this);
+    // A scene that waits for its offers must not stay blank, with no way back, when they don't come: a refusal
+    // shows the shop as it stands, with its return button, and a connection that was lost and is made again asks
+    // once more.
+    stage().observe(SCmd1::kNotification, [this] {
+        if (!mLayer && refusedSinceRequest()) makeLayer();
+    });
+    stage().observe(net::kSocketConnected, [this] {
+        if (!mLayer) sendRequest(CCmd310{});
+    });
     if (!Player::sharedPlayer()->getPlayerSecretMap().empty()) return makeLayer();
-    CCmd310{}.execute();
+    sendRequest(CCmd310{});
 }
 
 void SecretScene::onBack310(const SCmd310&) {
+    if (mLayer) return mLayer->initSecret();  // the offers that came after a refusal
     makeLayer();
 }
 
