@@ -37,9 +37,7 @@ PlacedPicture::PlacedPicture(Ref<Texture> texture, Ref<PictureSheet> sheet, Rect
 PlacedPicture::~PlacedPicture() {
     if (!mSheet) return;
     mSheet->giveBack(mPlace);
-    if (mSheet->empty()) {
-        if (PictureSheets* sheets = sharedIfCreated<PictureSheets>()) sheets->forget(mSheet);
-    }
+    if (mSheet->empty() && mSheet->owner()) mSheet->owner()->forget(mSheet);
 }
 
 std::array<Vec2, 4> PlacedPicture::uv() const {
@@ -51,7 +49,8 @@ std::array<Vec2, 4> PlacedPicture::uv() const {
 
 // PictureSheet
 
-PictureSheet::PictureSheet(int side) : mTexture(make<Texture>(clearSheet(side))), mSide(side) {}
+PictureSheet::PictureSheet(int side, PictureSheets* owner)
+    : mTexture(make<Texture>(clearSheet(side))), mOwner(owner), mSide(side) {}
 
 bool PictureSheet::find(int width, int height, Rect& place) {
     const int wide = width + kGap, tall = height + kGap;
@@ -125,7 +124,7 @@ Ref<PlacedPicture> PictureSheets::place(SDL_Surface* pixels) {
         }
     }
     if (!sheet) {
-        sheet = make<PictureSheet>(kSide);
+        sheet = make<PictureSheet>(kSide, this);
         if (!sheet->find(width, height, place)) {
             // No sheet could be made: the picture goes alone.
             auto alone = make<Texture>(pixels);
@@ -138,6 +137,11 @@ Ref<PlacedPicture> PictureSheets::place(SDL_Surface* pixels) {
     sheet->texture()->paste(pixels, {x, y, width + kGap, height + kGap});
     SDL_FreeSurface(pixels);
     return make<PlacedPicture>(sheet->texture(), sheet, place);
+}
+
+void PictureSheets::shutDown() {
+    for (const Ref<PictureSheet>& sheet : mSheets) sheet->disown();
+    mSheets.clear();
 }
 
 void PictureSheets::forget(const PictureSheet* sheet) {

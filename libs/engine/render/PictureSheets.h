@@ -12,6 +12,7 @@ struct SDL_Surface;
 namespace engine {
 
 class PictureSheet;
+class PictureSheets;
 
 /// A picture made at run time, on a sheet that it shares with others or, when it is too big for one, on a texture of
 /// its own. Its place on the sheet is given back when the last handle to it goes.
@@ -39,7 +40,11 @@ private:
 /// again from the left.
 class PictureSheet : public Object {
 public:
-    explicit PictureSheet(int side);
+    PictureSheet(int side, PictureSheets* owner);
+
+    /// What it was made for, until that lets go of it.
+    PictureSheets* owner() const { return mOwner; }
+    void disown() { mOwner = nullptr; }
 
     Texture* texture() const { return mTexture; }
     bool empty() const { return mLive == 0; }
@@ -63,6 +68,7 @@ private:
     };
 
     Ref<Texture> mTexture;
+    PictureSheets* mOwner;
     int mSide;
     int mBottom = 0;  // below the last shelf
     int mLive = 0;
@@ -73,6 +79,11 @@ private:
 /// need no change of texture between them. Main thread only.
 class PictureSheets {
 public:
+    PictureSheets() = default;
+    PictureSheets(const PictureSheets&) = delete;
+    PictureSheets& operator=(const PictureSheets&) = delete;
+    ~PictureSheets() { shutDown(); }
+
     /// A sheet's side in pixels.
     static constexpr int kSide = 1024;
     /// Pictures taller than this, or wider than a sheet, get a texture of their own.
@@ -86,7 +97,8 @@ public:
     /// Lets go of a sheet that has nothing on it any longer.
     void forget(const PictureSheet* sheet);
 
-    void shutDown() { mSheets.clear(); }
+    /// Lets go of every sheet; those that pictures still lie on go with their last picture.
+    void shutDown();
 
 private:
     std::vector<Ref<PictureSheet>> mSheets;
