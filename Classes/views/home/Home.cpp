@@ -1,7 +1,5 @@
 #include "views/home/Home.h"
 
-#include <algorithm>
-
 #include "data/model/Player.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/home/MainLayer.h"
@@ -11,8 +9,6 @@
 
 namespace {
 
-/// The running activity that shows the fund and stone-to-gold on the ring.
-constexpr uint16_t kFundActivity = 102;
 constexpr uint32_t kSampleMission = 501;
 
 /// A role a few days into the game: a purse, energy half spent, its functions and day's counters, the main mission
@@ -38,14 +34,9 @@ void fillSample(MainLayer& layer) {
     counters[2] = {.cdNumId = 2, .usedNum = 1, .maxNum = 5};
     counters[29] = {.cdNumId = 29, .usedNum = 0, .maxNum = 3};
     player.setOnlinePrize({1, 600, model::nowSeconds()});
-    auto activities = player.getPlayerActivity();
-    if (std::none_of(activities.begin(), activities.end(),
-                     [](const playerActivity& activity) { return activity.activityId == kFundActivity; }))
-        activities.push_back({kFundActivity, 0, 0, "", ""});
-    player.setPlayerActivity(std::move(activities));
-    auto missions = player.getPlayerMissionMap();
-    missions[kSampleMission] = {.playerMissionId = kSampleMission, .missionId = 2, .missionState = 1};
-    player.setPlayerMissionMap(std::move(missions));
+    player.setPlayerActivity({});  // none running: the ring keeps to the role's own functions
+    player.setPlayerMissionMap(
+        {{kSampleMission, {.playerMissionId = kSampleMission, .missionId = 2, .missionState = 1}}});
     player.getPlayerMsgMap()[1] = playerMsg{.playerMsgId = 1, .msgType = 2};
     player.getPlayerMsgMap()[2] = playerMsg{.playerMsgId = 2, .msgType = 9};
     player.getPlayerWorldChatMessageQue().clear();
