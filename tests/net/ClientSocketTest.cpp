@@ -68,6 +68,11 @@ TEST_F(ClientSocketTest, ReadsFramesWhateverTheirSegmentsAndDispatchesOnlyServer
     mPeer.send(text("two"));
     mPeer.send(frame(-9, ""));  // nobody decodes -9: an alert, and the script gets the empty body
     ASSERT_TRUE(mHeard.until("alert_msg:unknow cmdId: -9"));
+    // The script's turn is queued just after the alert, by the socket's thread: it may come a delivery later.
+    ASSERT_TRUE(test::eventually([&] {
+        MTNotificationQueue::sharedNotificationQueue().drain();
+        return !mScript.empty();
+    }));
 
     EXPECT_EQ(mHeard.count("-20:one"), 1u);
     EXPECT_EQ(mHeard.count("-20:two"), 1u);
