@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <type_traits>
 
 #include "devserver/features/Audience.h"
 #include "devserver/features/Features.h"
@@ -38,42 +37,6 @@ constexpr Slogan kSlogans[] = {{10000, 0, 10}, {0, 20, 30}, {0, 50, 80}};
 constexpr uint8_t kJoinRequestMail = 2;
 constexpr uint8_t kInvitationMail = 3;
 constexpr uint32_t kLeaderAwayToAccuse = 3 * 86400;
-
-// ---- who sees what ----
-// A request's handler (an Exchange) and the clock's events (a Tick) both reach the online members; only a request
-// has a requester, whose frames go with its reply.
-
-template <class Audience>
-bool isOnline(Audience& audience, const Account& account) {
-    const std::vector<Account*> online = audience.online();
-    return std::ranges::find(online, &account) != online.end();
-}
-
-/// To the requester in its reply's frames, to anyone else at once.
-template <class Audience, class T>
-void deliver(Audience& audience, Account& to, const T& message) {
-    if constexpr (std::is_same_v<Audience, Exchange>) {
-        if (&to == audience.account()) return audience.send(message);
-    }
-    audience.tell(to, message);
-}
-
-/// Whether `account` hears what happens now: the requester always, anyone else while online.
-template <class Audience>
-bool hears(Audience& audience, Account& account) {
-    if constexpr (std::is_same_v<Audience, Exchange>) {
-        if (&account == audience.account()) return true;
-    }
-    return isOnline(audience, account);
-}
-
-/// To every member with an account who hears it.
-template <class Audience, class T>
-void toMembers(Audience& audience, const Alliance& alliance, const T& message) {
-    for (Account* member : audience.world().members(alliance.info.allianceId)) {
-        if (hears(audience, *member)) deliver(audience, *member, message);
-    }
-}
 
 uint8_t memberCount(World& world, const Alliance& alliance) {
     return static_cast<uint8_t>(world.members(alliance.info.allianceId).size() + alliance.madeUp.size());
