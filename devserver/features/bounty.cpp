@@ -77,23 +77,6 @@ void note(Alliance& alliance, uint16_t tpl, std::vector<std::string> params) {
     if (alliance.bountyNotices.size() > kNoticesKept) alliance.bountyNotices.erase(alliance.bountyNotices.begin());
 }
 
-struct Seat {
-    Account* account = nullptr;
-    Alliance* alliance = nullptr;
-    explicit operator bool() const { return alliance != nullptr; }
-};
-
-Seat seat(Exchange& exchange) {
-    Account* account = playing(exchange);
-    if (!account) return {};
-    Alliance* alliance = exchange.world().alliance(account->role->role.allianceId);
-    if (!alliance) {
-        exchange.refuse(kRefusedRequest, "你还没有加入任何宗派");
-        return {};
-    }
-    return {account, alliance};
-}
-
 /// The mission a request names, refusing one the alliance no longer has.
 Bounty* named(Exchange& exchange, Alliance& alliance, uint32_t id) {
     const auto found = alliance.bounties.find(id);
@@ -103,7 +86,7 @@ Bounty* named(Exchange& exchange, Alliance& alliance, uint32_t id) {
 }
 
 void list(Exchange& exchange, const CCmd660&) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     SCmd660 list;
     for (const auto& [id, bounty] : s.alliance->bounties)
@@ -112,7 +95,7 @@ void list(Exchange& exchange, const CCmd660&) {
 }
 
 void publish(Exchange& exchange, const CCmd661& request) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     const auto kind = std::ranges::find(kKinds, request.missionQuality, &BountyKind::quality);
     if (kind == std::end(kKinds)) return exchange.refuse(kRefusedRequest, "没有这种悬赏任务");
@@ -143,7 +126,7 @@ void publish(Exchange& exchange, const CCmd661& request) {
 }
 
 void accept(Exchange& exchange, const CCmd662& request) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     Bounty* bounty = named(exchange, *s.alliance, request.playerMissionAllianceId);
     if (!bounty) return;
@@ -164,7 +147,7 @@ void accept(Exchange& exchange, const CCmd662& request) {
 }
 
 void claim(Exchange& exchange, const CCmd663& request) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     Bounty* bounty = named(exchange, *s.alliance, request.playerMissionAllianceId);
     if (!bounty) return;
@@ -184,7 +167,7 @@ void claim(Exchange& exchange, const CCmd663& request) {
 }
 
 void giveUp(Exchange& exchange, const CCmd664& request) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     Bounty* bounty = named(exchange, *s.alliance, request.playerMissionAllianceId);
     if (!bounty) return;
@@ -197,7 +180,7 @@ void giveUp(Exchange& exchange, const CCmd664& request) {
 }
 
 void details(Exchange& exchange, const CCmd666& request) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     Bounty* bounty = named(exchange, *s.alliance, request.playerMissionAllianceId);
     if (!bounty) return;
@@ -208,7 +191,7 @@ void details(Exchange& exchange, const CCmd666& request) {
 }
 
 void history(Exchange& exchange, const CCmd667&) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     SCmd667 notices;
     notices.noticeTplRow = s.alliance->bountyNotices;
