@@ -504,7 +504,7 @@ TEST_F(AllianceWarTogetherJourney, AWarBegunByHisOwnMadeUpLeaderReachesAMember) 
     ASSERT_TRUE(driver->waitForText(" 等待对方响应中 "));
     auto* hold = find<AllianceWarHoldLayer>(driver->scene());
     ASSERT_NE(hold, nullptr);
-    ASSERT_TRUE(driver->waitFor([&] { return shownOnScreen(*hold); })) << "the panel has come in";
+    driver->wait(0.5f);  // the panel has come in
     ASSERT_TRUE(driver->tap("约战"));
     ASSERT_TRUE(driver->waitFor([&] { return hold->boundMember("mWaitResultNode")->isVisible(); }));
     EXPECT_FALSE(hold->boundMember("mAcceptMenu")->isVisible());

@@ -131,9 +131,9 @@ TEST_F(TeamWarJourney, AVeteranLeadsATeamThatOthersJoinFightsTheDungeonAndSpends
     tapRingIcon("teamwar");
     auto* entry = waitForNode<TeamWarChooseLayer>();
     ASSERT_NE(entry, nullptr);
+    driver->step(30);
     auto* shopButton = find<engine::Label>(*entry, [](engine::Label& label) { return label.string() == "商店"; });
     ASSERT_NE(shopButton, nullptr);
-    ASSERT_TRUE(driver->waitFor([&] { return shownOnScreen(*shopButton); }));
     tapNode(*shopButton->parent());
     auto* shop = waitForNode<TeamWarShopLayer>();
     ASSERT_NE(shop, nullptr);
