@@ -190,8 +190,13 @@ TEST_F(ClientSocketTest, ACloseFromAnotherThreadMovesTheClientToTheServerNowSet)
     connect("key");
     test::Peer next;
     ServerConfig::sharedServerConfig().setGameServer(0, "", "", "127.0.0.1", next.port());
-    std::thread([] { EXPECT_TRUE(socket().closeAndClean()); }).join();
-    EXPECT_FALSE(socket().getSocketLogined());
+    // The client is logged out until it has connected again, after its pause: long enough to look, however slow the
+    // machine.
+    socket().setRetryPause(1s);
+    std::thread([] {
+        EXPECT_TRUE(socket().closeAndClean());
+        EXPECT_FALSE(socket().getSocketLogined());
+    }).join();
     next.accept();
     EXPECT_EQ(next.frame().first, kCookieRequest);
     EXPECT_EQ(socket().getPort(), next.port());
