@@ -35,10 +35,13 @@ int groupOf(const FighterMap& fighters, uint32_t fighterId) {
 }  // namespace
 
 int roundWinner(const fightInfo& round, const FighterMap& fighters, int reportWinner) {
-    if (round.fightStepInfoRow.empty()) return reportWinner;
+    // Only the two sides win rounds, and the playback goes on only from a round one of them won: a report's winner
+    // other than 1 is the other side, as its panel says, and a fighter on neither side leaves the round to it.
+    const int fallback = reportWinner == 1 ? 1 : 2;
+    if (round.fightStepInfoRow.empty()) return fallback;
     const fightStepInfo& last = round.fightStepInfoRow.back();
     const int winner = last.attackerHp > 0 ? groupOf(fighters, last.attackerId) : groupOf(fighters, last.targetId);
-    return winner == 0 ? reportWinner : winner;
+    return winner == 1 || winner == 2 ? winner : fallback;
 }
 
 Playback::Playback(fightReportInfo report, FighterMap fighters)

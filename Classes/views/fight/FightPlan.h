@@ -40,8 +40,9 @@ inline constexpr int kOver = -2;
 FighterMap fighterMapOf(const fightReportInfo& report);
 FighterGroupMap fighterGroupMapOf(const fightReportInfo& report);
 
-/// The group that won a round. The fighter left standing wins: the last attacker, unless that step killed it, when
-/// its target does. A round without steps goes to the report's winner.
+/// The group that won a round, 1 or 2. The fighter left standing wins: the last attacker, unless that step killed it,
+/// when its target does. A round without steps, or won by a fighter on neither side, goes to the report's winner:
+/// group 1 when it is 1, else group 2.
 int roundWinner(const fightInfo& round, const FighterMap& fighters, int reportWinner);
 
 /// One thing the playback does next.

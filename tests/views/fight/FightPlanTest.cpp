@@ -53,6 +53,20 @@ TEST(FightPlan, PlaysEveryReportThatDecodesToItsEnd) {
         {"a step of a fighter the report lacks",
          duel({{step(7, 8, 50, 0)}}),
          {{K::Round, 0}, {K::Step, 0}, {K::RoundOver, 1}, {K::End, 0}}},
+        // Only the two sides win rounds: a report's winner other than 1 is the other side, as its panel says.
+        {"a defeat marked 0, a round of fighters the report lacks",
+         duel({{step(7, 8, 50, 0)}}, 0),
+         {{K::Round, 0}, {K::Step, 0}, {K::RoundOver, 2}, {K::End, 0}}},
+        {"a round without steps of a report won by 255",
+         duel({{}}, 255),
+         {{K::Round, 0}, {K::RoundOver, 2}, {K::End, 0}}},
+        {"the last attacker stands on neither side",
+         [] {
+             fightReportInfo report = duel({{step(2, 1, 50, 0)}}, 1);
+             report.fighterRow[1].position = 3;
+             return report;
+         }(),
+         {{K::Round, 0}, {K::Step, 0}, {K::RoundOver, 1}, {K::End, 0}}},
     };
     for (const Case& c : cases) EXPECT_EQ(kinds(c.report), c.order) << c.what;
 }

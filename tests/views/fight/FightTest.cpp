@@ -223,7 +223,15 @@ TEST_F(FightTest, EmptyAndBrokenReportsStillEnd) {
     broken.fightInfoRow.insert(broken.fightInfoRow.begin() + 1, fightInfo{77, 0, 78, 0, {step77()}});
     fightReportInfo noSteps = fight::samples::campaign(kPlayer);
     noSteps.fightInfoRow.back().fightStepInfoRow.clear();
-    const Case cases[] = {{"no rounds", empty}, {"unknown parts and a fifth beauty", broken}, {"no steps", noSteps}};
+    // A defeat marked 0 whose first round ends with a blow between fighters the report lacks: the round goes to the
+    // losing side, and the second round plays on from its intro.
+    fightReportInfo lost = fight::samples::campaign(kPlayer);
+    lost.winnerGroup = 0;
+    lost.fightInfoRow[0].fightStepInfoRow.push_back(step77());
+    const Case cases[] = {{"no rounds", empty},
+                          {"unknown parts and a fifth beauty", broken},
+                          {"no steps", noSteps},
+                          {"a round won by no side of a defeat marked 0", lost}};
     for (const Case& c : cases) {
         fight::samples::use(c.report);
         PreloadList preload;
