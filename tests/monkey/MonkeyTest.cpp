@@ -366,7 +366,8 @@ private:
                 const engine::Rect& box = target.box;
                 const engine::Vec2 at{box.origin.x + between(0.2f, 0.8f) * box.size.width,
                                       box.origin.y + between(0.2f, 0.8f) * box.size.height};
-                mLastAction += fmt::format(" taps {} of {} at {:.1f},{:.1f}", pick, targets.size(), at.x, at.y);
+                mLastAction +=
+                    fmt::format(" taps {} of {} ({}) at {:.1f},{:.1f}", pick, targets.size(), target.what, at.x, at.y);
                 driver.tapAt(at);
             }
         } else if (roll < 50) {
@@ -450,6 +451,7 @@ private:
         if (names.empty() || !calm()) return;
         playerActed();
         OpenArgs args;
+        args.parent = engine::director().runningScene();  // where a button of the scene puts what it opens
         args.id = below(3) == 0 ? 0 : 1 + below(30);
         args.kind = below(4);
         const std::string& name = names[below(static_cast<int>(names.size()))];
