@@ -525,9 +525,9 @@ private:
         const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
         std::string texts;
         for (const auto& text : mDriver->texts()) texts += "|" + text.substr(0, 30);
-        out << fmt::format("{} {}; sent:{}; scene {}, {} modal, at {:.2f}\n{}\n", mActions, mLastAction, sent,
-                           scene ? scene->getSceneID() : 0, StageScope::modalScreens(),
-                           mDriver->clock()->steadySeconds(), texts)
+        out << fmt::format("{} {}{}; sent:{}; scene {}, {} modal:{}, at {:.2f}\n{}\n", mActions, mLastAction,
+                           mDoing.empty() ? "" : " (" + mDoing + ")", sent, scene ? scene->getSceneID() : 0,
+                           StageScope::modalScreens(), mShowing, mDriver->clock()->steadySeconds(), texts)
             << std::flush;
     }
 
