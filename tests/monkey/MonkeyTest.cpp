@@ -20,9 +20,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "devserver/features/Features.h"
+#include "devserver/state/World.h"
 #include "engine/base/Random.h"
 #include "engine/editbox/EditBox.h"
 #include "engine/scene/Director.h"
+#include "engine/tilemap/TileMap.h"
 #include "net/ClientSocket.h"
 #include "services/core/Clock.h"
 #include "tests/devserver/Injector.h"
@@ -48,8 +51,10 @@ using test::monkey::wordsOf;
 constexpr int kShortActions = 300;
 constexpr int kLongActions = 10'500;
 /// One frame in this many is drawn, unless `YAV_MONKEY_DRAW_EVERY` sets another: what the frames do is what the play
-/// is after, and drawing is most of a frame's cost; every action still shows several drawn frames.
-constexpr int kDrawEvery = 8;
+/// is after, and drawing is most of a frame's cost (four fifths of the play's at one frame in eight). One in twenty
+/// draws once a second of play, so that every screen that shows for a second is drawn; what is drawn leaves a seed's
+/// course as it is.
+constexpr int kDrawEvery = 20;
 /// A request number sent more than this often within `kLoopWindow` seconds of play, with no player action between,
 /// is a loop.
 constexpr size_t kLoopBound = 12;
@@ -64,6 +69,8 @@ constexpr char kVeteran[] = "veteran1";
 constexpr char kLoner[] = "veteran2";
 constexpr char kNewcomer[] = "newcomer";
 constexpr char kWaiting[] = "请稍候……";
+/// The alliance of made-up players that the veterans' alliance is at war with.
+constexpr uint32_t kEnemyAlliance = 2;
 
 /// The registered screens that no road of the game leads to, with the reason; the report names them beside the
 /// screens reached, and any other registered screen that no seed reached is unexplained.
@@ -82,6 +89,9 @@ constexpr std::pair<std::string_view, std::string_view> kNoRoad[] = {
     {"GuanZhiNode", "nothing in the game builds it"},
     {"SkillBoxLayer", "no code and no layout of the pack builds it"},
     {"EnemyNode", "no code and no layout of the pack builds it: the enemy list shows friend rows"},
+    {"WorldLayer",
+     "only scene 69 shows it, opened by menu 69, which no town object, menu, function, mission or "
+     "announcement of the pack names"},
 };
 
 std::vector<uint32_t> seedsToRun() {
@@ -124,6 +134,7 @@ public:
         if (mLedHome) enterAsNewcomer();
         if (testing::Test::HasFatalFailure()) return;
         mInjector.emplace(mServer, mSeed, test::Injector::Rates{});
+        keepWarOn();
         for (int action = 0; action < actions && !mLoop && !engine::director().hasEnded(); ++action) {
             act();
             note();
@@ -270,35 +281,62 @@ private:
         if (engine::Node* scene = engine::director().runningScene()) test::forEachShown(*scene, visit);
     }
 
+    /// Something to tap: where it lies on the screen and what it is, for the trail.
+    struct Target {
+        engine::Rect box;
+        std::string what;
+    };
+
     /// What a finger can press, the tile maps' objects and figures among the buttons: a player taps a building, a
     /// townsman or another player's figure as he taps a button.
-    std::vector<engine::Node*> pressables() {
-        std::vector<engine::Node*> found;
+    std::vector<Target> pressables() {
+        std::vector<Target> found;
         forEachShown([&](engine::Node& node) {
-            if (pressable(node)) found.push_back(&node);
+            if (pressable(node))
+                found.push_back({node.worldBox(), classNameOf(node) + " " + wordsOf(node).substr(0, 30)});
             if (auto* map = dynamic_cast<TiledLayer*>(&node)) mapTargets(*map, found);
         });
         return found;
     }
 
-    /// A tile map's objects and the other players' figures on it that show on the screen.
-    static void mapTargets(TiledLayer& map, std::vector<engine::Node*>& found) {
-        if (!map.isTouchEnabled() || !map.getTileMap()) return;
-        const engine::Size window = engine::director().winSize();
-        const auto add = [&](engine::Node* node) {
-            if (!node || !node->isVisible() || node->contentSize().width < 1) return;
-            const engine::Vec2 middle = middleOf(*node);
-            if (middle.x < 0 || middle.y < 0 || middle.x > window.width || middle.y > window.height) return;
-            if (engine::touchReaches(*node, middle)) found.push_back(node);
+    /// A tile map's objects and the other players' figures on it that show on the screen. An object is where its
+    /// tiles are, which is what a tap on the map is matched with: most buildings are drawn in the map's background
+    /// and have no node of their own.
+    static void mapTargets(TiledLayer& map, std::vector<Target>& found) {
+        engine::TileMap* tiles = map.getTileMap();
+        if (!map.isTouchEnabled() || !tiles || !map.getPlayer()) return;
+        const auto add = [&](const engine::Rect& box, std::string what) {
+            if (box.size.width < 1 || box.size.height < 1 || !onScreen(box.center())) return;
+            if (engine::touchReaches(*tiles, box.center())) found.push_back({box, std::move(what)});
         };
-        for (const auto& [key, object] : map.objects()) add(map.getTileMap()->childByTag(static_cast<int>(key)));
-        if (map.othersNode() && map.othersNode()->isVisible())
-            for (const auto& [id, figure] : map.figures()) add(figure.get());
+        for (const auto& [key, object] : map.objects()) {
+            // Columns from the corner's on, rows from the corner's up, as the map lays the object's tiles.
+            const engine::Vec2 lowLeft = map.realPosition({object.tilePos.x, object.tilePos.y + 1});
+            const engine::Vec2 highRight = map.realPosition(
+                {object.tilePos.x + object.tileSize.width, object.tilePos.y - object.tileSize.height + 1});
+            const engine::Vec2 from = tiles->convertToWorldSpace(lowLeft);
+            const engine::Vec2 to = tiles->convertToWorldSpace(highRight);
+            add({{std::min(from.x, to.x), std::min(from.y, to.y)}, {std::abs(to.x - from.x), std::abs(to.y - from.y)}},
+                fmt::format("map object {} of type {}", object.id, object.type));
+        }
+        if (map.othersNode() && map.othersNode()->isVisible()) {
+            for (const auto& [id, figure] : map.figures())
+                if (figure && figure->isVisible()) add(figure->worldBox(), fmt::format("figure {}", id));
+        }
     }
 
-    bool atHome() {
-        const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
-        if (!scene || scene->getSceneID() != scene_id::kHome || StageScope::modalScreens() > 0) return false;
+    static bool onScreen(engine::Vec2 point) {
+        const engine::Size window = engine::director().winSize();
+        return point.x >= 0 && point.y >= 0 && point.x <= window.width && point.y <= window.height;
+    }
+
+    bool atHome() { return sceneIs(scene_id::kHome) && calm(); }
+
+    /// A scene of the game with no modal screen up and no waiting overlay: where a player presses a button that
+    /// opens another screen.
+    static bool calm() {
+        if (!dynamic_cast<const BaseScene*>(engine::director().runningScene()) || StageScope::modalScreens() > 0)
+            return false;
         bool waiting = false;
         forEachShown([&](engine::Node& node) { waiting |= dynamic_cast<LoadingLayer*>(&node) != nullptr; });
         return !waiting;
@@ -323,12 +361,13 @@ private:
                 driver.tapAt(randomPoint());
             } else {
                 const int pick = below(static_cast<int>(targets.size()));
-                engine::Node* target = targets[pick];
-                mDoing = fmt::format("tap {} {}", classNameOf(*target), wordsOf(*target).substr(0, 30));
-                const engine::Rect box = target->worldBox();
+                const Target& target = targets[pick];
+                mDoing = "tap " + target.what;
+                const engine::Rect& box = target.box;
                 const engine::Vec2 at{box.origin.x + between(0.2f, 0.8f) * box.size.width,
                                       box.origin.y + between(0.2f, 0.8f) * box.size.height};
-                mLastAction += fmt::format(" taps {} of {} at {:.1f},{:.1f}", pick, targets.size(), at.x, at.y);
+                mLastAction +=
+                    fmt::format(" taps {} of {} ({}) at {:.1f},{:.1f}", pick, targets.size(), target.what, at.x, at.y);
                 driver.tapAt(at);
             }
         } else if (roll < 50) {
@@ -339,7 +378,7 @@ private:
             playerActed();
             const auto targets = pressables();
             const engine::Vec2 from =
-                targets.empty() ? randomPoint() : middleOf(*targets[below(static_cast<int>(targets.size()))]);
+                targets.empty() ? randomPoint() : targets[below(static_cast<int>(targets.size()))].box.center();
             mDoing = "drag";
             driver.drag(from, randomPoint(), 2 + below(8));
         } else if (roll < 64) {
@@ -406,12 +445,13 @@ private:
         if (below(4)) mServer.clock().advance(seconds);
     }
 
-    /// Opens a screen by one of the names that features register, as a button of home would.
+    /// Opens a screen by one of the names that features register, as a button of the scene that shows would.
     void openRegistered() {
         const std::vector<std::string> names = screens().openerNames();
-        if (names.empty() || !atHome()) return;
+        if (names.empty() || !calm()) return;
         playerActed();
         OpenArgs args;
+        args.parent = engine::director().runningScene();  // where a button of the scene puts what it opens
         args.id = below(3) == 0 ? 0 : 1 + below(30);
         args.kind = below(4);
         const std::string& name = names[below(static_cast<int>(names.size()))];
@@ -439,7 +479,22 @@ private:
         if (whole == 0) return;
         mServerLag -= static_cast<float>(whole);
         mServer.clock().advance(whole);
+        keepWarOn();
         mServer.tick();
+    }
+
+    /// The veterans' alliance is always at war, at one of the war's stages as the server's clock runs it: when a war
+    /// has ended and gone, the alliance challenges the made-up one again. The team war needs nothing: its battles
+    /// come every day.
+    void keepWarOn() {
+        mServer.inspect([now = mServer.clock().now()](devserver::World& world) {
+            for (const auto& [id, war] : world.allianceWars()) {
+                if (war.battle.allianceId == devserver::kVeteranAlliance ||
+                    war.battle.allianceIdEnemy == devserver::kVeteranAlliance)
+                    return;
+            }
+            devserver::declareAllianceWar(world, devserver::kVeteranAlliance, kEnemyAlliance, now);
+        });
     }
 
     void playerActed() { mRecent.clear(); }
@@ -470,9 +525,9 @@ private:
         const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
         std::string texts;
         for (const auto& text : mDriver->texts()) texts += "|" + text.substr(0, 30);
-        out << fmt::format("{} {}; sent:{}; scene {}, {} modal, at {:.2f}\n{}\n", mActions, mLastAction, sent,
-                           scene ? scene->getSceneID() : 0, StageScope::modalScreens(),
-                           mDriver->clock()->steadySeconds(), texts)
+        out << fmt::format("{} {}{}; sent:{}; scene {}, {} modal:{}, at {:.2f}\n{}\n", mActions, mLastAction,
+                           mDoing.empty() ? "" : " (" + mDoing + ")", sent, scene ? scene->getSceneID() : 0,
+                           StageScope::modalScreens(), mShowing, mDriver->clock()->steadySeconds(), texts)
             << std::flush;
     }
 

@@ -316,6 +316,9 @@ void AllianceMissionTipLayer::initData(uint32_t id) {
             countDown();
             break;
         default:
+            // A state the popup has no buttons for keeps its close: the popup swallows every touch, and with no
+            // button shown the player could never leave it.
+            show(mCloseMenuItem, true);
             break;
     }
     showPrize(mMissionNode, mission.missionId);

@@ -241,6 +241,23 @@ TEST_F(AllianceMissionTest, DetailByState) {
     }
 }
 
+TEST_F(AllianceMissionTest, AMissionOfAStateWithNoButtonsStillClosesOverTheHall) {
+    BaseScene& scene = driver.newScene();
+    AllianceMissionLayer::createSelf(&scene, true);
+    for (const uint8_t state : {uint8_t{0}, uint8_t{4}, uint8_t{255}}) {
+        SCOPED_TRACE(testing::Message() << "state " << int{state});
+        missions({{9, 90011, "关云长", 9940, state, 600, 0, "", {{1001, 0, 1110, 3}}}});
+        AllianceMissionTipLayer::openFor(9);
+        driver.wait(0.3f);
+        ASSERT_NE(tip(), nullptr);
+        EXPECT_FALSE(visible("mGetMissionMenuItem") || visible("mQianWangMenuItem") || visible("mGetPrizeMenuItem"));
+        ASSERT_TRUE(visible("mCloseMenuItem")) << "the popup takes every touch: its close is the one way out";
+        driver.tapMember("mCloseMenuItem");
+        driver.step();
+        EXPECT_EQ(tip(), nullptr);
+    }
+}
+
 TEST_F(AllianceMissionTest, MissionWithoutProgressIsAskedForOnce) {
     player().getPlayerMissionAllianceMap()[9] = {9, 90011, "关云长", 9940, 1, 600, 0, "", {}};
     driver.newScene();
