@@ -122,6 +122,17 @@ void registerBeauty(ScreenRegistry& registry) {
                                     }});
     registry.layout<BeautySaveLayer>("BeautySaveLayer", {.sample = [](BeautySaveLayer&) {
                                          beauty::sampleBeauties();
+                                         // The role's own power, set here rather than left from another screen.
+                                         Player::sharedPlayer()->getPlayerAddition() = {.hp = 5200,
+                                                                                        .attack = 640,
+                                                                                        .defence = 410,
+                                                                                        .speed = 120,
+                                                                                        .crit = 50,
+                                                                                        .uncrit = 40,
+                                                                                        .hit = 60,
+                                                                                        .unhit = 30,
+                                                                                        .block = 20,
+                                                                                        .unblock = 10};
                                          // A second beauty held away, by another player: two pages and their dots.
                                          const uint64_t held = beauty::composeId(13, kSamplePlayer);
                                          Player::sharedPlayer()->getPlayerBeautyRelationMap()[held] = {
