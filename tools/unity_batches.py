@@ -1,22 +1,35 @@
 #!/usr/bin/env python3
 """unity_batches.py SIZE SOURCE...: the batches of a unity build, as a CMake list of source;batch pairs.
 
-Sources are compiled SIZE to a batch, in their order, except that two sources that each define a name of their own
-(in an anonymous namespace, or static) under the same name go to different batches: compiled together, the second
-definition would clash with the first.
+Sources are compiled SIZE to a batch, in their order, except that a source goes to another batch where it defines a
+name of its own (in an anonymous namespace, or static) that another source of the batch defines too, or that a header
+included by another source of the batch declares: compiled together, the two would clash.
 """
+import os
 import re
 import sys
 
-# A declaration that starts a line inside an anonymous namespace: the name it defines.
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+INCLUDE_DIRS = [ROOT, os.path.join(ROOT, "Classes"), os.path.join(ROOT, "libs")]
+
+NAMESPACE = re.compile(r"namespace ([\w:]*) ?\{$")
 TYPE = re.compile(r"(?:struct|class|union|enum class|enum|using|concept)\s+(\w+)")
 DECLARATION = re.compile(r"(?:template <.*> )?(?:(?:static|constexpr|const|inline|extern|thread_local) )*"
                          r"[\w:<>,&*\[\] ]*?[ &*](\w+)\s*(?:\(|=|\{|\[|;)")
-NAMESPACE = re.compile(r"namespace ([\w:]*) ?\{$")
 SKIP = re.compile(r"(?://|#|return |namespace |template <[^>]*>$|\}|TEST)")
+INCLUDE = re.compile(r'#include "([^"]+)"')
+
+
+def declared(line):
+    """The name that a line starting a declaration declares, if any."""
+    if not line[:1].isalpha() or SKIP.match(line):
+        return None
+    match = TYPE.match(line) or DECLARATION.match(line)
+    return match.group(1) if match else None
 
 
 def own_names(path):
+    """The names that a source defines for itself alone."""
     names = set()
     namespaces = []  # the namespaces open at this line, "" for an anonymous one
     with open(path, encoding="utf-8") as source:
@@ -30,30 +43,66 @@ def own_names(path):
             if namespaces and line.startswith("}  // namespace"):
                 namespaces.pop()
                 continue
-            if not line[:1].isalpha() or SKIP.match(line):
-                continue
             if "" not in namespaces and not line.startswith("static "):
                 continue
-            match = TYPE.match(line) or DECLARATION.match(line)
-            if match:
-                names.add(match.group(1))
+            name = declared(line)
+            if name:
+                names.add(name)
+    return names
+
+
+def includes(path):
+    found = []
+    folder = os.path.dirname(path)
+    with open(path, encoding="utf-8") as source:
+        for line in source:
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            for base in [folder] + INCLUDE_DIRS:
+                candidate = os.path.normpath(os.path.join(base, match.group(1)))
+                if os.path.isfile(candidate):
+                    found.append(candidate)
+                    break
+    return found
+
+
+header_names_cache = {}
+
+
+def header_names(path):
+    """The names declared at the top of a header's namespaces, and of the project's headers it includes."""
+    if path in header_names_cache:
+        return header_names_cache[path]
+    header_names_cache[path] = names = set()
+    with open(path, encoding="utf-8") as header:
+        for line in header:
+            name = declared(line)
+            if name:
+                names.add(name)
+    for included in includes(path):
+        names |= header_names(included)
     return names
 
 
 def main():
     size = int(sys.argv[1])
-    batches = []  # [names, count]
+    batches = []  # [own names, names of included headers, count]
     out = []
     for path in sys.argv[2:]:
-        names = own_names(path)
-        for index, (taken, count) in enumerate(batches):
-            if count < size and not names & taken:
+        own = own_names(path)
+        seen = set()
+        for included in includes(path):
+            seen |= header_names(included)
+        for index, (taken, headers, count) in enumerate(batches):
+            if count < size and not own & (taken | headers) and not seen & taken:
                 break
         else:
             index = len(batches)
-            batches.append([set(), 0])
-        batches[index][0].update(names)
-        batches[index][1] += 1
+            batches.append([set(), set(), 0])
+        batches[index][0].update(own)
+        batches[index][1].update(seen)
+        batches[index][2] += 1
         out += [path, str(index)]
     print(";".join(out), end="")
 
