@@ -28,26 +28,39 @@ def declared(line):
     return match.group(1) if match else None
 
 
+# A plain enumeration, whose values are names of the namespace around it.
+ENUMERATION = re.compile(r"^enum (?!class|struct)[^{;]*\{([^}]*)\}", re.M)
+ENUMERATOR = re.compile(r"(?:^|,)\s*(\w+)")
+
+
+def enumerators(text):
+    names = set()
+    for body in ENUMERATION.findall(re.sub(r"//.*", "", text)):
+        names.update(ENUMERATOR.findall(re.sub(r"=[^,]*", "", body)))
+    return names
+
+
 def own_names(path):
     """The names that a source defines for itself alone."""
-    names = set()
-    namespaces = []  # the namespaces open at this line, "" for an anonymous one
     with open(path, encoding="utf-8") as source:
-        for line in source:
-            opened = NAMESPACE.match(line)
-            if opened:
-                if "" in namespaces:
-                    names.add(opened.group(1))
-                namespaces.append(opened.group(1) or "")
-                continue
-            if namespaces and line.startswith("}  // namespace"):
-                namespaces.pop()
-                continue
-            if "" not in namespaces and not line.startswith("static "):
-                continue
-            name = declared(line)
-            if name:
-                names.add(name)
+        text = source.read()
+    names = enumerators(text)
+    namespaces = []  # the namespaces open at this line, "" for an anonymous one
+    for line in text.splitlines(keepends=True):
+        opened = NAMESPACE.match(line)
+        if opened:
+            if "" in namespaces:
+                names.add(opened.group(1))
+            namespaces.append(opened.group(1) or "")
+            continue
+        if namespaces and line.startswith("}  // namespace"):
+            namespaces.pop()
+            continue
+        if "" not in namespaces and not line.startswith("static "):
+            continue
+        name = declared(line)
+        if name:
+            names.add(name)
     return names
 
 
@@ -74,12 +87,13 @@ def header_names(path):
     """The names declared at the top of a header's namespaces, and of the project's headers it includes."""
     if path in header_names_cache:
         return header_names_cache[path]
-    header_names_cache[path] = names = set()
     with open(path, encoding="utf-8") as header:
-        for line in header:
-            name = declared(line)
-            if name:
-                names.add(name)
+        text = header.read()
+    header_names_cache[path] = names = enumerators(text)
+    for line in text.splitlines():
+        name = declared(line)
+        if name:
+            names.add(name)
     for included in includes(path):
         names |= header_names(included)
     return names
