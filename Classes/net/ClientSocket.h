@@ -52,6 +52,9 @@ public:
     };
     Traffic traffic() const { return {mLocalPort, mFramesWritten, mFramesReceived}; }
 
+    /// Whether the socket thread runs: between `start` and `stop`, connected or on its way to a connection. Main
+    /// thread.
+    bool running() const { return mThread.joinable(); }
     bool getConnected() const { return mConnected; }
     bool getSocketLogined() const { return mSocketLogined; }
     std::string getIp() const;

@@ -5,38 +5,19 @@
 // ratio: nodes left by 200 rounds of each workshop = WorkshopRounds:nodesLeft / WorkshopRounds:rounds <= 0
 // ratio: observers left after them = WorkshopRounds:observersLeft / WorkshopRounds:rounds <= 0
 // ratio: timers left after them = WorkshopRounds:timersLeft / WorkshopRounds:rounds <= 0
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include "app/Features.h"
-#include "app/GameApplication.h"
-#include "data/model/Player.h"
-#include "data/tables/Database.h"
+#include "bench/screens/Stage.h"
 #include "engine/base/Notifications.h"
-#include "engine/files/FileUtils.h"
-#include "engine/layout/Layout.h"
-#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Timers.h"
-#include "engine/script/LuaHost.h"
-#include "engine/view/App.h"
-#include "services/config/GameConfig.h"
-#include "services/core/BuildSettings.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
-#include "views/equipment/EquipmentPager.h"
 #include "views/equipment/Workshops.h"
 #include "views/role/Role.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,65 +26,18 @@ constexpr const char* kScreens[] = {"RoleLayer",       "ItemLayer",    "PlayerRo
 constexpr const char* kWorkshops[] = {"StrengthenLayer", "EnchaseLayer", "UpgradeStarLayer", "ComposeDiamondLayer"};
 constexpr int kRounds = 200;
 
-/// The game with no display at the smallest phone size, on the sample pack beside the program.
-struct Stage {
-    engine::Headless app;
-    fs::path scratch = fs::temp_directory_path() / ("yav-role-bench-" + std::to_string(getpid()));
+/// The screens' stage, with the role's and the equipment's classes in a registry of their own, and one scene running.
+struct Stage : bench::Stage {
     ScreenRegistry features;
     engine::Ref<BaseScene> scene;
 
-    Stage()
-        : app([] {
-              engine::AppOptions options = engine::Headless::headlessOptions();
-              options.width = 320;
-              options.height = 480;
-              options.designSize = {320, 480};
-              return options;
-          }()) {
-        const fs::path pack = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pack";
-        engine::fileUtils().setResourceRoot(pack.string());
-        engine::fileUtils().setSearchPaths({"resources-iphone"});
-        engine::fileUtils().setWritablePath((scratch / "writable").string() + "/");
-        for (const auto& sheet : fs::directory_iterator(pack / "resources-iphone"))
-            if (sheet.path().extension() == ".plist")
-                engine::spriteFrameCache().addSpriteFramesWithFile(sheet.path().filename().string());
-        const std::string name = GameConfig::sharedGameConfig().getDbName();
-        tables::installDatabase(pack / name, scratch / name);
-        tables::SDb::configure(scratch / name, buildSettings().databaseKey);
-        engine::director().setFrameInterval(GameApplication::kFrameInterval);
-        engine::luaHost().runFile(GameApplication::kStartScript);
+    Stage() {
         registerRole(features);
         registerEquipment(features);
-        registerFeatures(screens());
-        scene = engine::make<BaseScene>();
-        scene->init();
-        engine::director().replaceScene(scene);
-        app.step();
+        scene = runScene();
     }
 
-    ~Stage() {
-        engine::director().shutDown();
-        app.step();
-        tables::SDb::purge();
-        std::error_code ignored;
-        fs::remove_all(scratch, ignored);
-    }
-
-    /// Seconds from building the class's layout to its first frame on stage with its sample data.
-    double show(const LayoutClass& entry) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::Ref<engine::Node> root = engine::layouts().build(entry.file);
-        if (!root) return 0;
-        if (!dynamic_cast<engine::Layer*>(root.get()))
-            root->setPosition(engine::winSize().width * 0.5, engine::winSize().height * 0.5);
-        scene->addChild(root);
-        if (entry.sample) entry.sample(*root);
-        app.step();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        root->removeFromParent();
-        app.step();
-        return took.count();
-    }
+    double show(const LayoutClass& entry) { return bench::Stage::show(*scene, entry); }
 };
 
 void RoleScreens(benchmark::State& state) {

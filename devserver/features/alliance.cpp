@@ -7,6 +7,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "devserver/features/Audience.h"
 #include "devserver/features/Features.h"
 #include "devserver/state/Alliances.h"
 #include "net/protocol/messages/AllianceMission.h"
@@ -46,15 +47,6 @@ template <class Audience>
 bool isOnline(Audience& audience, const Account& account) {
     const std::vector<Account*> online = audience.online();
     return std::ranges::find(online, &account) != online.end();
-}
-
-template <class Audience>
-int64_t nowOf(Audience& audience) {
-    if constexpr (std::is_same_v<Audience, Exchange>) {
-        return audience.clock().now();
-    } else {
-        return audience.now();
-    }
 }
 
 /// To the requester in its reply's frames, to anyone else at once.

@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 
+#include "devserver/features/Audience.h"
 #include "devserver/features/Features.h"
 #include "devserver/state/Alliances.h"
 #include "devserver/state/Rules.h"
@@ -71,15 +72,6 @@ SCmd680 battlesOf(World& world, uint32_t allianceId, int64_t now) {
         message.allianceBattleRow.push_back(war->battle);
     }
     return message;
-}
-
-template <class Audience>
-int64_t nowOf(Audience& audience) {
-    if constexpr (std::is_same_v<Audience, Exchange>) {
-        return audience.clock().now();
-    } else {
-        return audience.now();
-    }
 }
 
 /// What `messageOf` gives each side to every online member of that side; the requester gets it in its reply's

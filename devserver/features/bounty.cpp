@@ -29,7 +29,8 @@ constexpr BountyKind kKinds[] = {
     {1, 9950, 5000, 50, 4000, 100, 3600, 0, 0, 1},
 };
 constexpr uint8_t kPublishCounter = 48;
-constexpr uint16_t kPublishesADay = 3;
+/// As the counter's row of the tables gives it, which the client shows.
+constexpr uint16_t kPublishesADay = 5;
 constexpr uint8_t kCampaignFight = 1;
 constexpr uint8_t kArenaFight = 2;
 /// Notice templates of the history: published, accepted, fulfilled.

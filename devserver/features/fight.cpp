@@ -28,6 +28,13 @@ constexpr int kCrit = 3;
 constexpr int kMaxSteps = 60;
 constexpr uint16_t kPoison = 3;
 constexpr uint16_t kAttackUp = 1;
+
+/// The two made-up partners of a team fight, each drawn as a figure of his or her own sex.
+struct Partner {
+    const char* name;
+    uint16_t figure;
+};
+constexpr std::array<Partner, 2> kPartners = {{{"赵云", 1}, {"貂蝉", 3}}};
 /// A hero uses its skill every third turn.
 constexpr int kSkillEvery = 3;
 
@@ -399,9 +406,9 @@ void fight(Exchange& exchange, const Handlers& handlers, const CCmd500& request)
         right = opponents(exchange, request, role.role.roleLevel);
         if (request.type == 8 || request.type == 9) {
             // A team of the player and two made-up partners.
-            for (int partner : {0, 1}) {
-                Unit mate = otherUnit(static_cast<uint32_t>(200 + partner), static_cast<uint16_t>(2 + partner),
-                                      partner == 0 ? "赵云" : "貂蝉", role.role.roleLevel, kHeroKind, false);
+            for (size_t partner = 0; partner < kPartners.size(); ++partner) {
+                Unit mate = otherUnit(static_cast<uint32_t>(200 + partner), kPartners[partner].figure,
+                                      kPartners[partner].name, role.role.roleLevel, kHeroKind, false);
                 for (Fighter* each : {&mate.hero}) each->record.position = 1;
                 left.push_back(mate);
             }
@@ -511,9 +518,9 @@ void campaignFollowUp(Exchange& exchange, const FightOutcome& outcome) {
 const fightReportInfo& fightForTeam(World& world, Account& account) {
     Role& role = *account.role;
     std::vector<Unit> left{playerUnit(account, 1)};
-    for (int partner : {0, 1}) {
-        Unit mate = otherUnit(static_cast<uint32_t>(200 + partner), static_cast<uint16_t>(2 + partner),
-                              partner == 0 ? "赵云" : "貂蝉", role.role.roleLevel, kHeroKind, false);
+    for (size_t partner = 0; partner < kPartners.size(); ++partner) {
+        Unit mate = otherUnit(static_cast<uint32_t>(200 + partner), kPartners[partner].figure, kPartners[partner].name,
+                              role.role.roleLevel, kHeroKind, false);
         mate.hero.record.position = 1;
         left.push_back(mate);
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "devserver/features/Audience.h"
 #include "devserver/features/Features.h"
 #include "devserver/state/Rules.h"
 #include "devserver/state/World.h"
@@ -144,15 +145,6 @@ uint8_t stateOf(World& world, uint32_t playerId, uint8_t battleId, uint8_t dunge
     const int i = dungeonId - firstDungeon(battleId);
     if (i < 0 || i >= static_cast<int>(kTeamWarDungeons)) return kNotOpen;
     return progressOf(world, playerId)[static_cast<size_t>(i)];
-}
-
-template <class Audience>
-int64_t nowOf(Audience& audience) {
-    if constexpr (std::is_same_v<Audience, Exchange>) {
-        return audience.clock().now();
-    } else {
-        return audience.now();
-    }
 }
 
 /// A message to one account: in the requester's own frames, or pushed when it is online.

@@ -53,13 +53,6 @@ uint32_t levelExp(uint16_t level) {
     return 100u * level * level;
 }
 
-std::optional<uint16_t> functionLevel(uint16_t funId) {
-    for (const auto& [id, level] : kFunctionLevels) {
-        if (id == funId) return level;
-    }
-    return std::nullopt;
-}
-
 std::span<const OnlinePrize> onlinePrizes() {
     static const std::array<OnlinePrize, 4> prizes = {{
         {1, 300, makePrize(0, 1000)},

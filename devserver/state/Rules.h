@@ -22,9 +22,6 @@ std::string attachmentText(const prizeInfo& prize);
 /// The experience that takes a role from `level` to the next, as the role-level table grows it.
 uint32_t levelExp(uint16_t level);
 
-/// The level from which a function is open, or none for an unknown function.
-std::optional<uint16_t> functionLevel(uint16_t funId);
-
 struct OnlinePrize {
     uint8_t id = 0;
     int32_t seconds = 0;  ///< online time needed, counted from the claim of the one before

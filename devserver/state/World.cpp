@@ -39,7 +39,7 @@ struct RivalSeed {
     uint16_t y;
 };
 constexpr std::array<RivalSeed, 3> kRivals = {{
-    {"赵云", 2, 28, 12, 9},
+    {"赵云", 1, 28, 12, 9},
     {"貂蝉", 3, 31, 18, 11},
     {"吕布", 4, 35, 25, 7},
 }};

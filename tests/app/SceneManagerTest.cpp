@@ -115,7 +115,6 @@ TEST_F(Transitions, APushedTargetReplacesTheLoadingSceneOnTheStack) {
     EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kTransition}));
     app.step(10);
     EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kPackage}));
-    EXPECT_TRUE(test::complained("ui_scene/package"));
 }
 
 TEST_F(Transitions, AnEmptyListChangesSceneOnTheFrameItLoads) {
@@ -144,7 +143,12 @@ TEST_F(Transitions, APictureThatFailsCountsAsDone) {
     scenes({id::kHome, id::kPackage});
     manager.runScene(id::kHome, false);
     app.step();
-    manager.runScene(id::kPackage, true);  // "ui_scene/package.plist" is not in the pack
+    // A broken bag sheet, found before the pack's own.
+    test::writeFile("ui_scene/package.plist", "<plist><dict><key>frames</key>");
+    std::vector<std::string> paths = engine::fileUtils().searchPaths();
+    paths.insert(paths.begin(), test::scratchDir().string());
+    engine::fileUtils().setSearchPaths(paths);
+    manager.runScene(id::kPackage, true);
     std::vector<std::string> groups;
     ResourceManager::sharedResourceManager().setDataGroupLoader(
         [&groups](const std::string& name) { groups.push_back(name); });
@@ -164,7 +168,6 @@ TEST_F(Transitions, WithoutALoadingThreadTheMainThreadLoads) {
     resources.setDataGroupLoader([&groups](const std::string& name) { groups.push_back(name); });
     manager.runScene(id::kPackage, true);
     app.step(10);
-    EXPECT_TRUE(test::complained("ui_scene/package"));
     EXPECT_EQ(groups, (std::vector<std::string>{"db_prop"}));
     EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kPackage}));
 }

@@ -8,7 +8,7 @@
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Activities.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -21,14 +21,10 @@ using test::only;
 constexpr int64_t kDay = 86400;
 constexpr int64_t kMorning = 1'800'000'000 - 1'800'000'000 % kDay + 2 * 3600;
 
-class ActivityFlowTest : public testing::Test {
+class ActivityFlowTest : public test::FlowTest {
 protected:
-    ActivityFlowTest() { addFeatures(handlers); }
+    ActivityFlowTest() : FlowTest(kMorning) {}
 
-    template <class R>
-    Frames ask(const R& request) {
-        return test::answer(handlers, world, clock, account, request);
-    }
     /// The steps of a 411 as (step, state) pairs.
     static std::vector<std::pair<int, int>> steps(const Frames& frames) {
         std::vector<std::pair<int, int>> out;
@@ -46,11 +42,6 @@ protected:
             r.id = step;
         });
     }
-
-    World world;
-    ServerClock clock{kMorning};
-    Handlers handlers;
-    Account& account = world.account("veteran1", kMorning);
 };
 
 TEST_F(ActivityFlowTest, TheListHoldsTheHallsActivitiesWithTheTimeLeftOfTheLimitedOnes) {

@@ -10,53 +10,20 @@
 #include "devserver/state/Alliances.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Alliance.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
 
-using Frames = std::vector<std::pair<int16_t, std::string>>;
-using Numbers = std::vector<int16_t>;
+using test::Frames;
+using test::numbers;
+using test::Numbers;
+using test::only;
 
 constexpr int64_t kStart = 1'800'000'000;
 
-template <class T>
-T only(const Frames& frames) {
-    for (const auto& frame : frames) {
-        if (frame.first == -T::kNumber) return wire::unpack<T>(frame.second);
-    }
-    ADD_FAILURE() << "no message " << T::kNumber;
-    return {};
-}
-
-Numbers numbers(const Frames& frames) {
-    Numbers out;
-    for (const auto& frame : frames) out.push_back(frame.first);
-    return out;
-}
-
-/// The other clients: every account made is online, and what is pushed to each is kept.
-class Connected : public Peers {
-public:
-    explicit Connected(World& world) : mWorld(world) {}
-    std::vector<Account*> online() override {
-        std::vector<Account*> all;
-        for (const char* name : {"veteran1", "veteran2", "newcomer"})
-            if (Account* account = mWorld.byName(name)) all.push_back(account);
-        return all;
-    }
-    void deliver(const Account& to, int16_t number, const std::string& body) override {
-        pushed[to.name].emplace_back(number, body);
-    }
-    std::map<std::string, Frames> pushed;
-
-private:
-    World& mWorld;
-};
-
-class AllianceFlowTest : public testing::Test {
+class AllianceFlowTest : public test::PlayersFlowTest {
 protected:
-    AllianceFlowTest() { addFeatures(handlers); }
-
     /// A role with its weapon and no alliance.
     Account& makeNewcomer() {
         Account& fresh = world.account("newcomer", kStart);
@@ -66,38 +33,13 @@ protected:
         return fresh;
     }
 
-    template <class R>
-    Frames ask(Account& from, const R& request) {
-        Frames frames;
-        Exchange exchange(
-            world, clock, &from,
-            [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); }, &peers);
-        // As the server does: what the clock has made due first.
-        for (const TimedEvent& event : handlers.timed()) {
-            Tick tick(world, clock.now(), &peers);
-            event(tick);
-        }
-        const Handler* handler = handlers.find(R::kNumber);
-        if (!handler) ADD_FAILURE() << "no handler of " << R::kNumber;
-        if (handler) (*handler)(exchange, engine::Payload(request));
-        return frames;
-    }
-    Numbers heard(const std::string& name) {
-        Numbers out = numbers(peers.pushed[name]);
-        peers.pushed[name].clear();
-        return out;
-    }
     static int16_t refusal(const Frames& frames) {
         EXPECT_EQ(numbers(frames), Numbers{-1});
         return frames.empty() ? int16_t{-999} : only<SCmd1>(frames).code;
     }
     Alliance& veterans() { return *world.alliance(kVeteranAlliance); }
 
-    World world;
-    ServerClock clock{kStart};
-    Handlers handlers;
-    Connected peers{world};
-    Account& leader = world.account("veteran1", kStart);
+    Account& leader = account;
     Account& member = world.account("veteran2", kStart);
     Account& newcomer = makeNewcomer();
 };

@@ -13,7 +13,7 @@
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/War.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -25,24 +25,9 @@ using test::only;
 
 constexpr int64_t kStart = 1'800'000'000;
 
-/// Every account made is online, and what is pushed to each is kept.
-class Connected : public Peers {
-public:
-    explicit Connected(World& world) : mWorld(world) {}
-    std::vector<Account*> online() override { return mWorld.accounts(); }
-    void deliver(const Account& to, int16_t number, const std::string& body) override {
-        pushed[to.name].emplace_back(number, body);
-    }
-    std::map<std::string, Frames> pushed;
-
-private:
-    World& mWorld;
-};
-
-class AllianceWarFlowTest : public testing::Test {
+class AllianceWarFlowTest : public test::PlayersFlowTest {
 protected:
     AllianceWarFlowTest() {
-        addFeatures(handlers);
         AllianceWarRules& rules = world.allianceWarRules();
         rules = {.answerAfter = 5, .startAfter = 10, .protectFor = 30, .roundEvery = 3, .rounds = 4, .clearAfter = 6};
         // The defender of the second test has a real leader.
@@ -51,24 +36,6 @@ protected:
         rival.role->role.allianceId = kOther;
     }
 
-    template <class R>
-    Frames ask(Account& from, const R& request) {
-        Frames frames;
-        Exchange exchange(
-            world, clock, &from,
-            [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); }, &peers);
-        runClock();
-        const Handler* handler = handlers.find(R::kNumber);
-        if (!handler) ADD_FAILURE() << "no handler of " << R::kNumber;
-        if (handler) (*handler)(exchange, engine::Payload(request));
-        return frames;
-    }
-    void runClock() {
-        for (const TimedEvent& event : handlers.timed()) {
-            Tick tick(world, clock.now(), &peers);
-            event(tick);
-        }
-    }
     void pass(int64_t seconds) {
         clock.advance(seconds);
         runClock();
@@ -94,11 +61,7 @@ protected:
 
     static constexpr uint32_t kMadeUpLed = 2;
     static constexpr uint32_t kOther = 3;
-    World world;
-    ServerClock clock{kStart};
-    Handlers handlers;
-    Connected peers{world};
-    Account& leader = world.account("veteran1", kStart);
+    Account& leader = account;
     Account& member = world.account("veteran2", kStart);
     Account& rival = world.account("veteran3", kStart);
 };

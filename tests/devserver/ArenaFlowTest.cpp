@@ -10,7 +10,7 @@
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/Missions.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -25,14 +25,10 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kMorning = 1'800'000'000 - 1'800'000'000 % kDay + 10 * 3600;
 constexpr uint8_t kArenaFight = 2;
 
-class ArenaFlowTest : public testing::Test {
+class ArenaFlowTest : public test::FlowTest {
 protected:
-    ArenaFlowTest() { addFeatures(handlers); }
+    ArenaFlowTest() : FlowTest(kMorning) {}
 
-    template <class R>
-    Frames ask(const R& request) {
-        return test::answer(handlers, world, clock, account, request);
-    }
     Frames fight(uint32_t target, bool won, std::string report) {
         Frames frames;
         Exchange exchange(world, clock, &account, collect(frames));
@@ -44,17 +40,11 @@ protected:
     static Exchange::Emit collect(Frames& frames) {
         return [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); };
     }
-    Role& role() { return *account.role; }
     std::vector<uint32_t> ranksOf(const SCmd270& ladder) {
         std::vector<uint32_t> ranks;
         for (const playerArena& entry : ladder.playerArenaRow) ranks.push_back(entry.rank);
         return ranks;
     }
-
-    World world;
-    ServerClock clock{kMorning};
-    Handlers handlers;
-    Account& account = world.account("veteran1", kMorning);
 };
 
 TEST_F(ArenaFlowTest, TheLadderOffersThreeRivalsWithThePlayerFourthAndTheTimeToThePrize) {

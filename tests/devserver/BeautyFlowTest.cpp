@@ -7,7 +7,7 @@
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -19,14 +19,10 @@ using test::only;
 
 constexpr int64_t kNoon = 1'800'000'000 - 1'800'000'000 % 86400 + 12 * 3600;
 
-class BeautyFlowTest : public testing::Test {
+class BeautyFlowTest : public test::FlowTest {
 protected:
-    BeautyFlowTest() { addFeatures(handlers); }
+    BeautyFlowTest() : FlowTest(kNoon) {}
 
-    template <class R>
-    Frames ask(const R& request) {
-        return test::answer(handlers, world, clock, account, request);
-    }
     Frames after(uint8_t type, uint32_t mapId, uint32_t target, bool won) {
         Frames frames;
         Exchange exchange(world, clock, &account, collect(frames));
@@ -44,18 +40,12 @@ protected:
         request.playerBeautyId = id;
         return request;
     }
-    Role& role() { return *account.role; }
     uint64_t own(uint8_t beautyId) const { return composedId(beautyId, account.playerId); }
     const playerBeautyRelation* relation(uint64_t id) {
         for (const auto& each : role().beautyRelations.playerBeautyRelationRow)
             if (each.playerBeautyId == id) return &each;
         return nullptr;
     }
-
-    World world;
-    ServerClock clock{kNoon};
-    Handlers handlers;
-    Account& account = world.account("veteran1", kNoon);
 };
 
 TEST_F(BeautyFlowTest, TheVeteransOwnBeautiesAreHeldByHimselfButOneThatARivalTook) {

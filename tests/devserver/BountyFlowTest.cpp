@@ -135,8 +135,8 @@ TEST_F(BountyFlowTest, RefusalsGivingUpAndRunningOutOfTime) {
     poor.missionQuality = 2;
     EXPECT_EQ(refusal(ask(leader, poor)), static_cast<int16_t>(Lack::Silver));
     leader.role->resources.playerSilver = 1'000'000;
-    for (int i = 0; i < 3; ++i) publish(leader, 2);
-    EXPECT_EQ(refusal(ask(leader, poor)), static_cast<int16_t>(Lack::Times)) << "three a day";
+    for (int i = 0; i < 5; ++i) publish(leader, 2);
+    EXPECT_EQ(refusal(ask(leader, poor)), static_cast<int16_t>(Lack::Times)) << "five a day";
 
     ask(member, naming<CCmd662>(1));
     EXPECT_EQ(refusal(ask(member, naming<CCmd662>(2))), kRefusedRequest) << "one accepted mission at a time";

@@ -10,7 +10,7 @@
 #include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/Alliance.h"
 #include "net/protocol/requests/Missions.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -22,18 +22,13 @@ using test::only;
 
 constexpr int64_t kNow = 1'800'000'000;
 
-class CountryFlowTest : public testing::Test {
+class CountryFlowTest : public test::FlowTest {
 protected:
-    CountryFlowTest() {
-        addFeatures(handlers);
+    CountryFlowTest() : FlowTest(kNow) {
         newcomer.role = newRole(newcomer.playerId, 1, "新人");
         newcomer.role->hasWeapon = true;
     }
 
-    template <class R>
-    Frames ask(Account& who, const R& request) {
-        return test::answer(handlers, world, clock, who, request);
-    }
     static CCmd641 choice(int8_t id) {
         CCmd641 request;
         request.countryId = id;
@@ -45,10 +40,7 @@ protected:
         return request;
     }
 
-    World world;
-    ServerClock clock{kNow};
-    Handlers handlers;
-    Account& veteran = world.account("veteran1", kNow);
+    Account& veteran = account;
     Account& newcomer = world.account("newcomer", kNow);
 };
 

@@ -8,7 +8,7 @@
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Missions.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -20,21 +20,16 @@ using test::only;
 
 constexpr int64_t kNow = 1'800'000'000;
 
-class EscortFlowTest : public testing::Test {
+class EscortFlowTest : public test::FlowTest {
 protected:
-    EscortFlowTest() { addFeatures(handlers); }
+    EscortFlowTest() : FlowTest(kNow) {}
 
-    template <class R>
-    Frames ask(const R& request) {
-        return test::answer(handlers, world, clock, account, request);
-    }
     static CCmd331 start(uint8_t kind, uint32_t guard = 0) {
         CCmd331 request;
         request.biaoId = kind;
         request.playerIdGuard = guard;
         return request;
     }
-    Role& role() { return *account.role; }
     uint16_t used(uint8_t counter) {
         for (const playerCdNum& row : role().counters.playerCdNumRow)
             if (row.cdNumId == counter) return row.usedNum;
@@ -46,11 +41,6 @@ protected:
         Tick tick(world, at, nullptr);
         for (const TimedEvent& event : handlers.timed()) event(tick);
     }
-
-    World world;
-    ServerClock clock{kNow};
-    Handlers handlers;
-    Account& account = world.account("veteran1", kNow);
 };
 
 TEST_F(EscortFlowTest, TheRoadHoldsTheMadeUpPlayersCaravansAlreadyOnTheirWay) {

@@ -10,7 +10,7 @@
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -20,14 +20,8 @@ using test::numbers;
 using test::Numbers;
 using test::only;
 
-class KitchenFlowTest : public testing::Test {
+class KitchenFlowTest : public test::FlowTest {
 protected:
-    KitchenFlowTest() { addFeatures(handlers); }
-
-    template <class R>
-    Frames ask(const R& request) {
-        return test::answer(handlers, world, clock, account, request);
-    }
     Frames enjoy(uint16_t activity = kKitchenActivity) {
         CCmd421 request;
         request.activityId = activity;
@@ -38,11 +32,6 @@ protected:
         request.activityId = kKitchenActivity;
         return ask(request);
     }
-
-    World world;
-    ServerClock clock{1'800'000'000};
-    Handlers handlers;
-    Account& account = world.account("veteran1", 1'800'000'000);
 };
 
 TEST_F(KitchenFlowTest, TheOpenFeastGivesItsEnergyAndLaysTheNextBeforeTheReply) {

@@ -9,7 +9,7 @@
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/Alliance.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -22,14 +22,10 @@ using test::only;
 constexpr int64_t kNow = 1'800'000'000;
 constexpr int16_t kStone = 3001;
 
-class PaodingFlowTest : public testing::Test {
+class PaodingFlowTest : public test::FlowTest {
 protected:
-    PaodingFlowTest() { addFeatures(handlers); }
+    PaodingFlowTest() : FlowTest(kNow) {}
 
-    template <class R>
-    Frames ask(const R& request) {
-        return test::answer(handlers, world, clock, account, request);
-    }
     template <class R>
     static R about(int16_t propId) {
         R request;
@@ -43,13 +39,6 @@ protected:
         request.targetId = targetId;
         return request;
     }
-    Role& role() { return *account.role; }
-    uint32_t held(uint32_t prop) {
-        for (const playerProp& stack : role().props.playerPropRow) {
-            if (stack.propId == prop) return stack.propNum;
-        }
-        return 0;
-    }
     playerCdNum robs() {
         for (const playerCdNum& row : role().counters.playerCdNumRow) {
             if (row.cdNumId == 31) return row;
@@ -61,11 +50,6 @@ protected:
         for (const playerRecommend& target : only<SCmd620>(frames).playerRecommendRow) out.push_back(target.playerId);
         return out;
     }
-
-    World world;
-    ServerClock clock{kNow};
-    Handlers handlers;
-    Account& account = world.account("veteran1", kNow);
 };
 
 TEST_F(PaodingFlowTest, TheHoldersStayUntilTheClockMovesOnAndOthersCostSilver) {

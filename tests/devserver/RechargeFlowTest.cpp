@@ -6,7 +6,7 @@
 #include "net/protocol/messages/Recharge.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Alliance.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -16,10 +16,8 @@ using test::numbers;
 using test::Numbers;
 using test::only;
 
-class RechargeFlowTest : public testing::Test {
+class RechargeFlowTest : public test::FlowTest {
 protected:
-    RechargeFlowTest() { addFeatures(handlers); }
-
     Frames order(int8_t goodsId) {
         Frames frames;
         Exchange exchange(world, clock, &account, [&frames](int16_t number, std::string body) {
@@ -31,11 +29,6 @@ protected:
         (*handlers.find(631))(exchange, engine::Payload(request));
         return frames;
     }
-
-    World world;
-    ServerClock clock{1'800'000'000};
-    Handlers handlers;
-    Account& account = world.account("veteran1", 1'800'000'000);
 };
 
 TEST_F(RechargeFlowTest, APaidOrderCreditsItsGoldAndVipExperienceOnce) {

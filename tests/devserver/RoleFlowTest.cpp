@@ -6,23 +6,17 @@
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Missions.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
 
-using Frames = std::vector<std::pair<int16_t, std::string>>;
-using Numbers = std::vector<int16_t>;
+using test::Frames;
+using test::numbers;
+using test::Numbers;
+using test::only;
 
 constexpr int64_t kNow = 1'800'000'000;
-
-template <class T>
-T only(const Frames& frames) {
-    for (const auto& frame : frames) {
-        if (frame.first == -T::kNumber) return wire::unpack<T>(frame.second);
-    }
-    ADD_FAILURE() << "no message " << T::kNumber;
-    return {};
-}
 
 CCmd114 cardOf(uint32_t playerId) {
     CCmd114 request;
@@ -30,33 +24,9 @@ CCmd114 cardOf(uint32_t playerId) {
     return request;
 }
 
-Numbers numbers(const Frames& frames) {
-    Numbers out;
-    for (const auto& frame : frames) out.push_back(frame.first);
-    return out;
-}
-
-class RoleFlowTest : public testing::Test {
+class RoleFlowTest : public test::FlowTest {
 protected:
-    RoleFlowTest() { addFeatures(handlers); }
-
-    template <class R>
-    Frames ask(const R& request, Account* from = nullptr) {
-        Frames frames;
-        Exchange exchange(world, clock, from ? from : &account, [&frames](int16_t number, std::string body) {
-            frames.emplace_back(number, std::move(body));
-        });
-        const Handler* handler = handlers.find(R::kNumber);
-        if (!handler) ADD_FAILURE() << "no handler of " << R::kNumber;
-        if (handler) (*handler)(exchange, engine::Payload(request));
-        return frames;
-    }
-    Role& role() { return *account.role; }
-
-    World world;
-    ServerClock clock{kNow};
-    Handlers handlers;
-    Account& account = world.account("veteran1", kNow);
+    RoleFlowTest() : FlowTest(kNow) {}
 };
 
 TEST_F(RoleFlowTest, TheBeautyListsAndAPlayersCardComeAsTheRoleHoldsThem) {

@@ -8,7 +8,7 @@
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -18,30 +18,18 @@ using test::numbers;
 using test::Numbers;
 using test::only;
 
-class SkillFlowTest : public testing::Test {
+class SkillFlowTest : public test::FlowTest {
 protected:
-    SkillFlowTest() { addFeatures(handlers); }
-
-    template <class R>
-    Frames ask(const R& request) {
-        return test::answer(handlers, world, clock, account, request);
-    }
     Frames upgrade(uint16_t skill) {
         CCmd132 request;
         request.playerSkillId = composedId(skill, account.playerId);
         return ask(request);
     }
-    Role& role() { return *account.role; }
     playerSkill* owned(uint16_t skill) {
         for (playerSkill& row : role().skills.playerSkillRow)
             if (row.skillId == skill) return &row;
         return nullptr;
     }
-
-    World world;
-    ServerClock clock{1'800'000'000};
-    Handlers handlers;
-    Account& account = world.account("veteran1", 1'800'000'000);
 };
 
 TEST_F(SkillFlowTest, ALevelCostsYueliAndRaisesTheAttributesWhichComeBeforeTheReply) {

@@ -9,7 +9,7 @@
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Missions.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -24,14 +24,10 @@ constexpr uint32_t kStone = 3001;  // 500 silver or 10 gold: sold for gold
 constexpr uint32_t kPeach = 1200;  // 100 silver
 constexpr uint32_t kRuby = 2001;
 
-class StoreFlowTest : public testing::Test {
+class StoreFlowTest : public test::FlowTest {
 protected:
-    StoreFlowTest() { addFeatures(handlers); }
+    StoreFlowTest() : FlowTest(kNow) {}
 
-    template <class R>
-    Frames ask(const R& request) {
-        return test::answer(handlers, world, clock, account, request);
-    }
     static CCmd264 buy(uint32_t prop, uint32_t count) {
         CCmd264 request;
         request.propId = prop;
@@ -43,24 +39,6 @@ protected:
         request.propExchangeId = id;
         return request;
     }
-    Role& role() { return *account.role; }
-    uint32_t held(uint32_t prop) {
-        for (const playerProp& stack : role().props.playerPropRow) {
-            if (stack.propId == prop) return stack.propNum;
-        }
-        return 0;
-    }
-    playerCdNum counter(uint8_t id) {
-        for (const playerCdNum& row : role().counters.playerCdNumRow) {
-            if (row.cdNumId == id) return row;
-        }
-        return {};
-    }
-
-    World world;
-    ServerClock clock{kNow};
-    Handlers handlers;
-    Account& account = world.account("veteran1", kNow);
 };
 
 TEST_F(StoreFlowTest, APropWithBothPricesIsChargedInGoldAndArrivesBeforeTheReply) {

@@ -8,7 +8,7 @@
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Missions.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -18,14 +18,8 @@ using test::numbers;
 using test::Numbers;
 using test::only;
 
-class TechFlowTest : public testing::Test {
+class TechFlowTest : public test::FlowTest {
 protected:
-    TechFlowTest() { addFeatures(handlers); }
-
-    template <class R>
-    Frames ask(const R& request) {
-        return test::answer(handlers, world, clock, account, request);
-    }
     Frames learn(uint16_t tech, int32_t level) {
         CCmd211 request;
         request.techId = tech;
@@ -37,12 +31,6 @@ protected:
         request.techId = tech;
         return ask(request);
     }
-    Role& role() { return *account.role; }
-
-    World world;
-    ServerClock clock{1'800'000'000};
-    Handlers handlers;
-    Account& account = world.account("veteran1", 1'800'000'000);
 };
 
 TEST_F(TechFlowTest, ALevelAndABreakthroughSendTheTechStarsAndAttributesBeforeTheReply) {

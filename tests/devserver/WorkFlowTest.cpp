@@ -6,7 +6,7 @@
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Activities.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -18,32 +18,22 @@ using test::only;
 
 constexpr int64_t kStart = 1'800'000'000;
 
-class WorkFlowTest : public testing::Test {
+class WorkFlowTest : public test::FlowTest {
 protected:
-    WorkFlowTest() { addFeatures(handlers); }
+    WorkFlowTest() : FlowTest(kStart) {}
 
-    template <class R>
-    Frames ask(const R& request) {
-        return test::answer(handlers, world, clock, account, request);
-    }
     static CCmd491 start(uint16_t workId, uint16_t count) {
         CCmd491 request;
         request.workId = workId;
         request.propNum = count;
         return request;
     }
-    Role& role() { return *account.role; }
     uint32_t props(uint16_t propId) {
         uint32_t total = 0;
         for (const playerProp& each : role().props.playerPropRow)
             if (each.propId == propId) total += each.propNum;
         return total;
     }
-
-    World world;
-    ServerClock clock{kStart};
-    Handlers handlers;
-    Account& account = world.account("veteran1", kStart);
 };
 
 TEST_F(WorkFlowTest, TheVeteransWorkCountsDownByTheServersClockAndCancellingEndsIt) {

@@ -9,7 +9,7 @@
 #include "net/protocol/messages/System.h"
 #include "net/protocol/messages/Travel.h"
 #include "net/protocol/requests/Activities.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -22,15 +22,10 @@ using test::only;
 constexpr int64_t kNow = 1'800'000'000;
 constexpr uint8_t kThrows = 21;
 
-class YouliFlowTest : public testing::Test {
+class YouliFlowTest : public test::FlowTest {
 protected:
-    YouliFlowTest() { addFeatures(handlers); }
+    YouliFlowTest() : FlowTest(kNow) {}
 
-    template <class R>
-    Frames ask(const R& request) {
-        return test::answer(handlers, world, clock, account, request);
-    }
-    Role& role() { return *account.role; }
     SCmd470& travel() { return role().travel; }
     playerCdNum& throws() {
         for (playerCdNum& counter : role().counters.playerCdNumRow)
@@ -44,11 +39,6 @@ protected:
         travel().youliCircleId = lap;
         travel().youliState = 4;
     }
-
-    World world;
-    ServerClock clock{kNow};
-    Handlers handlers;
-    Account& account = world.account("veteran1", kNow);
 };
 
 TEST_F(YouliFlowTest, AThrowPushesTheCounterAndTheRecordBeforeItsDie) {

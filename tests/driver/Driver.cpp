@@ -191,14 +191,29 @@ void Driver::step(int frames) {
 void Driver::settle() const {
     if (!mServer) return;
     const net::ClientSocket& socket = net::ClientSocket::sharedClientSocket();
+    if (!socket.running()) return;  // every request goes by HTTP, which each frame waits for
+    // Between two frames the socket is at rest: connected, authenticated once there is a key to do it with, and all
+    // that went either way through. A socket that lost its server is back before the next frame, as it is after its
+    // short pause: the frames don't go on meanwhile, so that what goes by HTTP and what by the socket, and when the
+    // game hears it is connected again, don't hang on the threads' timing.
+    const bool keyed = !GameConfig::sharedGameConfig().getCookieKey().empty();
     const auto deadline = std::chrono::steady_clock::now() + kTransitBound;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (!socket.getConnected()) return;  // nothing more comes by the socket; HTTP is waited for by each frame
-        const net::ClientSocket::Traffic client = socket.traffic();
-        const auto server = mServer->traffic(client.localPort);
-        if (server && server->read == client.written && server->written == client.received) return;
+        if (socket.getConnected() && (!keyed || socket.getSocketLogined())) {
+            const net::ClientSocket::Traffic client = socket.traffic();
+            const auto server = mServer->traffic(client.localPort);
+            if (server && server->read == client.written && server->written == client.received) return;
+        }
         std::this_thread::yield();
     }
+}
+
+void Driver::awaitNewConnection(uint16_t lostPort) const {
+    const net::ClientSocket& socket = net::ClientSocket::sharedClientSocket();
+    const auto deadline = std::chrono::steady_clock::now() + kTransitBound;
+    while (socket.running() && socket.traffic().localPort == lostPort && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    settle();
 }
 
 bool Driver::waitFor(const std::function<bool()>& done, float seconds) {
@@ -250,8 +265,11 @@ bool Driver::waitForScene(int id, float seconds) {
 
 void Driver::wait(float seconds) {
     const float frame = engine::director().frameInterval();
-    const int frames = static_cast<int>(seconds / frame + 0.5f);
-    step(std::max(frames, 1));
+    const int frames = std::max(static_cast<int>(seconds / frame + 0.5f), 1);
+    for (int done = 0; done < frames; ++done) {
+        settle();
+        step();
+    }
 }
 
 void Driver::tapAt(engine::Vec2 world) {

@@ -68,6 +68,7 @@ public:
 
     /// Frames of the director's interval.
     void step(int frames = 1);
+    /// Frames for `seconds` of the game's clock; against a server, what is under way is let through before each.
     void wait(float seconds);
 
     /// Steps frames until `done` holds, for at most `seconds` of the game's clock. Before each frame, what is under
@@ -82,6 +83,10 @@ public:
     /// Until the running scene reports `id`.
     [[nodiscard]] bool waitForScene(int id, float seconds = kPatience);
     static constexpr float kPatience = 20;
+
+    /// After the server ended the socket connection on client port `lostPort`: until the game has connected again
+    /// (bounded in real time), so that the frames after a drop don't hang on when the game notices it.
+    void awaitNewConnection(uint16_t lostPort) const;
 
     /// The game's clock, when it plays against a server.
     ManualClock* clock() const { return mClock.get(); }

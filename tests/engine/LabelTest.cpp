@@ -170,6 +170,33 @@ TEST_F(LabelDrawing, AnyLabelShowingATextMadeBeforeTakesItsPictureInsteadOfMakin
     EXPECT_EQ(Label::rasterCount(), made + 5);
 }
 
+TEST_F(LabelDrawing, LabelsDrawnOneAfterAnotherGoOutInOneCall) {
+    const auto calls = [this] {
+        (void)picture();
+        return mApp->view().renderer().drawCalls();
+    };
+    auto first = Label::create("第1行", "Helvetica", 14);
+    first->setPosition(60, 20);
+    mScene->addChild(first);
+    const int one = calls();
+    for (int row = 2; row <= 30; ++row) {
+        auto label = Label::create("第" + std::to_string(row) + "行", row % 2 ? "Helvetica" : "Helvetica-Bold", 14);
+        label->setPosition(60 + 120 * (row % 2), 15.f * row);
+        mScene->addChild(label);
+    }
+    EXPECT_EQ(calls(), one);
+
+    // A text made after the sheet went to the screen shows there too, each in its own place.
+    auto late = Label::create("一", "Helvetica", 40);
+    late->setPosition(250, 400);
+    mScene->addChild(late);
+    const Picture shot = picture();
+    EXPECT_EQ(mApp->view().renderer().drawCalls(), one);
+    const Rect stroke = inkBox(shot, {{215, 370}, {70, 60}});
+    EXPECT_GT(stroke.size.width, 25) << "the stroke of the late text";
+    EXPECT_LT(stroke.size.height, 10) << "and nothing of another text beside it";
+}
+
 TEST_F(LabelDrawing, StaysSharpWhenScaledUp) {
     auto label = Label::create("一", "Helvetica", 10);
     label->setScale(8);

@@ -81,6 +81,30 @@ TEST_F(ListsTest, CellsFillBottomUpUnlessTopDownIsAsked) {
     }
 }
 
+TEST_F(ListsTest, AReloadKeepsTheOffsetButAListThatWasEmptyOpensAtItsFirstRow) {
+    // As a list opened before its reply came: empty first, then filled.
+    mRows.count = 0;
+    auto table = addTable(TableView::FillOrder::TopDown);
+    mRows.count = 100;
+    table->reloadData();
+    EXPECT_EQ(rowAt(*table, {160, 330}), 0);
+
+    // As a list made bottom-up and turned top-down before it is shown.
+    auto turned = mScene->addChild(TableView::create(&mRows, {200, 200}));
+    turned->setPosition(60, 140);
+    turned->reloadData();
+    turned->setFillOrder(TableView::FillOrder::TopDown);
+    EXPECT_EQ(rowAt(*turned, {160, 330}), 0);
+    turned->removeFromParent();
+
+    // Scrolled on, a refill keeps the rows in view.
+    table->setContentOffset(table->offsetShowing(20));
+    const int shown = rowAt(*table, {160, 330});
+    EXPECT_GT(shown, 10);
+    table->reloadData();
+    EXPECT_EQ(rowAt(*table, {160, 330}), shown);
+}
+
 TEST_F(ListsTest, TheTreeIsListContainerCellAndACellOutOfViewIsNone) {
     auto table = addTable();
     TableViewCell* first = table->cellAtIndex(0);

@@ -37,14 +37,12 @@ namespace {
 namespace id = scene_id;
 using test::Journey;
 
-/// A scene that does not set an id of its own reports this one; the road is then known by the scene's tag.
+/// A scene that does not set an id of its own reports this one; the road is also known by the scene's tag.
 constexpr int kNoOwnId = BaseScene::kNoSceneId;
 /// How long a road may take in the game's seconds: a scene change goes through the loading scene, and some screens
 /// open only on the server's answer.
 constexpr float kRoadTime = 10;
 constexpr int kAnyTag = -1;
-/// The package's scene preloads this sheet on the way in, and the sample pack has none.
-constexpr char kPackageSheet[] = "ui_scene/package.";
 
 std::string className(const engine::Node& node) {
     int status = 0;
@@ -123,9 +121,7 @@ protected:
         if (!running || running->tag() == id::kTransition) return false;
         if (where.quiet) return true;
         if (where.screen.empty()) {
-            // The registry gives a scene that sets no id of its own the id it was built for.
-            const int reported = where.reported == kNoOwnId ? where.tag : where.reported;
-            return (where.tag == kAnyTag || running->tag() == where.tag) && running->getSceneID() == reported;
+            return (where.tag == kAnyTag || running->tag() == where.tag) && running->getSceneID() == where.reported;
         }
         std::set<engine::Node*> now;
         collectScreens(*running, now);
@@ -150,7 +146,6 @@ protected:
         if (where.quiet) driver->wait(1);
         notOpen = notOpen || driver->shows(kNotOpenYet);
         EXPECT_FALSE(notOpen) << what << " says it is not open yet";
-        if (where.tag == id::kPackage) (void)test::complained(kPackageSheet);
         EXPECT_TRUE(there) << what << " did not reach "
                            << (where.screen.empty() ? std::to_string(where.tag) : where.screen)
                            << "; the running scene is " << (top() ? top()->tag() : 0);

@@ -9,6 +9,7 @@
 #include "tests/journeys/Journey.h"
 #include "tests/support/Support.h"
 #include "views/common/PropNode.h"
+#include "views/components/Stage.h"
 #include "views/map/MapScene.h"
 #include "views/package/PackageLayer.h"
 #include "views/secret/SecretLayer.h"
@@ -34,6 +35,29 @@ protected:
         uint32_t gold = 0;
         server.inspect([&](devserver::World& world) { gold = world.byName("veteran1")->role->resources.playerGold; });
         return gold;
+    }
+    /// Opens the secret shop from the store with no offers known, the server's first answer to the offers' request
+    /// struck by `mishap`, until its return button shows.
+    void openTheSecretShopAfter(devserver::DevServer::Mishap mishap) {
+        using Mishap = devserver::DevServer::Mishap;
+        play("veteran1");
+        enterGame("veteran1");
+        tapRingIcon("store");
+        ASSERT_TRUE(driver->waitForScene(StoreScene::kSceneId));
+        ASSERT_TRUE(driver->waitForText("神秘商店")) << shown();
+        player().getPlayerSecretMap().clear();
+        bool struck = false;
+        server.setMishaps([&struck, mishap](int16_t number) {
+            if (number != 310 || struck) return Mishap::None;
+            struck = true;
+            return mishap;
+        });
+        ASSERT_TRUE(driver->tap("神秘商店"));
+        ASSERT_TRUE(driver->waitForScene(SecretScene::kSceneId));
+        ASSERT_TRUE(driver->waitFor([&] { return struck && driver->shows("返回"); })) << shown();
+        server.setMishaps(nullptr);
+        // The refusal's box goes by itself.
+        ASSERT_TRUE(driver->waitFor([] { return StageScope::modalScreens() == 0; })) << shown();
     }
     /// The refusal the server sends when an action lacks a prop, as a workshop meets it.
     void lack(uint16_t prop, std::string text) {
@@ -187,6 +211,22 @@ TEST_F(ShopRoad, TheVeteranShakesTheMoneyTreeForSilver) {
     driver->wait(3);
     ASSERT_TRUE(driver->tap("返回")) << shown();
     EXPECT_TRUE(driver->waitForScene(scene_id::kHome));
+}
+
+// The secret shop waits for its offers before it shows; when they don't come, the player is not left on a blank scene
+// whose Back key only asks to leave the game: a refusal shows the shop with its return button, and a lost
+// connection, once made again, asks for the offers again.
+TEST_F(ShopRoad, TheSecretShopLeadsBackWhenItsOffersAreRefused) {
+    openTheSecretShopAfter(devserver::DevServer::Mishap::Refuse);
+    ASSERT_TRUE(driver->tap("返回"));
+    EXPECT_TRUE(driver->waitForScene(StoreScene::kSceneId)) << shown();
+}
+
+TEST_F(ShopRoad, TheSecretShopAsksAgainWhenItsOffersAreLostWithTheConnection) {
+    openTheSecretShopAfter(devserver::DevServer::Mishap::Drop);
+    EXPECT_TRUE(driver->waitForText("强化石")) << shown();
+    ASSERT_TRUE(driver->tap("返回"));
+    EXPECT_TRUE(driver->waitForScene(StoreScene::kSceneId)) << shown();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -20,21 +21,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
-#include "engine/controls/Button.h"
-#include "engine/controls/Control.h"
-#include "engine/controls/Menu.h"
 #include "engine/editbox/EditBox.h"
-#include "engine/files/FileUtils.h"
-#include "engine/lists/ScrollView.h"
-#include "engine/lists/TableView.h"
-#include "engine/nodes/Label.h"
-#include "engine/nodes/Sprite.h"
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "net/ClientSocket.h"
 #include "services/core/Clock.h"
 #include "tests/devserver/Injector.h"
 #include "tests/driver/Driver.h"
+#include "tests/monkey/WayOut.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/LoadingLayer.h"
@@ -45,6 +38,10 @@
 #include "views/map/TiledLayer.h"
 
 namespace {
+
+using test::monkey::middleOf;
+using test::monkey::pressable;
+using test::monkey::wordsOf;
 
 /// Actions a seed plays, short for CI and long for a deeper search (48 long seeds play over 500,000 actions);
 /// `YAV_MONKEY_ACTIONS` sets another count.
@@ -59,18 +56,14 @@ constexpr size_t kLoopBound = 12;
 constexpr double kLoopWindow = 10;
 /// Back presses and close taps within which every screen leads home once the server behaves.
 constexpr int kWayHomeBound = 60;
+/// The last actions of the play a failure's message retells, each with the scene and the screens that showed after it.
+constexpr size_t kTrailLength = 24;
 /// The accounts a run plays: the veteran has every function open and leads the veterans' alliance; the loner is a
 /// veteran who has left it; the newcomer begins at the login screen.
 constexpr char kVeteran[] = "veteran1";
 constexpr char kLoner[] = "veteran2";
 constexpr char kNewcomer[] = "newcomer";
 constexpr char kWaiting[] = "请稍候……";
-constexpr char kLeaveQuestion[] = "确定要离开游戏吗?";
-
-/// The words of the buttons that close a screen or lead on from it; the chapter's opening closes on "出征", and a
-/// message box that asks to agree cancels on "忽略".
-constexpr std::string_view kWayOutWords[] = {"关闭", "返回",   "取消",     "确定", "进入游戏", "点击继续", "继续",
-                                             "跳过", "知道了", "创建角色", "领取", "出征",     "忽略"};
 
 /// The registered screens that no road of the game leads to, with the reason; the report names them beside the
 /// screens reached, and any other registered screen that no seed reached is unexplained.
@@ -108,41 +101,6 @@ int actionsPerSeed() {
     return std::getenv("YAV_MONKEY_LONG") ? kLongActions : kShortActions;
 }
 
-engine::Vec2 middleOf(const engine::Node& node) {
-    const engine::Rect box = node.worldBox();
-    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-}
-
-/// Something a finger can press: an enabled menu item or control, a list's cell, or a node of its own that takes
-/// touches, where a touch at its middle, on the screen, reaches it.
-bool pressable(const engine::Node& node) {
-    if (node.contentSize().width < 1 || node.contentSize().height < 1) return false;
-    if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node)) {
-        const auto* menu = dynamic_cast<const engine::Menu*>(node.parent());
-        if (!item->isEnabled() || !menu || !menu->isEnabled()) return false;
-    } else if (const auto* control = dynamic_cast<const engine::Control*>(&node)) {
-        if (!control->isEnabled()) return false;
-    } else if (dynamic_cast<const engine::TableViewCell*>(&node) == nullptr) {
-        const auto* touch = dynamic_cast<const engine::TouchNode*>(&node);
-        if (!touch || !touch->isTouchEnabled() || dynamic_cast<const engine::Layer*>(&node) ||
-            dynamic_cast<const engine::Menu*>(&node) || dynamic_cast<const engine::ScrollView*>(&node))
-            return false;
-    }
-    const engine::Vec2 middle = middleOf(node);
-    const engine::Size window = engine::director().winSize();
-    const bool onScreen = middle.x >= 0 && middle.y >= 0 && middle.x <= window.width && middle.y <= window.height;
-    return onScreen && engine::touchReaches(node, middle);
-}
-
-/// The text of a node and its shown descendants, for buttons that carry their words in a label.
-std::string wordsOf(engine::Node& node) {
-    std::string words;
-    test::forEachShown(node, [&](engine::Node& shown) {
-        if (auto* label = dynamic_cast<engine::Label*>(&shown)) words += label->string();
-    });
-    return words;
-}
-
 class Monkey {
 public:
     explicit Monkey(uint32_t seed) : mSeed(seed), mRandom(seed), mServer({.seed = seed}) {
@@ -169,6 +127,8 @@ public:
         for (int action = 0; action < actions && !mLoop && !engine::director().hasEnded(); ++action) {
             act();
             note();
+            trace();
+            retell();
         }
         const test::Injector::Counts counts = mInjector->counts();
         mInjected = fmt::format("{} refused, {} dropped, {} held, {} pushed", counts.refused, counts.dropped,
@@ -183,13 +143,17 @@ public:
             frames(1.0f);
             note();
             if (atHome()) return true;
-            if (engine::Node* close = wayOut(round)) {
+            if (engine::Node* close = test::monkey::wayOut(*mDriver, round)) {
+                mLastAction = "way home: " + wordsOf(*close);
                 mDriver->tapAt(middleOf(*close));
             } else if (round % 3 == 2) {
+                mLastAction = "way home: Back";
                 mDriver->app().key(engine::Headless::Key::Back);
             } else {
+                mLastAction = "way home: a tap";
                 mDriver->tapAt(randomPoint());  // the waiting overlay closes on a tap once it has shown a while
             }
+            trace();
         }
         return atHome();
     }
@@ -226,8 +190,10 @@ public:
             const auto* base = dynamic_cast<const BaseScene*>(below.get());
             stack += fmt::format(" {}{}", base ? base->getSceneID() : 0, base && base->getPushed() ? "+" : "");
         }
-        return fmt::format("scene {} (stack{}), {} modal screens, showing:{}", scene ? scene->getSceneID() : 0, stack,
-                           StageScope::modalScreens(), texts);
+        std::string trail;
+        for (const std::string& step : mTrail) trail += "\n  " + step;
+        return fmt::format("scene {} (stack{}), {} modal screens, showing:{}\nthe last actions:{}",
+                           scene ? scene->getSceneID() : 0, stack, StageScope::modalScreens(), texts, trail);
     }
 
 private:
@@ -330,44 +296,6 @@ private:
             for (const auto& [id, figure] : map.figures()) add(figure.get());
     }
 
-    /// A button that closes a screen or leads on: a close picture, or one of the way-out words, but never one whose
-    /// tap would land on a button that confirms leaving the game. The one drawn on top is not always the one that
-    /// hears the touch first, so each try takes the next, from the top down.
-    engine::Node* wayOut(int attempt) {
-        std::vector<engine::Node*> found;
-        std::vector<engine::Rect> leaving;
-        const std::vector<engine::Node*> shown = pressables();
-        for (engine::Node* node : shown) {
-            if (leavesTheGame(*node, wordsOf(*node))) leaving.push_back(node->worldBox());
-        }
-        for (engine::Node* node : shown) {
-            const std::string words = wordsOf(*node);
-            const engine::Vec2 middle = middleOf(*node);
-            if (std::ranges::any_of(leaving, [&](const engine::Rect& box) { return box.contains(middle); })) continue;
-            if (showsClose(*node) ||
-                std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
-                found.push_back(node);
-        }
-        if (found.empty()) return nullptr;
-        return found[found.size() - 1 - static_cast<size_t>(attempt) % found.size()];
-    }
-
-    /// A menu item or a button drawn as the close picture: a frame of a loaded sheet, or the picture file itself.
-    static bool showsClose(const engine::Node& node) {
-        static constexpr char kClose[] = "btn/close.png";
-        const engine::Node* picture = nullptr;
-        if (const auto* item = dynamic_cast<const engine::MenuItemSprite*>(&node)) picture = item->normalImage();
-        if (const auto* button = dynamic_cast<const engine::ControlButton*>(&node))
-            picture = button->backgroundFor(engine::ControlButton::Normal);
-        const engine::SpriteFrame* frame = nullptr;
-        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(picture)) frame = sprite->spriteFrame();
-        if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(picture)) frame = nine->spriteFrame();
-        if (!frame) return false;
-        if (frame == engine::spriteFrameCache().findSpriteFrame(kClose)) return true;
-        const std::string file = engine::fileUtils().fullPathForFilename(kClose);
-        return frame->texture() && !file.empty() && frame->texture()->path() == file;
-    }
-
     bool atHome() {
         const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
         if (!scene || scene->getSceneID() != scene_id::kHome || StageScope::modalScreens() > 0) return false;
@@ -376,78 +304,76 @@ private:
         return !waiting;
     }
 
-    /// The question that Back brings, whose confirmation ends the game; or the exit prompt of its own.
-    bool asksToLeave() {
-        bool asks = mDriver->shows(kLeaveQuestion);
-        forEachShown([&](engine::Node& node) { asks |= classNameOf(node) == "GameExitTipLayer"; });
-        return asks;
-    }
-
-    /// A button of that question, or of that prompt, other than the one that stays in the game.
-    bool leavesTheGame(const engine::Node& button, const std::string& words) {
-        if (words == "取消") return false;
-        const engine::Node* question = mDriver->findText(kLeaveQuestion);
-        for (const engine::Node* above = button.parent(); above; above = above->parent()) {
-            const std::string name = classNameOf(*above);
-            if (name == "GameExitTipLayer") return true;
-            if (name != "MessageBoxLayer") continue;
-            for (const engine::Node* asked = question; asked; asked = asked->parent())
-                if (asked == above) return true;
-            return false;
-        }
-        return false;
-    }
-
     /// One random action, then the frames that follow it. The player never confirms leaving the game.
     void act() {
         ++mActions;
         test::Driver& driver = *mDriver;
         const int roll = below(100);
-        if (asksToLeave()) {
+        mLastAction = fmt::format("roll {}", roll);
+        if (test::monkey::asksToLeave(driver)) {
             // The player stays: he closes what shows from the top down, the question among it.
             playerActed();
-            if (engine::Node* close = wayOut(below(4))) driver.tapAt(middleOf(*close));
+            mDoing = "closes the question";
+            if (engine::Node* close = test::monkey::wayOut(driver, below(4))) driver.tapAt(middleOf(*close));
         } else if (roll < 42) {
             const auto targets = pressables();
             playerActed();
+            mDoing = "tap";
             if (targets.empty()) {
                 driver.tapAt(randomPoint());
             } else {
-                engine::Node* target = targets[below(static_cast<int>(targets.size()))];
+                const int pick = below(static_cast<int>(targets.size()));
+                engine::Node* target = targets[pick];
+                mDoing = fmt::format("tap {} {}", classNameOf(*target), wordsOf(*target).substr(0, 30));
                 const engine::Rect box = target->worldBox();
-                driver.tapAt({box.origin.x + between(0.2f, 0.8f) * box.size.width,
-                              box.origin.y + between(0.2f, 0.8f) * box.size.height});
+                const engine::Vec2 at{box.origin.x + between(0.2f, 0.8f) * box.size.width,
+                                      box.origin.y + between(0.2f, 0.8f) * box.size.height};
+                mLastAction += fmt::format(" taps {} of {} at {:.1f},{:.1f}", pick, targets.size(), at.x, at.y);
+                driver.tapAt(at);
             }
         } else if (roll < 50) {
             playerActed();
+            mDoing = "tap anywhere";
             driver.tapAt(randomPoint());
         } else if (roll < 58) {
             playerActed();
             const auto targets = pressables();
             const engine::Vec2 from =
                 targets.empty() ? randomPoint() : middleOf(*targets[below(static_cast<int>(targets.size()))]);
+            mDoing = "drag";
             driver.drag(from, randomPoint(), 2 + below(8));
         } else if (roll < 64) {
             playerActed();
+            mDoing = "Back";
             driver.app().key(engine::Headless::Key::Back);
         } else if (roll < 72) {
+            mDoing = "types";
             type();
         } else if (roll < 77) {
+            mDoing = "waits";
             frames(between(2, 30));  // the player puts the phone down
         } else if (roll < 80) {
+            mDoing = "jumps the clocks";
             jumpClocks();
         } else if (roll < 82) {
+            mDoing = "goes to the background";
             driver.app().goToBackground();
             if (below(2)) jumpClocks();
             driver.app().comeToForeground();
         } else if (roll < 91) {
             playerActed();  // what a push makes the game ask for counts once for each push
-            if (mInjector->push(mAccount)) ++mPushes;
+            const int16_t pushed = mInjector->push(mAccount);
+            if (pushed) ++mPushes;
+            mDoing = fmt::format("push {}", pushed);
         } else if (roll < 93) {
-            mServer.drop(mAccount);
+            mDoing = "drop";
+            const uint16_t port = net::ClientSocket::sharedClientSocket().traffic().localPort;
+            if (mServer.drop(mAccount) > 0) mDriver->awaitNewConnection(port);
         } else if (roll < 96) {
+            mDoing = "opens";
             openRegistered();
         } else {
+            mDoing = "release";
             mServer.releaseHeld();
         }
         if (below(3) == 0) mServer.releaseHeld();
@@ -488,7 +414,9 @@ private:
         OpenArgs args;
         args.id = below(3) == 0 ? 0 : 1 + below(30);
         args.kind = below(4);
-        screens().open(names[below(static_cast<int>(names.size()))], args);
+        const std::string& name = names[below(static_cast<int>(names.size()))];
+        mDoing = fmt::format("opens {} {} {}", name, args.id, args.kind);
+        screens().open(name, args);
     }
 
     /// Frames for `seconds` of play, the conversation with the server let through before each; every request
@@ -530,16 +458,46 @@ private:
         }
     }
 
+    /// With `YAV_MONKEY_TRACE` naming a file, writes there a line for each action (what it did, the requests it
+    /// sent, the scene and its modal screens, the game's clock) and one of the texts that show after it: two runs of
+    /// a seed, compared, tell where their courses part.
+    void trace() {
+        static const char* file = std::getenv("YAV_MONKEY_TRACE");
+        if (!file) return;
+        static std::ofstream out(file);
+        std::string sent;
+        for (; mTraced < mDriver->sent().size(); ++mTraced) sent += fmt::format(" {}", mDriver->sent()[mTraced].number);
+        const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
+        std::string texts;
+        for (const auto& text : mDriver->texts()) texts += "|" + text.substr(0, 30);
+        out << fmt::format("{} {}; sent:{}; scene {}, {} modal, at {:.2f}\n{}\n", mActions, mLastAction, sent,
+                           scene ? scene->getSceneID() : 0, StageScope::modalScreens(),
+                           mDriver->clock()->steadySeconds(), texts)
+            << std::flush;
+    }
+
     /// Notes the scene and the layout classes that show.
     void note() {
         if (const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene()))
             mScenes.insert(scene->getSceneID());
+        mShowing.clear();
         forEachShown([&](engine::Node& node) {
             if (dynamic_cast<engine::LayoutOwner*>(&node)) {
-                const std::string name = classNameOf(node);
-                if (screens().findLayout(name)) mScreens.insert(name);
+                std::string name = classNameOf(node);
+                if (!screens().findLayout(name)) return;
+                mScreens.insert(name);
+                if (!name.ends_with("Cell") && !name.ends_with("Node")) mShowing += " " + name;
             }
         });
+    }
+
+    /// Keeps the action just played in the trail, with where it left the game.
+    void retell() {
+        const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
+        mTrail.push_back(
+            fmt::format("{}: {} -> scene {}:{}", mActions, mDoing, scene ? scene->getSceneID() : 0, mShowing));
+        if (mTrail.size() > kTrailLength) mTrail.pop_front();
+        mDoing.clear();
     }
 
     uint32_t mSeed;
@@ -557,8 +515,13 @@ private:
     size_t mWatched = 0;
     std::map<int16_t, std::deque<double>> mRecent;
     std::optional<std::string> mLoop;
+    std::string mLastAction;
+    size_t mTraced = 0;
     std::set<int> mScenes;
     std::set<std::string> mScreens;
+    std::string mDoing;
+    std::string mShowing;
+    std::deque<std::string> mTrail;
 };
 
 class RandomPlay : public testing::TestWithParam<uint32_t> {};

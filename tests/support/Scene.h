@@ -1,4 +1,4 @@
-// What the running scene holds.
+// What the running scene, or a tree of nodes, holds.
 #pragma once
 
 #include "engine/scene/Director.h"
@@ -10,6 +10,16 @@ template <class T>
 T* onScene() {
     for (const auto& node : engine::director().runningScene()->children())
         if (auto* found = dynamic_cast<T*>(node.get())) return found;
+    return nullptr;
+}
+
+/// The first node of `root`'s tree, itself first and then depth first, that is a `T`; or null.
+template <class T>
+T* findIn(engine::Node& root) {
+    if (auto* self = dynamic_cast<T*>(&root)) return self;
+    for (const auto& child : root.children()) {
+        if (T* found = findIn<T>(*child)) return found;
+    }
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "data/model/Player.h"
 #include "data/model/TeamWarData.h"
 #include "data/tables/CommonTables.h"
+#include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "services/config/GameConfig.h"
 #include "services/script/FormulaUtils.h"
@@ -176,14 +177,14 @@ void Player::initPlayerNotifyData() {
                                                  .getBaseItemStrengthenById(row.itemLevel)
                                                  .strengthenCost;
                 const Json::Value& weight = weights[std::to_string(row.itemPart)];
-                const uint32_t w = weight.isNumeric() ? weight.asUInt() : 0;
+                const uint32_t w = tables::jsonUInt(weight, "base_config item weights");
                 const int32_t spend = FormulaUtils::strengthenSilverSpend(row.itemLevel, s + 1, w, multiple);
                 for (Json::ArrayIndex i = 0; options.isArray() && i < options.size() && i < 3 && !qualifies; ++i) {
                     const Json::Value& option = options[i];
                     if (!option.isObject()) continue;
-                    const uint32_t propId = option["prop_id"].isNumeric() ? option["prop_id"].asUInt() : 0;
+                    const uint32_t propId = tables::jsonUInt(option["prop_id"], "base_item_strengthen strengthen_cost");
                     const double propNum = option["prop_num"].isNumeric() ? option["prop_num"].asDouble() : 0;
-                    const uint32_t silver = option["silver"].isNumeric() ? option["silver"].asUInt() : 0;
+                    const uint32_t silver = tables::jsonUInt(option["silver"], "base_item_strengthen strengthen_cost");
                     if (props.held(propId) < propNum) continue;
                     const int64_t cost =
                         int64_t(spend) - FormulaUtils::strengthenPropReduceSilver(uint32_t(std::max(spend, 0)), silver);
@@ -282,7 +283,7 @@ void Player::initPlayerNotifyData() {
         for (const Json::Value& offer : offers) {
             if (!offer.isObject()) continue;
             if (offer["role_level_self"].isNumeric() && offer["role_level_self"].asDouble() > level) continue;
-            const auto propId = static_cast<uint16_t>(offer["prop_id"].isNumeric() ? offer["prop_id"].asUInt() : 0);
+            const auto propId = static_cast<uint16_t>(tables::jsonUInt(offer["prop_id"], "base_activity params"));
             const auto since = mCanbaiPropCdTimeMap.find(propId);
             const auto cooldown = cooldowns.find(propId);
             if (since == mCanbaiPropCdTimeMap.end() || cooldown == cooldowns.end() ||

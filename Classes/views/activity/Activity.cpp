@@ -141,7 +141,24 @@ void registerActivity(ScreenRegistry& registry) {
                                             sampleWorship();
                                             cell.set(2091);
                                         }});
-    registry.layout<ActivityCanbaiFriendLayer>("ActivityCanbaiFriendLayer");
+    registry.layout<ActivityCanbaiFriendLayer>(
+        "ActivityCanbaiFriendLayer", {.sample = [](ActivityCanbaiFriendLayer& picker) {
+            // Worshipping a prop that friends of level 20 may assist: five friends, two of them too low to help.
+            sampleWorship();
+            auto& friends = Player::sharedPlayer()->getPlayerFriendList();
+            friends.clear();
+            for (const playerFriend& mate :
+                 {playerFriend{90001, "赵云", 28, 2, "桃园结义", 0}, playerFriend{90002, "貂蝉", 3, 3, "", 7200},
+                  playerFriend{90003, "柳如烟", 32, 3, "青云盟", 0},
+                  playerFriend{90004, "秦风", 41, 1, "赤焰军", 86400}, playerFriend{90005, "铁木", 15, 1, "", 1800}})
+                friends[mate.playerId] = mate;
+            ActivityCanbaiFriendLayer::RoleLevelFriend = 20;
+            picker.setPropId(2091);
+            if (ActivityCanbaiFriendDelegate* list = picker.list(); list && list->getTableView()) {
+                list->initTableViewData();
+                list->getTableView()->reloadData();
+            }
+        }});
     registry.layout<ActivityCanbaiFriendCell>("ActivityCanbaiFriendCell",
                                               {.sample = [](ActivityCanbaiFriendCell& cell) {
                                                   sampleWorship();

@@ -2,6 +2,7 @@
 
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
+#include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/render/SpriteFrame.h"
@@ -18,6 +19,7 @@
 #include "views/common/GraySprite.h"
 #include "views/common/PropNode.h"
 #include "views/common/RichLabel.h"
+#include "views/common/TopDownTable.h"
 #include "views/components/MessageBoxLayer.h"
 
 namespace {
@@ -41,8 +43,7 @@ void showNode(engine::Node* node, bool visible) {
 }
 
 uint32_t number(const Json::Value& entry, const char* key) {
-    const Json::Value& value = entry[key];
-    return value.isNumeric() && value.asDouble() >= 0 ? value.asUInt() : 0;
+    return tables::jsonUInt(entry[key], "base_activity params");
 }
 
 /// Opens the tip on the running scene with its text filled by `args`.
@@ -290,13 +291,7 @@ void ActivityCanbaiFriendDelegate::initTableViewData() {
 
 void ActivityCanbaiFriendDelegate::init() {
     mTable = TableViewExt::create(this, kViewSize);
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->setTouchPriority(kTouchPriority);
-    mTable->reloadData();
+    addTopDownTable(*this, *mTable, this, {.touchPriority = kTouchPriority});
     mTable->setContentOffset(mTable->minContainerOffset());
     mTable->setTableViewName(kTableName);
     mTable->setPageNum(static_cast<uint16_t>(std::min<size_t>(mIds.size(), UINT16_MAX)));

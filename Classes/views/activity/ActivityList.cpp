@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/scene/Director.h"
+#include "views/common/TopDownTable.h"
 
 namespace activity {
 
@@ -14,12 +15,7 @@ void PanelList::buildTable(const char* name) {
 void PanelList::buildTable(const char* name, float height) {
     if (mTable) removeChild(mTable);
     mTable = TableViewExt::create(this, {engine::winSize().width, height});
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->reloadData();
+    addTopDownTable(*this, *mTable, this);
     // Filled from the top, the list opens on its first rows.
     mTable->setContentOffset(mTable->minContainerOffset());
     mTable->setTableViewName(name);

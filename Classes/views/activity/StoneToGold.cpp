@@ -2,6 +2,7 @@
 
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
+#include "data/tables/JsonNumber.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrame.h"
 #include "net/protocol/requests/Activities.h"
@@ -81,7 +82,7 @@ void StoneToGold::refresh() {
     }
     const Json::Value& entry = conversions()[std::to_string(used + 1)];
     const Json::Value& need = entry.isObject() ? entry["gold_need"] : Json::Value::nullSingleton();
-    if (mGoldNeed) mGoldNeed->setString(formatText("%d", need.isNumeric() ? need.asUInt() : 0u));
+    if (mGoldNeed) mGoldNeed->setString(formatText("%d", tables::jsonUInt(need, "base_activity gold_need")));
     for (int k = 1; k <= kReels; ++k) {
         engine::Node* place = mNode->childByTag(k);
         auto reel = ScrollNumberNode::create();

@@ -1,5 +1,8 @@
 #include "views/alliance/AllianceBuilderTopNode.h"
 
+#include <functional>
+#include <vector>
+
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
 #include "engine/scene/Director.h"
@@ -109,9 +112,9 @@ void AllianceBuilderTopNode::initData(const allianceBuild& build) {
     if (mNextEffectInfoLabelTTF)
         mNextEffectInfoLabelTTF->setString(
             formatText(_("nextLevelAddition%d"), FormulaUtils::buildLevelAddition(static_cast<uint32_t>(level + 1))));
-    const uint32_t need = alliance::stillNeeded(
+    const uint32_t need = alliance::leftToDonate(
         static_cast<uint32_t>(FormulaUtils::upgradeBuildNeedExp(static_cast<uint32_t>(level + 1))), build.buildExp);
-    line.appendChild(formatText(_("donate%dlevelupto%d"), static_cast<int32_t>(need), level + 1));
+    line.appendChild(formatText(_("donate%dlevelupto%d"), need, level + 1));
 }
 
 void AllianceBuilderTopNode::initAllianceCentreData() {
@@ -142,10 +145,10 @@ void AllianceBuilderTopNode::initAllianceCentreData() {
                 mEffectValueLabelTTF->position().x + mEffectValueLabelTTF->contentSize().width,
                 mNextEffectInfoLabelTTF->position().y);
     }
-    const uint32_t need = alliance::stillNeeded(
+    const uint32_t need = alliance::leftToDonate(
         static_cast<uint32_t>(FormulaUtils::upgradeAllianceNeedExp(static_cast<uint32_t>(level + 1))),
         player().getAllianceMoney());
-    line.appendChild(formatText(_("donate%dlevelupto%d"), static_cast<int32_t>(need), level + 1));
+    line.appendChild(formatText(_("donate%dlevelupto%d"), need, level + 1));
 }
 
 void AllianceBuilderTopNode::onBack570(const SCmd570&) {
@@ -153,7 +156,8 @@ void AllianceBuilderTopNode::onBack570(const SCmd570&) {
 }
 
 void AllianceBuilderTopNode::onBack538(const SCmd538&) {
-    initAllianceCentreData();
+    // A donation to the alliance redraws the alliance's own header; a building's header keeps its building.
+    if (mForAlliance) initAllianceCentreData();
     showTip(kDonatedTip);
 }
 
@@ -203,7 +207,30 @@ void ControlStepperLayer::onEnter() {
     } else {
         stage().modal(kTouchPriority, {});
     }
+    silenceWhatLiesBeneath();
+    // What comes beneath while the box is up, a list that a late reply builds, is silenced as it comes.
+    timers().everyFrame("silence", [this](float) { silenceWhatLiesBeneath(); });
     initLayer();
+}
+
+void ControlStepperLayer::silenceWhatLiesBeneath() {
+    engine::Node* parent = this->parent();
+    if (!parent) return;
+    const std::function<void(engine::Node&)> silence = [&](engine::Node& node) {
+        auto* touch = dynamic_cast<engine::TouchNode*>(&node);
+        if (touch && touch->isTouchEnabled() && touch->swallowsTouches() && touch->touchPriority() < kTouchPriority) {
+            touch->setTouchEnabled(false);
+            stage().onLeave([held = engine::Weak<engine::TouchNode>(touch)] {
+                if (held) held->setTouchEnabled(true);
+            });
+        }
+        for (const auto& child : node.children()) silence(*child);
+    };
+    // The siblings before the popup in drawing order are the ones it covers.
+    for (const auto& sibling : std::vector<engine::Ref<engine::Node>>(parent->children())) {
+        if (sibling.get() == this) break;
+        silence(*sibling);
+    }
 }
 
 void ControlStepperLayer::initLayer() {

@@ -94,6 +94,10 @@ protected:
 
 private:
     uint32_t amount() const;
+    /// While the popup is up, what it covers hears no touch before it: a list or a button beneath that holds a more
+    /// urgent priority than the popup's would take the taps meant for its buttons. Each node silenced hears touches
+    /// again once the popup leaves.
+    void silenceWhatLiesBeneath();
 
     engine::Ref<engine::Label> mAllilanceMoney;
     engine::Ref<engine::Node> mStepperNode;

@@ -7,7 +7,6 @@
 #include "net/protocol/messages/Alliance.h"
 #include "net/protocol/requests/Alliance.h"
 #include "services/audio/AudioManager.h"
-#include "services/script/FormulaUtils.h"
 #include "services/text/Catalogue.h"
 #include "services/utils/BaseDataUtils.h"
 #include "views/alliance/AllianceRules.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr engine::Color kGrey{166, 166, 166, 255};
 constexpr const char* kCountdownTimer = "freshTime";
 constexpr engine::Scale9Sprite::Insets kBlankInsets{4, 4, 4, 4};
 constexpr int kIntroLength = 3000;
@@ -33,11 +31,6 @@ void buttonSound() {
     AudioManager::sharedAudioManager().buttonEffect();
 }
 
-void placeAfter(engine::Node* label, const engine::Node* after) {
-    if (!label || !after) return;
-    label->setPosition(after->position().x + after->contentSize().width, label->position().y);
-}
-
 }  // namespace
 
 engine::Ref<AllianceInfoLayer> AllianceInfoLayer::createSelf(engine::Node* parent, bool add) {
@@ -45,17 +38,8 @@ engine::Ref<AllianceInfoLayer> AllianceInfoLayer::createSelf(engine::Node* paren
 }
 
 void AllianceInfoLayer::parts(LayoutParts& parts) {
-    parts.member("mAllianceIntro", mAllianceIntro);
-    parts.member("mAllianceLevel", mAllianceLevel);
-    parts.member("mAllianceMoney", mAllianceMoney);
-    parts.member("mAllianceName", mAllianceName);
-    parts.member("mAllianceNum", mAllianceNum);
-    parts.member("mAllianceOwnerName", mAllianceOwnerName);
-    parts.member("mAllianceOwnerState", mAllianceOwnerState);
-    parts.member("mCreateTime", mCreateTime);
+    mCard.bind(parts);
     parts.member("mHomeMenu", mHomeMenu);
-    parts.member("mAllianceIntroNode", mAllianceIntroNode);
-    parts.member("mAllianceSprite", mAllianceSprite);
     parts.handler("onAccuseMenu", &AllianceInfoLayer::onAccuseMenu);
     parts.handler("onCancelMenu", &AllianceInfoLayer::onCancelMenu);
     parts.handler("onChangeAllianceLogo", &AllianceInfoLayer::onChangeAllianceLogo);
@@ -66,15 +50,15 @@ void AllianceInfoLayer::parts(LayoutParts& parts) {
 }
 
 void AllianceInfoLayer::onLayoutLoaded() {
-    if (!mAllianceIntroNode) return;
-    mEditor = engine::EditBox::create(mAllianceIntroNode->contentSize(),
+    if (!mCard.introNode) return;
+    mEditor = engine::EditBox::create(mCard.introNode->contentSize(),
                                       engine::Scale9Sprite::create("btn/blank.png", kBlankInsets));
     mEditor->setMaxLength(kIntroLength);
     mEditor->setFont("Helvetica", 8);
-    mEditor->setPlaceholderFontColor(kGrey);
+    mEditor->setPlaceholderFontColor(alliance::kGrey);
     mEditor->setAnchor({0, 0});
     mEditor->setReturnHandler([this](engine::EditBox& box) { editBoxReturn(box); });
-    mAllianceIntroNode->addChild(mEditor);
+    mCard.introNode->addChild(mEditor);
 }
 
 void AllianceInfoLayer::onEnter() {
@@ -93,23 +77,8 @@ void AllianceInfoLayer::initAllianceInfo() {
     const allianceInfo& rec = player().getPlayerAlliance();
     const bool manage = hasGrant(alliance::kGrantManage);
     const bool editIntro = hasGrant(alliance::kGrantIntro);
-    if (mAllianceName) mAllianceName->setString(rec.allianceName);
-    if (mAllianceLevel) {
-        mAllianceLevel->setString(formatText(_("(Lv.%d)"), rec.allianceLevel));
-        placeAfter(mAllianceLevel, mAllianceName);
-    }
-    if (mAllianceOwnerName) mAllianceOwnerName->setString(rec.ownerName);
-    if (mAllianceSprite) mAllianceSprite->initWithFile(BaseDataUtils::getAllianceLogById(rec.allianceLogoId));
-    if (mAllianceNum)
-        mAllianceNum->setString(formatText("%d/%d", rec.memberNum, FormulaUtils::getMemberMaxNum(rec.allianceLevel)));
-    if (mAllianceOwnerState) {
-        if (const auto state = alliance::leaderState(rec.ownerId)) {
-            mAllianceOwnerState->setString(state->text);
-            mAllianceOwnerState->setColor(state->color);
-        }
-        placeAfter(mAllianceOwnerState, mAllianceOwnerName);
-    }
-    if (mAllianceMoney) mAllianceMoney->setString(formatText("%d", player().getPlayerResource().allianceMoney));
+    mCard.show(rec, 1);
+    if (mCard.logo) mCard.logo->initWithFile(BaseDataUtils::getAllianceLogById(rec.allianceLogoId));
     if (mHomeMenu) {
         const auto show = [this](int tag, bool visible) {
             if (engine::Node* item = mHomeMenu->childByTag(tag)) item->setVisible(visible);
@@ -139,21 +108,11 @@ void AllianceInfoLayer::initAllianceInfo() {
         return;
     }
     if (mEditor) mEditor->setVisible(false);
-    if (!mAllianceIntro) return;
-    if (!rec.intro.empty()) {
-        mAllianceIntro->setString(rec.intro);
-        mAllianceIntro->setColor(engine::kWhite);
-    } else {
-        mAllianceIntro->setString(_("alliancenomessage"));
-        mAllianceIntro->setColor(kGrey);
-    }
+    mCard.showIntro(rec.intro);
 }
 
 void AllianceInfoLayer::freshTime() {
-    auto* label = childByTag<engine::Label>(kCountdownTag);
-    if (!label) return;
-    label->setString(alliance::countdownText());
-    label->setVisible(true);
+    alliance::showCountdown(*this, kCountdownTag);
 }
 
 void AllianceInfoLayer::onBack530(const SCmd530&) {

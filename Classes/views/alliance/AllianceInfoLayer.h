@@ -7,6 +7,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Layer.h"
+#include "views/alliance/AllianceCard.h"
 #include "views/components/Screen.h"
 
 struct SCmd530;
@@ -49,16 +50,7 @@ protected:
     void onEnter() override;
 
 private:
-    engine::Ref<engine::Label> mAllianceIntro;
-    engine::Ref<engine::Label> mAllianceLevel;
-    engine::Ref<engine::Label> mAllianceMoney;
-    engine::Ref<engine::Label> mAllianceName;
-    engine::Ref<engine::Label> mAllianceNum;
-    engine::Ref<engine::Label> mAllianceOwnerName;
-    engine::Ref<engine::Label> mAllianceOwnerState;
-    engine::Ref<engine::Label> mCreateTime;
+    alliance::Card mCard;
     engine::Ref<engine::Menu> mHomeMenu;
-    engine::Ref<engine::Node> mAllianceIntroNode;
-    engine::Ref<engine::Sprite> mAllianceSprite;
     engine::Ref<engine::EditBox> mEditor;
 };

@@ -18,6 +18,10 @@ uint32_t donationLimit(uint32_t money, uint32_t need) {
     return need <= money ? need : money;
 }
 
+uint32_t leftToDonate(uint32_t nextLevelNeed, uint32_t donated) {
+    return donated < nextLevelNeed ? nextLevelNeed - donated : 0;
+}
+
 int64_t secondsLeft(int64_t left, int64_t arrivedAt, int64_t now) {
     const int64_t rest = left - (now - arrivedAt);
     return rest > 0 ? rest : 0;

@@ -39,6 +39,8 @@ int constant(const char* key);
 uint32_t stillNeeded(uint32_t nextLevelNeed, uint32_t donated);
 /// The largest donation: what is needed, or the money held when that is less.
 uint32_t donationLimit(uint32_t money, uint32_t need);
+/// What the header says is still to donate for the next level: 0, never a negative amount, once enough is there.
+uint32_t leftToDonate(uint32_t nextLevelNeed, uint32_t donated);
 
 /// Seconds left of a countdown of `left` seconds that arrived at `arrivedAt`; never below 0.
 int64_t secondsLeft(int64_t left, int64_t arrivedAt, int64_t now);

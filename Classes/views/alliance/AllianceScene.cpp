@@ -14,7 +14,6 @@
 #include "net/protocol/requests/Missions.h"
 #include "net/protocol/requests/War.h"
 #include "services/audio/AudioManager.h"
-#include "services/script/FormulaUtils.h"
 #include "services/text/Catalogue.h"
 #include "services/utils/TimeUtils.h"
 #include "views/alliance/AllianceCentreLayer.h"
@@ -31,7 +30,6 @@
 namespace {
 
 constexpr engine::Color kOnline{0, 255, 0, 255};
-constexpr engine::Color kGrey{166, 166, 166, 255};
 constexpr float kCountdownInterval = 0.5f;
 constexpr const char* kCountdownTimer = "freshTime";
 constexpr int kHomeScene = 10;
@@ -40,11 +38,6 @@ constexpr const char* kMsgCountChange = "MSG_COUNT_CHANGE";
 
 Player& player() {
     return *Player::sharedPlayer();
-}
-
-void placeAfter(engine::Node* label, const engine::Node* after, float share) {
-    if (!label || !after) return;
-    label->setPosition(after->position().x + after->contentSize().width * share, label->position().y);
 }
 
 }  // namespace
@@ -109,16 +102,7 @@ engine::Ref<AllianceTiledLayer> AllianceTiledLayer::createSelf(engine::Node* par
 }
 
 void AllianceTiledLayer::parts(LayoutParts& parts) {
-    parts.member("mAllianceIntro", mAllianceIntro);
-    parts.member("mAllianceLevel", mAllianceLevel);
-    parts.member("mAllianceMoney", mAllianceMoney);
-    parts.member("mAllianceName", mAllianceName);
-    parts.member("mAllianceNum", mAllianceNum);
-    parts.member("mAllianceOwnerName", mAllianceOwnerName);
-    parts.member("mAllianceOwnerState", mAllianceOwnerState);
-    parts.member("mCreateTime", mCreateTime);
-    parts.member("mAllianceIntroNode", mAllianceIntroNode);
-    parts.member("mAllianceSprite", mAllianceSprite);
+    mCard.bind(parts);
     parts.handler("onMenu", &AllianceTiledLayer::onMenu);
 }
 
@@ -168,7 +152,7 @@ void AllianceTiledLayer::onEnterFinished() {
     if (value == alliance::constant(alliance::kPartyHallKey)) {
         alliance::openBuilding(alliance::Building::Party, *this);
         EnterHelper::resetArgName(alliance::kTiledLayerArg);
-    } else if (value == 2) {
+    } else if (value == alliance::kOpenWarArg) {
         alliance::openBuilding(alliance::Building::War, *this);
         EnterHelper::resetArgName(alliance::kTiledLayerArg);
     }
@@ -176,44 +160,18 @@ void AllianceTiledLayer::onEnterFinished() {
 
 void AllianceTiledLayer::initAllianceInfo() {
     const allianceInfo& rec = player().getPlayerAlliance();
-    if (mAllianceName) mAllianceName->setString(rec.allianceName);
-    if (mAllianceLevel) {
-        mAllianceLevel->setString(formatText(_("(Lv.%d)"), rec.allianceLevel));
-        placeAfter(mAllianceLevel, mAllianceName, 0.5f);
-    }
-    if (mAllianceOwnerName) mAllianceOwnerName->setString(rec.ownerName);
-    if (mAllianceNum)
-        mAllianceNum->setString(formatText("%d/%d", rec.memberNum, FormulaUtils::getMemberMaxNum(rec.allianceLevel)));
-    if (mAllianceOwnerState) {
-        if (const auto state = alliance::leaderState(rec.ownerId)) {
-            mAllianceOwnerState->setString(state->text);
-            mAllianceOwnerState->setColor(state->color);
-        }
-        placeAfter(mAllianceOwnerState, mAllianceOwnerName, 0.5f);
-    }
-    if (mAllianceMoney) mAllianceMoney->setString(formatText("%d", player().getPlayerResource().allianceMoney));
+    mCard.show(rec, 0.5f);
     if (rec.allianceState == 1) {
         if (engine::Node* countdown = childByTag(kCountdownTag)) countdown->setVisible(false);
         timers().stop(kCountdownTimer);
     } else {
         timers().every(kCountdownTimer, kCountdownInterval, [this] { freshTime(); });
     }
-    if (mAllianceIntro) {
-        if (!rec.intro.empty()) {
-            mAllianceIntro->setString(rec.intro);
-            mAllianceIntro->setColor(engine::kWhite);
-        } else {
-            mAllianceIntro->setString(_("alliancenomessage"));
-            mAllianceIntro->setColor(kGrey);
-        }
-    }
+    mCard.showIntro(rec.intro);
 }
 
 void AllianceTiledLayer::freshTime() {
-    auto* label = childByTag<engine::Label>(kCountdownTag);
-    if (!label) return;
-    label->setString(alliance::countdownText());
-    label->setVisible(true);
+    alliance::showCountdown(*this, kCountdownTag);
 }
 
 void AllianceTiledLayer::onCheckNotify() {

@@ -10,6 +10,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Layer.h"
+#include "views/alliance/AllianceCard.h"
 #include "views/alliance/AllianceRules.h"
 #include "views/common/NotifyMenu.h"
 #include "views/components/BaseScene.h"
@@ -25,6 +26,8 @@ namespace alliance {
 inline constexpr const char* kCheckNotify = "CHECK_NOTIFY";
 /// The hand-over name under which the base map finds the screen it opens by itself.
 inline constexpr const char* kTiledLayerArg = "AllianceTiledLayer";
+/// The value under it that opens the war hall (the party hall's is its building id).
+inline constexpr int kOpenWarArg = 2;
 inline constexpr const char* kMissionLayerArg = "AllianceMissionLayer";
 /// Opens the screen of a building or a badge over `map`.
 void openBuilding(Building building, engine::Node& map);
@@ -60,16 +63,7 @@ protected:
     void onChildRemoved(engine::Node& child) override;
 
 private:
-    engine::Ref<engine::Label> mAllianceIntro;
-    engine::Ref<engine::Label> mAllianceLevel;
-    engine::Ref<engine::Label> mAllianceMoney;
-    engine::Ref<engine::Label> mAllianceName;
-    engine::Ref<engine::Label> mAllianceNum;
-    engine::Ref<engine::Label> mAllianceOwnerName;
-    engine::Ref<engine::Label> mAllianceOwnerState;
-    engine::Ref<engine::Label> mCreateTime;
-    engine::Ref<engine::Node> mAllianceIntroNode;
-    engine::Ref<engine::Sprite> mAllianceSprite;
+    alliance::Card mCard;
     engine::Ref<TiledLayer> mTiledLayer;
     engine::Ref<NotifyMenu> mNotifyMenu;
 };

@@ -94,12 +94,15 @@ allianceBattleRecord sampleRecord() {
 }  // namespace alliancewar
 
 void registerAllianceWar(ScreenRegistry& registry) {
-    registry.layout<AllianceWarLayer>("AllianceWarLayer",
-                                      {.sample = [](AllianceWarLayer&) { alliancewar::sampleWar(3, true); }});
+    registry.layout<AllianceWarLayer>("AllianceWarLayer", {.sample = [](AllianceWarLayer& layer) {
+                                          alliancewar::sampleWar(3, true);
+                                          // The hold panel came with the screen, before the war was known: again.
+                                          layer.onBackAllianceWarClear();
+                                      }});
     registry.layout<AllianceWarMsgsTipLayer>(
         "AllianceWarMsgsTipLayer", {.sample = [](AllianceWarMsgsTipLayer&) { alliancewar::sampleWar(0, false); }});
     registry.layout<AllianceWarHoldLayer>("AllianceWarHoldLayer", {.sample = [](AllianceWarHoldLayer& panel) {
-                                              alliancewar::sampleWar(0, false);
+                                              alliancewar::sampleWar(0, true);
                                               panel.onBack680({});
                                           }});
     // The war screen's first panel, and the one it comes back to.
@@ -141,12 +144,24 @@ void registerAllianceWar(ScreenRegistry& registry) {
                                                alliancewar::sampleCamps();
                                                panel.onBack690({});
                                            }});
-    registry.layout<AllianceWarInfoLayer>("AllianceWarInfoLayer", {.sample = [](AllianceWarInfoLayer& panel) {
-                                              alliancewar::sampleWar(3, true);
-                                              alliancewar::sampleGates({0, 72, 80}, {120, 100, 80});
-                                              alliancewar::sampleCamps();
-                                              panel.joinCampWithId(2);
-                                          }});
+    registry.layout<AllianceWarInfoLayer>(
+        "AllianceWarInfoLayer", {.sample = [](AllianceWarInfoLayer& panel) {
+            alliancewar::sampleWar(3, true);
+            alliancewar::sampleGates({0, 72, 80}, {120, 100, 80});
+            alliancewar::sampleCamps();
+            // Three a side at the gate fought over.
+            AllianceWarData& war = *AllianceWarData::getIntance();
+            for (const allianceBattleMember& member :
+                 {allianceBattleMember{10004, "黄汉升", 33, 1, 2, 0, 1, 3, 0, 110},
+                  allianceBattleMember{10005, "马孟起", 31, 1, 2, 0, 0, 1, 0, 40},
+                  allianceBattleMember{20003, "姜伯约", 36, 2, 2, 0, 1, 2, 0, 80},
+                  allianceBattleMember{20004, "魏文长", 34, 2, 2, 0, 0, 0, 0, 20}}) {
+                war.getAllianceBattleMemberMap()[member.playerId] = member;
+                war.getAllianceBattleMemberCampOtherMap()[member.allianceId == 1 ? "self" : "other"].insert(
+                    member.playerId);
+            }
+            panel.joinCampWithId(2);
+        }});
     // The camps, from the hold panel while the war is fought and after it has ended, and from the gate fight.
     registry.opener("allianceWarCamps",
                     [](const OpenArgs& args) { AllianceWarCampsLayer::createSelf(args.parent, true); });
@@ -174,14 +189,15 @@ void registerAllianceWar(ScreenRegistry& registry) {
                                                   alliancewar::sampleWar(3, true);
                                                   row.initData(alliancewar::sampleRecord(), 0);
                                               }});
-    registry.layout<AllianceWarFightInfoLayer>(
-        "AllianceWarFightInfoLayer", {.sample = [](AllianceWarFightInfoLayer&) {
-            alliancewar::sampleWar(3, true);
-            SCmd710 records;
-            records.allianceBattleRecordRow = {alliancewar::sampleRecord(), alliancewar::sampleRecord()};
-            records.allianceBattleRecordRow[1].fightReportId.clear();
-            engine::post(SCmd710::kNotification, records);
-        }});
+    registry.layout<AllianceWarFightInfoLayer>("AllianceWarFightInfoLayer", {.sample = [](AllianceWarFightInfoLayer&) {
+                                                   alliancewar::sampleWar(3, true);
+                                                   SCmd710 records;
+                                                   records.allianceBattleRecordRow = {alliancewar::sampleRecord(),
+                                                                                      alliancewar::sampleRecord(),
+                                                                                      alliancewar::sampleRecord()};
+                                                   records.allianceBattleRecordRow[1].fightReportId.clear();
+                                                   engine::post(SCmd710::kNotification, records);
+                                               }});
     // The fight reports of a camp, from the war buildings and the gate fight (which name the camp in view) and from
     // a camp card after the war (kind 1), which asks for the records itself.
     registry.opener("allianceWarFightInfo", [](const OpenArgs& args) {

@@ -90,10 +90,18 @@ void registerBeauty(ScreenRegistry& registry) {
                                                                             beauty::composeId(12, kSamplePlayer)};
                                            dialog.setPlayerBeautyId(beauty::composeId(13, kSamplePlayer));
                                        }});
-    registry.layout<BeatyDanceLayer>("BeatyDanceLayer", {.sample = [](BeatyDanceLayer&) {
-                                         beauty::sampleBeauties();
-                                         engine::post(SCmd510::kNotification, SCmd510{});
-                                     }});
+    registry.layout<BeatyDanceLayer>(
+        "BeatyDanceLayer", {.sample = [](BeatyDanceLayer&) {
+            beauty::sampleBeauties();
+            // Two catches of three left today, and two catch orders in the bag.
+            Player& player = *Player::sharedPlayer();
+            const auto catches = static_cast<uint8_t>(beauty::constant("BEATY_CATCH_CDNUM_ID"));
+            player.getPlayerCdNumMap()[catches] = {catches, 1, 0, 3, 0};
+            const auto order = static_cast<uint32_t>(beauty::constant("BEATY_CATCH_PROP_ID"));
+            const uint64_t key = beauty::composeId(order, kSamplePlayer);
+            player.getPlayerPropMap()[key] = {key, order, 2};
+            engine::post(SCmd510::kNotification, SCmd510{});
+        }});
     registry.layout<BeatyDanceInfoNode>("BeatyDanceInfoNode", {.sample = [](BeatyDanceInfoNode& card) {
                                             beauty::sampleBeauties();
                                             card.initToupaiData(Player::sharedPlayer()->getPlayerBeautyRelationMap().at(

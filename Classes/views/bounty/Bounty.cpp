@@ -37,8 +37,13 @@ void sampleMissions(bool accepted) {
 }  // namespace
 
 void registerBounty(ScreenRegistry& registry) {
-    registry.layout<AllianceMissionLayer>("AllianceMissionLayer",
-                                          {.sample = [](AllianceMissionLayer&) { sampleMissions(false); }});
+    registry.layout<AllianceMissionLayer>("AllianceMissionLayer", {.sample = [](AllianceMissionLayer& hall) {
+                                              sampleMissions(false);
+                                              // The hall read the model as it came on stage: again, filled.
+                                              hall.initNum();
+                                              hall.checkCount();
+                                              hall.onFreshResouce();
+                                          }});
     registry.layout<AllianceMissionNode>("AllianceMissionNode", {.sample = [](AllianceMissionNode& row) {
                                              sampleMissions(false);
                                              row.initData(1);

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "services/audio/AudioManager.h"
 #include "views/common/RichLabel.h"
+#include "views/common/TopDownTable.h"
 #include "views/components/SceneManager.h"
 
 namespace {
@@ -56,14 +57,9 @@ void AnnouncementTableViewDelegate::initTableView(engine::Node& frame, const std
     initTableViewData(announcements);
     if (mTable) removeChild(mTable);
     mTable = engine::TableView::create(this, frame.contentSize());
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
     // The list lies over the frame, whatever the frame's anchor and however deep the frame sits in the layout: its
     // corner is taken through the world into this list's own space.
-    mTable->setPosition(convertToNodeSpace(frame.convertToWorldSpace({0, 0})));
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->reloadData();
+    addTopDownTable(*this, *mTable, this, {.at = convertToNodeSpace(frame.convertToWorldSpace({0, 0}))});
 }
 
 void AnnouncementTableViewDelegate::initTableViewData(const std::vector<announcement>& announcements) {

@@ -20,6 +20,13 @@ std::vector<announcement> sampleAnnouncements() {
         {.announcementId = 2,
          .title = "维护公告",
          .content = "明日凌晨二时至四时停服维护。<br/>维护期间无法登录，敬请谅解。<br/>补偿将以邮件发放。"},
+        {.announcementId = 3,
+         .title = "联盟战开放",
+         .content =
+             R"(每周六晚八时，宗主可向其他联盟发起约战。<br/>击破城门可得<font color="yellow">战功</font>，换取宝库奖励。)"},
+        {.announcementId = 4,
+         .title = "充值返利",
+         .content = R"(活动期间单笔充值满<font color="green">500</font>元宝，<br/>额外返还一成。)"},
     };
 }
 

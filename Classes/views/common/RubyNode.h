@@ -42,7 +42,6 @@ protected:
 
 private:
     void holdTick();
-    void stopHolding();
 
     engine::Ref<engine::Sprite> mClickEffectSprite;
     uint16_t mPropId = 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "services/audio/AudioManager.h"
 #include "views/common/Paging.h"
+#include "views/common/TopDownTable.h"
 #include "views/components/Pictures.h"
 
 namespace {
@@ -314,4 +315,15 @@ std::optional<int> stepTab(CallbackList& table, int current, int step, int count
     }
     if (!table.cellAtIndex(next)) return std::nullopt;
     return next;
+}
+
+void addTopDownTable(engine::Node& parent, engine::TableView& table, engine::TableViewDelegate* delegate,
+                     TopDownPlace place) {
+    table.setDirection(engine::ScrollView::Direction::Vertical);
+    table.setFillOrder(engine::TableView::FillOrder::TopDown);
+    table.setPosition(place.at);
+    table.setTableDelegate(delegate);
+    parent.addChild(&table);
+    if (place.touchPriority) table.setTouchPriority(*place.touchPriority);
+    table.reloadData();
 }

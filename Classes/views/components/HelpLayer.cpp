@@ -12,8 +12,6 @@ namespace {
 constexpr char kHelpLayout[] = "HelpLayer.ccbi";
 constexpr char kExitLayout[] = "GameExitTipLayer.ccbi";
 constexpr char kTestLayout[] = "TestT.ccbi";
-constexpr engine::Color kDialogDim{0, 0, 0, 125};
-constexpr engine::Color kModalDim{0, 0, 0, 170};
 
 }  // namespace
 
@@ -102,40 +100,4 @@ void TestT::test(engine::Node*) {
 void TestT::onTimelineFinished(const std::string& name) {
     std::printf("%s:  over.....\n", name.c_str());
     if (name == "move" || name == "rote") run("shut");
-}
-
-ModalDialogLayer::ModalDialogLayer() : Staged<engine::LayerColor>(kDialogDim) {}
-
-void ModalDialogLayer::onEnter() {
-    stage().touches(this, kTouchPriority, true);
-    initDialog();
-}
-
-void ModalDialogLayer::cancelMenuItemCallback(engine::Node*) {
-    removeFromParent(false);
-}
-
-bool ModalDialogLayer::onTouchBegan(const engine::Touch& touch) {
-    mMenuTook = mMenu && mMenu->onTouchBegan(touch);
-    return true;
-}
-
-void ModalDialogLayer::onTouchMoved(const engine::Touch& touch) {
-    if (mMenuTook) mMenu->onTouchMoved(touch);
-}
-
-void ModalDialogLayer::onTouchEnded(const engine::Touch& touch) {
-    if (std::exchange(mMenuTook, false)) mMenu->onTouchEnded(touch);
-}
-
-void ModalDialogLayer::onTouchCancelled(const engine::Touch& touch) {
-    if (std::exchange(mMenuTook, false)) mMenu->onTouchCancelled(touch);
-}
-
-ModalLayer::ModalLayer() : engine::LayerColor(kModalDim) {}
-
-void ModalLayer::registerWithTouchDispatcher() {
-    setSwallowsTouches(true);
-    setTouchPriority(kTouchPriority);
-    setTouchEnabled(true);
 }

@@ -44,9 +44,8 @@ const LayoutClass* ScreenRegistry::findLayout(std::string_view name) const {
 engine::Ref<BaseScene> ScreenRegistry::makeScene(int sceneId) const {
     const auto found = mScenes.find(sceneId);
     if (found == mScenes.end()) return nullptr;
-    engine::Ref<BaseScene> scene = found->second();
-    if (scene && scene->getSceneID() == BaseScene::kNoSceneId) scene->setSceneID(sceneId);
-    return scene;
+    // A scene reports the id its own set-up gives it: the trade and world map scenes give none.
+    return found->second();
 }
 
 bool ScreenRegistry::open(std::string_view name, const OpenArgs& args) const {

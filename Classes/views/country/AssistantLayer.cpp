@@ -17,6 +17,7 @@
 #include "services/text/Format.h"
 #include "views/common/AssistantTopCell.h"
 #include "views/common/PropNode.h"
+#include "views/common/TopDownTable.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/country/AssistantRules.h"
@@ -352,12 +353,7 @@ void AssistantTableViewDelegate::initTableView() {
     if (mTable) mTable->removeFromParent();
     const engine::Size window = engine::winSize();
     mTable = TableViewExt::create(this, {window.width, window.height - kBelowLists});
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->reloadData();
+    addTopDownTable(*this, *mTable, this);
     mTable->setTableViewName(kTableName);
     mTable->setPageNum(static_cast<uint16_t>(mCounters.size()));
     if (isOnStage()) withPriority(stage(), mTable, kListPriority, 10);

@@ -31,11 +31,10 @@ void sampleRole() {
     for (const uint8_t id : {2, 3, 4, 5, 6, 7})
         buildings[id] = {id, static_cast<uint8_t>(id % 4 + 1), static_cast<uint32_t>(150 * id)};
     player.getCountryBuildInfo() = buildings[2];
-    player.getPlayerRankDonateRow() = {{1, "醉清风", 40, 9800},
-                                       {2, "柳如烟", 36, 7600},
-                                       {3, "青云客", 30, 3400},
-                                       {4, "秦风", 33, 2100},
-                                       {5, "赵云", 28, 1500}};
+    player.getPlayerRankDonateRow() = {{1, "醉清风", 40, 9800}, {2, "柳如烟", 36, 7600}, {3, "青云客", 30, 3400},
+                                       {4, "秦风", 33, 2100},   {5, "赵云", 28, 1500},   {6, "苏小蛮", 26, 1200},
+                                       {7, "沈清远", 31, 980},  {8, "花想容", 25, 760},  {9, "林婉儿", 24, 500},
+                                       {10, "周公瑾", 27, 320}};
     player.getPlayerRankDonateMap().clear();
     for (const auto& row : player.getPlayerRankDonateRow()) player.getPlayerRankDonateMap()[row.rank] = row;
 }

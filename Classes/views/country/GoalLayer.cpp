@@ -4,6 +4,7 @@
 
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
+#include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
@@ -75,11 +76,11 @@ std::vector<PrizeIcon> prizeIcons(const Json::Value& prizes) {
             for (const std::string& prop : value.getMemberNames()) {
                 if (icons.size() >= kPrizeSlots) return icons;
                 icons.push_back({"", static_cast<uint32_t>(std::strtoul(prop.c_str(), nullptr, 10)),
-                                 value[prop].isNumeric() ? value[prop].asUInt() : 0});
+                                 tables::jsonUInt(value[prop], "base_goal prize_list")});
             }
         } else {
             if (icons.size() >= kPrizeSlots) return icons;
-            icons.push_back({key, 0, value.isNumeric() ? value.asUInt() : 0});
+            icons.push_back({key, 0, tables::jsonUInt(value, "base_goal prize_list")});
         }
     }
     return icons;

@@ -6,6 +6,7 @@
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
+#include "engine/nodes/Label.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -205,6 +206,13 @@ void FightFailedLayer::fill() {
                 auto grey = GraySprite::create();
                 fight::showPicture(*grey, row.icon);
                 item->setNormalImage(grey);
+                // The icon is smaller than the button was: its caption goes under it, where it does not cover it.
+                for (const auto& child : item->children()) {
+                    if (auto* caption = dynamic_cast<engine::Label*>(child.get())) {
+                        caption->setAnchor({0.5, 1});
+                        caption->setPosition(item->contentSize().width * 0.5, -1);
+                    }
+                }
             }
             item->setEnabled(false);
         }

@@ -140,7 +140,10 @@ void showPanel(FightFailedLayer& panel) {
 }
 
 void showPanel(FightResultLayer& panel) {
-    use(campaign(playerId()));
+    // A first clear that brings a prop for each of the panel's three places.
+    fightReportInfo report = campaign(playerId());
+    report.passBlockPrize.prizeInfo.propInfoRow = {{1300, 2}, {1301, 1}, {4001, 1}};
+    use(report);
     panel.fill();
 }
 

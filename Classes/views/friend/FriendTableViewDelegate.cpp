@@ -1,6 +1,7 @@
 #include "views/friend/FriendTableViewDelegate.h"
 
 #include "data/model/Player.h"
+#include "views/common/TopDownTable.h"
 #include "views/friend/FriendNode.h"
 
 FriendTableViewDelegate::FriendTableViewDelegate(bool enemies) : mEnemies(enemies) {
@@ -17,13 +18,8 @@ void FriendTableViewDelegate::initTableViewData() {
 void FriendTableViewDelegate::initTableView() {
     if (mTable) removeChild(mTable);
     mTable = TableViewExt::create(this, kViewSize);
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
     // The first friend at the top, however few there are.
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->reloadData();
+    addTopDownTable(*this, *mTable, this);
 }
 
 engine::Ref<engine::TableViewCell> FriendTableViewDelegate::tableCellAtIndex(engine::TableView& table, int index) {

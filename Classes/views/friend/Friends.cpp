@@ -97,20 +97,24 @@ constexpr float kSampleRowX = 28;
 }  // namespace
 
 void registerFriends(ScreenRegistry& registry) {
-    registry.layout<FriendListLayer>("FriendListLayer", {.sample = [](FriendListLayer& panel) {
-                                         Player& player = *Player::sharedPlayer();
-                                         const playerFriend sample[] = {
-                                             {9201, "柳如烟", 32, 2, "青云盟", 0},
-                                             {9202, "铁木", 28, 1, "", 7200},
-                                             {9203, "秦风", 41, 1, "赤焰军", 90000},
-                                         };
-                                         for (const playerFriend& entry : sample)
-                                             player.getPlayerFriendList()[entry.playerId] = entry;
-                                         player.getOnlinePlayerMap()[9201] = {.playerId = 9201, .roleName = "柳如烟"};
-                                         panel.friendList()->initTableViewData();
-                                         panel.friendList()->getTableView()->reloadData();
-                                         engine::post(SCmd520::kNotification);
-                                     }});
+    registry.layout<FriendListLayer>(
+        "FriendListLayer", {.sample = [](FriendListLayer& panel) {
+            Player& player = *Player::sharedPlayer();
+            // The whole list, whatever other samples left in it: a page and a half.
+            const playerFriend sample[] = {
+                {9201, "柳如烟", 32, 2, "青云盟", 0},   {9202, "铁木", 28, 1, "", 7200},
+                {9203, "秦风", 41, 1, "赤焰军", 90000}, {9204, "赵云", 28, 1, "桃园结义", 0},
+                {9205, "貂蝉", 30, 2, "", 3600},        {9206, "苏小蛮", 25, 2, "青云盟", 172800},
+                {9207, "沈清远", 36, 1, "赤焰军", 0},
+            };
+            PlayerSocialState::FriendMap friendsMap;
+            for (const playerFriend& entry : sample) friendsMap[entry.playerId] = entry;
+            player.setPlayerFriendList(std::move(friendsMap));
+            player.getOnlinePlayerMap()[9201] = {.playerId = 9201, .roleName = "柳如烟"};
+            panel.friendList()->initTableViewData();
+            panel.friendList()->getTableView()->reloadData();
+            engine::post(SCmd520::kNotification);
+        }});
     // A row as the panel shows it: a friend who is online, and an enemy who went offline two hours ago.
     registry.layout<FriendNode>("FriendNode", {.sample = [](FriendNode& row) {
                                     Player& player = *Player::sharedPlayer();

@@ -9,6 +9,7 @@
 #include "services/text/Format.h"
 #include "views/common/PropNode.h"
 #include "views/common/RichLabel.h"
+#include "views/common/TopDownTable.h"
 #include "views/home/MainLayer.h"
 #include "views/mail/MailRules.h"
 
@@ -100,12 +101,7 @@ void MailListDelegate::initTableViewData() {
 void MailListDelegate::initTableView() {
     if (mTable) removeChild(mTable);
     mTable = TableViewExt::create(this, kViewSize);
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->reloadData();
+    addTopDownTable(*this, *mTable, this);
     mTable->setTableViewName(kTableName);
     mTable->setPageNum(static_cast<uint16_t>(std::min<size_t>(mIds.size(), UINT16_MAX)));
     mTable->setTouchPriority(kTouchPriority);

@@ -9,6 +9,7 @@
 #include "services/text/Catalogue.h"
 #include "services/utils/TimeUtils.h"
 #include "views/common/RichLabel.h"
+#include "views/common/TopDownTable.h"
 #include "views/components/MessageBoxLayer.h"
 
 namespace {
@@ -46,13 +47,7 @@ void MessageQuickTableViewDelegate::initTableView(engine::Size size) {
         for (const noticeInfo& notice : mails->second) mMailIds.push_back(notice.id);
     if (mTable) removeChild(mTable);
     mTable = TableViewExt::create(this, size);
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->setTouchPriority(kButtonPriority);
-    mTable->reloadData();
+    addTopDownTable(*this, *mTable, this, {.touchPriority = kButtonPriority});
 }
 
 engine::Ref<engine::TableViewCell> MessageQuickTableViewDelegate::tableCellAtIndex(engine::TableView& table,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/tables/JsonNumber.h"
+
 namespace maprules {
 
 int startPage(const std::vector<uint16_t>& chapters, uint16_t selected) {
@@ -36,8 +38,8 @@ std::optional<Progress> onSection(const Mission& mission, uint16_t section, bool
 }
 
 uint32_t amount(const Json::Value& reward, const char* key) {
-    if (!reward.isObject() || !reward.isMember(key) || !reward[key].isNumeric()) return 0;
-    return reward[key].asUInt();
+    if (!reward.isObject() || !reward.isMember(key)) return 0;
+    return tables::jsonUInt(reward[key], "sweep reward");
 }
 
 }  // namespace

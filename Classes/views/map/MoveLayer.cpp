@@ -90,8 +90,7 @@ engine::Ref<WorldMapScene> WorldMapScene::create() {
 }
 
 bool WorldMapScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
+    BaseScene::init();  // sets no scene id of its own: the manager knows it as 69 by its tag
     WorldLayer::createSelf(this, true);
     return true;
 }

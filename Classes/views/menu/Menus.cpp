@@ -1,5 +1,7 @@
 #include "views/menu/Menus.h"
 
+#include <algorithm>
+
 #include "data/model/Player.h"
 #include "engine/scene/Director.h"
 #include "views/components/ScreenRegistry.h"
@@ -9,6 +11,9 @@
 #include "views/menu/NewFunctionNode.h"
 
 namespace {
+
+/// The activity whose running shows the fund and stone-to-gold icons on the ring.
+constexpr uint16_t kFundActivity = 102;
 
 /// A role some weeks in: most functions open, a few still locked, counters with uses left.
 void fillPlayer() {
@@ -22,6 +27,12 @@ void fillPlayer() {
     player.setOnlinePrize({1, 600, model::nowSeconds()});
     player.setDrinkAndEatTime(0);
     player.setDaZuoTime(1800);
+    // The fund's activity runs, so the ring shows the fund and stone-to-gold, whatever other samples left.
+    auto activities = player.getPlayerActivity();
+    if (std::none_of(activities.begin(), activities.end(),
+                     [](const playerActivity& activity) { return activity.activityId == kFundActivity; }))
+        activities.push_back({kFundActivity, 0, 0, "", ""});
+    player.setPlayerActivity(std::move(activities));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "data/model/Player.h"
+#include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Notifications.h"
@@ -374,7 +375,7 @@ void MissionDayLayer::moreInfo(const playerMissionDay& mission) {
     uint32_t base = 0;
     if (const Json::Value& reward = entry.missionConfig; reward.isObject() && !reward.empty()) {
         letter = reward.getMemberNames().front();
-        base = reward[letter].isNumeric() ? reward[letter].asUInt() : 0;
+        base = tables::jsonUInt(reward[letter], "base_mission_day mission_config");
     }
     const uint32_t level = player().getPlayerRole().roleLevel;
     const uint32_t quality = mission.missionQuality;

@@ -1,6 +1,7 @@
 #include "views/mission/MissionsCubLayer.h"
 
 #include "data/model/Player.h"
+#include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "services/animation/AnimationManager.h"
@@ -43,8 +44,7 @@ uint16_t sectionId(int section) {
 }
 
 uint32_t jsonAmount(const Json::Value& reward, const char* letter) {
-    const Json::Value& value = reward[letter];
-    return value.isNumeric() ? value.asUInt() : 0;
+    return tables::jsonUInt(reward[letter], "base_mission mission_config");
 }
 
 }  // namespace
@@ -256,9 +256,8 @@ void MissionsCubLayer::initData(uint32_t missionId) {
             if (props.isObject() && !props.empty()) {
                 const std::string first = props.getMemberNames().front();
                 const Json::Value& count = props[first];
-                const uint32_t amount = count.isArray() && !count.empty() && count[0].isNumeric() ? count[0].asUInt()
-                                        : count.isNumeric()                                       ? count.asUInt()
-                                                                                                  : 0;
+                const uint32_t amount = tables::jsonUInt(count.isArray() && !count.empty() ? count[0] : count,
+                                                         "base_mission mission_config");
                 icon->initData(static_cast<uint32_t>(std::strtoul(first.c_str(), nullptr, 10)), amount);
             }
         }

@@ -63,6 +63,7 @@ void RobMaterialCell::parts(LayoutParts& parts) {
     parts.handler("onRobMenu", &RobMaterialCell::onRobMenu);
     parts.handler("onRob", &RobMaterialCell::onRob);
     parts.child<engine::ControlButton>("", {kMenuTag});
+    parts.child("", {kRateChipTag});
 }
 
 void RobMaterialCell::set(uint32_t playerId) {
@@ -86,6 +87,7 @@ void RobMaterialCell::set(uint32_t playerId) {
         const std::string_view word = paoding::rateWord(target->robRate);
         mMemberRate->setString(_(word));
         mMemberRate->setColor(rateColour(word));
+        if (engine::Node* chip = childByTag(kRateChipTag)) chip->setVisible(word == "low" || word == "great");
     }
     if (auto* button = childByTag<engine::ControlButton>(kMenuTag)) button->setTouchPriority(kTouchPriority);
     if (mOperateMenu) mOperateMenu->setTouchPriority(kTouchPriority);

@@ -21,6 +21,8 @@ struct SCmd621;
 class RobMaterialCell : public Screen<engine::Node> {
 public:
     static constexpr int kMenuTag = 1000;
+    /// The dark chip under the chance word, shown under the light colours ("low", "great") that parchment swallows.
+    static constexpr int kRateChipTag = 1001;
     static constexpr int kTouchPriority = -132;
     static engine::Ref<RobMaterialCell> createSelf(engine::Node* parent, bool add);
 

@@ -11,6 +11,7 @@
 #include "engine/timeline/Timeline.h"
 #include "platform/PlatformIntergration.h"
 #include "services/audio/AudioManager.h"
+#include "views/common/TopDownTable.h"
 #include "views/components/BaseScene.h"
 #include "views/components/Pictures.h"
 #include "views/components/ScreenRegistry.h"
@@ -112,12 +113,7 @@ void RechargeTableViewDelegate::initTableView() {
     if (mTable) removeChild(mTable);
     const engine::Size window = engine::winSize();
     mTable = TableViewExt::create(this, {window.width, window.height * kHeightShare});
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->reloadData();
+    addTopDownTable(*this, *mTable, this);
     mTable->setTableViewName(kRechargeTableName);
     mTable->setPageNum(static_cast<uint16_t>(mItems.size()));
 }

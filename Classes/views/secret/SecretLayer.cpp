@@ -6,7 +6,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/Timeline.h"
+#include "net/ClientSocket.h"
 #include "net/protocol/messages/Escort.h"
+#include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Missions.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
@@ -26,6 +28,12 @@ constexpr engine::Color kQualityColours[] = {
 constexpr int kVipNode = 10;
 constexpr int kRefreshNode = 20;
 constexpr int kVipPlace = 30;
+
+/// Whether a colour is light enough that it needs a dark ground to read: by its weighted brightness.
+bool isBright(const engine::Color& colour) {
+    constexpr int kBrightFrom = 128;
+    return (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000 >= kBrightFrom;
+}
 
 void setText(engine::Node* parent, int tag, const std::string& text) {
     if (auto* label = parent ? parent->childByTag<engine::Label>(tag) : nullptr) label->setString(text);
@@ -67,6 +75,7 @@ void SecretTableViewCell::set(const tables::baseSecretInfo& row) {
     if (mName) {
         mName->setString(row.name);
         if (row.nameColor >= 1 && row.nameColor <= 5) mName->setColor(kQualityColours[row.nameColor - 1]);
+        if (engine::Node* strip = childByTag(kNameStripTag)) strip->setVisible(isBright(mName->color()));
     }
     if (mDesc) mDesc->setString(row.description);
     if (engine::Node* mark = childByTag(kMarkTag)) mark->setVisible(row.showMark == 1);
@@ -293,11 +302,21 @@ bool SecretScene::init() {
 void SecretScene::onEnter() {
     BaseScene::onEnter();
     stage().observe(&SecretScene::onBack310, this);
+    // A scene that waits for its offers must not stay blank, with no way back, when they don't come: a refusal
+    // shows the shop as it stands, with its return button, and a connection that was lost and is made again asks
+    // once more.
+    stage().observe(SCmd1::kNotification, [this] {
+        if (!mLayer && refusedSinceRequest()) makeLayer();
+    });
+    stage().observe(net::kSocketConnected, [this] {
+        if (!mLayer) sendRequest(CCmd310{});
+    });
     if (!Player::sharedPlayer()->getPlayerSecretMap().empty()) return makeLayer();
-    CCmd310{}.execute();
+    sendRequest(CCmd310{});
 }
 
 void SecretScene::onBack310(const SCmd310&) {
+    if (mLayer) return mLayer->initSecret();  // the offers that came after a refusal
     makeLayer();
 }
 

@@ -38,6 +38,8 @@ bool asksFirst(const tables::baseProp& prop);
 class SecretTableViewCell : public Screen<engine::Node> {
 public:
     static constexpr int kMarkTag = 1;
+    /// The dark strip under a name whose quality colour is too bright for the parchment.
+    static constexpr int kNameStripTag = 2;
     static engine::Ref<SecretTableViewCell> createSelf(engine::Node* parent, bool add);
     void set(const tables::baseSecretInfo& row);
     engine::Label* name() const { return mName; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/tables/JsonNumber.h"
+
 namespace store {
 
 UnitPrice unitPrice(const tables::baseProp& prop) {
@@ -38,7 +40,7 @@ Material firstMaterial(const Json::Value& exchange) {
     const auto first = materials.begin();
     Material material;
     material.propId = static_cast<uint16_t>(std::strtoul(first.name().c_str(), nullptr, 10));
-    material.amount = first->isNumeric() ? first->asUInt() : 0;
+    material.amount = tables::jsonUInt(*first, "base_prop_exchange exchange");
     return material;
 }
 

@@ -5,6 +5,7 @@
 #include "data/model/Player.h"
 #include "data/model/TeamWarData.h"
 #include "data/tables/CommonTables.h"
+#include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "services/text/Format.h"
 #include "services/utils/BaseDataUtils.h"
@@ -18,8 +19,7 @@ std::optional<Amount> firstOfP(const Json::Value& column) {
     // The reader's own order: the first member by name as text.
     const std::string name = p.getMemberNames().front();
     const Json::Value& value = p[name];
-    return Amount{static_cast<uint32_t>(std::strtoul(name.c_str(), nullptr, 10)),
-                  value.isNumeric() ? value.asUInt() : 0u};
+    return Amount{static_cast<uint32_t>(std::strtoul(name.c_str(), nullptr, 10)), tables::jsonUInt(value, "p amount")};
 }
 
 DungeonHeader dungeonHeader(uint8_t dungeonId) {

@@ -17,6 +17,7 @@
 #include "views/common/Rewards.h"
 #include "views/common/RubyNode.h"
 #include "views/common/TableViewExt.h"
+#include "views/common/TopDownTable.h"
 #include "views/components/TouchPriority.h"
 #include "views/recharge/RechargeLayer.h"
 
@@ -99,12 +100,7 @@ std::vector<GiftIcon> giftLayout(const Json::Value& prize, float top, float icon
 void VipInfoTableViewDelegate::initTableView(engine::Size size) {
     if (mTable) removeChild(mTable);
     mTable = engine::make<engine::TableView>(size, this);
-    mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    mTable->setFillOrder(engine::TableView::FillOrder::TopDown);
-    mTable->setPosition(0, 0);
-    mTable->setTableDelegate(this);
-    addChild(mTable);
-    mTable->reloadData();
+    addTopDownTable(*this, *mTable, this);
 }
 
 engine::Size VipInfoTableViewDelegate::tableCellSizeForIndex(engine::TableView&, int index) {

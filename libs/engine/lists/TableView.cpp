@@ -15,10 +15,14 @@ void TableView::setTableDelegate(TableViewDelegate* delegate) {
 
 void TableView::setDirection(Direction direction) {
     ScrollView::setDirection(direction == Direction::Both ? Direction::Vertical : direction);
+    // An offset along the other way means nothing along this one: the list starts again at its first row.
+    mShownRows = false;
     if (mLoaded) reloadData();
 }
 
 void TableView::setFillOrder(FillOrder order) {
+    // Nor does an offset from the other end: the first row shows again.
+    if (order != mOrder) mShownRows = false;
     mOrder = order;
     if (mLoaded) reloadData();
 }
@@ -40,7 +44,9 @@ void TableView::reloadData() {
     setContainerSize(vertical ? Size{std::max(across, view.width), std::max(mStarts.back(), view.height)}
                               : Size{std::max(mStarts.back(), view.width), std::max(across, view.height)});
 
-    const bool first = !std::exchange(mLoaded, true);
+    mLoaded = true;
+    // The first rows shown start at the first row; a list that was empty had no place of the player's to keep.
+    const bool first = count > 0 && !std::exchange(mShownRows, true);
     const Vec2 offset =
         first ? (vertical && mOrder == FillOrder::TopDown ? minContainerOffset() : Vec2{}) : clamped(contentOffset());
     setContentOffset(offset);

@@ -105,6 +105,7 @@ private:
     std::vector<Ref<TableViewCell>> mUsed;
     std::deque<Ref<TableViewCell>> mFree;
     bool mLoaded = false;
+    bool mShownRows = false;  // a reload has shown at least one row
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/base/Shared.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/TextWidth.h"
+#include "engine/render/PictureSheets.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -173,7 +174,8 @@ void wrap(Face& face, std::string_view paragraph, int limit, std::vector<std::st
 
 /// The pictures of texts made lately, for the labels that show one of them again: a page of a list turned back to, a
 /// count that goes back to what it was, the same name on many icons. A picture is white and the tint colours it, so
-/// one serves every colour. Those that no label shows are let go first once the kept pixels pass the bound.
+/// one serves every colour. Those that no label shows are let go first once the kept pixels pass the bound. They lie
+/// on shared sheets, so that the labels drawn one after another draw from one texture.
 class Pictures {
 public:
     struct Key {
@@ -185,12 +187,12 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    Ref<Texture> find(const Key& key) const {
+    Ref<PlacedPicture> find(const Key& key) const {
         const auto found = mKept.find(key);
         return found == mKept.end() ? nullptr : found->second;
     }
 
-    void keep(Key key, const Ref<Texture>& picture) {
+    void keep(Key key, const Ref<PlacedPicture>& picture) {
         const size_t pixels = pixelsOf(*picture);
         if (pixels > kKeptPixels) return;
         if (mPixels + pixels > kKeptPixels) {
@@ -224,11 +226,11 @@ private:
         }
     };
 
-    static size_t pixelsOf(const Texture& picture) {
+    static size_t pixelsOf(const PlacedPicture& picture) {
         return static_cast<size_t>(picture.width()) * static_cast<size_t>(picture.height());
     }
 
-    std::unordered_map<Key, Ref<Texture>, Hash> mKept;
+    std::unordered_map<Key, Ref<PlacedPicture>, Hash> mKept;
     size_t mPixels = 0;
 };
 
@@ -332,7 +334,7 @@ void Label::relayout() {
 
 void Label::rasterise(float scale) {
     mRasterScale = scale;
-    mTexture = nullptr;
+    mPicture = nullptr;
     if (mLines.empty()) return;
     Face* face = faceFor(mFontFile, mFontSize * scale);
     if (!face) return;
@@ -340,8 +342,8 @@ void Label::rasterise(float scale) {
     Pictures::Key key{mFontFile, static_cast<int>(std::lround(mFontSize * scale)), boxWidth, mHAlign, {}};
     for (const auto& line : mLines) key.text.append(line).push_back('\n');
     Pictures& pictures = shared<Pictures>();
-    if (Ref<Texture> made = pictures.find(key)) {
-        mTexture = std::move(made);
+    if (Ref<PlacedPicture> made = pictures.find(key)) {
+        mPicture = std::move(made);
         return;
     }
     TTF_Font* font = face->font;
@@ -366,8 +368,8 @@ void Label::rasterise(float scale) {
         SDL_BlitSurface(line, nullptr, block, &at);
         SDL_FreeSurface(line);
     }
-    mTexture = make<Texture>(block);
-    pictures.keep(std::move(key), mTexture);
+    mPicture = pictureSheets().place(block);
+    if (mPicture) pictures.keep(std::move(key), mPicture);
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
@@ -377,20 +379,25 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     const float shown = std::max(std::hypot(world.a, world.b), std::hypot(world.c, world.d)) *
                         std::max(std::hypot(view.a, view.b), std::hypot(view.c, view.d));
     const float scale = std::clamp(std::ceil(shown / kScaleStep) * kScaleStep, kScaleStep, 16.f);
-    if (scale != mRasterScale) rasterise(scale);
-    if (!mTexture) return;
+    if (scale != mRasterScale) {
+        // What is waiting to be drawn goes first: a new picture may be put where an old one lay on its sheet.
+        renderer.flush();
+        rasterise(scale);
+    }
+    if (!mPicture) return;
 
     const Size content = contentSize();
-    const Size picture = mTexture->pixelSize() * (1 / scale);
+    const Size picture = Size(mPicture->width(), mPicture->height()) * (1 / scale);
     const float x = mBox.width > 0 ? 0 : (content.width - picture.width) / 2;
     const float room = content.height - picture.height;
     const float y = mVAlign == VAlign::Top ? room : mVAlign == VAlign::Center ? room / 2 : 0;
     const Color tint{color().r, color().g, color().b, static_cast<uint8_t>(std::lround(255 * state.opacity))};
-    const std::array<Vertex, 4> quad{Vertex{world.apply({x, y}), tint, {0, 1}},
-                                     Vertex{world.apply({x + picture.width, y}), tint, {1, 1}},
-                                     Vertex{world.apply({x + picture.width, y + picture.height}), tint, {1, 0}},
-                                     Vertex{world.apply({x, y + picture.height}), tint, {0, 0}}};
-    renderer.drawQuad(mTexture, quad);
+    const std::array<Vec2, 4> uv = mPicture->uv();
+    const std::array<Vertex, 4> quad{Vertex{world.apply({x, y}), tint, uv[0]},
+                                     Vertex{world.apply({x + picture.width, y}), tint, uv[1]},
+                                     Vertex{world.apply({x + picture.width, y + picture.height}), tint, uv[2]},
+                                     Vertex{world.apply({x, y + picture.height}), tint, uv[3]}};
+    renderer.drawQuad(mPicture->texture(), quad);
 }
 
 // BitmapLabel

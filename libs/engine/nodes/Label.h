@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/PictureSheets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -63,7 +64,7 @@ private:
     VAlign mVAlign;
     std::vector<std::string> mLines;
     Size mBlock;  // the lines' own size, in points
-    Ref<Texture> mTexture;
+    Ref<PlacedPicture> mPicture;
     float mRasterScale = 0;  // 0 when the picture must be made again
 };
 

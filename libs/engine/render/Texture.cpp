@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -118,6 +121,31 @@ void Texture::loseAll() {
 
 size_t Texture::total() {
     return liveTextures().size();
+}
+
+void Texture::paste(SDL_Surface* from, const SDL_Rect& box) {
+    SDL_Surface* surface = mPath.empty() ? mPixels : nullptr;
+    if (!surface || !from) return;
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect cleared{};
+    if (!SDL_IntersectRect(&box, &whole, &cleared)) return;
+    SDL_FillRect(surface, &cleared, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    SDL_Rect at{box.x, box.y, std::min(from->w, box.w), std::min(from->h, box.h)};
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);  // copied as it is, clear pixels included
+    SDL_BlitSurface(from, nullptr, surface, &at);
+    if (!mHandle) return;
+    // The uploaded copy takes the same pixels, in its own format if that differs.
+    Uint32 format = 0;
+    SDL_QueryTexture(mHandle, &format, nullptr, nullptr, nullptr);
+    const auto* first = static_cast<const uint8_t*>(surface->pixels) + cleared.y * surface->pitch + 4 * cleared.x;
+    if (format == surface->format->format) {
+        SDL_UpdateTexture(mHandle, &cleared, first, surface->pitch);
+        return;
+    }
+    std::vector<uint8_t> converted(static_cast<size_t>(cleared.w) * static_cast<size_t>(cleared.h) * 4);
+    SDL_ConvertPixels(cleared.w, cleared.h, surface->format->format, first, surface->pitch, format, converted.data(),
+                      4 * cleared.w);
+    SDL_UpdateTexture(mHandle, &cleared, converted.data(), 4 * cleared.w);
 }
 
 Texture* Texture::grey() {

@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -32,6 +33,10 @@ public:
 
     /// For drawing with `renderer`: uploads the pixels on first use, or after `lose`. Null if that fails.
     SDL_Texture* handle(SDL_Renderer* renderer);
+
+    /// Clears `box` (pixels from the top left) to clear white and puts `from` at its top left, in the kept pixels
+    /// and in the uploaded copy if there is one. For a picture made in code, which keeps its pixels.
+    void paste(SDL_Surface* from, const SDL_Rect& box);
 
     /// The same picture in grey, each pixel at 0.299 red + 0.587 green + 0.114 blue; made once.
     Texture* grey();

@@ -45,6 +45,12 @@ TEST(AllianceRules, ADonationIsBoundedByTheMoneyAndTheNeedAndANeedBelowZeroLeave
     EXPECT_EQ(donationLimit(0, 120), 0u);
     EXPECT_EQ(donationLimit(500, 0), 0u);
     EXPECT_EQ(donationLimit(500, stillNeeded(100, 300)), 500u) << "more than enough donated wraps round";
+    // What the header shows stays at 0 once enough is there, at the ends of the field too.
+    EXPECT_EQ(leftToDonate(620, 500), 120u);
+    EXPECT_EQ(leftToDonate(620, 620), 0u);
+    EXPECT_EQ(leftToDonate(7500, 12030), 0u);
+    EXPECT_EQ(leftToDonate(7500, UINT32_MAX), 0u);
+    EXPECT_EQ(leftToDonate(UINT32_MAX, 0), UINT32_MAX);
 }
 
 TEST(AllianceRules, CountdownsCountFromTheArrivalAndStopAtZero) {

@@ -6,11 +6,14 @@
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
+#include "engine/lists/ScrollView.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Alliance.h"
+#include "net/protocol/messages/AllianceMission.h"
 #include "net/protocol/requests/Alliance.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/alliance/Alliance.h"
 #include "views/alliance/AllianceBuilderTopNode.h"
@@ -22,6 +25,7 @@
 #include "views/alliance/AllianceMemberList.h"
 #include "views/alliance/AllianceRules.h"
 #include "views/alliance/AllianceScene.h"
+#include "views/bounty/AllianceMissionLayer.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/MessageBoxLayer.h"
@@ -37,14 +41,7 @@ Player& player() {
     return *Player::sharedPlayer();
 }
 
-template <class T>
-T* findIn(engine::Node& root) {
-    if (auto* self = dynamic_cast<T*>(&root)) return self;
-    for (const auto& child : root.children()) {
-        if (T* found = findIn<T>(*child)) return found;
-    }
-    return nullptr;
-}
+using test::findIn;
 
 class AllianceScreensTest : public testing::Test {
 protected:
@@ -171,6 +168,69 @@ TEST_F(AllianceScreensTest, ADonationWithNothingLeftToGiveSendsZeroAndEachReplyB
     engine::post(SCmd571::kNotification, SCmd571{});
     driver.step();
     EXPECT_TRUE(driver.shows("捐献成功,感谢你为宗派出力"));
+}
+
+TEST_F(AllianceScreensTest, TheDonationBoxClosesOverAHallWhoseHistoryListHearsTouchesFirst) {
+    // The mission hall's history list holds a more urgent priority than the box; drawn beneath it, it must not take
+    // the taps meant for the box's buttons.
+    player().setAllianceBuilding({{11, 1, static_cast<uint16_t>(alliance::constant(alliance::kMissionHallKey)), 2, 0}});
+    AllianceMissionLayer::createSelf(&scene, true);
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("任务记录"));
+    driver.step();
+    SCmd667 history;
+    history.noticeTplRow = {{201, {"张翼德"}, ""}};
+    engine::post(SCmd667::kNotification, history);
+    driver.step();
+    auto* header = findIn<AllianceBuilderTopNode>(scene);
+    ASSERT_NE(header, nullptr);
+    header->donate(nullptr);
+    driver.wait(0.3f);
+    ASSERT_NE(findIn<ControlStepperLayer>(scene), nullptr);
+    ASSERT_TRUE(driver.tap("取消"));
+    driver.wait(0.3f);
+    EXPECT_EQ(findIn<ControlStepperLayer>(scene), nullptr) << "cancel closes the box";
+    auto* list = findIn<engine::ScrollView>(scene);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isTouchEnabled()) << "the list hears touches again once the box is gone";
+
+    // A reply that comes late, while the box is up, builds the list anew beneath it.
+    header->donate(nullptr);
+    driver.wait(0.3f);
+    ASSERT_NE(findIn<ControlStepperLayer>(scene), nullptr);
+    engine::post(SCmd667::kNotification, history);
+    driver.step();
+    ASSERT_TRUE(driver.tap("取消"));
+    driver.wait(0.3f);
+    EXPECT_EQ(findIn<ControlStepperLayer>(scene), nullptr) << "cancel closes the box over a list built under it";
+    list = findIn<engine::ScrollView>(scene);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isTouchEnabled());
+}
+
+TEST_F(AllianceScreensTest, TheAlliancesReplyLeavesABuildingsHeaderOnItsBuildingAndTheNeedNeverShowsNegative) {
+    player().setAllianceBuilding({{11, 1, 5, 2, 5000}});
+    auto header = AllianceBuilderTopNode::createSelf(&scene, true);
+    header->initData(uint16_t{5});
+    driver.step();
+    EXPECT_TRUE(driver.shows("再捐献 0 帮贡可升至 3 级")) << "more than the 3400 needed is there";
+    engine::post(SCmd538::kNotification, SCmd538{});
+    driver.step();
+    EXPECT_FALSE(header->showsAlliance()) << "a donation to the alliance does not turn a hall's header";
+    EXPECT_TRUE(driver.shows("再捐献 0 帮贡可升至 3 级"));
+
+    // The alliance at level 0 needs 7500 for level 1, and the alliance's money is the widest its field holds.
+    allianceInfo info = player().getPlayerAlliance();
+    info.allianceLevel = 0;
+    player().setPlayerAlliance(info);
+    player().setAllianceMoney(UINT32_MAX);
+    header->initAllianceCentreData();
+    driver.step();
+    EXPECT_TRUE(driver.shows("再捐献 0 帮贡可升至 1 级"));
+    player().setAllianceMoney(12030);
+    engine::post(SCmd538::kNotification, SCmd538{});
+    driver.step();
+    EXPECT_TRUE(driver.shows("再捐献 0 帮贡可升至 1 级")) << "not -4530";
 }
 
 // ---- the base map ----

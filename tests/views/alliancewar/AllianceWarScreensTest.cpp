@@ -10,6 +10,7 @@
 #include "services/text/Format.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
+#include "tests/support/Scene.h"
 #include "views/alliance/AllianceScene.h"
 #include "views/alliancewar/AllianceWar.h"
 #include "views/alliancewar/AllianceWarLayer.h"
@@ -33,14 +34,7 @@ allianceBattle battle(uint32_t id, uint8_t state, bool playerChallenged) {
     return row;
 }
 
-template <class T>
-T* findIn(engine::Node& root) {
-    if (auto* self = dynamic_cast<T*>(&root)) return self;
-    for (const auto& child : root.children()) {
-        if (T* found = findIn<T>(*child)) return found;
-    }
-    return nullptr;
-}
+using test::findIn;
 
 void arrive(std::vector<allianceBattle> wars) {
     SCmd680 message;

@@ -152,14 +152,15 @@ TEST(GuideTest, TheGuideBelongsToItsSceneAndToTheSharedSteps) {
 
 class TestScene : public BaseScene {};
 
-TEST(RegistryTest, AScenesIdIsTheOneItWasRegisteredUnder) {
+TEST(RegistryTest, AScenesIdIsTheOneItsSetUpGivesIt) {
     ScreenRegistry registry;
     registry.scene(151, [] {
         auto scene = engine::make<TestScene>();
         scene->init();
         return engine::Ref<BaseScene>(scene);
     });
-    EXPECT_EQ(registry.makeScene(151)->getSceneID(), 151);
+    // A scene whose set-up gives it no id keeps none, whatever id it was built for (the trade scenes do so).
+    EXPECT_EQ(registry.makeScene(151)->getSceneID(), BaseScene::kNoSceneId);
     EXPECT_EQ(registry.makeScene(152), nullptr);
 
     int opened = 0;

@@ -13,6 +13,7 @@
 #include "views/components/BaseScene.h"
 #include "views/components/HelpLayer.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/components/ModalLayers.h"
 #include "views/components/Navigation.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Tips.h"

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "net/protocol/requests/Missions.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/common/AssistantTopCell.h"
 #include "views/components/BaseScene.h"
@@ -25,14 +26,7 @@ Player& player() {
     return *Player::sharedPlayer();
 }
 
-template <class T>
-T* findIn(engine::Node& root) {
-    if (auto* self = dynamic_cast<T*>(&root)) return self;
-    for (const auto& child : root.children()) {
-        if (T* found = findIn<T>(*child)) return found;
-    }
-    return nullptr;
-}
+using test::findIn;
 
 TEST(AssistantRulesTest, OpenThenLockedThenFinishedEachByOrderKeepingEqualOrders) {
     // id: counted, order, function, menu, action

@@ -11,6 +11,7 @@
 #include "net/protocol/requests/Alliance.h"
 #include "net/protocol/requests/Missions.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
@@ -28,14 +29,7 @@ Player& player() {
     return *Player::sharedPlayer();
 }
 
-template <class T>
-T* findIn(engine::Node& root) {
-    if (auto* self = dynamic_cast<T*>(&root)) return self;
-    for (const auto& child : root.children()) {
-        if (T* found = findIn<T>(*child)) return found;
-    }
-    return nullptr;
-}
+using test::findIn;
 
 std::string textOf(engine::Node* parent, int tag) {
     auto* label = parent ? parent->childByTag<engine::Label>(tag) : nullptr;

@@ -8,6 +8,7 @@
 #include "net/protocol/messages/Goal.h"
 #include "net/protocol/requests/Activities.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/country/CountryScene.h"
@@ -19,14 +20,7 @@ Player& player() {
     return *Player::sharedPlayer();
 }
 
-template <class T>
-T* findIn(engine::Node& root) {
-    if (auto* self = dynamic_cast<T*>(&root)) return self;
-    for (const auto& child : root.children()) {
-        if (T* found = findIn<T>(*child)) return found;
-    }
-    return nullptr;
-}
+using test::findIn;
 
 TEST(GoalRulesTest, PrizeIconsTakeTheFirstTwoInTheReadersOrder) {
     const auto icons = [](const char* text) {
@@ -44,6 +38,12 @@ TEST(GoalRulesTest, PrizeIconsTakeTheFirstTwoInTheReadersOrder) {
     EXPECT_EQ(shown[1].count, 2u);
     EXPECT_EQ(icons(R"({"g": 20})").size(), 1u);
     EXPECT_TRUE(icons("{}").empty());
+    // A negative count is that prize's complaint; the prizes after it still show.
+    const auto bad = icons(R"({"g": -20, "m": 3000})");
+    ASSERT_EQ(bad.size(), 2u);
+    EXPECT_EQ(bad[0].count, 0u);
+    EXPECT_EQ(bad[1].count, 3000u);
+    EXPECT_TRUE(test::complained("table base_goal prize_list: -20 is no id or amount"));
 
     const std::vector<tables::baseGoal> rows = {{.goalId = 1}, {.goalId = 2}, {.goalId = 3}};
     EXPECT_EQ(goals::firstPage(rows, {}), 1);

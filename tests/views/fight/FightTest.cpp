@@ -2,6 +2,7 @@
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
+#include "engine/nodes/Label.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Fight.h"
@@ -354,6 +355,12 @@ TEST_F(FightTest, ADefeatOffersTheRoadsThatAreOpenAndItsCornerLeaves) {
         auto* item = menu->childByTag<engine::MenuItemImage>(road);
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isEnabled()) << road << " is closed to a new player";
+        // Its caption lies under the grey icon that stands for the function, not across it.
+        for (const auto& child : item->children()) {
+            if (auto* caption = dynamic_cast<engine::Label*>(child.get())) {
+                EXPECT_LE(caption->boundingBox().origin.y + caption->boundingBox().size.height, 0) << road;
+            }
+        }
     }
     ASSERT_TRUE(driver.tap("重播"));
     driver.wait(40);

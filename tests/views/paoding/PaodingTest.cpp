@@ -1,6 +1,7 @@
 // Robbing materials: the kinds and the materials each level allows in their order, the arrows, and the rob targets
 // with their chances, the question before a far stronger target, the raised chance and the box after each fight.
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,28 @@ TEST_F(PaodingTest, EachFightsBoxTellsItsOwnOutcome) {
     box()->removeFromParent();
     again();
     EXPECT_TRUE(driver.waitForText("打赢了,可惜没能抢到强化石")) << "the last fight's box again";
+}
+
+TEST_F(PaodingTest, TheBrightChanceColoursStandOnADarkChip) {
+    player().setRobList(kThree);
+    RobMaterialLayer::prop_id = 5001;
+    RobMaterialLayer::createSelf(&scene, true);
+    driver.step();
+    offer(kThree);
+    // Rates 30, 31 and 80: "low" in green and "great" in yellow on the chip, "normal" in blue on the parchment.
+    for (const auto& [id, chip, red, green] :
+         {std::tuple{90001u, true, 0, 255}, std::tuple{90002u, false, 0, 0}, std::tuple{90003u, true, 255, 255}}) {
+        SCOPED_TRACE(id);
+        const uint32_t wanted = id;
+        auto* cell = find<RobMaterialCell>(driver.scene(),
+                                           [wanted](const RobMaterialCell& row) { return row.playerId() == wanted; });
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->rate()->color().r, red);
+        EXPECT_EQ(cell->rate()->color().g, green);
+        engine::Node* under = cell->childByTag(RobMaterialCell::kRateChipTag);
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(under->isVisible(), chip);
+    }
 }
 
 TEST_F(PaodingTest, TheRefreshAsksForOthersAndTheListVariantRobsAtATap) {

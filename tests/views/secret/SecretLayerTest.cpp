@@ -161,6 +161,18 @@ TEST_F(SecretLayerTest, TheCatalogueOpensOnceAndListsEveryRowInItsQualitysColour
     EXPECT_EQ(layer.childByTag(SecretLayer::kDetailTag), nullptr);
 }
 
+TEST_F(SecretLayerTest, ABrightQualityNameLiesOnADarkStrip) {
+    auto cell = SecretTableViewCell::createSelf(nullptr, false);
+    ASSERT_NE(cell, nullptr);
+    // White, green and orange need the strip; blue and purple read on the parchment.
+    const bool striped[] = {true, true, false, false, true};
+    for (uint8_t quality = 1; quality <= 5; ++quality) {
+        cell->set({.secretInfoId = 1, .iconNo = 1, .name = "强化石", .nameColor = quality});
+        ASSERT_NE(cell->childByTag(SecretTableViewCell::kNameStripTag), nullptr);
+        EXPECT_EQ(cell->childByTag(SecretTableViewCell::kNameStripTag)->isVisible(), striped[quality - 1]) << +quality;
+    }
+}
+
 TEST_F(SecretLayerTest, TheSceneAsksForTheOffersOnlyWhenItHasNone) {
     auto empty = SecretScene::create();
     driver.clearSent();

@@ -13,6 +13,8 @@ TONES = {
     "gold": (P.GOLD_LIGHT, P.GOLD, P.GOLD_DARK),
     "ink": (P.INK_SOFT, "#2f2520", P.INK),
     "grey": (P.GREY_LIGHT, P.GREY, "#5f584d"),
+    # a disabled button: dark enough that its pale title still reads
+    "ash": (P.GREY, "#6e675c", "#4a443b"),
 }
 
 
@@ -83,7 +85,7 @@ def button(width="100", height="36", state="normal", tone="red"):
     w, h = float(width), float(height)
     if state not in ("normal", "pressed", "disabled"):
         raise ValueError(f"unknown state {state}")
-    light, main, dark = _tone("grey" if state == "disabled" else tone)
+    light, main, dark = _tone("ash" if state == "disabled" else tone)
     d = Drawing(w, h)
     drop = 1.5 if state == "pressed" else 0
     stops = [dark, main, (1, light)] if state == "pressed" else [light, main, (1, dark)]
