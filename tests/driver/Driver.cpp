@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -129,6 +130,15 @@ void Driver::launch(const DriverOptions& options) {
 }
 
 void Driver::prepareStage(const DriverOptions& options) {
+    // Screens shown without a server read a clock that moves by the frames alone, from the start of a second, so that
+    // a countdown doesn't turn with the wall clock when the machine is slow. A clock the test set stays.
+    if (!dynamic_cast<ManualClock*>(gameclock::clockSource().get())) {
+        using namespace std::chrono;
+        mClock =
+            std::make_shared<ManualClock>(std::floor(duration<double>(system_clock::now().time_since_epoch()).count()));
+        gameclock::setClockSource(mClock);
+        mOwnsClock = true;
+    }
     const bool large = options.height > kLargeWindow;
     engine::fileUtils().setResourceRoot(packDir().string());
     engine::fileUtils().setSearchPaths({large ? "resources-iphonehd" : "resources-iphone"});
@@ -166,6 +176,7 @@ Driver::~Driver() {
     engine::director().shutDown();
     step();
     tables::SDb::purge();
+    if (mOwnsClock && gameclock::clockSource() == mClock) gameclock::setClockSource(nullptr);
 }
 
 BaseScene& Driver::newScene() {

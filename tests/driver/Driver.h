@@ -88,7 +88,7 @@ public:
     /// (bounded in real time), so that the frames after a drop don't hang on when the game notices it.
     void awaitNewConnection(uint16_t lostPort) const;
 
-    /// The game's clock, when it plays against a server.
+    /// The game's clock, moved by the frames: its own unless the test had set one.
     ManualClock* clock() const { return mClock.get(); }
 
     /// Taps the middle of the shown text `text`; false, tapping nothing, when none shows.
@@ -128,6 +128,7 @@ private:
     std::unique_ptr<engine::Headless> mApp;
     devserver::DevServer* mServer = nullptr;
     std::shared_ptr<ManualClock> mClock;
+    bool mOwnsClock = false;  // set for the stage alone, given back on leaving
     /// Every server message heard, by its negative number, and where the next `waitForMessage` starts looking.
     std::unique_ptr<engine::Observers> mHeardObservers;
     std::vector<int> mHeard;

@@ -50,6 +50,10 @@ void setClockSource(std::shared_ptr<ClockSource> replacement) {
     state().serverAhead = 0;
 }
 
+std::shared_ptr<ClockSource> clockSource() {
+    return source();
+}
+
 double wallSeconds() {
     return source()->wallSeconds();
 }

@@ -44,6 +44,8 @@ namespace gameclock {
 
 /// Replaces the source for the whole process until the shared objects are destroyed; null restores the system's.
 void setClockSource(std::shared_ptr<ClockSource> source);
+/// The source in use: the system's unless one was set.
+std::shared_ptr<ClockSource> clockSource();
 
 double wallSeconds();
 double steadySeconds();
