@@ -164,4 +164,15 @@ inline Account* playing(Exchange& exchange) {
     return nullptr;
 }
 
+/// The requester's account, alliance and post there.
+struct AllianceSeat {
+    Account* account = nullptr;
+    Alliance* alliance = nullptr;
+    uint8_t post = 0;
+    explicit operator bool() const { return alliance != nullptr; }
+};
+/// The requester's seat in its alliance; when it plays no role or has no alliance, the request is refused and the
+/// seat is empty.
+AllianceSeat allianceSeat(Exchange& exchange);
+
 }  // namespace devserver

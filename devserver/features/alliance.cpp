@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <type_traits>
 
 #include "devserver/features/Audience.h"
 #include "devserver/features/Features.h"
@@ -38,42 +37,6 @@ constexpr Slogan kSlogans[] = {{10000, 0, 10}, {0, 20, 30}, {0, 50, 80}};
 constexpr uint8_t kJoinRequestMail = 2;
 constexpr uint8_t kInvitationMail = 3;
 constexpr uint32_t kLeaderAwayToAccuse = 3 * 86400;
-
-// ---- who sees what ----
-// A request's handler (an Exchange) and the clock's events (a Tick) both reach the online members; only a request
-// has a requester, whose frames go with its reply.
-
-template <class Audience>
-bool isOnline(Audience& audience, const Account& account) {
-    const std::vector<Account*> online = audience.online();
-    return std::ranges::find(online, &account) != online.end();
-}
-
-/// To the requester in its reply's frames, to anyone else at once.
-template <class Audience, class T>
-void deliver(Audience& audience, Account& to, const T& message) {
-    if constexpr (std::is_same_v<Audience, Exchange>) {
-        if (&to == audience.account()) return audience.send(message);
-    }
-    audience.tell(to, message);
-}
-
-/// Whether `account` hears what happens now: the requester always, anyone else while online.
-template <class Audience>
-bool hears(Audience& audience, Account& account) {
-    if constexpr (std::is_same_v<Audience, Exchange>) {
-        if (&account == audience.account()) return true;
-    }
-    return isOnline(audience, account);
-}
-
-/// To every member with an account who hears it.
-template <class Audience, class T>
-void toMembers(Audience& audience, const Alliance& alliance, const T& message) {
-    for (Account* member : audience.world().members(alliance.info.allianceId)) {
-        if (hears(audience, *member)) deliver(audience, *member, message);
-    }
-}
 
 uint8_t memberCount(World& world, const Alliance& alliance) {
     return static_cast<uint8_t>(world.members(alliance.info.allianceId).size() + alliance.madeUp.size());
@@ -260,25 +223,6 @@ void allianceClock(Tick& tick) {
     }
 }
 
-/// The requester's account and alliance, with what is due run first; refused when the requester has none.
-struct Member {
-    Account* account = nullptr;
-    Alliance* alliance = nullptr;
-    uint8_t post = 0;
-    explicit operator bool() const { return alliance != nullptr; }
-};
-
-Member member(Exchange& exchange) {
-    Account* account = playing(exchange);
-    if (!account) return {};
-    Alliance* alliance = exchange.world().alliance(account->role->role.allianceId);
-    if (!alliance) {
-        exchange.refuse(kRefusedRequest, "你还没有加入任何宗派");
-        return {};
-    }
-    return {account, alliance, postOf(*alliance, account->playerId)};
-}
-
 // ---- the alliance itself ----
 
 /// Request 530: the members and the alliance's money first, the alliance last. A role without an alliance gets an
@@ -324,7 +268,7 @@ void found(Exchange& exchange, const CCmd531& request) {
 }
 
 void writeIntro(Exchange& exchange, const CCmd532& request) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     if (!postMay(m.post, 9)) return exchange.refuse(kRefusedRequest, "你没有修改公告的权限");
     m.alliance->info.intro = request.intro;
@@ -333,7 +277,7 @@ void writeIntro(Exchange& exchange, const CCmd532& request) {
 }
 
 void accuse(Exchange& exchange, const CCmd533&) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     if (m.post != posts::kDeputy) return exchange.refuse(kRefusedRequest, "只有副宗主才能弹劾宗主");
     MadeUpMember* leader = madeUpOf(*m.alliance, m.alliance->info.ownerId);
@@ -350,7 +294,7 @@ void accuse(Exchange& exchange, const CCmd533&) {
 }
 
 void handOver(Exchange& exchange, const CCmd534& request) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     if (m.post != posts::kLeader) return exchange.refuse(kRefusedRequest, "只有宗主才能传位");
     Alliance& alliance = *m.alliance;
@@ -374,7 +318,7 @@ void handOver(Exchange& exchange, const CCmd534& request) {
 }
 
 void dissolve(Exchange& exchange, const CCmd535&) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     if (m.post != posts::kLeader) return exchange.refuse(kRefusedRequest, "只有宗主才能解散宗派");
     if (m.alliance->dissolveAt == 0) m.alliance->dissolveAt = exchange.clock().now() + kDissolveAfter;
@@ -383,7 +327,7 @@ void dissolve(Exchange& exchange, const CCmd535&) {
 }
 
 void keep(Exchange& exchange, const CCmd536&) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     if (m.post != posts::kLeader) return exchange.refuse(kRefusedRequest, "只有宗主才能撤销");
     m.alliance->dissolveAt = 0;
@@ -412,7 +356,7 @@ void recommend(Exchange& exchange, const CCmd537&) {
 }
 
 /// Takes `amount` of the member's own alliance money; refused when it is 0 or more than the member has.
-bool spendOwnMoney(Exchange& exchange, Member& m, uint32_t amount) {
+bool spendOwnMoney(Exchange& exchange, AllianceSeat& m, uint32_t amount) {
     uint32_t& own = m.account->role->resources.playerAllianceMoney;
     if (amount == 0) {
         exchange.refuse(kRefusedRequest, "捐献的数量不能为零");
@@ -429,7 +373,7 @@ bool spendOwnMoney(Exchange& exchange, Member& m, uint32_t amount) {
 }
 
 void donate(Exchange& exchange, const CCmd538& request) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m || !spendOwnMoney(exchange, m, request.playerAllianceMoney)) return;
     const bool rose = donateToAlliance(*m.alliance, request.playerAllianceMoney);
     exchange.send(m.account->role->resources);
@@ -440,7 +384,7 @@ void donate(Exchange& exchange, const CCmd538& request) {
 }
 
 void call(Exchange& exchange, const CCmd541& request) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     if (request.sloganId < 1 || request.sloganId > std::size(kSlogans))
         return exchange.refuse(kRefusedRequest, "没有这种呐喊");
@@ -473,7 +417,7 @@ uint8_t postIn(World& world, const Alliance& alliance, uint32_t playerId) {
 }
 
 void expel(Exchange& exchange, const CCmd552& request) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     const uint8_t target = postIn(exchange.world(), *m.alliance, request.playerId);
     if (target == 0) return exchange.refuse(kRefusedRequest, "他不是本宗派的成员");
@@ -483,7 +427,7 @@ void expel(Exchange& exchange, const CCmd552& request) {
 }
 
 void quit(Exchange& exchange, const CCmd553&) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     if (m.post == posts::kLeader) return exchange.refuse(kRefusedRequest, "宗主不能退出,请先传位或解散宗派");
     leave(exchange, *m.alliance, m.account->playerId);
@@ -491,7 +435,7 @@ void quit(Exchange& exchange, const CCmd553&) {
 }
 
 void appoint(Exchange& exchange, const CCmd554& request) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     Alliance& alliance = *m.alliance;
     const uint8_t target = postIn(exchange.world(), alliance, request.playerId);
@@ -556,7 +500,7 @@ std::optional<playerMsg> takeMail(Account& account, uint32_t mailId, uint8_t kin
 }
 
 void agreeToJoin(Exchange& exchange, const CCmd563& request) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     if (!postMay(m.post, 1)) return exchange.refuse(kRefusedRequest, "你没有审批申请的权限");
     const auto mail = takeMail(*m.account, request.playerMsgId, kJoinRequestMail);
@@ -570,7 +514,7 @@ void agreeToJoin(Exchange& exchange, const CCmd563& request) {
 }
 
 void ignoreJoin(Exchange& exchange, const CCmd564& request) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     if (const auto mail = takeMail(*m.account, request.playerMsgId, kJoinRequestMail))
         m.alliance->applications.erase(mail->extraValue);
@@ -578,7 +522,7 @@ void ignoreJoin(Exchange& exchange, const CCmd564& request) {
 }
 
 void invite(Exchange& exchange, const CCmd581& request) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     if (!postMay(m.post, 2)) return exchange.refuse(kRefusedRequest, "你没有邀请成员的权限");
     Account* guest = request.roleName.empty() ? nullptr : exchange.world().byRoleName(request.roleName);
@@ -612,7 +556,7 @@ void ignoreInvitation(Exchange& exchange, const CCmd583& request) {
 
 /// The first look at the base also brings the day's counters of calls and parties, when the role has none yet.
 void buildings(Exchange& exchange, const CCmd570&) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     Role& role = *m.account->role;
     const size_t before = role.counters.playerCdNumRow.size();
@@ -623,7 +567,7 @@ void buildings(Exchange& exchange, const CCmd570&) {
 }
 
 void build(Exchange& exchange, const CCmd571& request) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     auto& list = m.alliance->buildings;
     const auto building = std::ranges::find(list, request.allianceBuildId, &allianceBuild::allianceBuildId);
@@ -640,7 +584,7 @@ void build(Exchange& exchange, const CCmd571& request) {
 // ---- the war's ranking, as far as the base map asks for it ----
 
 void scoreRanking(Exchange& exchange, const CCmd694&) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     // An alliance at war ranks the war's members by their war score.
     if (auto war = allianceWarRanking(exchange.world(), m.alliance->info.allianceId)) return exchange.send(*war);
@@ -656,13 +600,13 @@ void scoreRanking(Exchange& exchange, const CCmd694&) {
 // ---- the party ----
 
 void partyState(Exchange& exchange, const CCmd670&) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     exchange.send(partyFor(m.alliance, m.account->playerId, exchange.clock().now()));
 }
 
 void holdParty(Exchange& exchange, const CCmd671& request) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     Role& role = *m.account->role;
     Alliance& alliance = *m.alliance;
@@ -685,7 +629,7 @@ void holdParty(Exchange& exchange, const CCmd671& request) {
 }
 
 void eat(Exchange& exchange, const CCmd672&) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     AllianceParty& party = m.alliance->party;
     if (party.kind == 0) return exchange.refuse(kRefusedRequest, "没有正在进行的宴会");
@@ -700,7 +644,7 @@ void eat(Exchange& exchange, const CCmd672&) {
 }
 
 void endParty(Exchange& exchange, const CCmd673&) {
-    Member m = member(exchange);
+    AllianceSeat m = allianceSeat(exchange);
     if (!m) return;
     AllianceParty& party = m.alliance->party;
     if (party.kind == 0) return exchange.refuse(kRefusedRequest, "没有正在进行的宴会");
@@ -711,6 +655,17 @@ void endParty(Exchange& exchange, const CCmd673&) {
 }
 
 }  // namespace
+
+AllianceSeat allianceSeat(Exchange& exchange) {
+    Account* account = playing(exchange);
+    if (!account) return {};
+    Alliance* alliance = exchange.world().alliance(account->role->role.allianceId);
+    if (!alliance) {
+        exchange.refuse(kRefusedRequest, "你还没有加入任何宗派");
+        return {};
+    }
+    return {account, alliance, postOf(*alliance, account->playerId)};
+}
 
 void addAlliance(Handlers& handlers) {
     handlers.every(allianceClock);

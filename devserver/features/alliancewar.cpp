@@ -8,7 +8,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "devserver/features/Audience.h"
 #include "devserver/features/Features.h"
@@ -78,18 +77,9 @@ SCmd680 battlesOf(World& world, uint32_t allianceId, int64_t now) {
 /// frames.
 template <class Audience, class MessageOf>
 void toBothSides(Audience& audience, uint32_t challenger, uint32_t defender, const MessageOf& messageOf) {
-    const std::vector<Account*> online = audience.online();
     for (uint32_t allianceId : {challenger, defender}) {
         const auto message = messageOf(allianceId);
-        for (Account* member : audience.world().members(allianceId)) {
-            if constexpr (std::is_same_v<Audience, Exchange>) {
-                if (member == audience.account()) {
-                    audience.send(message);
-                    continue;
-                }
-            }
-            if (std::ranges::find(online, member) != online.end()) audience.tell(*member, message);
-        }
+        for (Account* member : audience.world().members(allianceId)) deliverIfHeard(audience, *member, message);
     }
 }
 
@@ -259,7 +249,6 @@ std::vector<const allianceBattleMember*> byScore(const AllianceWar& war) {
 template <class Audience>
 void givePrizes(Audience& audience, AllianceWar& war) {
     war.prized = true;
-    const std::vector<Account*> online = audience.online();
     uint32_t rank = 0;
     for (const allianceBattleMember* member : byScore(war)) {
         ++rank;
@@ -269,7 +258,7 @@ void givePrizes(Audience& audience, AllianceWar& war) {
             if (rank < prize.from || rank > prize.to) continue;
             const Granted granted =
                 grant(*account->role, account->playerId, makePrize(0, 0, 0, {{prize.propId, prize.count}}));
-            if (std::ranges::find(online, account) != online.end()) audience.tell(*account, granted.props);
+            if (isOnline(audience, *account)) audience.tell(*account, granted.props);
         }
     }
 }

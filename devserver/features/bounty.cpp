@@ -2,8 +2,8 @@
 // fulfils it in the field within its time and takes the prize.
 #include <algorithm>
 #include <string>
-#include <type_traits>
 
+#include "devserver/features/Audience.h"
 #include "devserver/features/Features.h"
 #include "net/protocol/messages/AllianceMission.h"
 #include "net/protocol/requests/Alliance.h"
@@ -59,53 +59,22 @@ playerMissionAlliance recordOf(const Bounty& bounty, int64_t now) {
 }
 
 template <class Audience>
-void toMembers(Audience& audience, uint32_t allianceId, const auto& message) {
-    const std::vector<Account*> online = audience.online();
-    for (Account* member : audience.world().members(allianceId)) {
-        if constexpr (std::is_same_v<Audience, Exchange>) {
-            if (member == audience.account()) {
-                audience.send(message);
-                continue;
-            }
-        }
-        if (std::ranges::find(online, member) != online.end()) audience.tell(*member, message);
-    }
-}
-
-template <class Audience>
-void announce(Audience& audience, uint32_t allianceId, const Bounty& bounty, int64_t now) {
+void announce(Audience& audience, const Alliance& alliance, const Bounty& bounty) {
     SCmd660 list;
-    list.playerMissionAllianceRow.push_back(recordOf(bounty, now));
-    toMembers(audience, allianceId, list);
+    list.playerMissionAllianceRow.push_back(recordOf(bounty, nowOf(audience)));
+    toMembers(audience, alliance, list);
 }
 
 template <class Audience>
-void removed(Audience& audience, uint32_t allianceId, uint32_t id) {
+void removed(Audience& audience, const Alliance& alliance, uint32_t id) {
     SCmd665 gone;
     gone.playerMissionAllianceIdRow.push_back(id);
-    toMembers(audience, allianceId, gone);
+    toMembers(audience, alliance, gone);
 }
 
 void note(Alliance& alliance, uint16_t tpl, std::vector<std::string> params) {
     alliance.bountyNotices.push_back({tpl, std::move(params), ""});
     if (alliance.bountyNotices.size() > kNoticesKept) alliance.bountyNotices.erase(alliance.bountyNotices.begin());
-}
-
-struct Seat {
-    Account* account = nullptr;
-    Alliance* alliance = nullptr;
-    explicit operator bool() const { return alliance != nullptr; }
-};
-
-Seat seat(Exchange& exchange) {
-    Account* account = playing(exchange);
-    if (!account) return {};
-    Alliance* alliance = exchange.world().alliance(account->role->role.allianceId);
-    if (!alliance) {
-        exchange.refuse(kRefusedRequest, "你还没有加入任何宗派");
-        return {};
-    }
-    return {account, alliance};
 }
 
 /// The mission a request names, refusing one the alliance no longer has.
@@ -117,7 +86,7 @@ Bounty* named(Exchange& exchange, Alliance& alliance, uint32_t id) {
 }
 
 void list(Exchange& exchange, const CCmd660&) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     SCmd660 list;
     for (const auto& [id, bounty] : s.alliance->bounties)
@@ -126,7 +95,7 @@ void list(Exchange& exchange, const CCmd660&) {
 }
 
 void publish(Exchange& exchange, const CCmd661& request) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     const auto kind = std::ranges::find(kKinds, request.missionQuality, &BountyKind::quality);
     if (kind == std::end(kKinds)) return exchange.refuse(kRefusedRequest, "没有这种悬赏任务");
@@ -152,12 +121,12 @@ void publish(Exchange& exchange, const CCmd661& request) {
     note(alliance, kPublishedNotice, {role.role.roleName});
     exchange.send(role.resources);
     exchange.send(role.counters);
-    announce(exchange, alliance.info.allianceId, bounty, exchange.clock().now());
+    announce(exchange, alliance, bounty);
     exchange.send(SCmd661{});
 }
 
 void accept(Exchange& exchange, const CCmd662& request) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     Bounty* bounty = named(exchange, *s.alliance, request.playerMissionAllianceId);
     if (!bounty) return;
@@ -173,12 +142,12 @@ void accept(Exchange& exchange, const CCmd662& request) {
     bounty->record.accepterName = s.account->role->role.roleName;
     bounty->endsAt = exchange.clock().now() + (kind ? kind->seconds : 0);
     note(*s.alliance, kAcceptedNotice, {s.account->role->role.roleName, bounty->record.publisherName});
-    announce(exchange, s.alliance->info.allianceId, *bounty, exchange.clock().now());
+    announce(exchange, *s.alliance, *bounty);
     exchange.send(SCmd662{});
 }
 
 void claim(Exchange& exchange, const CCmd663& request) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     Bounty* bounty = named(exchange, *s.alliance, request.playerMissionAllianceId);
     if (!bounty) return;
@@ -193,12 +162,12 @@ void claim(Exchange& exchange, const CCmd663& request) {
     const uint32_t id = bounty->record.playerMissionAllianceId;
     s.alliance->bounties.erase(id);
     exchange.send(role.resources);
-    removed(exchange, s.alliance->info.allianceId, id);
+    removed(exchange, *s.alliance, id);
     exchange.send(SCmd663{});
 }
 
 void giveUp(Exchange& exchange, const CCmd664& request) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     Bounty* bounty = named(exchange, *s.alliance, request.playerMissionAllianceId);
     if (!bounty) return;
@@ -206,12 +175,12 @@ void giveUp(Exchange& exchange, const CCmd664& request) {
         return exchange.refuse(kRefusedRequest, "这不是你接下的任务");
     const uint32_t id = bounty->record.playerMissionAllianceId;
     s.alliance->bounties.erase(id);
-    removed(exchange, s.alliance->info.allianceId, id);
+    removed(exchange, *s.alliance, id);
     exchange.send(SCmd664{});
 }
 
 void details(Exchange& exchange, const CCmd666& request) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     Bounty* bounty = named(exchange, *s.alliance, request.playerMissionAllianceId);
     if (!bounty) return;
@@ -222,7 +191,7 @@ void details(Exchange& exchange, const CCmd666& request) {
 }
 
 void history(Exchange& exchange, const CCmd667&) {
-    Seat s = seat(exchange);
+    AllianceSeat s = allianceSeat(exchange);
     if (!s) return;
     SCmd667 notices;
     notices.noticeTplRow = s.alliance->bountyNotices;
@@ -247,7 +216,7 @@ void counted(Exchange& exchange, const FightOutcome& outcome, bool arena) {
             bounty.record.missionState = 3;
             note(*alliance, kDoneNotice, {account->role->role.roleName});
         }
-        announce(exchange, alliance->info.allianceId, bounty, exchange.clock().now());
+        announce(exchange, *alliance, bounty);
     }
 }
 
@@ -258,7 +227,7 @@ void expire(Tick& tick) {
             if (it->second.endsAt != 0 && it->second.endsAt <= tick.now()) {
                 const uint32_t id = it->first;
                 it = alliance.bounties.erase(it);
-                removed(tick, allianceId, id);
+                removed(tick, alliance, id);
             } else {
                 ++it;
             }

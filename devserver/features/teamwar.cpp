@@ -9,7 +9,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 #include "devserver/features/Audience.h"
 #include "devserver/features/Features.h"
@@ -147,16 +146,6 @@ uint8_t stateOf(World& world, uint32_t playerId, uint8_t battleId, uint8_t dunge
     return progressOf(world, playerId)[static_cast<size_t>(i)];
 }
 
-/// A message to one account: in the requester's own frames, or pushed when it is online.
-template <class Audience, class T>
-void deliver(Audience& audience, Account& to, const T& message) {
-    if constexpr (std::is_same_v<Audience, Exchange>) {
-        if (&to == audience.account()) return audience.send(message);
-    }
-    const std::vector<Account*> online = audience.online();
-    if (std::ranges::find(online, &to) != online.end()) audience.tell(to, message);
-}
-
 /// The real players of a team, but `except`.
 std::vector<Account*> playersOf(World& world, const TeamWarTeam& team, const Account* except = nullptr) {
     std::vector<Account*> players;
@@ -171,7 +160,7 @@ std::vector<Account*> playersOf(World& world, const TeamWarTeam& team, const Acc
 template <class Audience, class T>
 void broadcast(Audience& audience, const T& message, const Account* except = nullptr) {
     for (Account* account : audience.online()) {
-        if (account != except && account->role) deliver(audience, *account, message);
+        if (account != except && account->role) deliverIfHeard(audience, *account, message);
     }
 }
 
@@ -186,12 +175,12 @@ template <class Audience>
 void sendOwnTeam(Audience& audience, Account& to, const TeamWarTeam& team) {
     SCmd730 own;
     own.teamInfoRow = {team.info};
-    deliver(audience, to, own);
+    deliverIfHeard(audience, to, own);
     SCmd740 members;
     members.teamMemberRow = team.members;
     members.replaceFlag = 1;
-    deliver(audience, to, members);
-    deliver(audience, to, dungeonsOf(audience.world(), team.battleId, to.playerId));
+    deliverIfHeard(audience, to, members);
+    deliverIfHeard(audience, to, dungeonsOf(audience.world(), team.battleId, to.playerId));
 }
 
 void removeMember(TeamWarTeam& team, uint32_t playerId) {
@@ -227,12 +216,13 @@ void fought(Audience& audience, uint32_t teamId, bool won) {
             progress[static_cast<size_t>(i + 1)] = kOpenAfter;
         const Granted granted = grant(*player->role, player->playerId,
                                       makePrize(0, 0, 0, {{kChestProp, 1}, {kTeamScoreProp, kScoreOfWin}}));
-        deliver(audience, *player, granted.props);
+        deliverIfHeard(audience, *player, granted.props);
     }
     SCmd734 removed;
     removed.teamIdRemoveRow = {teamId};
     broadcast(audience, removed);
-    for (Account* player : players) deliver(audience, *player, dungeonsOf(world, team.battleId, player->playerId));
+    for (Account* player : players)
+        deliverIfHeard(audience, *player, dungeonsOf(world, team.battleId, player->playerId));
 }
 
 /// The battle on, or the request refused.
@@ -320,7 +310,7 @@ void joinTeam(Exchange& exchange, const CCmd742& request) {
     if (team.madeUpLeader && team.nextAt == 0) team.nextAt = exchange.clock().now() + kLeaderFightsAfter;
     SCmd740 added;
     added.teamMemberRow = {joined};
-    for (Account* other : playersOf(exchange.world(), team, account)) deliver(exchange, *other, added);
+    for (Account* other : playersOf(exchange.world(), team, account)) deliverIfHeard(exchange, *other, added);
     broadcast(exchange, changedTeam(team), account);
     sendOwnTeam(exchange, *account, team);
     succeed<SCmd742>(exchange);
@@ -336,12 +326,12 @@ void leaveTeam(Exchange& exchange, TeamWarTeam& team, uint32_t playerId, bool ki
     SCmd741 left;
     left.playerIdRow = {playerId};
     if (leaving && leaving->role) {
-        if (kicked) deliver(exchange, *leaving, left);
-        deliver(exchange, *leaving, SCmd730{});
+        if (kicked) deliverIfHeard(exchange, *leaving, left);
+        deliverIfHeard(exchange, *leaving, SCmd730{});
     }
-    for (Account* other : rest) deliver(exchange, *other, left);
+    for (Account* other : rest) deliverIfHeard(exchange, *other, left);
     broadcast(exchange, changedTeam(team));
-    if (leaving && leaving->role) deliver(exchange, *leaving, dungeonsOf(world, team.battleId, playerId));
+    if (leaving && leaving->role) deliverIfHeard(exchange, *leaving, dungeonsOf(world, team.battleId, playerId));
 }
 
 /// The requester's team, when he leads team `teamId`; otherwise the request is refused.
@@ -400,7 +390,7 @@ void dissolve(Exchange& exchange, const CCmd732& request) {
     const std::vector<Account*> online = exchange.online();
     if (std::ranges::find(online, account) == online.end()) exchange.send(removed);
     for (Account* player : players)
-        deliver(exchange, *player, dungeonsOf(exchange.world(), battleId, player->playerId));
+        deliverIfHeard(exchange, *player, dungeonsOf(exchange.world(), battleId, player->playerId));
     succeed<SCmd732>(exchange);
 }
 
@@ -413,7 +403,7 @@ void teamFought(Exchange& exchange, const FightOutcome& outcome) {
     if (!account || found == teams.end() || found->second.info.leaderId != account->playerId) return;
     SCmd502 report;
     report.fightReportId = outcome.reportId;
-    for (Account* other : playersOf(exchange.world(), found->second, account)) deliver(exchange, *other, report);
+    for (Account* other : playersOf(exchange.world(), found->second, account)) deliverIfHeard(exchange, *other, report);
     fought(exchange, outcome.targetId, outcome.won);
 }
 
@@ -468,7 +458,7 @@ void onClock(Tick& tick) {
         team.nextAt = tick.now() + kJoinEvery;
         SCmd740 added;
         added.teamMemberRow = {joiner};
-        for (Account* player : playersOf(world, team)) deliver(tick, *player, added);
+        for (Account* player : playersOf(world, team)) deliverIfHeard(tick, *player, added);
         broadcast(tick, changedTeam(team));
     }
     for (const uint32_t id : fighting) {
@@ -480,7 +470,7 @@ void onClock(Tick& tick) {
             won = won || report.winnerGroup == 1;
             SCmd502 told;
             told.fightReportId = report.fightReportId;
-            deliver(tick, *player, told);
+            deliverIfHeard(tick, *player, told);
         }
         fought(tick, id, won);
     }

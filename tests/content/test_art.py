@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 from PIL import Image
@@ -19,7 +20,7 @@ from PIL import Image
 ROOT = Path(__file__).resolve().parents[2]
 BUILD = ROOT / "tools" / "content" / "build.py"
 sys.path.insert(0, str(ROOT / "tools" / "content"))
-from art import describe, families  # noqa: E402
+from art import describe, families, theme  # noqa: E402
 from steps import art as art_step  # noqa: E402
 
 LOW, HIGH = "resources-iphone", "resources-iphonehd"
@@ -136,6 +137,72 @@ class Pictures(unittest.TestCase):
         self.assertEqual(picture(tier(HIGH) / "scene" / "login.jpg").format, "JPEG")
         self.assertEqual(picture(tier(LOW) / "scene" / "main.jpg").size, (1024, 1152))
         self.assertEqual(picture(tier(HIGH) / "bg" / "dialog.png").format, "PNG")
+
+
+def curled_panels():
+    """Every described panel whose corners have curls, with how far in they reach."""
+    found = {}
+    for description in sorted((ROOT / "content" / "art").glob("*.pictures")):
+        for described in describe.pictures(description, art_step.GENERATORS):
+            if described.generator == "panel" and theme.curl_reach(**described.options) > 0:
+                found[described.output] = theme.curl_reach(**described.options)
+    return found
+
+
+def nine_slices(folder):
+    """(file, picture, insets) of every Scale9Sprite that the layouts of `folder` cut, with
+    their styles applied as the reader applies them: imported files' styles, then the file's own, a style's own
+    styles before it, and the node's attributes last."""
+    def styles_of(path, seen=()):
+        root = ElementTree.parse(path).getroot()
+        styles = {}
+        for element in root:
+            if element.tag == "import" and element.get("file") not in seen:
+                styles.update(styles_of(folder / element.get("file"), (*seen, element.get("file")))[1])
+            elif element.tag == "style":
+                styles[element.get("name")] = element.attrib
+        return root, styles
+
+    def resolved(attributes, styles):
+        out = {}
+        for name in attributes.get("style", "").split():
+            out.update(resolved(styles.get(name, {}), styles))
+        out.update({key: value for key, value in attributes.items() if key not in ("style", "name")})
+        return out
+
+    for path in sorted(folder.rglob("*.ccbi")):
+        root, styles = styles_of(path, (path.relative_to(folder).as_posix(),))
+        for element in root.iter("Scale9Sprite"):
+            attributes = resolved(element.attrib, styles)
+            insets = [float(part) for part in attributes.get("insets", "0,0,0,0").split(",")]
+            yield path.name, attributes.get("picture"), insets
+
+
+class Layouts(unittest.TestCase):
+    def test_a_panel_with_corner_curls_is_never_cut_inside_its_curls(self):
+        curled = curled_panels()
+        self.assertIn("bg9/panel.png", curled)
+        self.assertNotIn("bg9/chat_bg.png", curled)
+        cut = list(nine_slices(ROOT / "content" / "layouts"))
+        self.assertTrue(any(picture == "bg9/resultbg.png" for _, picture, _ in cut))
+        for name, picture, insets in cut:
+            if picture in curled:
+                with self.subTest(layout=name, picture=picture):
+                    self.assertGreaterEqual(min(insets), curled[picture], f"insets {insets}")
+
+    def test_the_check_applies_styles_and_imports_as_the_reader_does(self):
+        folder = scratch / "layouts-check"
+        folder.mkdir(exist_ok=True)
+        (folder / "Common.ccbi").write_text(
+            '<layout><style name="plate" picture="bg9/panel.png" insets="24,24,24,24"/><Node/></layout>')
+        (folder / "Screen.ccbi").write_text(
+            '<layout><import file="Common.ccbi"/><style name="tight" style="plate" insets="12,12,12,12"/>'
+            '<Node><Scale9Sprite style="plate"/><Scale9Sprite style="tight"/>'
+            '<Scale9Sprite style="tight" insets="20,20,20,20"/>'
+            '<Scale9Sprite style="plate" picture="bg9/chat_bg.png" insets="6,6,6,6"/></Node></layout>')
+        cut = [(picture, insets) for name, picture, insets in nine_slices(folder) if name == "Screen.ccbi"]
+        self.assertEqual(cut, [("bg9/panel.png", [24] * 4), ("bg9/panel.png", [12] * 4),
+                               ("bg9/panel.png", [20] * 4), ("bg9/chat_bg.png", [6] * 4)])
 
 
 class Sounds(unittest.TestCase):

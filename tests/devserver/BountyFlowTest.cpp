@@ -1,7 +1,6 @@
 // What the bounty missions ask of the stand-in server: publishing for silver, accepting, fulfilling in a fight,
 // handing in, giving up, the history, and what the other members hear.
 #include <algorithm>
-#include <map>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,7 @@
 #include "net/protocol/messages/AllianceMission.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Alliance.h"
-#include "tests/devserver/Frames.h"
+#include "tests/devserver/Flow.h"
 
 namespace devserver {
 namespace {
@@ -19,48 +18,8 @@ using test::numbers;
 using test::Numbers;
 using test::only;
 
-constexpr int64_t kStart = 1'800'000'000;
-
-class Connected : public Peers {
-public:
-    explicit Connected(World& world) : mWorld(world) {}
-    std::vector<Account*> online() override {
-        std::vector<Account*> all;
-        for (const char* name : {"veteran1", "veteran2"})
-            if (Account* account = mWorld.byName(name)) all.push_back(account);
-        return all;
-    }
-    void deliver(const Account& to, int16_t number, const std::string& body) override {
-        pushed[to.name].emplace_back(number, body);
-    }
-    std::map<std::string, Frames> pushed;
-
-private:
-    World& mWorld;
-};
-
-class BountyFlowTest : public testing::Test {
+class BountyFlowTest : public test::PlayersFlowTest {
 protected:
-    BountyFlowTest() { addFeatures(handlers); }
-
-    template <class R>
-    Frames ask(Account& from, const R& request) {
-        Frames frames;
-        Exchange exchange(
-            world, clock, &from,
-            [&frames](int16_t number, std::string body) { frames.emplace_back(number, std::move(body)); }, &peers);
-        for (const TimedEvent& event : handlers.timed()) {
-            Tick tick(world, clock.now(), &peers);
-            event(tick);
-        }
-        if (const Handler* handler = handlers.find(R::kNumber)) (*handler)(exchange, engine::Payload(request));
-        return frames;
-    }
-    Numbers heard(const std::string& name) {
-        Numbers out = numbers(peers.pushed[name]);
-        peers.pushed[name].clear();
-        return out;
-    }
     static int16_t refusal(const Frames& frames) {
         EXPECT_EQ(numbers(frames), Numbers{-1});
         return frames.empty() ? int16_t{-999} : only<SCmd1>(frames).code;
@@ -79,12 +38,8 @@ protected:
         return only<SCmd660>(frames).playerMissionAllianceRow.at(0).playerMissionAllianceId;
     }
 
-    World world;
-    ServerClock clock{kStart};
-    Handlers handlers;
-    Connected peers{world};
-    Account& leader = world.account("veteran1", kStart);
-    Account& member = world.account("veteran2", kStart);
+    Account& leader = account;
+    Account& member = world.account("veteran2", test::kFlowStart);
 };
 
 TEST_F(BountyFlowTest, PublishAcceptFulfilAndHandIn) {

@@ -180,8 +180,7 @@ Driver::~Driver() {
 }
 
 BaseScene& Driver::newScene() {
-    auto scene = engine::make<BaseScene>();
-    scene->init();
+    auto scene = createScene<BaseScene>();
     engine::director().replaceScene(scene);
     step();
     return *scene;

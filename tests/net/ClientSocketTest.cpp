@@ -68,6 +68,11 @@ TEST_F(ClientSocketTest, ReadsFramesWhateverTheirSegmentsAndDispatchesOnlyServer
     mPeer.send(text("two"));
     mPeer.send(frame(-9, ""));  // nobody decodes -9: an alert, and the script gets the empty body
     ASSERT_TRUE(mHeard.until("alert_msg:unknow cmdId: -9"));
+    // The script's turn is queued just after the alert, by the socket's thread: it may come a delivery later.
+    ASSERT_TRUE(test::eventually([&] {
+        MTNotificationQueue::sharedNotificationQueue().drain();
+        return !mScript.empty();
+    }));
 
     EXPECT_EQ(mHeard.count("-20:one"), 1u);
     EXPECT_EQ(mHeard.count("-20:two"), 1u);
@@ -185,8 +190,13 @@ TEST_F(ClientSocketTest, ACloseFromAnotherThreadMovesTheClientToTheServerNowSet)
     connect("key");
     test::Peer next;
     ServerConfig::sharedServerConfig().setGameServer(0, "", "", "127.0.0.1", next.port());
-    std::thread([] { EXPECT_TRUE(socket().closeAndClean()); }).join();
-    EXPECT_FALSE(socket().getSocketLogined());
+    // The client is logged out until it has connected again, after its pause: long enough to look, however slow the
+    // machine.
+    socket().setRetryPause(1s);
+    std::thread([] {
+        EXPECT_TRUE(socket().closeAndClean());
+        EXPECT_FALSE(socket().getSocketLogined());
+    }).join();
     next.accept();
     EXPECT_EQ(next.frame().first, kCookieRequest);
     EXPECT_EQ(socket().getPort(), next.port());

@@ -283,16 +283,13 @@ void ActivityLayer::onBack428(const SCmd428&) {
 // ---- the scene ----
 
 engine::Ref<ActivityScene> ActivityScene::create() {
-    auto scene = engine::make<ActivityScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<ActivityScene>(kSceneId);
 }
 
 bool ActivityScene::init() {
     mListArrived = false;
     timers().everyFrame("activityStrip", [this](float) { update(); });
     BaseScene::init();
-    setSceneID(kSceneId);
     return true;
 }
 

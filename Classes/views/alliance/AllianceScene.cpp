@@ -214,13 +214,11 @@ void AllianceTiledLayer::onMenu(engine::Node*) {
 // The scene.
 
 engine::Ref<AllianceScene> AllianceScene::create() {
-    auto scene = engine::make<AllianceScene>();
-    return scene->init() ? scene : nullptr;
+    return createScene<AllianceScene>(kSceneId);
 }
 
 bool AllianceScene::init() {
     if (!BaseScene::init()) return false;
-    setSceneID(kSceneId);
     mMap = AllianceTiledLayer::createSelf(this, true);
 
     auto item = engine::MenuItemImage::create("icon/exclamation_chat_icon.png");

@@ -264,13 +264,10 @@ ArenaScene::ArenaScene() {
 }
 
 engine::Ref<ArenaScene> ArenaScene::create() {
-    auto scene = engine::make<ArenaScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<ArenaScene>(kSceneId);
 }
 
 bool ArenaScene::init() {
     BaseScene::init();
-    setSceneID(kSceneId);
     return ArenaLayer::createSelf(this, true) != nullptr;
 }

@@ -122,6 +122,10 @@ void registerBeauty(ScreenRegistry& registry) {
                                     }});
     registry.layout<BeautySaveLayer>("BeautySaveLayer", {.sample = [](BeautySaveLayer&) {
                                          beauty::sampleBeauties();
+                                         // A second beauty held away, by another player: two pages and their dots.
+                                         const uint64_t held = beauty::composeId(13, kSamplePlayer);
+                                         Player::sharedPlayer()->getPlayerBeautyRelationMap()[held] = {
+                                             held, 13, kSamplePlayer, "青云客", 90003, "吕布", 30, 5000, 35, 43000};
                                          engine::post(SCmd510::kNotification, SCmd510{});
                                      }});
     registry.scene(BeautyScene::kSceneId, [] { return engine::Ref<BaseScene>(BeautyScene::create()); });

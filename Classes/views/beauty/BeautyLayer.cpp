@@ -728,14 +728,11 @@ void BeautyLayer::onSaveBeatyMenu(engine::Node*) {
 // The scene.
 
 engine::Ref<BeautyScene> BeautyScene::create() {
-    auto scene = engine::make<BeautyScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<BeautyScene>(kSceneId);
 }
 
 bool BeautyScene::init() {
     BaseScene::init();
-    setSceneID(kSceneId);
     AudioManager::sharedAudioManager().runBeautyMusic();
     return true;
 }

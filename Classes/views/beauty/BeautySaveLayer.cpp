@@ -1,5 +1,6 @@
 #include "views/beauty/BeautySaveLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/model/Player.h"
@@ -22,6 +23,20 @@ namespace {
 
 // The page dots stand at a third of the window's height, over the list's foot.
 constexpr float kPageBarHeight = 0.35f;
+// The portrait stands between the dots and the list's top, this far from each, no larger than in the hall.
+constexpr float kPortraitMargin = 8;
+constexpr float kPortraitLargest = 0.78f;
+
+/// Places a page's portrait in the middle of the list's width, above its dots and below its top: the hall's cell
+/// stands for the whole window, the rescue list is lower and narrower.
+void fitPortrait(engine::Sprite& portrait, engine::Size area) {
+    const float bottom = engine::winSize().height * kPageBarHeight + kPortraitMargin;
+    const float top = area.height - kPortraitMargin;
+    const float height = portrait.contentSize().height;
+    if (height <= 0 || top <= bottom) return;
+    portrait.setScale(std::min(kPortraitLargest, (top - bottom) / height));
+    portrait.setPosition(area.width / 2, (bottom + top) / 2);
+}
 
 Player& player() {
     return *Player::sharedPlayer();
@@ -62,6 +77,8 @@ void BeautySaveTableViewDelegate::initTableView() {
                                        const auto& relations = player().getPlayerBeautyRelationMap();
                                        const auto held = relations.find(mList[static_cast<size_t>(row)]);
                                        if (held != relations.end()) portrait->showBeauty(held->second.beautyId);
+                                       if (engine::Sprite* figure = portrait->getBeautySprite())
+                                           fitPortrait(*figure, mSize);
                                    },
                                .paged = true,
                                .name = beauty::kRescueListName,

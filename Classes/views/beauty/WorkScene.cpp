@@ -31,14 +31,11 @@ engine::Ref<engine::MenuItemSprite> tabItem(const char* frame, int tag, WorkScen
 }  // namespace
 
 engine::Ref<WorkScene> WorkScene::create() {
-    auto scene = engine::make<WorkScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<WorkScene>(kSceneId);
 }
 
 bool WorkScene::init() {
     BaseScene::init();
-    setSceneID(kSceneId);
     initMenu();
     const int stored = EnterHelper::getArgForNodeName(kTabName);
     select(stored == kNoTab ? kDanceTab : stored);

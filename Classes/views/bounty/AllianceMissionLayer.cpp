@@ -6,6 +6,7 @@
 #include "data/model/ModelStore.h"
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
+#include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/lists/ScrollView.h"
@@ -28,6 +29,11 @@
 #include "views/components/TouchPriority.h"
 
 namespace bounty {
+
+uint32_t configAmount(const Json::Value& config, const std::string& member, const std::string& key) {
+    if (!config.isObject() || !config[member].isObject()) return 0;
+    return tables::jsonUInt(config[member][key], "base_mission mission_config");
+}
 
 bool isPunishing(uint32_t missionId) {
     return missionId - 9940u <= 3u;
@@ -79,6 +85,7 @@ constexpr const char* kCheckCount = "CHECK_COUNT";
 constexpr const char* kMarkerAnimation = "lightblue";
 constexpr uint16_t kShownProp = 4016;
 constexpr uint8_t kPublishCounter = 48;
+constexpr char kAccepterPrize[] = "accepter_prize";
 constexpr int kListTag = 2;
 constexpr int kHistoryTag = 3;
 constexpr int kBadgeTag = 10;
@@ -103,22 +110,17 @@ const tables::baseMission& missionRow(uint32_t missionId) {
     return tables::BaseMission::sharedBaseMission().getBaseMissionById(missionId);
 }
 
-int jsonInt(const Json::Value& object, const char* member, const char* key) {
-    const Json::Value& inner = object[member];
-    return inner.isObject() && inner[key].isNumeric() ? inner[key].asInt() : 0;
-}
-
 /// The accepter's prize of a mission row on sprites tagged 10, 20 ... and labels tagged 11, 21 ... of `holder`.
 void showPrize(engine::Node* holder, uint32_t missionId) {
     if (!holder) return;
-    const Json::Value& prize = missionRow(missionId).missionConfig["accepter_prize"];
-    if (!prize.isObject()) return;
+    const Json::Value& config = missionRow(missionId).missionConfig;
+    if (!config.isObject() || !config[kAccepterPrize].isObject()) return;
     int k = 10;
-    for (const std::string& letter : prize.getMemberNames()) {
+    for (const std::string& letter : config[kAccepterPrize].getMemberNames()) {
         if (auto* icon = holder->childByTag<engine::Sprite>(k))
             icon->initWithSpriteFrameName(BaseDataUtils::getIconNameByLetter(letter));
         if (auto* amount = holder->childByTag<engine::Label>(k + 1))
-            amount->setString(formatText("%d", prize[letter].asInt()));
+            amount->setString(formatText("%d", bounty::configAmount(config, kAccepterPrize, letter)));
         k += 10;
     }
 }
@@ -584,13 +586,13 @@ void AllianceMissionLayer::initPublishNode() {
         engine::Node* panel = slot(s);
         if (!panel) continue;
         if (auto* prize = panel->childByTag<engine::Label>(kSlotPrize))
-            prize->setString(
-                formatText("%d", jsonInt(missionRow(slotMission(s)).missionConfig, "publisher_prize", "am")));
+            prize->setString(formatText(
+                "%d", bounty::configAmount(missionRow(slotMission(s)).missionConfig, "publisher_prize", "am")));
         if (engine::Node* mark = panel->childByTag(kSlotMark)) mark->setVisible(s == 1);
     }
     if (mNeedMoneyLabelTTF)
-        mNeedMoneyLabelTTF->setString(
-            formatText("%d", jsonInt(missionRow(slotMission(mSlot)).missionConfig, "publisher_need", "m")));
+        mNeedMoneyLabelTTF->setString(formatText(
+            "%d", bounty::configAmount(missionRow(slotMission(mSlot)).missionConfig, "publisher_need", "m")));
     initNum();
 }
 
@@ -613,8 +615,8 @@ void AllianceMissionLayer::onPublishBtn(engine::Node* sender) {
     if (!sender || !sender->parent()) return;
     mSlot = static_cast<uint8_t>(sender->parent()->tag());
     if (mNeedMoneyLabelTTF)
-        mNeedMoneyLabelTTF->setString(
-            formatText("%d", jsonInt(missionRow(slotMission(mSlot)).missionConfig, "publisher_need", "m")));
+        mNeedMoneyLabelTTF->setString(formatText(
+            "%d", bounty::configAmount(missionRow(slotMission(mSlot)).missionConfig, "publisher_need", "m")));
     if (engine::Node* panel = slot(mSlot))
         if (engine::Node* mark = panel->childByTag(kSlotMark)) mark->setVisible(true);
 }
@@ -628,7 +630,7 @@ void AllianceMissionLayer::publishMission(engine::Node*) {
     if (publicationsLeft() < 1) {
         confirm(kNoneLeftTip, {}, send);
     } else {
-        confirm(kPublishTip, {jsonInt(row.missionConfig, "publisher_need", "m")}, send);
+        confirm(kPublishTip, {bounty::configAmount(row.missionConfig, "publisher_need", "m")}, send);
     }
 }
 

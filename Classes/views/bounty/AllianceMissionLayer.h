@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <json/value.h>
+
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -41,6 +43,10 @@ std::string taskText(uint8_t type, std::string_view pattern, std::string_view ma
 std::vector<uint32_t> listedMissions(uint32_t ownId, uint32_t playerId);
 /// Missions open for the player to take: published, not by the player.
 int openMissions(uint32_t playerId);
+/// A whole number of a mission row's configuration, `config[member][key]` (the publisher's silver, `publisher_need`
+/// "m"; a prize, `accepter_prize` "g" ...): 0 where the row has none or no object holds it, and 0 with a complaint
+/// where it is below 0 or past 32 bits, so that a bad row shows as that row's fault and the screen goes on.
+uint32_t configAmount(const Json::Value& config, const std::string& member, const std::string& key);
 }  // namespace bounty
 
 /// The detail of one mission, over the running scene.

@@ -91,3 +91,12 @@ void PropNode::initData(uint32_t propId, uint32_t count) {
     showKind(propId, count);
     run("normal");
 }
+
+void PropNode::initPicture(uint32_t propId) {
+    initData(propId, 0);
+    for (engine::Label* label : {mRubyNameLabelTTF.get(), mRubyNumLabelTTF.get()}) {
+        if (!label) continue;
+        label->setVisible(false);
+        label->setString("");
+    }
+}

@@ -69,6 +69,9 @@ public:
     void initData(const playerProp& prop);
     /// A prop kind and a count (a blank for 0); no record is kept.
     void initData(uint32_t propId, uint32_t count);
+    /// A prop kind's picture alone: its name and count emptied as well as hidden, since the icon's own timeline shows
+    /// them again.
+    void initPicture(uint32_t propId);
 
     engine::Sprite* getRubySpriteBg() const { return mRubySpriteBg; }
 

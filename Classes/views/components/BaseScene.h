@@ -71,6 +71,16 @@ private:
     engine::Ref<engine::Node> mTicker;
 };
 
+/// A new scene of type `T` known to the scene manager as `sceneId`, after its `init()`; null when that fails. Every
+/// scene's `create()` is this.
+template <class T>
+engine::Ref<T> createScene(int sceneId = BaseScene::kNoSceneId) {
+    auto scene = engine::make<T>();
+    scene->setSceneID(sceneId);
+    if (!scene->init()) return nullptr;
+    return scene;
+}
+
 /// Whether the player's current guide step shows its tip on the scene whose tag is `sceneTag`.
 bool guideBelongsToScene(uint16_t step, int sceneTag);
 

@@ -50,10 +50,17 @@ void sampleGoals() {
 void sampleCounters() {
     Player& player = *Player::sharedPlayer();
     player.getPlayerRole().roleLevel = 30;
-    player.getPlayFuncRow() = {52, 91, 172, 201};
+    // Travel, the elite, the escort, the arena, the beauties, the daily missions and the alliance are open; the
+    // day's counts stand part used, one prize waits and one activity is done.
+    player.getPlayFuncRow() = {30, 31, 52, 61, 91, 172, 201};
     auto& counters = player.getPlayerCdNumMap();
+    counters[21] = {21, 4, 0, 10, 0};
+    counters[23] = {23, 1, 0, 5, 0};
     counters[2] = {2, 2, 0, 5, 0};
+    counters[3] = {3, 0, 0, 5, 0};
     counters[7] = {7, 10, 0, 10, 0};
+    counters[24] = {24, 5, 0, 5, 1};
+    counters[26] = {26, 3, 0, 5, 0};
     counters[29] = {29, 10, 0, 10, 1};
     counters[25] = {25, 1, 0, 3, 0};
 }

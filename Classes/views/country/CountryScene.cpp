@@ -26,14 +26,11 @@ CountryScene::CountryScene() {
 }
 
 engine::Ref<CountryScene> CountryScene::create() {
-    auto scene = engine::make<CountryScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<CountryScene>(country::kSceneId);
 }
 
 bool CountryScene::init() {
     BaseScene::init();
-    setSceneID(country::kSceneId);
     auto bar = CountryMenuLayer::createSelf(this, true);
     if (!bar) return false;
     bar->setCurLayer(country::kBuildingsPage);

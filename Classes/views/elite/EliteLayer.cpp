@@ -100,14 +100,11 @@ std::vector<uint16_t> eliteIds() {
 // ---- scene ----
 
 engine::Ref<EliteScene> EliteScene::create() {
-    auto scene = engine::make<EliteScene>();
-    scene->init();
-    return scene;
+    return createScene<EliteScene>(kSceneId);
 }
 
 bool EliteScene::init() {
     BaseScene::init();
-    setSceneID(kSceneId);
     mFirstGuilder = true;
     return true;
 }

@@ -4,9 +4,7 @@
 #include "views/entry/SelectArmsLayer.h"
 
 engine::Ref<CreateRoleScene> CreateRoleScene::create() {
-    auto scene = engine::make<CreateRoleScene>();
-    scene->setSceneID(scene_id::kCreateRole);
-    scene->init();
+    auto scene = createScene<CreateRoleScene>(scene_id::kCreateRole);
     SelectArmsLayer::createSelf(scene, true);
     return scene;
 }

@@ -11,9 +11,7 @@ std::map<std::string, std::string> LauncherScene::commonSheets() {
 }
 
 engine::Ref<LauncherScene> LauncherScene::create() {
-    auto scene = engine::make<LauncherScene>();
-    scene->setSceneID(scene_id::kLauncher);
-    scene->init();
+    auto scene = createScene<LauncherScene>(scene_id::kLauncher);
     AnimationManager::sharedAnimationManager().loadAnimations("clickpoint");
     return scene;
 }

@@ -4,9 +4,7 @@
 #include "views/entry/LoginLayer.h"
 
 engine::Ref<LoginScene> LoginScene::create() {
-    auto scene = engine::make<LoginScene>();
-    scene->setSceneID(scene_id::kLogin);
-    scene->init();
+    auto scene = createScene<LoginScene>(scene_id::kLogin);
     LoginLayer::createSelf(scene, true);
     return scene;
 }

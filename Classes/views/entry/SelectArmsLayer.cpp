@@ -16,6 +16,10 @@ constexpr char kLayout[] = "SelectArmsLayer.ccbi";
 constexpr float kTapTurn = 0.2f;
 constexpr float kReleaseTurn = 0.1f;
 constexpr int kBobTag = 77;
+/// The carousel's depths: the item behind the other two while a drag carries them round, a side item, the front one.
+constexpr int kBehindZ = 98;
+constexpr int kSideZ = 99;
+constexpr int kFrontZ = 101;
 
 }  // namespace
 
@@ -120,23 +124,23 @@ void SelectArmsLayer::place(engine::Node* node, int markerTag, float scale, int 
 }
 
 void SelectArmsLayer::turnRightToFront(float duration) {
-    const int front = itemAt(1), left = itemAt(2), right = itemAt(3);
-    place(childByTag(left), kRightMarker, kSideScale, 99, duration);
-    place(childByTag(front), kLeftMarker, kSideScale, 99, duration);
-    place(childByTag(right), kFrontMarker, 1, 101, duration);
-    mSlots = {{1, right}, {2, front}, {3, left}};
-    mMoving = true;
-    // The turn ends when the moves do: the next bob never cuts a move short.
-    timers().once("actionOver", duration, [this] { actionOver(); });
+    turnToFront(true, duration);
 }
 
 void SelectArmsLayer::turnLeftToFront(float duration) {
+    turnToFront(false, duration);
+}
+
+void SelectArmsLayer::turnToFront(bool fromRight, float duration) {
     const int front = itemAt(1), left = itemAt(2), right = itemAt(3);
-    place(childByTag(right), kLeftMarker, kSideScale, 99, duration);
-    place(childByTag(front), kRightMarker, kSideScale, 99, duration);
-    place(childByTag(left), kFrontMarker, 1, 101, duration);
-    mSlots = {{1, left}, {2, right}, {3, front}};
+    // The side item comes forward, the front one takes the other side, and the other side item the incoming one's.
+    const int incoming = fromRight ? right : left, other = fromRight ? left : right;
+    place(childByTag(other), fromRight ? kRightMarker : kLeftMarker, kSideScale, kSideZ, duration);
+    place(childByTag(front), fromRight ? kLeftMarker : kRightMarker, kSideScale, kSideZ, duration);
+    place(childByTag(incoming), kFrontMarker, 1, kFrontZ, duration);
+    mSlots = {{1, incoming}, {2, fromRight ? front : other}, {3, fromRight ? other : front}};
     mMoving = true;
+    // The turn ends when the moves do: the next bob never cuts a move short.
     timers().once("actionOver", duration, [this] { actionOver(); });
 }
 
@@ -195,18 +199,18 @@ void SelectArmsLayer::onTouchMoved(const engine::Touch& touch) {
         right->setScale(kSideScale + ds);
         left->setPositionX(m12.x + d2x);
         const bool passed = right->scaleX() > front->scaleX();
-        left->setZOrder(98);
-        front->setZOrder(passed ? 99 : 101);
-        right->setZOrder(passed ? 101 : 99);
+        left->setZOrder(kBehindZ);
+        front->setZOrder(passed ? kSideZ : kFrontZ);
+        right->setZOrder(passed ? kFrontZ : kSideZ);
     } else {
         front->setPosition({m11.x + d1x, m11.y + d1y});
         left->setPosition({m12.x + d1x, m12.y - d1y});
         left->setScale(kSideScale + ds);
         right->setPositionX(m13.x - d2x);
         const bool passed = left->scaleX() > front->scaleX();
-        right->setZOrder(98);
-        front->setZOrder(passed ? 99 : 101);
-        left->setZOrder(passed ? 101 : 99);
+        right->setZOrder(kBehindZ);
+        front->setZOrder(passed ? kSideZ : kFrontZ);
+        left->setZOrder(passed ? kFrontZ : kSideZ);
     }
 }
 

@@ -62,6 +62,7 @@ private:
     engine::Node* item(int slot) const { return childByTag(itemAt(slot)); }
     engine::Vec2 marker(int tag) const;
     void place(engine::Node* node, int markerTag, float scale, int z, float duration);
+    void turnToFront(bool fromRight, float duration);
     void bob();
 
     int mSex = 1;

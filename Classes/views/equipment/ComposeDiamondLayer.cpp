@@ -88,11 +88,8 @@ void ComposeDiamondLayer::parts(LayoutParts& parts) {
     parts.member("mSilverNeed", mSilverNeed);
     parts.member("mBottomMenu", mBottomMenu);
     parts.handler("onComposeBtn", &ComposeDiamondLayer::onComposeBtn);
-    parts.handler("onCompMenu", &ComposeDiamondLayer::onCompMenu);
-    parts.handler("onEnchMenu", &ComposeDiamondLayer::onEnchMenu);
     parts.handler("onReturnMenu", &ComposeDiamondLayer::onReturnMenu);
-    parts.handler("onStMenu", &ComposeDiamondLayer::onStMenu);
-    parts.handler("onStrengMenu", &ComposeDiamondLayer::onStrengMenu);
+    tabParts(parts);
     parts.handler("composeCallBack", &ComposeDiamondLayer::composeCallBack);
     parts.handler("addAttributeCallBack", &ComposeDiamondLayer::addAttributeCallBack);
     parts.timeline("compose");
@@ -314,20 +311,4 @@ void ComposeDiamondLayer::onBack264(const SCmd264&) {
 void ComposeDiamondLayer::onReturnMenu(engine::Node*) {
     sound();
     screens().runScene(scene_id::kHome, true);
-}
-
-void ComposeDiamondLayer::onStrengMenu(engine::Node*) {
-    workshop::openTab(workshop::kStrengthenTab);
-}
-
-void ComposeDiamondLayer::onEnchMenu(engine::Node*) {
-    workshop::openTab(workshop::kEnchaseTab);
-}
-
-void ComposeDiamondLayer::onStMenu(engine::Node*) {
-    workshop::openTab(workshop::kStarTab);
-}
-
-void ComposeDiamondLayer::onCompMenu(engine::Node*) {
-    sound();
 }

@@ -14,6 +14,7 @@
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
 #include "views/equipment/WorkshopScene.h"
+#include "views/equipment/Workshops.h"
 
 namespace workshop {
 /// The gems of the strip, by player prop id: those that compose with three or more held, then those that compose
@@ -26,8 +27,9 @@ struct GemStack {
 std::vector<uint64_t> gemStrip(const std::vector<GemStack>& gems);
 }  // namespace workshop
 
-class ComposeDiamondLayer : public Screen<engine::Layer> {
+class ComposeDiamondLayer : public Screen<engine::Layer>, public workshop::TabBar {
 public:
+    ComposeDiamondLayer() : TabBar(workshop::kComposeTab) {}
     static constexpr int kResultSlot = 4;
     static constexpr int kButtonTag = 50;
     static constexpr int kTabMenuTag = 200;
@@ -45,10 +47,6 @@ public:
 
     void onComposeBtn(engine::Node* sender);
     void onReturnMenu(engine::Node* sender);
-    void onStrengMenu(engine::Node* sender);
-    void onEnchMenu(engine::Node* sender);
-    void onStMenu(engine::Node* sender);
-    void onCompMenu(engine::Node* sender);
     void composeCallBack(engine::Node* sender);
     void addAttributeCallBack(engine::Node* sender);
 

@@ -95,11 +95,8 @@ void EnchaseLayer::parts(LayoutParts& parts) {
     parts.handler("onPropMenu", &EnchaseLayer::onPropMenu);
     parts.handler("onTakeOffMenu", &EnchaseLayer::onTakeOffMenu);
     parts.handler("onPunchBtn", &EnchaseLayer::onPunchBtn);
-    parts.handler("onCompMenu", &EnchaseLayer::onCompMenu);
     parts.handler("onReturnMenu", &EnchaseLayer::onReturnMenu);
-    parts.handler("onEnchMenu", &EnchaseLayer::onEnchMenu);
-    parts.handler("onStMenu", &EnchaseLayer::onStMenu);
-    parts.handler("onStrengMenu", &EnchaseLayer::onStrengMenu);
+    tabParts(parts);
     parts.timeline("moveEnchasedLayer");
     parts.timeline("movePunchLayer");
     parts.timeline("movePropLayer");
@@ -515,20 +512,4 @@ void EnchaseLayer::onBack264(const SCmd264&) {
 void EnchaseLayer::onReturnMenu(engine::Node*) {
     sound();
     screens().runScene(scene_id::kHome, true);
-}
-
-void EnchaseLayer::onStrengMenu(engine::Node*) {
-    workshop::openTab(workshop::kStrengthenTab);
-}
-
-void EnchaseLayer::onEnchMenu(engine::Node*) {
-    sound();
-}
-
-void EnchaseLayer::onStMenu(engine::Node*) {
-    workshop::openTab(workshop::kStarTab);
-}
-
-void EnchaseLayer::onCompMenu(engine::Node*) {
-    workshop::openTab(workshop::kComposeTab);
 }

@@ -15,11 +15,13 @@
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
 #include "views/equipment/WorkshopScene.h"
+#include "views/equipment/Workshops.h"
 
 class EquipmentPager;
 
-class EnchaseLayer : public Screen<engine::Layer> {
+class EnchaseLayer : public Screen<engine::Layer>, public workshop::TabBar {
 public:
+    EnchaseLayer() : TabBar(workshop::kEnchaseTab) {}
     static constexpr int kPagerHolderTag = 1;
     static constexpr int kPagerTag = 67;
     static constexpr int kFirstSocketIcon = 7;
@@ -50,10 +52,6 @@ public:
     void onTakeOffMenu(engine::Node* sender);
     void onPunchBtn(engine::Node* sender);
     void onReturnMenu(engine::Node* sender);
-    void onStrengMenu(engine::Node* sender);
-    void onEnchMenu(engine::Node* sender);
-    void onStMenu(engine::Node* sender);
-    void onCompMenu(engine::Node* sender);
 
     uint32_t currentItem() const { return mItemId; }
     int mode() const { return mMode; }

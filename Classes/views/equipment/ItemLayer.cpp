@@ -204,13 +204,10 @@ void ItemLayer::onCloseMenu(engine::Node*) {
 // ---- ItemScene ----
 
 engine::Ref<ItemScene> ItemScene::create() {
-    auto scene = engine::make<ItemScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<ItemScene>(kSceneId);
 }
 
 bool ItemScene::init() {
     BaseScene::init();
-    setSceneID(kSceneId);
     return ItemLayer::createSelf(this, true) != nullptr;
 }

@@ -109,13 +109,10 @@ void StrengthenLayer::parts(LayoutParts& parts) {
     parts.member("mMakeBtn", mMakeBtn);
     parts.member("mStrengthenBtn", mStrengthenBtn);
     parts.handler("onChooseMenu", &StrengthenLayer::onChooseMenu);
-    parts.handler("onCompMenu", &StrengthenLayer::onCompMenu);
     parts.handler("onMaterialMenu", &StrengthenLayer::onMaterialMenu);
     parts.handler("onReturnMenu", &StrengthenLayer::onReturnMenu);
+    tabParts(parts);
     parts.handler("onNothing", &StrengthenLayer::onNothing);
-    parts.handler("onEnchMenu", &StrengthenLayer::onEnchMenu);
-    parts.handler("onStMenu", &StrengthenLayer::onStMenu);
-    parts.handler("onStrengMenu", &StrengthenLayer::onStrengMenu);
     parts.handler("onMakeBtn", &StrengthenLayer::onMakeBtn);
     parts.handler("onStrengthenBtn", &StrengthenLayer::onStrengthenBtn);
     parts.handler("onBackAni", &StrengthenLayer::onBackAni);
@@ -592,22 +589,6 @@ void StrengthenLayer::onReturnMenu(engine::Node*) {
     sound();
     closeChooser();
     screens().runScene(scene_id::kHome, true);
-}
-
-void StrengthenLayer::onStrengMenu(engine::Node*) {
-    sound();
-}
-
-void StrengthenLayer::onEnchMenu(engine::Node*) {
-    workshop::openTab(workshop::kEnchaseTab);
-}
-
-void StrengthenLayer::onStMenu(engine::Node*) {
-    workshop::openTab(workshop::kStarTab);
-}
-
-void StrengthenLayer::onCompMenu(engine::Node*) {
-    workshop::openTab(workshop::kComposeTab);
 }
 
 // ---- StrengthenScene ----

@@ -21,11 +21,13 @@
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
 #include "views/equipment/WorkshopScene.h"
+#include "views/equipment/Workshops.h"
 
 class EquipmentPager;
 
-class StrengthenLayer : public Screen<engine::Layer> {
+class StrengthenLayer : public Screen<engine::Layer>, public workshop::TabBar {
 public:
+    StrengthenLayer() : TabBar(workshop::kStrengthenTab) {}
     static constexpr int kTabMenuTag = 2000;
     static constexpr int kPagerHolderTag = 2;
     static constexpr int kPagerTag = 200;
@@ -51,10 +53,6 @@ public:
     void onMakeBtn(engine::Node* sender);
     void onNothing(engine::Node* sender);
     void onReturnMenu(engine::Node* sender);
-    void onStrengMenu(engine::Node* sender);
-    void onEnchMenu(engine::Node* sender);
-    void onStMenu(engine::Node* sender);
-    void onCompMenu(engine::Node* sender);
     void onBackAni(engine::Node* sender);
     void onCallBack(engine::Node* sender);
 

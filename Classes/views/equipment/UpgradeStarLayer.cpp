@@ -84,11 +84,8 @@ void UpgradeStarLayer::parts(LayoutParts& parts) {
     parts.member("mBombSprite", mBombSprite);
     parts.member("mLevel", mLevel);
     parts.handler("onUpgradeStarBtn", &UpgradeStarLayer::onUpgradeStarBtn);
-    parts.handler("onCompMenu", &UpgradeStarLayer::onCompMenu);
     parts.handler("onReturnMenu", &UpgradeStarLayer::onReturnMenu);
-    parts.handler("onEnchMenu", &UpgradeStarLayer::onEnchMenu);
-    parts.handler("onStMenu", &UpgradeStarLayer::onStMenu);
-    parts.handler("onStrengMenu", &UpgradeStarLayer::onStrengMenu);
+    tabParts(parts);
     parts.handler("callbackinit", &UpgradeStarLayer::callbackinit);
 }
 
@@ -354,20 +351,4 @@ void UpgradeStarLayer::callbackinit(engine::Node*) {
 void UpgradeStarLayer::onReturnMenu(engine::Node*) {
     sound();
     screens().runScene(scene_id::kHome, true);
-}
-
-void UpgradeStarLayer::onStrengMenu(engine::Node*) {
-    workshop::openTab(workshop::kStrengthenTab);
-}
-
-void UpgradeStarLayer::onEnchMenu(engine::Node*) {
-    workshop::openTab(workshop::kEnchaseTab);
-}
-
-void UpgradeStarLayer::onStMenu(engine::Node*) {
-    sound();
-}
-
-void UpgradeStarLayer::onCompMenu(engine::Node*) {
-    workshop::openTab(workshop::kComposeTab);
 }

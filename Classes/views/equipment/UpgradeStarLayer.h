@@ -17,11 +17,13 @@
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
 #include "views/equipment/WorkshopScene.h"
+#include "views/equipment/Workshops.h"
 
 class EquipmentPager;
 
-class UpgradeStarLayer : public Screen<engine::Layer> {
+class UpgradeStarLayer : public Screen<engine::Layer>, public workshop::TabBar {
 public:
+    UpgradeStarLayer() : TabBar(workshop::kStarTab) {}
     static constexpr int kPagerHolderTag = 1;
     static constexpr int kPagerTag = 5000;
     static constexpr int kUpgradeMenuTag = 2000;
@@ -42,10 +44,6 @@ public:
 
     void onUpgradeStarBtn(engine::Node* sender);
     void onReturnMenu(engine::Node* sender);
-    void onStrengMenu(engine::Node* sender);
-    void onEnchMenu(engine::Node* sender);
-    void onStMenu(engine::Node* sender);
-    void onCompMenu(engine::Node* sender);
     void callbackinit(engine::Node* sender);
     /// A star tier completed: its orb flies to its place.
     void fly();

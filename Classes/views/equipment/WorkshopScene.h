@@ -23,16 +23,7 @@ protected:
 template <class Derived, class Panel>
 class PanelScene : public WorkshopScene {
 public:
-    static engine::Ref<Derived> create() {
-        auto scene = engine::make<Derived>();
-        if (!scene->init()) return nullptr;
-        return scene;
-    }
-    bool init() override {
-        BaseScene::init();
-        setSceneID(Derived::kSceneId);
-        return true;
-    }
+    static engine::Ref<Derived> create() { return createScene<Derived>(Derived::kSceneId); }
     Panel* layer() const { return mLayer; }
 
 protected:

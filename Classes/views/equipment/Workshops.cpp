@@ -39,6 +39,37 @@ void openTab(int tab) {
     screens().runScene(sceneOfTab(tab), true);
 }
 
+void TabBar::onStrengMenu(engine::Node*) {
+    tapped(kStrengthenTab);
+}
+
+void TabBar::onEnchMenu(engine::Node*) {
+    tapped(kEnchaseTab);
+}
+
+void TabBar::onStMenu(engine::Node*) {
+    tapped(kStarTab);
+}
+
+void TabBar::onCompMenu(engine::Node*) {
+    tapped(kComposeTab);
+}
+
+void TabBar::tabParts(LayoutParts& parts) {
+    parts.handler("onCompMenu", &TabBar::onCompMenu);
+    parts.handler("onEnchMenu", &TabBar::onEnchMenu);
+    parts.handler("onStMenu", &TabBar::onStMenu);
+    parts.handler("onStrengMenu", &TabBar::onStrengMenu);
+}
+
+void TabBar::tapped(int tab) const {
+    if (tab == mOwnTab) {
+        AudioManager::sharedAudioManager().buttonEffect();
+    } else {
+        openTab(tab);
+    }
+}
+
 }  // namespace workshop
 
 namespace {

@@ -1,9 +1,11 @@
-// What the four workshops share: their tab bar and the register function of the equipment feature.
+// What the four workshops share: their tab bar and its handlers, and the register function of the equipment feature.
 #pragma once
 
 #include <optional>
 
 #include "engine/controls/Menu.h"
+#include "views/components/Screen.h"
+#include "views/equipment/WorkshopRules.h"
 
 class ScreenRegistry;
 
@@ -16,6 +18,28 @@ void highlightTab(engine::Menu* tabs, int tab);
 void initBottomMenu(engine::Menu* tabs, std::optional<int> maxStarOfItem);
 /// A tap on another workshop's tab: its scene, with a transition.
 void openTab(int tab);
+
+/// The tab bar's handlers of a workshop panel, which derives from it and names its own tab: another workshop's tab
+/// opens that workshop, the panel's own tab only sounds.
+class TabBar {
+public:
+    virtual ~TabBar() = default;
+
+    void onStrengMenu(engine::Node* sender);
+    void onEnchMenu(engine::Node* sender);
+    void onStMenu(engine::Node* sender);
+    void onCompMenu(engine::Node* sender);
+
+protected:
+    explicit TabBar(int ownTab) : mOwnTab(ownTab) {}
+    /// Names the four handlers among the panel's parts.
+    void tabParts(LayoutParts& parts);
+
+private:
+    void tapped(int tab) const;
+
+    int mOwnTab;
+};
 
 }  // namespace workshop
 

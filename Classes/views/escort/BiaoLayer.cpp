@@ -409,14 +409,11 @@ void BiaoLayer::onReturnMenu(engine::Node*) {
 // ---- the scene ----
 
 engine::Ref<BiaoScene> BiaoScene::create() {
-    auto scene = engine::make<BiaoScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<BiaoScene>(kSceneId);
 }
 
 bool BiaoScene::init() {
     BaseScene::init();
-    setSceneID(kSceneId);
     auto hall = BiaoLayer::createSelf(this, true);
     mHall = hall.get();
     return true;

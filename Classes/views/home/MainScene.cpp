@@ -24,15 +24,7 @@ MainScene::MainScene() {
 }
 
 engine::Ref<MainScene> MainScene::create() {
-    auto scene = engine::make<MainScene>();
-    scene->init();
-    return scene;
-}
-
-bool MainScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
-    return true;
+    return createScene<MainScene>(kSceneId);
 }
 
 void MainScene::initMain() {

@@ -16,7 +16,6 @@ public:
 
     MainScene();
     static engine::Ref<MainScene> create();
-    bool init() override;
 
     /// Takes the loading overlay away and builds the home layer once.
     void initMain();

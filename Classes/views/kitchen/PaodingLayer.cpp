@@ -453,15 +453,7 @@ void PaodingLayer::onBack122(const SCmd122&) {
 // ---- the scene ----
 
 engine::Ref<PaodingScene> PaodingScene::create() {
-    auto scene = engine::make<PaodingScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
-}
-
-bool PaodingScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
-    return true;
+    return createScene<PaodingScene>(kSceneId);
 }
 
 void PaodingScene::onEnter() {

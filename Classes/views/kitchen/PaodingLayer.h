@@ -97,7 +97,6 @@ class PaodingScene : public BaseScene {
 public:
     static constexpr int kSceneId = 232;
     static engine::Ref<PaodingScene> create();
-    bool init() override;
     PaodingLayer* layer() const { return mLayer; }
 
 protected:

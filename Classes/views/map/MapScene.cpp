@@ -153,14 +153,11 @@ void MapLayer::onReturnBtn(engine::Node*) {
 // ---- the scene ----
 
 engine::Ref<MapScene> MapScene::create() {
-    auto scene = engine::make<MapScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<MapScene>(kSceneId);
 }
 
 bool MapScene::init() {
     BaseScene::init();
-    setSceneID(kSceneId);
     Player& player = *Player::sharedPlayer();
     const uint16_t chapter = player.getChapterIdSelected();
     // No chapter chosen, or already there: the walk would have nowhere to go.

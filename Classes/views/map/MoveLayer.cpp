@@ -84,9 +84,7 @@ void WorldLayer::onMenu(engine::Node*) {
 }
 
 engine::Ref<WorldMapScene> WorldMapScene::create() {
-    auto scene = engine::make<WorldMapScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<WorldMapScene>();
 }
 
 bool WorldMapScene::init() {

@@ -192,14 +192,11 @@ void PackageLayer::onBack112(const SCmd112&) {
 // ---- the scene ----
 
 engine::Ref<PackageScene> PackageScene::create() {
-    auto scene = engine::make<PackageScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<PackageScene>(kSceneId);
 }
 
 bool PackageScene::init() {
     BaseScene::init();
-    setSceneID(kSceneId);
     auto layer = PackageLayer::createSelf(this, false);
     if (!layer) return false;
     addChild(layer, kLayerZ);

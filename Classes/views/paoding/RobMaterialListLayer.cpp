@@ -73,14 +73,7 @@ void RobMaterialListCell::onEnter() {
 void RobMaterialListCell::set(uint32_t propId) {
     mPropId = propId;
     const tables::baseProp prop = tables::BaseProp::sharedBaseProp().getBasePropById(propId);
-    if (mPropNode) {
-        mPropNode->initData(propId, 0);
-        for (engine::Label* label : {mPropNode->getRubyNameLabelTTF(), mPropNode->getRubyNumLabelTTF()}) {
-            if (!label) continue;
-            label->setVisible(false);
-            label->setString("");
-        }
-    }
+    if (mPropNode) mPropNode->initPicture(propId);
     if (mPropName) mPropName->setString(prop.name);
     if (mPropDesc) mPropDesc->setString(tables::BasePropRob::sharedBasePropRob().getBasePropRobById(propId).robText);
     if (auto* menu = childByTag<engine::Menu>(kMenuTag)) menu->setTouchPriority(kMenuPriority);

@@ -76,9 +76,7 @@ void GuessRubyLayer::sellRuby(engine::Node*) {}
 // ---- the scene ----
 
 engine::Ref<PaoshangScene> PaoshangScene::create() {
-    auto scene = engine::make<PaoshangScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<PaoshangScene>();
 }
 
 bool PaoshangScene::init() {

@@ -210,15 +210,7 @@ FirstRechargeScene::FirstRechargeScene() {
 }
 
 engine::Ref<FirstRechargeScene> FirstRechargeScene::create() {
-    auto scene = engine::make<FirstRechargeScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
-}
-
-bool FirstRechargeScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
-    return true;
+    return createScene<FirstRechargeScene>(kSceneId);
 }
 
 void FirstRechargeScene::onEnter() {

@@ -88,7 +88,6 @@ public:
     static constexpr int kSceneId = 233;
     FirstRechargeScene();
     static engine::Ref<FirstRechargeScene> create();
-    bool init() override;
     RechargeFirstPrize* prize() const { return mPrize; }
 
 protected:

@@ -487,15 +487,7 @@ void RoleLayer::onBack145(const SCmd145&) {
 // ---- RoleScene ----
 
 engine::Ref<RoleScene> RoleScene::create() {
-    auto scene = engine::make<RoleScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
-}
-
-bool RoleScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
-    return true;
+    return createScene<RoleScene>(kSceneId);
 }
 
 void RoleScene::onEnter() {

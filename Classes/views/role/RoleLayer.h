@@ -114,7 +114,6 @@ class RoleScene : public BaseScene {
 public:
     static constexpr int kSceneId = 70;
     static engine::Ref<RoleScene> create();
-    bool init() override;
     RoleLayer* layer() const { return mLayer; }
 
 protected:

@@ -288,15 +288,7 @@ void SecretLayer::onReturnMenu(engine::Node*) {
 // ---- the scene ----
 
 engine::Ref<SecretScene> SecretScene::create() {
-    auto scene = engine::make<SecretScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
-}
-
-bool SecretScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
-    return true;
+    return createScene<SecretScene>(kSceneId);
 }
 
 void SecretScene::onEnter() {

@@ -146,7 +146,6 @@ class SecretScene : public BaseScene {
 public:
     static constexpr int kSceneId = 139;
     static engine::Ref<SecretScene> create();
-    bool init() override;
     SecretLayer* layer() const { return mLayer; }
     void onBack310(const SCmd310&);
 

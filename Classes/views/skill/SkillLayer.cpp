@@ -336,15 +336,7 @@ SkillScene::SkillScene() {
 }
 
 engine::Ref<SkillScene> SkillScene::create() {
-    auto scene = engine::make<SkillScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
-}
-
-bool SkillScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
-    return true;
+    return createScene<SkillScene>(kSceneId);
 }
 
 void SkillScene::onEnter() {

@@ -117,7 +117,6 @@ public:
     static constexpr int kSceneId = 136;
     SkillScene();
     static engine::Ref<SkillScene> create();
-    bool init() override;
     SkillLayer* layer() const { return mLayer; }
 
 protected:

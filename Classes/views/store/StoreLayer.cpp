@@ -74,15 +74,7 @@ void BottomTableViewCell::parts(LayoutParts& parts) {
 void BottomTableViewCell::set(uint16_t propId) {
     mPropId = propId;
     const tables::baseProp prop = tables::BaseProp::sharedBaseProp().getBasePropById(propId);
-    if (mPropNode) {
-        mPropNode->initData(propId, 0);
-        // Emptied as well as hidden: the icon's own timeline shows them again.
-        for (engine::Label* label : {mPropNode->getRubyNameLabelTTF(), mPropNode->getRubyNumLabelTTF()}) {
-            if (!label) continue;
-            label->setVisible(false);
-            label->setString("");
-        }
-    }
+    if (mPropNode) mPropNode->initPicture(propId);
     if (mPropName) mPropName->setString(prop.name);
     if (mPropDesc) mPropDesc->setString(prop.storeDescription);
     const store::UnitPrice price = store::unitPrice(prop);
@@ -270,14 +262,11 @@ void StoreLayer::onBack264(const SCmd264&) {
 // ---- the scene ----
 
 engine::Ref<StoreScene> StoreScene::create() {
-    auto scene = engine::make<StoreScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<StoreScene>(kSceneId);
 }
 
 bool StoreScene::init() {
     BaseScene::init();
-    setSceneID(kSceneId);
     auto layer = StoreLayer::createSelf(this, false);
     if (!layer) return false;
     addChild(layer);

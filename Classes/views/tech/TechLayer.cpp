@@ -315,15 +315,7 @@ void TechLayer::onReturnMenu(engine::Node*) {
 // ---- the scene ----
 
 engine::Ref<TechScene> TechScene::create() {
-    auto scene = engine::make<TechScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
-}
-
-bool TechScene::init() {
-    BaseScene::init();
-    setSceneID(kSceneId);
-    return true;
+    return createScene<TechScene>(kSceneId);
 }
 
 void TechScene::onEnter() {

@@ -81,7 +81,6 @@ class TechScene : public BaseScene {
 public:
     static constexpr int kSceneId = 12;
     static engine::Ref<TechScene> create();
-    bool init() override;
     TechLayer* layer() const { return mLayer; }
 
 protected:

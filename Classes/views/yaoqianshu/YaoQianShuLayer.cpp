@@ -156,13 +156,10 @@ void YaoQianShuLayer::back(engine::Node*) {
 void YaoQianShuLayer::bat(engine::Node*) {}
 
 engine::Ref<YaoQianShuLayerScene> YaoQianShuLayerScene::create() {
-    auto scene = engine::make<YaoQianShuLayerScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<YaoQianShuLayerScene>(kSceneId);
 }
 
 bool YaoQianShuLayerScene::init() {
     BaseScene::init();
-    setSceneID(kSceneId);
     return YaoQianShuLayer::createSelf(this, true) != nullptr;
 }

@@ -536,13 +536,10 @@ YouLiScene::YouLiScene() {
 }
 
 engine::Ref<YouLiScene> YouLiScene::create() {
-    auto scene = engine::make<YouLiScene>();
-    if (!scene->init()) return nullptr;
-    return scene;
+    return createScene<YouLiScene>(kSceneId);
 }
 
 bool YouLiScene::init() {
     BaseScene::init();
-    setSceneID(kSceneId);
     return YouLiLayer::createSelf(this, true) != nullptr;
 }

@@ -11,6 +11,7 @@
 #include "net/protocol/messages/Alliance.h"
 #include "net/protocol/messages/AllianceMission.h"
 #include "net/protocol/requests/Alliance.h"
+#include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Scene.h"
@@ -45,7 +46,9 @@ using test::findIn;
 
 class AllianceScreensTest : public testing::Test {
 protected:
+    // The countdowns read the wall clock: a still one keeps a slow run from moving what they show.
     AllianceScreensTest() {
+        gameclock::setClockSource(clock);
         player().resetPlayer();
         alliance::sampleAlliance();
         standIns = test::recordOpenings({"allianceWar", "allianceShop", "allianceMission", "chat"}, opened);
@@ -53,6 +56,7 @@ protected:
     ~AllianceScreensTest() override {
         EnterHelper::resetEnterArgsMap();
         player().resetPlayer();
+        gameclock::setClockSource(nullptr);
     }
 
     /// Whether the last request of its number that was sent is `expected`.
@@ -69,6 +73,7 @@ protected:
         player().getAllianceMemberMap()[player().getPlayerRole().playerId].positionId = post;
     }
 
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(1'798'509'600, 8 * 3600);
     test::Driver driver;
     std::vector<test::ScopedOpener> standIns;
     BaseScene& scene = driver.newScene();
@@ -252,10 +257,12 @@ TEST_F(AllianceScreensTest, TheMapsPanelBadgesAndCountdown) {
     EXPECT_FALSE(map->childByTag(AllianceTiledLayer::kCountdownTag)->isVisible());
     driver.wait(0.6f);
     EXPECT_TRUE(map->childByTag(AllianceTiledLayer::kCountdownTag)->isVisible());
-    // Counted from the record's arrival by the clock, which a slow machine may have moved on a second.
+    // Counted from the record's arrival by the clock.
     const auto* countdown = map->childByTag<engine::Label>(AllianceTiledLayer::kCountdownTag);
-    EXPECT_TRUE(countdown->string() == "宗派将于 01:02:05 后解散" || countdown->string() == "宗派将于 01:02:04 后解散")
-        << countdown->string();
+    EXPECT_EQ(countdown->string(), "宗派将于 01:02:05 后解散");
+    clock->advance(1);
+    driver.wait(1);
+    EXPECT_EQ(countdown->string(), "宗派将于 01:02:04 后解散");
     for (const auto& child : map->badges()->children()) EXPECT_NE(child->tag(), 2013);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <gtest/gtest.h>
+#include <json/reader.h>
 
 #include "data/model/ModelStore.h"
 #include "data/model/Player.h"
@@ -12,6 +13,7 @@
 #include "net/protocol/messages/AllianceMission.h"
 #include "net/protocol/requests/Alliance.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
 #include "views/bounty/AllianceMissionLayer.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
@@ -23,6 +25,34 @@ Player& player() {
 }
 
 constexpr uint32_t kMe = 10001;
+
+TEST(AllianceMissionRulesTest, ARowsConfigurationReadsAsAWholeNumberOrZero) {
+    struct Case {
+        const char* config;
+        uint32_t expected;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {R"({"publisher_need": {"m": 5000}})", 5000, nullptr},
+        {R"({"publisher_need": {"g": 20}})", 0, nullptr},
+        {R"({"publisher_need": {"m": "5000"}})", 0, nullptr},
+        {R"({"publisher_need": 5000})", 0, nullptr},
+        {R"([{"publisher_need": {"m": 5000}}])", 0, nullptr},
+        {"null", 0, nullptr},
+        // Past what a number of the screen reads: one complaint, and the screen goes on with 0.
+        {R"({"publisher_need": {"m": -5000}})", 0, "table base_mission mission_config: -5000 is no id or amount"},
+        {R"({"publisher_need": {"m": 1e12}})", 0,
+         "table base_mission mission_config: 1000000000000 is no id or amount"},
+    };
+    for (const Case& c : cases) {
+        Json::Value config;
+        ASSERT_TRUE(Json::Reader().parse(c.config, config)) << c.config;
+        EXPECT_EQ(bounty::configAmount(config, "publisher_need", "m"), c.expected) << c.config;
+        if (c.complaint) {
+            EXPECT_TRUE(test::complained(c.complaint)) << c.config;
+        }
+    }
+}
 
 class AllianceMissionTest : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // Every registered layout, built and put on stage as a player would meet it. With YAV_SCREENS_DIR set (`./check
-// screens`), each is also photographed at the phone sizes the game must fit.
+// screens`), each is also photographed at the phone sizes the game must fit; YAV_SCREENS_ONLY limits that to the
+// classes it names, separated by commas.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -159,6 +160,14 @@ TEST(ScreensTest, NamesWithNothingBehindThemBuildAnEmptyNodeAndAreNotScreens) {
     }
 }
 
+/// Whether `name` is among the classes that YAV_SCREENS_ONLY names ("BagLayer,WildLayer"), or it names none.
+bool chosen(const std::string& name) {
+    const char* only = std::getenv("YAV_SCREENS_ONLY");
+    if (!only || !*only) return true;
+    const std::string list = std::string(",") + only + ",";
+    return list.find("," + name + ",") != std::string::npos;
+}
+
 TEST(ScreensTest, EveryScreenShowsItsSampleWithoutAComplaint) {
     const char* folder = std::getenv("YAV_SCREENS_DIR");
     struct Size {
@@ -168,6 +177,7 @@ TEST(ScreensTest, EveryScreenShowsItsSampleWithoutAComplaint) {
     for (const Size size : sizes) {
         test::Driver driver({.width = size.width, .height = size.height});
         for (const auto& entry : screens().layoutClasses()) {
+            if (!chosen(entry.name)) continue;
             SCOPED_TRACE(entry.name + " at " + std::to_string(size.width) + "x" + std::to_string(size.height));
             ASSERT_NE(showOnStage(driver, entry), nullptr);
             if (!folder) continue;

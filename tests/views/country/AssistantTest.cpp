@@ -151,8 +151,9 @@ TEST_F(AssistantTest, TheListFollowsTheCategoryAndTheGoalButtonShowsTheGoalPage)
     driver.step();
     auto* list = findIn<AssistantTableViewDelegate>(*popup);
     ASSERT_TRUE(list);
-    // Daily category: the daily missions have no menu and are not listed; the arena's finished row goes last.
-    EXPECT_EQ(list->getTableViewData(), (std::vector<uint32_t>{2, 7}));
+    // Daily category: the daily missions have no menu and are not listed; the escort's rows are open, travel, the
+    // elite and the beauties' locked rows follow in their order, and the arena's finished row goes last.
+    EXPECT_EQ(list->getTableViewData(), (std::vector<uint32_t>{2, 3, 21, 23, 24, 26, 7}));
     engine::post(assistant::kClickTop, 2);
     driver.step();
     EXPECT_EQ(list->category(), 2);

@@ -1,6 +1,6 @@
 """The theme: panels, buttons, frames, tabs, bars, badges, the close button, resource icons and digits.
 
-Each generator takes the picture's parameters from its line in content/art/theme.txt and returns a Drawing whose own
+Each generator takes the picture's parameters from its line in content/art/theme.pictures and returns a Drawing whose own
 size is the design size (the low tier); the high tier renders the same drawing at twice the size.
 """
 from art import palette as P
@@ -32,6 +32,20 @@ def chamfer(x, y, w, h, c):
     )
 
 
+# A panel's corner curls: each starts this far in from both edges, runs CURL_SIZE further in and is stroked this wide.
+CURL_START = 10
+CURL_SIZE = 9
+CURL_STROKE = 1.3
+
+
+def curl_reach(curls="1", border="full", **_):
+    """How far in from each edge the corner curls of a panel with these keys reach, in points (0 for none): a screen
+    that cuts the panel in nine keeps its corners at least this wide, or the curls are stretched along the edges."""
+    if curls == "0" or border == "thin":
+        return 0
+    return CURL_START + CURL_SIZE + CURL_STROKE / 2
+
+
 def corner_curl(x, y, sx, sy, size, colour):
     """A small cloud curl in a panel's corner, mirrored by (sx, sy) to face inwards."""
     s = size
@@ -40,7 +54,7 @@ def corner_curl(x, y, sx, sy, size, colour):
         f"M{x + sx * s * 0.35:g},{y + sy * s * 0.75:g} a{s * 0.2:g},{s * 0.2:g} 0 1 {1 if sx * sy > 0 else 0} "
         f"{sx * s * 0.4:g},{-sy * s * 0.4:g}"
     )
-    return path(d, fill="none", stroke=colour, stroke_width=1.3, stroke_linecap="round")
+    return path(d, fill="none", stroke=colour, stroke_width=CURL_STROKE, stroke_linecap="round")
 
 
 def panel(width="96", height="96", tone="parchment", curls="1", border="full"):
@@ -75,8 +89,9 @@ def panel(width="96", height="96", tone="parchment", curls="1", border="full"):
               stroke_opacity=0.7),
     )
     if curls != "0":
-        for x, y, sx, sy in ((10, 10, 1, 1), (w - 10, 10, -1, 1), (10, h - 10, 1, -1), (w - 10, h - 10, -1, -1)):
-            d.add(corner_curl(x, y, sx, sy, 9, curl))
+        c = CURL_START
+        for x, y, sx, sy in ((c, c, 1, 1), (w - c, c, -1, 1), (c, h - c, 1, -1), (w - c, h - c, -1, -1)):
+            d.add(corner_curl(x, y, sx, sy, CURL_SIZE, curl))
     return d
 
 
