@@ -27,6 +27,24 @@ function(yav_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+# yav_unity_batches(<target> <source>...): in a unity build (YAV_UNITY, as CI builds), a few sources of the target are
+# compiled as one, but never two that each define a name of their own alike.
+# The batches are made as the build is configured: a build already configured keeps them.
+set(YAV_UNITY_BATCH 8 CACHE STRING "Sources compiled as one in a unity build")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/unity_batches.py)
+function(yav_unity_batches target)
+    if(NOT YAV_UNITY)
+        return()
+    endif()
+    execute_process(COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/unity_batches.py ${YAV_UNITY_BATCH} ${ARGN}
+        OUTPUT_VARIABLE pairs COMMAND_ERROR_IS_FATAL ANY)
+    while(pairs)
+        list(POP_FRONT pairs source batch)
+        set_property(SOURCE ${source} PROPERTY UNITY_GROUP ${target}_${batch})
+    endwhile()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # yav_layer(<name> <folder>... [EXCLUDE <path>...] [HEADERS <set>] [PUBLIC <target>...] [PRIVATE <target>...])
 function(yav_layer name)
     cmake_parse_arguments(arg "" HEADERS "EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
@@ -35,6 +53,7 @@ function(yav_layer name)
     endif()
     yav_sources(sources ${arg_UNPARSED_ARGUMENTS} EXCLUDE ${arg_EXCLUDE})
     add_library(${name} STATIC ${sources})
+    yav_unity_batches(${name} ${sources})
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     target_precompile_headers(${name} REUSE_FROM ${arg_HEADERS})
 endfunction()

@@ -19,6 +19,14 @@ endif()
 add_link_options(-pthread)
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes ${PROJECT_SOURCE_DIR}/libs)
 
+# A unity build compiles a few sources of each large target as one: quicker from scratch, slower after an edit. Every
+# source but the first of a batch is then an included file, where GCC takes a local type in a member for one of a
+# header's.
+option(YAV_UNITY "Compile a few sources as one" OFF)
+if(YAV_UNITY)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
+
 # GCC 12 reports overlapping copies inside std::string that cannot happen.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
@@ -31,6 +39,14 @@ endif()
 find_program(MOLD mold)
 if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
+elseif(MOLD)
+    # A cross compiler looks for its own linker by its target's name: mold links for any target, as the ld of its
+    # own folder.
+    get_filename_component(mold_home ${MOLD} REALPATH)
+    get_filename_component(mold_home ${mold_home}/../../libexec/mold ABSOLUTE)
+    if(EXISTS ${mold_home}/ld)
+        add_link_options(-B${mold_home})
+    endif()
 endif()
 
 # Thin archives: relinking after one edit copies no object file.

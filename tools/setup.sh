@@ -23,12 +23,18 @@ packages() {
     awk -v group="[$1]" '/^\[/ { on = ($0 == group); next } on && !/^#/' tools/packages.txt
 }
 
-# build PRESET [TARGET...]: configures build/PRESET on first use, then builds.
+# build PRESET [TARGET...]: configures build/PRESET on first use, then builds. With YAV_UNITY=ON (as CI sets it) or
+# OFF, the build is configured again as a unity build or as a plain one where it isn't that already.
 build() {
-    local preset=$1
+    local preset=$1 unity=()
     shift
     say "Building ($preset)"
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+    if [[ -n ${YAV_UNITY:-} ]]; then
+        unity=(-DYAV_UNITY="$YAV_UNITY")
+        grep -qx "YAV_UNITY:BOOL=$YAV_UNITY" "build/$preset/CMakeCache.txt" 2>/dev/null ||
+            rm -f "build/$preset/build.ninja"
+    fi
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" "${unity[@]}" --log-level=WARNING >/dev/null
     cmake --build "build/$preset" ${1:+--target "$@"}
 }
 

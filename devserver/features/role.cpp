@@ -44,14 +44,14 @@ const std::map<uint16_t, std::array<StrengthenWay, 3>> kStrengthenWays = {
     {10, {{{3001, 2, 400}, {3001, 2, 1000}, {0, 0, 0}}}},
     {20, {{{3001, 3, 800}, {3001, 3, 2000}, {0, 0, 0}}}}};
 /// What an item at its top level is made into: the recipe, the item made, and the material with its count.
-struct Recipe {
+struct ItemRecipe {
     uint16_t recipe;
     uint16_t made;
     uint16_t from;
     uint32_t material;
     uint32_t count;
 };
-constexpr std::array<Recipe, 2> kRecipes = {{{5101, 111, 101, 3001, 3}, {5102, 112, 102, 3001, 2}}};
+constexpr std::array<ItemRecipe, 2> kRecipes = {{{5101, 111, 101, 3001, 3}, {5102, 112, 102, 3001, 2}}};
 constexpr uint32_t kStrengthenSilverMultiple = 10;
 
 const ItemFacts* factsOf(uint16_t itemId) {
@@ -171,7 +171,7 @@ void make(Exchange& exchange, const CCmd174& request) {
     Account* account = playing(exchange);
     if (!account) return;
     Role& role = *account->role;
-    const auto recipe = std::ranges::find(kRecipes, static_cast<uint16_t>(request.propId), &Recipe::recipe);
+    const auto recipe = std::ranges::find(kRecipes, static_cast<uint16_t>(request.propId), &ItemRecipe::recipe);
     if (recipe == kRecipes.end()) return exchange.refuse(kRefusedRequest, "没有这张图谱");
     playerItem* item = nullptr;
     for (playerItem& owned : role.items.playerItemRow) {

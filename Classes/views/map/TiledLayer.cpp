@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kHomeSceneId = 10;
+constexpr int kHomeScene = 10;
 constexpr int kFigureZBase = 999999;
 constexpr int kNameTag = 1;
 /// The own figure always reports this direction.
@@ -299,7 +299,7 @@ void TiledLayer::updateData() {
 
 void TiledLayer::onRefreshOnlinePlayer() {
     auto* scene = dynamic_cast<BaseScene*>(engine::director().runningScene());
-    if (!scene || scene->getSceneID() != kHomeSceneId || !mOthers) return;
+    if (!scene || scene->getSceneID() != kHomeScene || !mOthers) return;
     Player& player = *Player::sharedPlayer();
     const auto& online = player.getOnlinePlayerMap();
     for (auto it = mFigures.begin(); it != mFigures.end();) {
