@@ -200,7 +200,8 @@ void TechTableViewCell::initTech(int index) {
 
 void TechTableViewCell::onTechBtn(engine::Node* sender) {
     const playerTech& stored = Player::sharedPlayer()->getPlayerTech();
-    if (!sender || mTech != stored.techId || sender->tag() != stored.techLevel + 1) return;
+    // The next level is the stored one's, counted wide: a pushed level may be the field's highest.
+    if (!sender || mTech != stored.techId || sender->tag() != int64_t{stored.techLevel} + 1) return;
     AudioManager::sharedAudioManager().buttonEffect();
     CCmd211 request;
     request.techId = mTech;

@@ -1,5 +1,6 @@
 // The tech totems: where the player stands, the totals of what is learned, the pages and their nodes, the requests
 // a tap sends, and the feedback of a reply, which always gives the touches back.
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,16 @@ TEST_F(TechTest, TheCurrentTechsPageShowsItsNextLevelAndTheTapAsksForIt) {
     expected.techId = 2;
     expected.techLevel = 0;
     EXPECT_EQ(driver.sent().front().body, wire::pack(expected));
+}
+
+TEST_F(TechTest, APushedLevelAtItsFieldsHighestAsksForNothing) {
+    stand(2, 0);
+    enter();
+    ASSERT_NE(page(1), nullptr);
+    stand(2, std::numeric_limits<int32_t>::max());
+    driver.clearSent();
+    page(1)->onTechBtn(node(1, 1));
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{});
 }
 
 TEST_F(TechTest, ALevelLearnedLightsTheNodeMovesTheTipAndGivesTheTouchesBack) {
