@@ -110,10 +110,13 @@ void registerCountry(ScreenRegistry& registry) {
         engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
         if (parent) CountrySelectLayer::createSelf(parent, true);
     });
-    // The daily assistant: from the home screen (once, by its tag) and from a lost fight.
+    // The daily assistant: from the home screen (once, by its tag) and from a lost fight. One at a time: the lost
+    // fight's menu sees touches before the popup, and its button would stack copies that one tap acts on together.
     registry.opener("assistant", [](const OpenArgs& args) {
         engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();
         if (!parent || (args.id != 0 && parent->childByTag(static_cast<int>(args.id)))) return;
+        for (const auto& child : parent->children())
+            if (dynamic_cast<AssistantLayer*>(child.get())) return;
         if (auto popup = AssistantLayer::createSelf(parent, true)) {
             if (args.id != 0) popup->setTag(static_cast<int>(args.id));
         }

@@ -14,6 +14,8 @@
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/TransitionScene.h"
+#include "views/country/AssistantLayer.h"
+#include "views/country/GoalLayer.h"
 #include "views/fight/FightHelperNode.h"
 #include "views/fight/FightLayer.h"
 #include "views/fight/FightResult.h"
@@ -370,6 +372,31 @@ TEST_F(FightTest, ADefeatOffersTheRoadsThatAreOpenAndItsCornerLeaves) {
             }
         }
     }
+    // Its menu sees touches before the assistant it opens: tapped again, it opens no second one.
+    const auto assistants = [] {
+        int count = 0;
+        for (const auto& child : engine::director().runningScene()->children())
+            count += dynamic_cast<AssistantLayer*>(child.get()) != nullptr;
+        return count;
+    };
+    const auto closeAssistant = [&] {
+        for (const auto& child : engine::director().runningScene()->children())
+            if (auto* assistant = dynamic_cast<AssistantLayer*>(child.get())) {
+                assistant->close(nullptr);
+                break;
+            }
+        driver.step();
+    };
+    panel->tostrong(nullptr);
+    panel->tostrong(nullptr);
+    driver.step();
+    EXPECT_EQ(assistants(), 1);
+    closeAssistant();
+    EXPECT_EQ(assistants(), 0);
+    panel->tostrong(nullptr);
+    driver.step();
+    EXPECT_EQ(assistants(), 1) << "closed, it opens again";
+    closeAssistant();
     ASSERT_TRUE(driver.tap("重播"));
     driver.wait(40);
     EXPECT_EQ(panels(), 1);
