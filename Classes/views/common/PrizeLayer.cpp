@@ -362,14 +362,23 @@ void runUpGuanZhiSprite(uint8_t honorId) {
     auto& honors = tables::BaseHonor::sharedBaseHonor();
     const tables::baseHonor fresh = honors.getBaseHonorById(honorId);
     const tables::baseHonor old = honors.getBaseHonorById(static_cast<uint8_t>(honorId - 1));
-    auto gain = [](const Json::Value& now, const Json::Value& before) {
-        return static_cast<int64_t>(now.asDouble()) - static_cast<int64_t>(before.asDouble());
+    // A member of an object column, null where the column is no object: the first rank's addition is "[]".
+    auto member = [](const Json::Value& column, const char* key) {
+        return column.isObject() ? column[key] : Json::Value();
+    };
+    auto amount = [&](const Json::Value& column, const char* key) {
+        const Json::Value value = member(column, key);
+        return value.isNumeric() ? static_cast<int64_t>(value.asDouble()) : int64_t{0};
+    };
+    auto salary = [&](const tables::baseHonor& honor) { return amount(honor.salary, "m"); };
+    auto addition = [&](const tables::baseHonor& honor, const char* key) {
+        return amount(member(honor.addition, "1"), key);
     };
     const std::pair<const char*, int64_t> rows[] = {
-        {"text/guanzhi/meirifenglu.png", gain(fresh.salary["m"], old.salary["m"])},
-        {"text/guanzhi/fangyu.png", gain(fresh.addition["1"]["defence"], old.addition["1"]["defence"])},
-        {"text/guanzhi/shengming.png", gain(fresh.addition["1"]["hp"], old.addition["1"]["hp"])},
-        {"text/guanzhi/gongji.png", gain(fresh.addition["1"]["attack"], old.addition["1"]["attack"])},
+        {"text/guanzhi/meirifenglu.png", salary(fresh) - salary(old)},
+        {"text/guanzhi/fangyu.png", addition(fresh, "defence") - addition(old, "defence")},
+        {"text/guanzhi/shengming.png", addition(fresh, "hp") - addition(old, "hp")},
+        {"text/guanzhi/gongji.png", addition(fresh, "attack") - addition(old, "attack")},
     };
     constexpr float kSteps[] = {25, 25, 25, 30};
 

@@ -106,6 +106,13 @@ TEST_F(PrizeLayerTest, ABuffRisesAndLeavesNothingBehind) {
 namespace {
 
 TEST_F(PrizeLayerTest, APromotionStaysUntilATap) {
+    // From the first rank, whose addition column is an empty list, and past the last rank: the gains read 0.
+    for (uint8_t honor : {1, 0, 255}) {
+        const size_t before = scene->children().size();
+        dv::runUpGuanZhiSprite(honor);
+        EXPECT_EQ(scene->children().size(), before + 1) << int{honor};
+        scene->children().back()->removeFromParent();
+    }
     dv::runUpGuanZhiSprite(2);
     ASSERT_FALSE(scene->children().empty());
     engine::Ref<dv::PrizeLayer> layer = dynamic_cast<dv::PrizeLayer*>(scene->children().back().get());
