@@ -40,9 +40,9 @@ bool saysTapHere(const engine::Node& node) {
     return onScreen(middle) && engine::touchReaches(node, middle);
 }
 
-/// A menu item or a button drawn as the close picture: a frame of a loaded sheet, or the picture file itself.
+/// A menu item or a button drawn as one of the pictures of a way out: a frame of a loaded sheet, or the picture file
+/// itself.
 bool showsClose(const engine::Node& node) {
-    static constexpr char kClose[] = "btn/close.png";
     const engine::Node* picture = nullptr;
     if (const auto* item = dynamic_cast<const engine::MenuItemSprite*>(&node)) picture = item->normalImage();
     if (const auto* button = dynamic_cast<const engine::ControlButton*>(&node))
@@ -51,9 +51,11 @@ bool showsClose(const engine::Node& node) {
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(picture)) frame = sprite->spriteFrame();
     if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(picture)) frame = nine->spriteFrame();
     if (!frame) return false;
-    if (frame == engine::spriteFrameCache().findSpriteFrame(kClose)) return true;
-    const std::string file = engine::fileUtils().fullPathForFilename(kClose);
-    return frame->texture() && !file.empty() && frame->texture()->path() == file;
+    return std::ranges::any_of(kWayOutPictures, [frame](const char* name) {
+        if (frame == engine::spriteFrameCache().findSpriteFrame(name)) return true;
+        const std::string file = engine::fileUtils().fullPathForFilename(name);
+        return frame->texture() && !file.empty() && frame->texture()->path() == file;
+    });
 }
 
 /// A button of the question that leaves the game, or of the exit prompt, other than the one that stays in the game.

@@ -24,6 +24,10 @@ inline constexpr std::string_view kWayOutWords[] = {"关闭",     "返回", "取
                                                     "点击继续", "继续", "跳过", "知道了", "创建角色",
                                                     "领取",     "出征", "忽略", "装备"};
 
+/// The pictures of buttons that close a screen or lead on, a way-out word drawn in some of them: the close cross, the
+/// beauty hub's "返回" that leads home from its tab bar, and the fight's "跳过".
+inline constexpr const char* kWayOutPictures[] = {"btn/close.png", "menu/2/return.png", "fight/skip.png"};
+
 /// Words that are no button but say where to tap: the lost fight's corner that leaves it.
 inline constexpr std::string_view kTapHereWords[] = {"点此离开 ›"};
 
@@ -37,9 +41,9 @@ std::string wordsOf(engine::Node& node);
 /// Whether the game asks to leave: the question that Back brings, or the exit prompt of its own.
 bool asksToLeave(const Driver& driver);
 
-/// A button that closes a screen or leads on: a close picture, one of the way-out words or the words that say where
-/// to tap, but never one whose tap would land on a button that confirms leaving the game. The one drawn on top is
-/// not always the one that hears the touch first, so each try takes the next, from the top down. Null when the
+/// A button that closes a screen or leads on: one of the way-out pictures, one of the way-out words or the words that
+/// say where to tap, but never one whose tap would land on a button that confirms leaving the game. The one drawn on
+/// top is not always the one that hears the touch first, so each try takes the next, from the top down. Null when the
 /// running scene shows none.
 engine::Node* wayOut(const Driver& driver, int attempt);
 

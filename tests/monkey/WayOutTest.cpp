@@ -1,5 +1,6 @@
 // The random play's way out of the boxes a player meets with the question that leaves the game over them: it closes
-// the question, never confirming it, and then takes the one way on that each box offers.
+// the question, never confirming it, and then takes the one way on that each box offers. A screen whose only way
+// home is a picture with its word drawn in is left by that picture.
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
@@ -7,6 +8,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/monkey/WayOut.h"
 #include "tests/support/Support.h"
+#include "views/beauty/WorkScene.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/fight/FightResult.h"
@@ -66,6 +68,24 @@ TEST_F(WayOut, ALostFightLeavesByItsCorner) {
     askToLeave(*fight);
     EXPECT_TRUE(leadsOut([&] { return engine::director().runningScene() == &scene; }))
         << "\"点此离开 ›\" says where to tap";
+}
+
+TEST_F(WayOut, TheBeautyHubLeadsHomeByItsTabBarFromEveryTab) {
+    // Back only asks to leave the game here: the bar's "返回", drawn in its picture, is the way home, over the work
+    // hall's screen-wide menu too.
+    Player::sharedPlayer()->getPlayFuncRow() = {31};  // the work hall's function
+    for (const int tab : {WorkScene::kDanceTab, WorkScene::kRescueTab, WorkScene::kWorkTab}) {
+        engine::Ref<WorkScene> hub = WorkScene::create();
+        ASSERT_NE(hub, nullptr);
+        engine::director().replaceScene(hub);
+        driver.wait(0.5f);
+        hub->select(tab);
+        ASSERT_TRUE(hub->childByTag(WorkScene::kWorkTab)->isVisible() == (tab == WorkScene::kWorkTab));
+        // The bar's "返回" is the hub's one way out: the scene on the way home follows it.
+        EXPECT_TRUE(leadsOut([&] { return engine::director().runningScene() != hub.get(); })) << "tab " << tab;
+    }
+    Player::sharedPlayer()->resetPlayer();
+    (void)test::takeComplaints();  // the way home, over no server
 }
 
 }  // namespace
