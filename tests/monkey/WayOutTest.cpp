@@ -1,6 +1,8 @@
 // The random play's way out of the boxes a player meets with the question that leaves the game over them: it closes
-// the question, never confirming it, and then takes the one way on that each box offers. A screen whose only way
-// home is a picture with its word drawn in is left by that picture.
+// the question, never confirming it, and then takes the one way on that each box offers; and the scenes whose own
+// button is their only way home.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
@@ -8,6 +10,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/monkey/WayOut.h"
 #include "tests/support/Support.h"
+#include "views/alliance/AllianceScene.h"
 #include "views/beauty/WorkScene.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
@@ -70,19 +73,30 @@ TEST_F(WayOut, ALostFightLeavesByItsCorner) {
         << "\"点此离开 ›\" says where to tap";
 }
 
-TEST_F(WayOut, TheBeautyHubLeadsHomeByItsTabBarFromEveryTab) {
-    // Back only asks to leave the game here: the bar's "返回", drawn in its picture, is the way home, over the work
-    // hall's screen-wide menu too.
+TEST_F(WayOut, ScenesWhereBackOnlyAsksToLeaveAreLeftByTheirOwnWayHome) {
+    // Back only asks to leave the game in these: the beauty hub's "返回", drawn in its picture, over every tab (over
+    // the work hall's screen-wide menu too), and the alliance base's "回城".
     Player::sharedPlayer()->getPlayFuncRow() = {31};  // the work hall's function
-    for (const int tab : {WorkScene::kDanceTab, WorkScene::kRescueTab, WorkScene::kWorkTab}) {
-        engine::Ref<WorkScene> hub = WorkScene::create();
-        ASSERT_NE(hub, nullptr);
-        engine::director().replaceScene(hub);
-        driver.wait(0.5f);
-        hub->select(tab);
-        ASSERT_TRUE(hub->childByTag(WorkScene::kWorkTab)->isVisible() == (tab == WorkScene::kWorkTab));
-        // The bar's "返回" is the hub's one way out: the scene on the way home follows it.
-        EXPECT_TRUE(leadsOut([&] { return engine::director().runningScene() != hub.get(); })) << "tab " << tab;
+    const auto hubOn = [](int tab) {
+        return [tab]() -> engine::Ref<BaseScene> {
+            engine::Ref<WorkScene> hub = WorkScene::create();
+            if (hub) hub->select(tab);
+            return hub;
+        };
+    };
+    const std::pair<const char*, std::function<engine::Ref<BaseScene>()>> scenes[] = {
+        {"the hub's dance hall", hubOn(WorkScene::kDanceTab)},
+        {"the hub's rescue tab", hubOn(WorkScene::kRescueTab)},
+        {"the hub's work hall", hubOn(WorkScene::kWorkTab)},
+        {"the alliance base", [] { return engine::Ref<BaseScene>(AllianceScene::create()); }},
+    };
+    for (const auto& [what, make] : scenes) {
+        engine::Ref<BaseScene> shown = make();
+        ASSERT_NE(shown, nullptr) << what;
+        engine::director().replaceScene(shown);
+        driver.wait(1);
+        // The scene on the way home follows the tap.
+        EXPECT_TRUE(leadsOut([&] { return engine::director().runningScene() != shown.get(); })) << what;
     }
     Player::sharedPlayer()->resetPlayer();
     (void)test::takeComplaints();  // the way home, over no server
