@@ -42,7 +42,7 @@ bool saysTapHere(const engine::Node& node) {
 
 /// A menu item or a button drawn as one of the pictures of a way out: a frame of a loaded sheet, or the picture file
 /// itself.
-bool showsClose(const engine::Node& node) {
+bool showsWayOutPicture(const engine::Node& node) {
     const engine::Node* picture = nullptr;
     if (const auto* item = dynamic_cast<const engine::MenuItemSprite*>(&node)) picture = item->normalImage();
     if (const auto* button = dynamic_cast<const engine::ControlButton*>(&node))
@@ -125,7 +125,7 @@ engine::Node* wayOut(const Driver& driver, int attempt) {
         const std::string words = wordsOf(*node);
         const engine::Vec2 middle = middleOf(*node);
         if (std::ranges::any_of(leaving, [&](const engine::Rect& box) { return box.contains(middle); })) continue;
-        if (showsClose(*node) || saysTapHere(*node) ||
+        if (showsWayOutPicture(*node) || saysTapHere(*node) ||
             std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
             found.push_back(node);
     }
