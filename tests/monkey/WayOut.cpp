@@ -40,9 +40,9 @@ bool saysTapHere(const engine::Node& node) {
     return onScreen(middle) && engine::touchReaches(node, middle);
 }
 
-/// A menu item or a button drawn as the close picture: a frame of a loaded sheet, or the picture file itself.
-bool showsClose(const engine::Node& node) {
-    static constexpr char kClose[] = "btn/close.png";
+/// A menu item or a button drawn as one of the pictures of a way out: a frame of a loaded sheet, or the picture file
+/// itself.
+bool showsWayOutPicture(const engine::Node& node) {
     const engine::Node* picture = nullptr;
     if (const auto* item = dynamic_cast<const engine::MenuItemSprite*>(&node)) picture = item->normalImage();
     if (const auto* button = dynamic_cast<const engine::ControlButton*>(&node))
@@ -51,9 +51,11 @@ bool showsClose(const engine::Node& node) {
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(picture)) frame = sprite->spriteFrame();
     if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(picture)) frame = nine->spriteFrame();
     if (!frame) return false;
-    if (frame == engine::spriteFrameCache().findSpriteFrame(kClose)) return true;
-    const std::string file = engine::fileUtils().fullPathForFilename(kClose);
-    return frame->texture() && !file.empty() && frame->texture()->path() == file;
+    return std::ranges::any_of(kWayOutPictures, [frame](const char* name) {
+        if (frame == engine::spriteFrameCache().findSpriteFrame(name)) return true;
+        const std::string file = engine::fileUtils().fullPathForFilename(name);
+        return frame->texture() && !file.empty() && frame->texture()->path() == file;
+    });
 }
 
 /// A button of the question that leaves the game, or of the exit prompt, other than the one that stays in the game.
@@ -123,7 +125,7 @@ engine::Node* wayOut(const Driver& driver, int attempt) {
         const std::string words = wordsOf(*node);
         const engine::Vec2 middle = middleOf(*node);
         if (std::ranges::any_of(leaving, [&](const engine::Rect& box) { return box.contains(middle); })) continue;
-        if (showsClose(*node) || saysTapHere(*node) ||
+        if (showsWayOutPicture(*node) || saysTapHere(*node) ||
             std::ranges::any_of(kWayOutWords, [&](std::string_view word) { return words == word; }))
             found.push_back(node);
     }

@@ -1,5 +1,8 @@
 // The random play's way out of the boxes a player meets with the question that leaves the game over them: it closes
-// the question, never confirming it, and then takes the one way on that each box offers.
+// the question, never confirming it, and then takes the one way on that each box offers; and the scenes whose own
+// button is their only way home.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
@@ -7,6 +10,8 @@
 #include "tests/driver/Driver.h"
 #include "tests/monkey/WayOut.h"
 #include "tests/support/Support.h"
+#include "views/alliance/AllianceScene.h"
+#include "views/beauty/WorkScene.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/fight/FightResult.h"
@@ -66,6 +71,35 @@ TEST_F(WayOut, ALostFightLeavesByItsCorner) {
     askToLeave(*fight);
     EXPECT_TRUE(leadsOut([&] { return engine::director().runningScene() == &scene; }))
         << "\"点此离开 ›\" says where to tap";
+}
+
+TEST_F(WayOut, ScenesWhereBackOnlyAsksToLeaveAreLeftByTheirOwnWayHome) {
+    // Back only asks to leave the game in these: the beauty hub's "返回", drawn in its picture, over every tab (over
+    // the work hall's screen-wide menu too), and the alliance base's "回城".
+    Player::sharedPlayer()->getPlayFuncRow() = {31};  // the work hall's function
+    const auto hubOn = [](int tab) {
+        return [tab]() -> engine::Ref<BaseScene> {
+            engine::Ref<WorkScene> hub = WorkScene::create();
+            if (hub) hub->select(tab);
+            return hub;
+        };
+    };
+    const std::pair<const char*, std::function<engine::Ref<BaseScene>()>> scenes[] = {
+        {"the hub's dance hall", hubOn(WorkScene::kDanceTab)},
+        {"the hub's rescue tab", hubOn(WorkScene::kRescueTab)},
+        {"the hub's work hall", hubOn(WorkScene::kWorkTab)},
+        {"the alliance base", [] { return engine::Ref<BaseScene>(AllianceScene::create()); }},
+    };
+    for (const auto& [what, make] : scenes) {
+        engine::Ref<BaseScene> shown = make();
+        ASSERT_NE(shown, nullptr) << what;
+        engine::director().replaceScene(shown);
+        driver.wait(1);
+        // The scene on the way home follows the tap.
+        EXPECT_TRUE(leadsOut([&] { return engine::director().runningScene() != shown.get(); })) << what;
+    }
+    Player::sharedPlayer()->resetPlayer();
+    (void)test::takeComplaints();  // the way home, over no server
 }
 
 }  // namespace
