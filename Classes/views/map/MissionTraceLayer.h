@@ -80,6 +80,7 @@ private:
     /// Puts the collapsed tracker on its place under the home ring, or higher, on top of what has opened beneath it;
     /// the pointer's way goes with it.
     void placeTracker(bool glide);
+    void showHint();
     const playerMission* mission(uint32_t playerMissionId) const;
     tables::baseMissionStep step(uint32_t missionId) const;
     void send(bool accept);
@@ -114,6 +115,9 @@ private:
     bool mTakingTouches = false;
     bool mStripPanelOpen = false;
     bool mStripHeard = false;
+    /// The hint shows while the mission panel is closed and the tracker stands where it has room above it.
+    bool mHintWanted = true;
+    bool mHintRoom = true;
     /// The collapsed tracker's own place, its top-left corner, as the layout gave it.
     engine::Vec2 mTrackerPlace;
 };
