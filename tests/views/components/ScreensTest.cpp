@@ -1,8 +1,10 @@
 // Every registered layout, built and put on stage as a player would meet it. With YAV_SCREENS_DIR set (`./check
 // screens`), each is also photographed at the phone sizes the game must fit; YAV_SCREENS_ONLY limits that to the
 // classes it names, separated by commas.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -26,11 +28,31 @@ namespace {
 /// What lies under a popup in the pictures: the town, as most popups are met there.
 constexpr char kBackdrop[] = "scene/main.jpg";
 
+/// What of a node shows: the boxes of its shown children with a size, taken together, in the window.
+std::optional<engine::Rect> shownBox(const engine::Node& node) {
+    std::optional<engine::Rect> all;
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const engine::Rect box = child->worldBox();
+        if (box.size.width <= 0 || box.size.height <= 0) continue;
+        if (!all) {
+            all = box;
+            continue;
+        }
+        const float left = std::min(all->minX(), box.minX()), bottom = std::min(all->minY(), box.minY());
+        const float right = std::max(all->maxX(), box.maxX()), top = std::max(all->maxY(), box.maxY());
+        all = engine::Rect{{left, bottom}, {right - left, top - bottom}};
+    }
+    return all;
+}
+
 /// A screen, cell or widget with a size is shown whole in the middle of the window, wherever its anchor lies (a
-/// screen that fills the window stays where it is).
+/// screen that fills the window stays where it is). A widget whose box holds none of what it shows (a panel that
+/// stands beside the point it is placed at) is framed by what it shows.
 void centre(engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
+    engine::Rect box = node.boundingBox();
     if (box.size.width <= 0 || box.size.height <= 0) return;
+    if (const auto shown = shownBox(node); shown && !shown->intersects(box)) box = *shown;
     const engine::Size window = engine::winSize();
     node.setPosition(node.position() + engine::Vec2{window.width * 0.5f, window.height * 0.5f} - box.center());
 }
