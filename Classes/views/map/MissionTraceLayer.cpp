@@ -106,10 +106,12 @@ void MissionTraceLayer::placeTracker(bool glide) {
         place = {corner->position().x, corner->position().y + size.height};
         return true;
     };
-    // Lifted onto the strip's panel, the tracker stands where its hint has no room left under the ring's rows, which
-    // stay open below the folding level: the hint steps aside until the panel closes.
+    // Lifted onto the strip's panel under the ring's rows, which stay open below the folding level, the tracker may
+    // leave its hint no room on a short phone: the hint steps aside then, until the panel closes.
     const bool ringStaysOpen = Player::sharedPlayer()->getPlayerRole().roleLevel < CircleMenuNode::kFoldingLevel;
-    mHintRoom = !standOn(mStripPanelOpen, kOverStripPanelTag) || !ringStaysOpen;
+    const bool lifted = standOn(mStripPanelOpen, kOverStripPanelTag);
+    const engine::Node* ceiling = childByTag(kHintCeilingTag);
+    mHintRoom = !lifted || !ringStaysOpen || !ceiling || place.y + hintAbove(*tracker) <= ceiling->position().y;
     standOn(mPanelOpen, kOverMissionPanelTag);
     showHint();
 
@@ -305,6 +307,14 @@ void MissionTraceLayer::run(std::string_view name) {
         mHintWanted = true;
     }
     showHint();
+}
+
+float MissionTraceLayer::hintAbove(const engine::Node& tracker) const {
+    const engine::Node* inner = mTipsNode ? mTipsNode->parent() : nullptr;
+    if (!inner || inner->parent() != &tracker) return 0;
+    const float top =
+        inner->position().y - inner->anchor().y * inner->contentSize().height + mTipsNode->boundingBox().maxY();
+    return top - tracker.contentSize().height;
 }
 
 void MissionTraceLayer::showHint() {

@@ -535,7 +535,7 @@ TEST_P(TrackerOnHome, StandsClearOfTheOpenRingAndOfTheStripsOpenPanel) {
 
 TEST_P(TrackerOnHome, BelowTheFoldingLevelItsHintStepsAsideWhileItStandsOnTheStripsPanel) {
     // Below level 18 the ring stays open over the strip's open panel; a tracker lifted onto the panel keeps clear of
-    // the ring's rows, and its hint, which would lie over them, shows again when the tracker comes down.
+    // the ring's rows, and its hint steps aside where it would lie over them, until the tracker comes down.
     enterHome(false, true, 8);
     auto* ring = driver.findMember("mMenuNode");
     auto* hint = driver.findMember("mTipsNode");
@@ -550,10 +550,14 @@ TEST_P(TrackerOnHome, BelowTheFoldingLevelItsHintStepsAsideWhileItStandsOnTheStr
 
     engine::post("HIDE_OTHER_NODE", 0);
     driver.wait(0.3f);
-    const bool lifted = open > plate()->position().y;
-    EXPECT_EQ(hintShown, !lifted) << "the hint steps aside exactly while the tracker stands on the panel";
+    if (!hintShown) {
+        EXPECT_GT(open, plate()->position().y) << "the hint steps aside only while the tracker is lifted";
+    }
     if (GetParam() == std::pair{768, 1024}) {
-        EXPECT_TRUE(lifted) << "the shortest phone has no room under the panel";
+        EXPECT_FALSE(hintShown) << "the shortest phone has no room for it under the ring";
+    }
+    if (GetParam().second * 320 >= GetParam().first * 500) {  // at least 500 points high
+        EXPECT_TRUE(hintShown) << "a tall phone has room for it";
     }
     EXPECT_TRUE(shown(*hint));
 }
