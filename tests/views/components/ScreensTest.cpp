@@ -28,6 +28,13 @@ namespace {
 /// What lies under a popup in the pictures: the town, as most popups are met there.
 constexpr char kBackdrop[] = "scene/main.jpg";
 
+/// The box that holds both.
+engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
+    const float left = std::min(a.minX(), b.minX()), bottom = std::min(a.minY(), b.minY());
+    const float right = std::max(a.maxX(), b.maxX()), top = std::max(a.maxY(), b.maxY());
+    return engine::Rect{{left, bottom}, {right - left, top - bottom}};
+}
+
 /// What of a node shows: the boxes of its shown children with a size, taken together, in the window.
 std::optional<engine::Rect> shownBox(const engine::Node& node) {
     std::optional<engine::Rect> all;
@@ -35,25 +42,25 @@ std::optional<engine::Rect> shownBox(const engine::Node& node) {
         if (!child->isVisible()) continue;
         const engine::Rect box = child->worldBox();
         if (box.size.width <= 0 || box.size.height <= 0) continue;
-        if (!all) {
-            all = box;
-            continue;
-        }
-        const float left = std::min(all->minX(), box.minX()), bottom = std::min(all->minY(), box.minY());
-        const float right = std::max(all->maxX(), box.maxX()), top = std::max(all->maxY(), box.maxY());
-        all = engine::Rect{{left, bottom}, {right - left, top - bottom}};
+        all = all ? unite(*all, box) : box;
     }
     return all;
 }
 
 /// A screen, cell or widget with a size is shown whole in the middle of the window, wherever its anchor lies (a
-/// screen that fills the window stays where it is). A widget whose box holds none of what it shows (a panel that
-/// stands beside the point it is placed at) is framed by what it shows.
+/// screen that fills the window stays where it is). What it shows beyond its box (a help panel that opens beside its
+/// button) is framed with it while the two fit the window; a widget whose box holds none of what it shows (a panel
+/// that stands beside the point it is placed at) is framed by what it shows.
 void centre(engine::Node& node) {
     engine::Rect box = node.boundingBox();
     if (box.size.width <= 0 || box.size.height <= 0) return;
-    if (const auto shown = shownBox(node); shown && !shown->intersects(box)) box = *shown;
     const engine::Size window = engine::winSize();
+    if (const auto shown = shownBox(node); shown && !shown->intersects(box)) {
+        box = *shown;
+    } else if (shown) {
+        const engine::Rect whole = unite(box, *shown);
+        if (whole.size.width <= window.width && whole.size.height <= window.height) box = whole;
+    }
     node.setPosition(node.position() + engine::Vec2{window.width * 0.5f, window.height * 0.5f} - box.center());
 }
 
