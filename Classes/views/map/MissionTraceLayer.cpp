@@ -16,6 +16,7 @@
 #include "services/utils/BaseDataUtils.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/map/MissionRules.h"
+#include "views/menu/CircleMenuNode.h"
 
 namespace {
 
@@ -101,12 +102,18 @@ void MissionTraceLayer::placeTracker(bool glide) {
     engine::Vec2 place = mTrackerPlace;
     const auto standOn = [&](bool open, int tag) {
         const engine::Node* corner = childByTag(tag);
-        if (open && corner && place.y - size.height < corner->position().y) {
-            place = {corner->position().x, corner->position().y + size.height};
-        }
+        if (!open || !corner || place.y - size.height >= corner->position().y) return false;
+        place = {corner->position().x, corner->position().y + size.height};
+        return true;
     };
-    standOn(mStripPanelOpen, kOverStripPanelTag);
+    // Lifted onto the strip's panel under the ring's rows, which stay open below the folding level, the tracker may
+    // leave its hint no room on a short phone: the hint steps aside then, until the panel closes.
+    const bool ringStaysOpen = Player::sharedPlayer()->getPlayerRole().roleLevel < CircleMenuNode::kFoldingLevel;
+    const bool lifted = standOn(mStripPanelOpen, kOverStripPanelTag);
+    const engine::Node* ceiling = childByTag(kHintCeilingTag);
+    mHintRoom = !lifted || !ringStaysOpen || !ceiling || place.y + hintAbove(*tracker) <= ceiling->position().y;
     standOn(mPanelOpen, kOverMissionPanelTag);
+    showHint();
 
     const float middle = place.y - size.height / 2;
     const engine::Vec2 from{place.x + size.width + kPointerFrom, middle};
@@ -294,11 +301,24 @@ void MissionTraceLayer::run(std::string_view name) {
     Screen<engine::Layer>::run(name);
     if (name == "showMissionPanel") {
         takeTouches(true);
-        if (mTipsNode) mTipsNode->setVisible(false);
+        mHintWanted = false;
     } else if (name == "hideMissionPanel") {
         takeTouches(false);
-        if (mTipsNode) mTipsNode->setVisible(true);
+        mHintWanted = true;
     }
+    showHint();
+}
+
+float MissionTraceLayer::hintAbove(const engine::Node& tracker) const {
+    const engine::Node* inner = mTipsNode ? mTipsNode->parent() : nullptr;
+    if (!inner || inner->parent() != &tracker) return 0;
+    const float top =
+        inner->position().y - inner->anchor().y * inner->contentSize().height + mTipsNode->boundingBox().maxY();
+    return top - tracker.contentSize().height;
+}
+
+void MissionTraceLayer::showHint() {
+    if (mTipsNode) mTipsNode->setVisible(mHintWanted && mHintRoom);
 }
 
 void MissionTraceLayer::initData(uint32_t playerMissionId) {

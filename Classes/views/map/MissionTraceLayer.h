@@ -33,6 +33,8 @@ public:
     /// while its own mission panel is.
     static constexpr int kOverStripPanelTag = 11;
     static constexpr int kOverMissionPanelTag = 12;
+    /// The highest the hint may reach while the tracker stands on the strip's panel under a ring that stays open.
+    static constexpr int kHintCeilingTag = 13;
     /// The mission whose guide moves the pointer.
     static constexpr uint32_t kMovingGuideMission = 1020;
     static constexpr char kMissionCubCome[] = "MISSION_CUB_COME";
@@ -80,6 +82,9 @@ private:
     /// Puts the collapsed tracker on its place under the home ring, or higher, on top of what has opened beneath it;
     /// the pointer's way goes with it.
     void placeTracker(bool glide);
+    void showHint();
+    /// How far the hint's top stands above the collapsed tracker's top.
+    float hintAbove(const engine::Node& tracker) const;
     const playerMission* mission(uint32_t playerMissionId) const;
     tables::baseMissionStep step(uint32_t missionId) const;
     void send(bool accept);
@@ -114,6 +119,9 @@ private:
     bool mTakingTouches = false;
     bool mStripPanelOpen = false;
     bool mStripHeard = false;
+    /// The hint shows while the mission panel is closed and the tracker stands where it has room above it.
+    bool mHintWanted = true;
+    bool mHintRoom = true;
     /// The collapsed tracker's own place, its top-left corner, as the layout gave it.
     engine::Vec2 mTrackerPlace;
 };

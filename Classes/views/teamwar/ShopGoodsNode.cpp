@@ -12,6 +12,11 @@ void ShopGoodsNode::parts(LayoutParts& parts) {
     parts.handler("buy", &ShopGoodsNode::buy);
 }
 
+void ShopGoodsNode::onLayoutLoaded() {
+    if (engine::Label* caption = mPropNode ? mPropNode->getRubyNameLabelTTF() : nullptr)
+        caption->setColor(kCaptionColor);
+}
+
 void ShopGoodsNode::onEnter() {
     if (!mBuyButton) return;
     mBuyButton->setTouchPriority(kButtonPriority);

@@ -17,6 +17,8 @@ public:
     /// Above the shops' own -200 and their lists' -201.
     static constexpr int kButtonPriority = -202;
     static constexpr int kLeftPriority = 10;
+    /// The prop's caption under its icon, in the card's own light ink: the icon's dark ink is for parchment.
+    static constexpr engine::Color kCaptionColor{0xf6, 0xe3, 0xb0};
 
     void buy(engine::Node* sender);
     uint32_t goodId() const { return mGoodId; }
@@ -24,6 +26,7 @@ public:
 protected:
     void parts(LayoutParts& parts) override;
     void onEnter() override;
+    void onLayoutLoaded() override;
     /// Shows the good `id` of a shop row with these price and goods columns.
     void show(uint32_t id, const Json::Value& price, const Json::Value& goods);
     /// Sends the purchase of the good.

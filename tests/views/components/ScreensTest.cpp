@@ -1,8 +1,10 @@
 // Every registered layout, built and put on stage as a player would meet it. With YAV_SCREENS_DIR set (`./check
 // screens`), each is also photographed at the phone sizes the game must fit; YAV_SCREENS_ONLY limits that to the
 // classes it names, separated by commas.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -26,12 +28,39 @@ namespace {
 /// What lies under a popup in the pictures: the town, as most popups are met there.
 constexpr char kBackdrop[] = "scene/main.jpg";
 
+/// The box that holds both.
+engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
+    const float left = std::min(a.minX(), b.minX()), bottom = std::min(a.minY(), b.minY());
+    const float right = std::max(a.maxX(), b.maxX()), top = std::max(a.maxY(), b.maxY());
+    return engine::Rect{{left, bottom}, {right - left, top - bottom}};
+}
+
+/// What of a node shows: the boxes of its shown children with a size, taken together, in the window.
+std::optional<engine::Rect> shownBox(const engine::Node& node) {
+    std::optional<engine::Rect> all;
+    for (const auto& child : node.children()) {
+        if (!child->isVisible()) continue;
+        const engine::Rect box = child->worldBox();
+        if (box.size.width <= 0 || box.size.height <= 0) continue;
+        all = all ? unite(*all, box) : box;
+    }
+    return all;
+}
+
 /// A screen, cell or widget with a size is shown whole in the middle of the window, wherever its anchor lies (a
-/// screen that fills the window stays where it is).
+/// screen that fills the window stays where it is). What it shows beyond its box (a help panel that opens beside its
+/// button) is framed with it while the two fit the window; a widget whose box holds none of what it shows (a panel
+/// that stands beside the point it is placed at) is framed by what it shows.
 void centre(engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
+    engine::Rect box = node.boundingBox();
     if (box.size.width <= 0 || box.size.height <= 0) return;
     const engine::Size window = engine::winSize();
+    if (const auto shown = shownBox(node); shown && !shown->intersects(box)) {
+        box = *shown;
+    } else if (shown) {
+        const engine::Rect whole = unite(box, *shown);
+        if (whole.size.width <= window.width && whole.size.height <= window.height) box = whole;
+    }
     node.setPosition(node.position() + engine::Vec2{window.width * 0.5f, window.height * 0.5f} - box.center());
 }
 

@@ -415,12 +415,14 @@ protected:
     }
 
     /// Enters home with the menu strip's function panel open or closed, as the player left it.
-    void enterHome(bool allFunctions, bool stripOpen) {
+    void enterHome(bool allFunctions, bool stripOpen, uint16_t level = 30) {
         Player::sharedPlayer()->resetPlayer();
         Player& player = *Player::sharedPlayer();
-        player.getPlayerRole().roleLevel = 30;
+        player.getPlayerRole().roleLevel = level;
         player.getPlayerRole().npcId = 1;
         std::vector<uint16_t> opened = {30, 31, 52, 71, 74, 81, 84, 91, 135, 151, 172, 210, 232, 240};
+        // A role below the folding level has few of the ring's functions: the mission book's (172) alone.
+        if (level < 18) std::erase_if(opened, [](uint16_t id) { return id == 151 || id == 210 || id >= 232; });
         if (allFunctions) {
             opened.push_back(245);
             player.setPlayerReward({{.playerRewardId = 1, .rewardId = 1}});
@@ -484,9 +486,9 @@ protected:
     }
 
     /// The pointer shows while the tracked mission is accepted.
-    void expectClearOfTheHomesButtons(bool pointer = true) const {
+    void expectClearOfTheHomesButtons(bool pointer = true, bool hint = true) const {
         const auto parts = trackerParts();
-        ASSERT_EQ(parts.size(), pointer ? 3u : 2u) << "the plate, the hint and the pointer of an accepted mission";
+        ASSERT_EQ(parts.size(), 1u + pointer + hint) << "the plate, the hint and the pointer of an accepted mission";
         for (engine::Node* button : homeButtons()) {
             const engine::Rect box = button->worldBox();
             for (const auto& [part, rect] : parts) {
@@ -529,6 +531,35 @@ TEST_P(TrackerOnHome, StandsClearOfTheOpenRingAndOfTheStripsOpenPanel) {
         EXPECT_FLOAT_EQ(plate()->position().x, under.x);
         EXPECT_FLOAT_EQ(plate()->position().y, under.y);
     }
+}
+
+TEST_P(TrackerOnHome, BelowTheFoldingLevelItsHintStepsAsideWhileItStandsOnTheStripsPanel) {
+    // Below level 18 the ring stays open over the strip's open panel; a tracker lifted onto the panel keeps clear of
+    // the ring's rows, and its hint steps aside where it would lie over them, until the tracker comes down.
+    enterHome(false, true, 8);
+    auto* ring = driver.findMember("mMenuNode");
+    auto* hint = driver.findMember("mTipsNode");
+    auto* panel = driver.findMember("mOtherMenuContainer");
+    ASSERT_TRUE(ring && hint && panel);
+    ASSERT_TRUE(ring->isVisible());
+    const bool hintShown = shown(*hint);
+    for (const auto& [part, rect] : trackerParts())
+        EXPECT_FALSE(overlap(rect, panel->worldBox())) << "the tracker's " << part << " on the strip's panel";
+    expectClearOfTheHomesButtons(true, hintShown);
+    const float open = plate()->position().y;
+
+    engine::post("HIDE_OTHER_NODE", 0);
+    driver.wait(0.3f);
+    if (!hintShown) {
+        EXPECT_GT(open, plate()->position().y) << "the hint steps aside only while the tracker is lifted";
+    }
+    if (GetParam() == std::pair{768, 1024}) {
+        EXPECT_FALSE(hintShown) << "the shortest phone has no room for it under the ring";
+    }
+    if (GetParam().second * 320 >= GetParam().first * 500) {  // at least 500 points high
+        EXPECT_TRUE(hintShown) << "a tall phone has room for it";
+    }
+    EXPECT_TRUE(shown(*hint));
 }
 
 TEST_P(TrackerOnHome, StandsOnItsOpenPanelAndCoversNoneOfItsText) {

@@ -390,6 +390,10 @@ TEST_F(TeamWarScreensTest, TheTeamShopShowsItsSixGoodsInOrderAndItsScoreDownToTh
     }
     EXPECT_EQ(label(*shop->goods(1), "mLabelTTF")->string(), "20");
     EXPECT_EQ(label(*shop->goods(6), "mNameLabelTTF")->string(), "战利宝箱");
+    // The prop's caption under its icon reads on the card's dark ground, in the card's light ink.
+    auto* prop = dynamic_cast<PropNode*>(shop->goods(6)->boundMember("mPropNode"));
+    ASSERT_NE(prop, nullptr);
+    EXPECT_EQ(prop->getRubyNameLabelTTF()->color(), ShopGoodsNode::kCaptionColor);
 
     setScore(teamwar::kTeamShopScoreProp, 120);
     driver.step();
