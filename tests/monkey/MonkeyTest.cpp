@@ -445,10 +445,13 @@ private:
         if (below(4)) mServer.clock().advance(seconds);
     }
 
-    /// Opens a screen by one of the names that features register, as a button of the scene that shows would.
+    /// Opens a screen by one of the names that features register, as a button of the scene that shows would. A
+    /// fight's scene has no such buttons: only its result panels open what they name.
     void openRegistered() {
         const std::vector<std::string> names = screens().openerNames();
         if (names.empty() || !calm()) return;
+        const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
+        if (scene && scene->getSceneID() == scene_id::kFight) return;
         playerActed();
         OpenArgs args;
         args.parent = engine::director().runningScene();  // where a button of the scene puts what it opens
