@@ -30,7 +30,9 @@ endfunction()
 # yav_unity_batches(<target> <source>...): in a unity build (YAV_UNITY, as CI builds), a few sources of the target are
 # compiled as one, but never two that each define a name of their own alike.
 # The batches are made as the build is configured: a build already configured keeps them.
-set(YAV_UNITY_BATCH 8 CACHE STRING "Sources compiled as one in a unity build")
+# Sixteen sources to a batch cost a sanitized build a quarter less than eight, while the batches are still more than
+# there are cores.
+set(YAV_UNITY_BATCH 16 CACHE STRING "Sources compiled as one in a unity build")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/unity_batches.py)
 function(yav_unity_batches target)
     if(NOT YAV_UNITY)

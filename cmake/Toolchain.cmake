@@ -17,6 +17,10 @@ if(YAV_FUZZ)
     add_compile_options(-Wno-error)
 endif()
 add_link_options(-pthread)
+# Light on disk: no temporary assembler files, and the debug sections compressed in objects and programs alike (the
+# debugger and the sanitizers' reports read them as they are).
+add_compile_options(-pipe -gz)
+add_link_options(-gz)
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes ${PROJECT_SOURCE_DIR}/libs)
 
 # A unity build compiles a few sources of each large target as one: quicker from scratch, slower after an edit. Every
