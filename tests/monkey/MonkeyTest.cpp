@@ -155,6 +155,15 @@ constexpr int kErrandEvery = 150;
 /// Seconds of play within which each step's target shows, or the errand ends there.
 constexpr float kStepPatience = 8;
 
+/// Errands are taken unless `YAV_MONKEY_ERRANDS=0`, with which a seed plays as it did before they were.
+bool errandsOn() {
+    static const bool on = [] {
+        const char* given = std::getenv("YAV_MONKEY_ERRANDS");
+        return !given || std::string_view(given) != "0";
+    }();
+    return on;
+}
+
 std::vector<uint32_t> seedsToRun() {
     std::vector<uint32_t> seeds;
     std::istringstream given(std::getenv("YAV_MONKEY_SEEDS") ? std::getenv("YAV_MONKEY_SEEDS") : "1");
@@ -409,7 +418,7 @@ private:
         test::Driver& driver = *mDriver;
         const int roll = below(100);
         mLastAction = fmt::format("roll {}", roll);
-        if (below(kErrandEvery) == 0 && atHome()) {
+        if (errandsOn() && below(kErrandEvery) == 0 && atHome()) {
             runErrand(errands()[below(static_cast<int>(errands().size()))]);
         } else if (test::monkey::asksToLeave(driver)) {
             // The player stays: he closes what shows from the top down, the question among it.
