@@ -104,6 +104,7 @@ struct Step {
     enum class Kind {
         kWord,      ///< the shown text `what`
         kMember,    ///< the node a layout bound to the member `what`
+        kPicture,   ///< the button drawn as the picture `what`
         kRingIcon,  ///< home's ring icon of the function `what`, the ring unfolded first
         kStrip,     ///< the item `id` of home's menu strip, its panel opened first
         kBuilding,  ///< the running tile map's object `id`, dragged into the window; any of its buildings for kAny
@@ -145,7 +146,8 @@ const std::vector<Errand>& errands() {
           {K::kMember, "mButton"},
           {K::kWatch, "", 5}}},
         {"a building of the alliance base", {{K::kStrip, "", 201}, {K::kBuilding, "", Step::kAny}, {K::kWatch, "", 3}}},
-        {"the work hall", {{K::kStrip, "", 31}, {K::kWatch, "", 2}, {K::kWord, "劳作"}, {K::kWatch, "", 3}}},
+        {"the work hall",
+         {{K::kStrip, "", 31}, {K::kWatch, "", 2}, {K::kPicture, "menu/2/tongquetai.png"}, {K::kWatch, "", 3}}},
     };
     return kErrands;
 }
@@ -525,6 +527,19 @@ private:
                     }))
                     return false;
                 return mDriver->tapMember(member);
+            }
+            case K::kPicture: {
+                const std::string picture(step.what);
+                engine::Node* button = nullptr;
+                if (!framesUntil([&] {
+                        button = findShown<engine::Node>([&](engine::Node& node) {
+                            return test::monkey::showsPicture(node, picture.c_str()) && pressable(node);
+                        });
+                        return button != nullptr;
+                    }))
+                    return false;
+                mDriver->tapAt(middleOf(*button));
+                return true;
             }
             case K::kRingIcon:
                 return tapRingIcon(step.what);
