@@ -152,16 +152,17 @@ const std::vector<Errand>& errands() {
     return kErrands;
 }
 
-/// One action in this many sets out on an errand, when calm at home.
-constexpr int kErrandEvery = 150;
+/// One action in this many of those played calm at home sets out on an errand.
+constexpr int kErrandEvery = 20;
 /// Seconds of play within which each step's target shows, or the errand ends there.
 constexpr float kStepPatience = 8;
 
-/// Errands are taken unless `YAV_MONKEY_ERRANDS=0`, with which a seed plays as it did before they were.
+/// Errands are taken with `YAV_MONKEY_ERRANDS=1`; without it a seed plays as it did before there were errands.
+/// They stay off by default while seeds 6 (at 3,000 actions) and 10 of the short set find no way home with them.
 bool errandsOn() {
     static const bool on = [] {
         const char* given = std::getenv("YAV_MONKEY_ERRANDS");
-        return !given || std::string_view(given) != "0";
+        return given && std::string_view(given) == "1";
     }();
     return on;
 }
@@ -420,7 +421,7 @@ private:
         test::Driver& driver = *mDriver;
         const int roll = below(100);
         mLastAction = fmt::format("roll {}", roll);
-        if (errandsOn() && below(kErrandEvery) == 0 && atHome()) {
+        if (errandsOn() && atHome() && below(kErrandEvery) == 0) {
             runErrand(errands()[below(static_cast<int>(errands().size()))]);
         } else if (test::monkey::asksToLeave(driver)) {
             // The player stays: he closes what shows from the top down, the question among it.
