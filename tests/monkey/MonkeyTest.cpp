@@ -157,12 +157,11 @@ constexpr int kErrandEvery = 20;
 /// Seconds of play within which each step's target shows, or the errand ends there.
 constexpr float kStepPatience = 8;
 
-/// Errands are taken with `YAV_MONKEY_ERRANDS=1`; without it a seed plays as it did before there were errands.
-/// They stay off by default while seeds 6 (at 3,000 actions) and 10 of the short set find no way home with them.
+/// Errands are taken unless `YAV_MONKEY_ERRANDS=0`, with which a seed plays as it did before there were errands.
 bool errandsOn() {
     static const bool on = [] {
         const char* given = std::getenv("YAV_MONKEY_ERRANDS");
-        return given && std::string_view(given) == "1";
+        return !given || std::string_view(given) != "0";
     }();
     return on;
 }
