@@ -39,6 +39,8 @@
 #include "views/components/ScreenRegistry.h"
 #include "views/entry/BeginLayer.h"
 #include "views/map/TiledLayer.h"
+#include "views/menu/MenuIconNode.h"
+#include "views/menu/MenuNode.h"
 
 namespace {
 
@@ -89,10 +91,80 @@ constexpr std::pair<std::string_view, std::string_view> kNoRoad[] = {
     {"GuanZhiNode", "nothing in the game builds it"},
     {"SkillBoxLayer", "no code and no layout of the pack builds it"},
     {"EnemyNode", "no code and no layout of the pack builds it: the enemy list shows friend rows"},
+    {"RobMaterialLayer", "nothing in the game opens it: the material list leads to the targets' list"},
+    {"CatchHelperLayer", "nothing in the game opens it"},
+    {"CatchBeatyNode", "only the catch helper's panel builds it"},
     {"WorldLayer",
      "only scene 69 shows it, opened by menu 69, which no town object, menu, function, mission or "
      "announcement of the pack names"},
 };
+
+/// One step of an errand: what the player taps next, once it shows.
+struct Step {
+    enum class Kind {
+        kWord,      ///< the shown text `what`
+        kMember,    ///< the node a layout bound to the member `what`
+        kPicture,   ///< the button drawn as the picture `what`
+        kRingIcon,  ///< home's ring icon of the function `what`, the ring unfolded first
+        kStrip,     ///< the item `id` of home's menu strip, its panel opened first
+        kBuilding,  ///< the running tile map's object `id`, dragged into the window; any of its buildings for kAny
+        kWatch,     ///< no tap: the player looks on for `id` seconds
+    };
+    static constexpr int kAny = -1;
+    Kind kind;
+    std::string_view what;
+    int id = 0;
+};
+
+/// A road that a player takes on purpose, each step a tap as his, from calm at home.
+struct Errand {
+    std::string_view name;
+    std::vector<Step> steps;
+};
+
+/// The roads to the deep screens, as the journeys take them. The alliance base's war hall is its building 2.
+const std::vector<Errand>& errands() {
+    using K = Step::Kind;
+    static const std::vector<Errand> kErrands = {
+        {"the team fight",
+         {{K::kRingIcon, "teamwar"},
+          {K::kWord, "进入"},
+          {K::kWord, "挑战"},
+          {K::kWord, "创建队伍"},
+          {K::kWord, "开战"},
+          {K::kWatch, "", 40}}},
+        {"a team of the team war",
+         {{K::kRingIcon, "teamwar"},
+          {K::kWord, "进入"},
+          {K::kWord, "挑战"},
+          {K::kMember, "mButton"},
+          {K::kWatch, "", 3}}},
+        {"the alliance war's camps",
+         {{K::kStrip, "", 201},
+          {K::kBuilding, "", 2},
+          {K::kWatch, "", 3},
+          {K::kMember, "mButton"},
+          {K::kWatch, "", 5}}},
+        {"a building of the alliance base", {{K::kStrip, "", 201}, {K::kBuilding, "", Step::kAny}, {K::kWatch, "", 3}}},
+        {"the work hall",
+         {{K::kStrip, "", 31}, {K::kWatch, "", 2}, {K::kPicture, "menu/2/tongquetai.png"}, {K::kWatch, "", 3}}},
+    };
+    return kErrands;
+}
+
+/// One action in this many of those played calm at home sets out on an errand.
+constexpr int kErrandEvery = 20;
+/// Seconds of play within which each step's target shows, or the errand ends there.
+constexpr float kStepPatience = 8;
+
+/// Errands are taken unless `YAV_MONKEY_ERRANDS=0`, with which a seed plays as it did before there were errands.
+bool errandsOn() {
+    static const bool on = [] {
+        const char* given = std::getenv("YAV_MONKEY_ERRANDS");
+        return !given || std::string_view(given) != "0";
+    }();
+    return on;
+}
 
 std::vector<uint32_t> seedsToRun() {
     std::vector<uint32_t> seeds;
@@ -348,7 +420,9 @@ private:
         test::Driver& driver = *mDriver;
         const int roll = below(100);
         mLastAction = fmt::format("roll {}", roll);
-        if (test::monkey::asksToLeave(driver)) {
+        if (errandsOn() && atHome() && below(kErrandEvery) == 0) {
+            runErrand(errands()[below(static_cast<int>(errands().size()))]);
+        } else if (test::monkey::asksToLeave(driver)) {
             // The player stays: he closes what shows from the top down, the question among it.
             playerActed();
             mDoing = "closes the question";
@@ -417,6 +491,166 @@ private:
         }
         if (below(3) == 0) mServer.releaseHeld();
         frames(between(0.1f, 1.5f));
+    }
+
+    /// Takes the errand's steps one after another, stopping at the first whose target doesn't show in time: a
+    /// refusing server may have kept it away, and the play goes on from where the errand left the game.
+    void runErrand(const Errand& errand) {
+        playerActed();
+        mDoing = fmt::format("errand to {}", errand.name);
+        int done = 0;
+        for (const Step& step : errand.steps) {
+            if (!takeStep(step)) break;
+            ++done;
+            playerActed();
+        }
+        mDoing += fmt::format(" ({} of {} steps)", done, errand.steps.size());
+        mLastAction += " " + mDoing;
+    }
+
+    bool takeStep(const Step& step) {
+        using K = Step::Kind;
+        switch (step.kind) {
+            case K::kWatch:
+                (void)framesUntil([] { return false; }, static_cast<float>(step.id));
+                return true;
+            case K::kWord: {
+                const std::string word(step.what);
+                if (!framesUntil([&] { return mDriver->findText(word) != nullptr; })) return false;
+                return mDriver->tap(word);
+            }
+            case K::kMember: {
+                const std::string member(step.what);
+                if (!framesUntil([&] {
+                        engine::Node* node = mDriver->findMember(member);
+                        return node && pressable(*node);
+                    }))
+                    return false;
+                return mDriver->tapMember(member);
+            }
+            case K::kPicture: {
+                const std::string picture(step.what);
+                engine::Node* button = nullptr;
+                if (!framesUntil([&] {
+                        button = findShown<engine::Node>([&](engine::Node& node) {
+                            return test::monkey::showsPicture(node, picture.c_str()) && pressable(node);
+                        });
+                        return button != nullptr;
+                    }))
+                    return false;
+                mDriver->tapAt(middleOf(*button));
+                return true;
+            }
+            case K::kRingIcon:
+                return tapRingIcon(step.what);
+            case K::kStrip:
+                return tapStrip(step.id);
+            case K::kBuilding:
+                return tapBuilding(step.id);
+        }
+        return false;
+    }
+
+    static bool shownOnScreen(const engine::Node& node) {
+        for (const engine::Node* up = &node; up; up = up->parent())
+            if (!up->isVisible() || up->scaleX() < 0.99f) return false;
+        return true;
+    }
+
+    template <class T>
+    static T* findShown(const std::function<bool(T&)>& wanted) {
+        T* found = nullptr;
+        forEachShown([&](engine::Node& node) {
+            if (auto* each = dynamic_cast<T*>(&node); each && !found && wanted(*each)) found = each;
+        });
+        return found;
+    }
+
+    /// Home's ring icon of the function `key` under `node`, shown or folded away.
+    static MenuIconNode* findIcon(engine::Node& node, std::string_view key) {
+        if (auto* icon = dynamic_cast<MenuIconNode*>(&node); icon && icon->key() == key) return icon;
+        for (const auto& child : node.children())
+            if (MenuIconNode* found = findIcon(*child, key)) return found;
+        return nullptr;
+    }
+
+    /// The ring folds away while the strip's panel is open: the panel is closed, or the ring unfolded, first.
+    bool tapRingIcon(std::string_view key) {
+        engine::Node* scene = engine::director().runningScene();
+        engine::Ref<MenuIconNode> icon(scene ? findIcon(*scene, key) : nullptr);
+        if (!icon) return false;
+        if (!shownOnScreen(*icon)) {
+            engine::Node* unfold = mDriver->findMember("mHideControlButton");
+            if (unfold && shownOnScreen(*unfold)) {
+                mDriver->tapAt(middleOf(*unfold));
+            } else if (!mDriver->tapMember("mOtherMenuItem")) {
+                return false;
+            }
+            if (!framesUntil([&] { return icon->parent() && shownOnScreen(*icon); }, 2)) return false;
+        }
+        mDriver->tapAt(middleOf(*icon));
+        return true;
+    }
+
+    /// The strip's item `menuId`, its panel of functions opened first when it is folded.
+    bool tapStrip(int menuId) {
+        auto* strip = findShown<MenuNode>([](MenuNode&) { return true; });
+        if (!strip || !strip->otherMenu()) return false;
+        engine::Ref<engine::Node> button(strip->otherMenu()->childByTag(menuId));
+        if (!button) return false;
+        if (!shownOnScreen(*button)) {
+            if (!mDriver->tapMember("mOtherMenuItem")) return false;
+            if (!framesUntil([&] { return button->parent() && shownOnScreen(*button); }, 2)) return false;
+        }
+        mDriver->tapAt(middleOf(*button));
+        return true;
+    }
+
+    /// The object `id` of the tile map that shows (any of its buildings for `Step::kAny`), the map dragged until the
+    /// object lies in the window's middle band.
+    bool tapBuilding(int id) {
+        TiledLayer* map = nullptr;
+        if (!framesUntil([&] {
+                map =
+                    findShown<TiledLayer>([](TiledLayer& each) { return each.getTileMap() && each.isTouchEnabled(); });
+                return map != nullptr;
+            }))
+            return false;
+        std::vector<uint32_t> keys;
+        for (const auto& [key, object] : map->objects()) {
+            if (id == Step::kAny ? object.type == mapNpcInfo::kBuild : object.id == static_cast<uint32_t>(id))
+                keys.push_back(key);
+        }
+        if (keys.empty()) return false;
+        const uint32_t key = keys[below(static_cast<int>(keys.size()))];
+        engine::Ref<engine::Node> hall(map->getTileMap()->childByTag(static_cast<int>(key)));
+        if (!hall) return false;
+        const engine::Size window = engine::director().winSize();
+        for (int drags = 0; drags < 10 && hall->parent(); ++drags) {
+            const engine::Vec2 at = middleOf(*hall);
+            if (at.y > window.height * 0.3f && at.y < window.height * 0.7f) break;
+            const float by = at.y < window.height * 0.3f ? 150.f : -150.f;
+            mDriver->drag({window.width / 2, window.height / 2}, {window.width / 2, window.height / 2 + by}, 8);
+            frames(0.3f);
+        }
+        if (!hall->parent()) return false;
+        mDriver->tapAt(middleOf(*hall));
+        frames(0.1f);
+        return true;
+    }
+
+    /// Frames until `done` holds, for at most `seconds` of play, noting what shows and counting what is sent.
+    bool framesUntil(const std::function<bool()>& done, float seconds = kStepPatience) {
+        const double from = mDriver->clock()->steadySeconds();
+        const bool held = mDriver->waitFor(
+            [&] {
+                watchRequests();
+                note();
+                return mLoop.has_value() || done();
+            },
+            seconds);
+        followClock(static_cast<float>(mDriver->clock()->steadySeconds() - from));
+        return held && !mLoop;
     }
 
     /// Types into a shown edit box, if there is one: Chinese, ASCII, nothing or a great deal.

@@ -40,22 +40,8 @@ bool saysTapHere(const engine::Node& node) {
     return onScreen(middle) && engine::touchReaches(node, middle);
 }
 
-/// A menu item or a button drawn as one of the pictures of a way out: a frame of a loaded sheet, or the picture file
-/// itself.
 bool showsWayOutPicture(const engine::Node& node) {
-    const engine::Node* picture = nullptr;
-    if (const auto* item = dynamic_cast<const engine::MenuItemSprite*>(&node)) picture = item->normalImage();
-    if (const auto* button = dynamic_cast<const engine::ControlButton*>(&node))
-        picture = button->backgroundFor(engine::ControlButton::Normal);
-    const engine::SpriteFrame* frame = nullptr;
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(picture)) frame = sprite->spriteFrame();
-    if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(picture)) frame = nine->spriteFrame();
-    if (!frame) return false;
-    return std::ranges::any_of(kWayOutPictures, [frame](const char* name) {
-        if (frame == engine::spriteFrameCache().findSpriteFrame(name)) return true;
-        const std::string file = engine::fileUtils().fullPathForFilename(name);
-        return frame->texture() && !file.empty() && frame->texture()->path() == file;
-    });
+    return std::ranges::any_of(kWayOutPictures, [&node](const char* name) { return showsPicture(node, name); });
 }
 
 /// A button of the question that leaves the game, or of the exit prompt, other than the one that stays in the game.
@@ -74,6 +60,20 @@ bool leavesTheGame(const Driver& driver, const engine::Node& button, const std::
 }
 
 }  // namespace
+
+bool showsPicture(const engine::Node& node, const char* name) {
+    const engine::Node* picture = nullptr;
+    if (const auto* item = dynamic_cast<const engine::MenuItemSprite*>(&node)) picture = item->normalImage();
+    if (const auto* button = dynamic_cast<const engine::ControlButton*>(&node))
+        picture = button->backgroundFor(engine::ControlButton::Normal);
+    const engine::SpriteFrame* frame = nullptr;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(picture)) frame = sprite->spriteFrame();
+    if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(picture)) frame = nine->spriteFrame();
+    if (!frame) return false;
+    if (frame == engine::spriteFrameCache().findSpriteFrame(name)) return true;
+    const std::string file = engine::fileUtils().fullPathForFilename(name);
+    return frame->texture() && !file.empty() && frame->texture()->path() == file;
+}
 
 engine::Vec2 middleOf(const engine::Node& node) {
     const engine::Rect box = node.worldBox();

@@ -32,6 +32,8 @@ inline constexpr const char* kWayOutPictures[] = {"btn/close.png", "menu/2/retur
 inline constexpr std::string_view kTapHereWords[] = {"点此离开 ›"};
 
 engine::Vec2 middleOf(const engine::Node& node);
+/// A menu item or a button drawn as the picture `name`: a frame of a loaded sheet, or the picture file itself.
+bool showsPicture(const engine::Node& node, const char* name);
 /// Something a finger can press: an enabled menu item or control, a list's cell, or a node of its own that takes
 /// touches, where a touch at its middle, on the screen, reaches it.
 bool pressable(const engine::Node& node);
