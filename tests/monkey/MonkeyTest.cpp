@@ -94,6 +94,10 @@ constexpr std::pair<std::string_view, std::string_view> kNoRoad[] = {
     {"RobMaterialLayer", "nothing in the game opens it: the material list leads to the targets' list"},
     {"CatchHelperLayer", "nothing in the game opens it"},
     {"CatchBeatyNode", "only the catch helper's panel builds it"},
+    {"RobMaterialCell", "only the table variant of the rob dialog builds it, which nothing opens"},
+    {"WorkReleaseBeatyLayer", "nothing in the game opens it"},
+    {"WorkBaoHuOrNotLayer", "nothing in the game opens it"},
+    {"WorkMySelfBeatyInfoNode", "nothing in the game builds it"},
     {"WorldLayer",
      "only scene 69 shows it, opened by menu 69, which no town object, menu, function, mission or "
      "announcement of the pack names"},
