@@ -27,6 +27,8 @@
 namespace {
 
 constexpr int kGuideTag = 9999;
+/// The ink of the panel's own captions: the skill's lines sit on parchment, where white would not read.
+constexpr engine::Color kPanelInk{0x5a, 0x2a, 0x1a};
 
 const playerBeauty* ownedBeauty(uint64_t playerBeautyId) {
     const auto& beauties = Player::sharedPlayer()->getPlayerBeautyMap();
@@ -37,8 +39,7 @@ const playerBeauty* ownedBeauty(uint64_t playerBeautyId) {
 /// A rich label filled into a container, from its top-left corner.
 void fillContainer(engine::Node* container, float fontSize, std::string_view text) {
     if (!container) return;
-    engine::Ref<RichLabel> label =
-        RichLabel::createWithSize(container->contentSize().width, fontSize, engine::kWhite, 14);
+    engine::Ref<RichLabel> label = RichLabel::createWithSize(container->contentSize().width, fontSize, kPanelInk, 14);
     label->appendChild(text);
     label->setPosition(0, container->contentSize().height);
     container->addChild(label);
