@@ -76,6 +76,18 @@ constexpr uint32_t kEnemyAlliance = 2;
 
 /// The registered screens that no road of the game leads to, with the reason; the report names them beside the
 /// screens reached, and any other registered screen that no seed reached is unexplained.
+/// Openers that no button calls: they fill a part of a screen that opens them itself, and opened over a whole scene
+/// they would cover its way out.
+constexpr std::string_view kFillsOnly[] = {
+    "workHall",  // the work hub's third tab
+};
+
+/// Popups that take every touch at their own priority, with no blocker counted among the modal screens: while one
+/// shows, the scene under it is no more to be pressed than under a modal screen.
+constexpr std::string_view kTakesEveryTouch[] = {
+    "AssistantLayer", "GoalLayer", "PrizeLayer", "PracticeLayer", "PropItemInfoNode", "RoleInformationLayer",
+};
+
 constexpr std::pair<std::string_view, std::string_view> kNoRoad[] = {
     {"GameExitTipLayer", "nothing in the game opens it: leaving is asked by the message box"},
     {"TestT", "a layout class that nothing creates"},
@@ -231,8 +243,10 @@ public:
             note();
             if (atHome()) return true;
             if (engine::Node* close = test::monkey::wayOut(*mDriver, round)) {
-                mLastAction = "way home: " + wordsOf(*close);
-                mDriver->tapAt(middleOf(*close));
+                const engine::Vec2 middle = middleOf(*close);
+                mLastAction = fmt::format("way home: {} {} at {:.0f},{:.0f}", classNameOf(*close), wordsOf(*close),
+                                          middle.x, middle.y);
+                mDriver->tapAt(middle);
             } else if (round % 3 == 2) {
                 mLastAction = "way home: Back";
                 mDriver->app().key(engine::Headless::Key::Back);
@@ -241,6 +255,7 @@ public:
                 mDriver->tapAt(randomPoint());  // the waiting overlay closes on a tap once it has shown a while
             }
             trace();
+            mWayHome.push_back(fmt::format("{}: {} -> {}", round, mLastAction, mShowing));
         }
         return atHome();
     }
@@ -279,6 +294,8 @@ public:
         }
         std::string trail;
         for (const std::string& step : mTrail) trail += "\n  " + step;
+        if (!mWayHome.empty()) trail += "\nthe way home:";
+        for (const std::string& step : mWayHome) trail += "\n  " + step;
         return fmt::format("scene {} (stack{}), {} modal screens, showing:{}\nthe last actions:{}",
                            scene ? scene->getSceneID() : 0, stack, StageScope::modalScreens(), texts, trail);
     }
@@ -408,13 +425,17 @@ private:
 
     bool atHome() { return sceneIs(scene_id::kHome) && calm(); }
 
-    /// A scene of the game with no modal screen up and no waiting overlay: where a player presses a button that
-    /// opens another screen.
+    /// A scene of the game with no modal screen up, no popup that takes every touch and no waiting overlay: where a
+    /// player presses a button that opens another screen.
     static bool calm() {
         if (!dynamic_cast<const BaseScene*>(engine::director().runningScene()) || StageScope::modalScreens() > 0)
             return false;
         bool waiting = false;
-        forEachShown([&](engine::Node& node) { waiting |= dynamic_cast<LoadingLayer*>(&node) != nullptr; });
+        forEachShown([&](engine::Node& node) {
+            waiting |= dynamic_cast<LoadingLayer*>(&node) != nullptr ||
+                       (dynamic_cast<engine::LayoutOwner*>(&node) &&
+                        std::ranges::find(kTakesEveryTouch, classNameOf(node)) != std::end(kTakesEveryTouch));
+        });
         return !waiting;
     }
 
@@ -685,19 +706,30 @@ private:
 
     /// Opens a screen by one of the names that features register, as a button of the scene that shows would. A
     /// fight's scene has no such buttons: only its result panels open what they name.
+    /// While a screen it opened is still up, the scene's own buttons lie under it: the play opens nothing more
+    /// until it has gone, as a player who has pressed one of them can press no other.
     void openRegistered() {
-        const std::vector<std::string> names = screens().openerNames();
-        if (names.empty() || !calm()) return;
-        const auto* scene = dynamic_cast<const BaseScene*>(engine::director().runningScene());
-        if (scene && scene->getSceneID() == scene_id::kFight) return;
+        std::erase_if(mOpened,
+                      [](const engine::Weak<engine::Node>& opened) { return !opened || !opened->isOnStage(); });
+        std::vector<std::string> names = screens().openerNames();
+        std::erase_if(
+            names, [](const std::string& name) { return std::ranges::find(kFillsOnly, name) != std::end(kFillsOnly); });
+        if (names.empty() || !calm() || !mOpened.empty()) return;
+        engine::Node* scene = engine::director().runningScene();
+        const auto* base = dynamic_cast<const BaseScene*>(scene);
+        if (base && base->getSceneID() == scene_id::kFight) return;
         playerActed();
         OpenArgs args;
-        args.parent = engine::director().runningScene();  // where a button of the scene puts what it opens
+        args.parent = scene;  // where a button of the scene puts what it opens
         args.id = below(3) == 0 ? 0 : 1 + below(30);
         args.kind = below(4);
         const std::string& name = names[below(static_cast<int>(names.size()))];
         mDoing = fmt::format("opens {} {} {}", name, args.id, args.kind);
+        const std::vector<engine::Ref<engine::Node>> before = scene->children();
         screens().open(name, args);
+        if (engine::director().runningScene() != scene) return;
+        for (const engine::Ref<engine::Node>& child : scene->children())
+            if (std::ranges::find(before, child) == before.end()) mOpened.emplace_back(child.get());
     }
 
     /// Frames for `seconds` of play, the conversation with the server let through before each; every request
@@ -818,6 +850,8 @@ private:
     std::string mDoing;
     std::string mShowing;
     std::deque<std::string> mTrail;
+    std::vector<engine::Weak<engine::Node>> mOpened;  // what the last opening put on the scene
+    std::vector<std::string> mWayHome;                // what the way home tried, for a failure's message
 };
 
 class RandomPlay : public testing::TestWithParam<uint32_t> {};
