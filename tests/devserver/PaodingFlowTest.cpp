@@ -19,13 +19,11 @@ using test::numbers;
 using test::Numbers;
 using test::only;
 
-constexpr int64_t kNow = 1'800'000'000;
+constexpr int64_t kNow = test::kFlowStart;
 constexpr int16_t kStone = 3001;
 
 class PaodingFlowTest : public test::FlowTest {
 protected:
-    PaodingFlowTest() : FlowTest(kNow) {}
-
     template <class R>
     static R about(int16_t propId) {
         R request;

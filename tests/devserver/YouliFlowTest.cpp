@@ -19,13 +19,11 @@ using test::numbers;
 using test::Numbers;
 using test::only;
 
-constexpr int64_t kNow = 1'800'000'000;
+constexpr int64_t kNow = test::kFlowStart;
 constexpr uint8_t kThrows = 21;
 
 class YouliFlowTest : public test::FlowTest {
 protected:
-    YouliFlowTest() : FlowTest(kNow) {}
-
     SCmd470& travel() { return role().travel; }
     playerCdNum& throws() {
         for (playerCdNum& counter : role().counters.playerCdNumRow)
