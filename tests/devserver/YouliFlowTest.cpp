@@ -14,10 +14,7 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
 constexpr int64_t kNow = test::kFlowStart;
 constexpr uint8_t kThrows = 21;
