@@ -25,8 +25,6 @@ public:
     /// The drawing context was made again: nothing starts a second time.
     void contextRecreated();
 
-    bool hasLaunched() const { return mLaunched; }
-
     /// A sprite's animation rows from the static animation table: what the animation manager reads.
     static std::vector<AnimationRow> animationRows(const std::string& sprite);
     /// Lets the configuration read its rows of the static configuration table ("circle_menu_node", "buff_prop" ...);

@@ -34,6 +34,8 @@ constexpr uint32_t kRefreshSilver = 3000;  // refreshBeautySilver
 constexpr uint32_t kCharmPerTouch = 10;
 constexpr int64_t kDanceCooldownSeconds = 600;
 constexpr size_t kCandidatesShown = 3;
+/// The power that the relations give the role: the stand-in reckons none of its own.
+constexpr uint32_t kRolePower = 5000;
 /// Slots of the dance hall: two free, then one at level 30 and one at 50.
 constexpr std::array<uint16_t, 4> kSlotLevels = {0, 0, 30, 50};
 
@@ -79,6 +81,13 @@ playerBeautyRelation* relation(Role& role, uint64_t id) {
     auto& row = role.beautyRelations.playerBeautyRelationRow;
     const auto found = std::ranges::find(row, id, &playerBeautyRelation::playerBeautyId);
     return found == row.end() ? nullptr : &*found;
+}
+
+/// One of the role's own beauties, which the role holds itself.
+playerBeautyRelation heldByOwner(const Role& role, uint64_t id, uint8_t beautyId, uint32_t playerId) {
+    const std::string& name = role.role.roleName;
+    const uint16_t level = role.role.roleLevel;
+    return {id, beautyId, playerId, name, playerId, name, level, kRolePower, level, kRolePower};
 }
 
 playerProp* propStack(Role& role, uint16_t propId) {
@@ -258,16 +267,7 @@ void unlock(Exchange& exchange, const CCmd144& request) {
         return exchange.refuse(kRefusedRequest, "缠绵不足");
     const playerBeauty opened{id, account->playerId, request.beautyId, 0, 0, 0};
     role.beauties.playerBeautyRow.push_back(opened);
-    const playerBeautyRelation own{id,
-                                   request.beautyId,
-                                   account->playerId,
-                                   role.role.roleName,
-                                   account->playerId,
-                                   role.role.roleName,
-                                   role.role.roleLevel,
-                                   5000,
-                                   role.role.roleLevel,
-                                   5000};
+    const playerBeautyRelation own = heldByOwner(role, id, request.beautyId, account->playerId);
     role.beautyRelations.playerBeautyRelationRow.push_back(own);
     sendBeauty(exchange, opened);
     sendRelation(exchange, own);
@@ -317,16 +317,7 @@ void candid(Exchange& exchange, const CCmd147& request) {
     if (heldCount(role, account->playerId) >= openSlots(role.role.roleLevel))
         return exchange.refuse(kRefusedRequest, "寻芳楼已满");
     if (!payGold(exchange, role, kCandidGold)) return;
-    const playerBeautyRelation own{id,
-                                   kCandidBeauty,
-                                   account->playerId,
-                                   role.role.roleName,
-                                   account->playerId,
-                                   role.role.roleName,
-                                   role.role.roleLevel,
-                                   5000,
-                                   role.role.roleLevel,
-                                   5000};
+    const playerBeautyRelation own = heldByOwner(role, id, kCandidBeauty, account->playerId);
     role.beautyRelations.playerBeautyRelationRow.push_back(own);
     sendRelation(exchange, own);
     exchange.send(role.resources);
@@ -416,11 +407,10 @@ void afterCatch(Exchange& exchange, const FightOutcome& outcome) {
             return composedId(each.beautyId, candidate->playerId) == candidate->playerBeautyId;
         });
         const uint8_t beautyId = seed == kRivalBeauties.end() ? 0 : seed->beautyId;
-        const playerBeautyRelation held{candidate->playerBeautyId, beautyId,
-                                        candidate->playerId,       candidate->roleName,
-                                        account->playerId,         role.role.roleName,
-                                        candidate->roleLevel,      candidate->power,
-                                        role.role.roleLevel,       5000};
+        const playerBeautyRelation held{
+            candidate->playerBeautyId, beautyId,           candidate->playerId,  candidate->roleName,
+            account->playerId,         role.role.roleName, candidate->roleLevel, candidate->power,
+            role.role.roleLevel,       kRolePower};
         role.beautyRelations.playerBeautyRelationRow.push_back(held);
         offered.erase(candidate);
         sendRelation(exchange, held);

@@ -28,6 +28,8 @@ constexpr int kCrit = 3;
 constexpr int kMaxSteps = 60;
 constexpr uint16_t kPoison = 3;
 constexpr uint16_t kAttackUp = 1;
+/// The skill that raises its user's attack, which the monsters that crit use too.
+constexpr uint16_t kAttackUpSkill = 11;
 
 /// The two made-up partners of a team fight, each drawn as a figure of his or her own sex.
 struct Partner {
@@ -37,6 +39,14 @@ struct Partner {
 constexpr std::array<Partner, 2> kPartners = {{{"赵云", 1}, {"貂蝉", 3}}};
 /// A hero uses its skill every third turn.
 constexpr int kSkillEvery = 3;
+/// The groups of a fight's made-up sides: a campaign's monsters from 100 in their order, the partners from 200.
+constexpr uint32_t kFirstMonsterGroup = 100;
+constexpr uint32_t kFirstPartnerGroup = 200;
+
+/// The team fights, played in rounds: the player fights beside the made-up partners.
+bool isTeamFight(uint8_t type) {
+    return type == 8 || type == 9;
+}
 
 /// The sample pack's sections: their monsters in position order, their prize, and the prop of the first clear.
 struct Monster {
@@ -189,7 +199,7 @@ private:
         const bool skill = attacker.skillId != 0 && turn % kSkillEvery == 0;
         if (skill) {
             step.skillId = attacker.skillId;
-            if (attacker.skillId == 11) step.attackerEffects.push_back({kAttackUp, 1, 10});
+            if (attacker.skillId == kAttackUpSkill) step.attackerEffects.push_back({kAttackUp, 1, 10});
         }
         int damage = std::max(1, attacker.attack - target.defence / 2);
         damage = damage * (90 + roll() % 21) / 100;
@@ -302,8 +312,18 @@ Unit playerUnit(const Account& account, int position) {
 Unit otherUnit(uint32_t groupId, uint16_t npcId, const std::string& name, uint16_t level, int kind, bool crits) {
     Unit unit;
     unit.hero = heroOf(groupId, npcId, name, level, 2, kind, statsAt(level));
-    if (crits) unit.hero.skillId = 11;
+    if (crits) unit.hero.skillId = kAttackUpSkill;
     return unit;
+}
+
+/// The made-up partners of a team fight, at the player's level, beside him on the left.
+void addPartners(std::vector<Unit>& left, uint16_t level) {
+    for (size_t partner = 0; partner < kPartners.size(); ++partner) {
+        Unit mate = otherUnit(kFirstPartnerGroup + static_cast<uint32_t>(partner), kPartners[partner].figure,
+                              kPartners[partner].name, level, kHeroKind, false);
+        mate.hero.record.position = 1;
+        left.push_back(mate);
+    }
 }
 
 /// Numbers the fighters of a report from 1, in the order of its list.
@@ -336,7 +356,7 @@ prizeInfo sectionPrize(const Section& at, bool won) {
 /// a team fight, a team of them.
 std::vector<Unit> opponents(Exchange& exchange, const CCmd500& request, uint16_t level) {
     std::vector<Unit> units;
-    const bool team = request.type == 8 || request.type == 9;
+    const bool team = isTeamFight(request.type);
     if (Account* other = exchange.world().byPlayerId(request.targetId); other && other->role && !team) {
         units.push_back(playerUnit(*other, 2));
         return units;
@@ -392,8 +412,8 @@ void fight(Exchange& exchange, const Handlers& handlers, const CCmd500& request)
         }
         for (size_t i = first; i < end; ++i) {
             const Monster& monster = at->monsters[i];
-            right.push_back(
-                otherUnit(static_cast<uint32_t>(100 + i), monster.npcId, "", monster.level, kUnitKind, monster.crits));
+            right.push_back(otherUnit(kFirstMonsterGroup + static_cast<uint32_t>(i), monster.npcId, "", monster.level,
+                                      kUnitKind, monster.crits));
         }
     } else if (const FightRivalOf* rivalOf = handlers.rivalOf(request.type)) {
         // A feature that keeps its own opponents names the one fought, or has refused the fight.
@@ -404,15 +424,7 @@ void fight(Exchange& exchange, const Handlers& handlers, const CCmd500& request)
         right.push_back(unit);
     } else {
         right = opponents(exchange, request, role.role.roleLevel);
-        if (request.type == 8 || request.type == 9) {
-            // A team of the player and two made-up partners.
-            for (size_t partner = 0; partner < kPartners.size(); ++partner) {
-                Unit mate = otherUnit(static_cast<uint32_t>(200 + partner), kPartners[partner].figure,
-                                      kPartners[partner].name, role.role.roleLevel, kHeroKind, false);
-                for (Fighter* each : {&mate.hero}) each->record.position = 1;
-                left.push_back(mate);
-            }
-        }
+        if (isTeamFight(request.type)) addPartners(left, role.role.roleLevel);
     }
     if (right.empty()) return exchange.refuse(kRefusedRequest, "找不到对手", request.targetId);
     number(left, right);
@@ -518,12 +530,7 @@ void campaignFollowUp(Exchange& exchange, const FightOutcome& outcome) {
 const fightReportInfo& fightForTeam(World& world, Account& account) {
     Role& role = *account.role;
     std::vector<Unit> left{playerUnit(account, 1)};
-    for (size_t partner = 0; partner < kPartners.size(); ++partner) {
-        Unit mate = otherUnit(static_cast<uint32_t>(200 + partner), kPartners[partner].figure, kPartners[partner].name,
-                              role.role.roleLevel, kHeroKind, false);
-        mate.hero.record.position = 1;
-        left.push_back(mate);
-    }
+    addPartners(left, role.role.roleLevel);
     std::vector<Unit> right;
     for (const roleShortInfo& rival : world.rivals()) {
         const uint16_t rivalLevel = std::max<uint16_t>(1, std::min<uint16_t>(rival.roleLevel, role.role.roleLevel + 2));

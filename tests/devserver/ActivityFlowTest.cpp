@@ -13,10 +13,7 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
 constexpr int64_t kDay = 86400;
 constexpr int64_t kMorning = 1'800'000'000 - 1'800'000'000 % kDay + 2 * 3600;

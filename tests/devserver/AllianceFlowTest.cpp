@@ -15,10 +15,7 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
 constexpr int64_t kStart = 1'800'000'000;
 

@@ -15,10 +15,7 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
 constexpr int64_t kDay = 86400;
 /// Ten in the morning, twelve hours before the ranking prize.

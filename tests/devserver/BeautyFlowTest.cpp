@@ -12,10 +12,7 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
 constexpr int64_t kNoon = 1'800'000'000 - 1'800'000'000 % 86400 + 12 * 3600;
 

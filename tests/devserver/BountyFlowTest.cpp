@@ -13,10 +13,7 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
 class BountyFlowTest : public test::PlayersFlowTest {
 protected:

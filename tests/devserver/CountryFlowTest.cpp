@@ -15,16 +15,13 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
-constexpr int64_t kNow = 1'800'000'000;
+constexpr int64_t kNow = test::kFlowStart;
 
 class CountryFlowTest : public test::FlowTest {
 protected:
-    CountryFlowTest() : FlowTest(kNow) {
+    CountryFlowTest() {
         newcomer.role = newRole(newcomer.playerId, 1, "新人");
         newcomer.role->hasWeapon = true;
     }

@@ -13,17 +13,12 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
-constexpr int64_t kNow = 1'800'000'000;
+constexpr int64_t kNow = test::kFlowStart;
 
 class EscortFlowTest : public test::FlowTest {
 protected:
-    EscortFlowTest() : FlowTest(kNow) {}
-
     static CCmd331 start(uint8_t kind, uint32_t guard = 0) {
         CCmd331 request;
         request.biaoId = kind;

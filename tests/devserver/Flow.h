@@ -14,6 +14,14 @@
 
 namespace test {
 
+/// The names of the frames that a flow test reads, for `using namespace test::flow;`.
+namespace flow {
+using test::Frames;
+using test::numbers;
+using test::Numbers;
+using test::only;
+}  // namespace flow
+
 /// When the flows start, unless a test needs a time of day of its own.
 inline constexpr int64_t kFlowStart = 1'800'000'000;
 

@@ -15,10 +15,7 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
 class KitchenFlowTest : public test::FlowTest {
 protected:

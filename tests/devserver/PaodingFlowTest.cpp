@@ -14,18 +14,13 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
-constexpr int64_t kNow = 1'800'000'000;
+constexpr int64_t kNow = test::kFlowStart;
 constexpr int16_t kStone = 3001;
 
 class PaodingFlowTest : public test::FlowTest {
 protected:
-    PaodingFlowTest() : FlowTest(kNow) {}
-
     template <class R>
     static R about(int16_t propId) {
         R request;

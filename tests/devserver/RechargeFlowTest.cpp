@@ -11,10 +11,7 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
 class RechargeFlowTest : public test::FlowTest {
 protected:

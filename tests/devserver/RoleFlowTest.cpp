@@ -11,12 +11,9 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
-constexpr int64_t kNow = 1'800'000'000;
+constexpr int64_t kNow = test::kFlowStart;
 
 CCmd114 cardOf(uint32_t playerId) {
     CCmd114 request;
@@ -24,10 +21,7 @@ CCmd114 cardOf(uint32_t playerId) {
     return request;
 }
 
-class RoleFlowTest : public test::FlowTest {
-protected:
-    RoleFlowTest() : FlowTest(kNow) {}
-};
+class RoleFlowTest : public test::FlowTest {};
 
 TEST_F(RoleFlowTest, TheBeautyListsAndAPlayersCardComeAsTheRoleHoldsThem) {
     EXPECT_EQ(only<SCmd140>(ask(CCmd140{})).playerBeautyRow.size(), role().beauties.playerBeautyRow.size());

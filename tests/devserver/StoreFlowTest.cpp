@@ -14,20 +14,15 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
-constexpr int64_t kNow = 1'800'000'000;
+constexpr int64_t kNow = test::kFlowStart;
 constexpr uint32_t kStone = 3001;  // 500 silver or 10 gold: sold for gold
 constexpr uint32_t kPeach = 1200;  // 100 silver
 constexpr uint32_t kRuby = 2001;
 
 class StoreFlowTest : public test::FlowTest {
 protected:
-    StoreFlowTest() : FlowTest(kNow) {}
-
     static CCmd264 buy(uint32_t prop, uint32_t count) {
         CCmd264 request;
         request.propId = prop;

@@ -14,18 +14,13 @@
 namespace devserver {
 namespace {
 
-using test::Frames;
-using test::numbers;
-using test::Numbers;
-using test::only;
+using namespace test::flow;
 
-constexpr int64_t kNow = 1'800'000'000;
+constexpr int64_t kNow = test::kFlowStart;
 constexpr uint8_t kThrows = 21;
 
 class YouliFlowTest : public test::FlowTest {
 protected:
-    YouliFlowTest() : FlowTest(kNow) {}
-
     SCmd470& travel() { return role().travel; }
     playerCdNum& throws() {
         for (playerCdNum& counter : role().counters.playerCdNumRow)

@@ -110,6 +110,14 @@ public:
     /// The requests sent since the driver started or since the last `clearSent`.
     const std::vector<SentRequest>& sent() const;
     std::vector<int> sentNumbers() const;
+    /// Whether the last request of `expected`'s number that was sent carries exactly its fields.
+    template <class Request>
+    bool sentLast(const Request& expected) const {
+        for (auto it = sent().rbegin(); it != sent().rend(); ++it) {
+            if (it->number == Request::kNumber) return it->body == expected.pack();
+        }
+        return false;
+    }
     void clearSent();
 
     engine::Picture picture() { return mApp->picture(); }

@@ -14,8 +14,6 @@
 #include "views/beauty/WorkScene.h"
 #include "views/common/PrizeLayer.h"
 #include "views/components/ScreenRegistry.h"
-#include "views/fight/FightLayer.h"
-#include "views/fight/FightResult.h"
 #include "views/menu/MenuNode.h"
 
 namespace {
@@ -30,20 +28,7 @@ protected:
         return all;
     }
     /// Plays the fight out and closes its result; whether it was won.
-    bool fightItOut() {
-        if (!driver->waitForScene(scene_id::kFight, 30) || !waitForNode<FightLayer>()) return false;
-        bool won = false;
-        if (!driver->waitFor(
-                [&] {
-                    won = find<FightSucceedLayer>(driver->scene()) != nullptr;
-                    return won || find<FightFailedLayer>(driver->scene()) != nullptr;
-                },
-                300))
-            return false;
-        driver->wait(1);
-        if (won) return driver->tapMember("mCommitButton");
-        return false;
-    }
+    bool fightItOut() { return watchFightToItsEnd().value_or(false) && driver->tapMember("mCommitButton"); }
     BeautyLayer* hall() const { return find<BeautyLayer>(driver->scene()); }
     void dragPages(int pages) {
         const engine::Size window = engine::winSize();

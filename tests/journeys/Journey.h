@@ -23,6 +23,8 @@
 #include "views/components/SceneManager.h"
 #include "views/entry/BeginLayer.h"
 #include "views/entry/CreateRoleLayer.h"
+#include "views/fight/FightLayer.h"
+#include "views/fight/FightResult.h"
 #include "views/map/TiledLayer.h"
 #include "views/menu/MenuIconNode.h"
 #include "views/menu/MenuNode.h"
@@ -220,6 +222,22 @@ protected:
         if (!driver->waitFor([&] { return (found = find<Wanted>(driver->scene())) != nullptr; }, seconds))
             return nullptr;
         return found;
+    }
+
+    /// Waits for the fight scene and watches the fight to the panel that ends it: whether it was won, none when no
+    /// fight came or ended.
+    std::optional<bool> watchFightToItsEnd() {
+        if (!driver->waitForScene(scene_id::kFight, 30) || !waitForNode<FightLayer>()) return std::nullopt;
+        bool won = false;
+        if (!driver->waitFor(
+                [&] {
+                    won = find<FightSucceedLayer>(driver->scene()) != nullptr;
+                    return won || find<FightFailedLayer>(driver->scene()) != nullptr;
+                },
+                300))
+            return std::nullopt;
+        driver->wait(1);
+        return won;
     }
 
     void write(std::string_view text) {

@@ -90,23 +90,14 @@ protected:
     /// Waits for the fight scene, watches the fight to its end and closes the panel that ends it: the win's with
     /// its button, the defeat's by its corner. Whether it was won.
     bool watchFight() {
-        if (!driver->waitForScene(scene_id::kFight, 30)) return false;
-        if (!waitForNode<FightLayer>()) return false;
-        bool won = false;
-        if (!driver->waitFor(
-                [&] {
-                    won = find<FightSucceedLayer>(driver->scene()) != nullptr;
-                    return won || find<FightFailedLayer>(driver->scene()) != nullptr;
-                },
-                300))
-            return false;
-        driver->wait(1);
-        if (won) return driver->tapMember("mCommitButton");
+        const std::optional<bool> won = watchFightToItsEnd();
+        if (!won) return false;
+        if (*won) return driver->tapMember("mCommitButton");
         if (auto* panel = find<FightFailedLayer>(driver->scene())) {
             const engine::Size size = panel->contentSize();
             driver->tapAt(panel->convertToWorldSpace({size.width * 0.9f, size.width * 0.05f}));
         }
-        return won;
+        return false;
     }
 
     /// Home again after a screen of its own: the scene, with nothing pending.

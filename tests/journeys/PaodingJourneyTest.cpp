@@ -9,8 +9,6 @@
 #include "engine/scene/Director.h"
 #include "tests/journeys/Journey.h"
 #include "views/components/MessageBoxLayer.h"
-#include "views/fight/FightLayer.h"
-#include "views/fight/FightResult.h"
 #include "views/menu/MenuNode.h"
 #include "views/paoding/PlayerListLayer.h"
 #include "views/paoding/RobMaterialListLayer.h"
@@ -39,15 +37,9 @@ protected:
     }
     /// Plays the fight out and leaves its result; whether it was won.
     bool fightItOut(bool& won) {
-        if (!driver->waitForScene(scene_id::kFight, 30) || !waitForNode<FightLayer>()) return false;
-        if (!driver->waitFor(
-                [&] {
-                    won = find<FightSucceedLayer>(driver->scene()) != nullptr;
-                    return won || find<FightFailedLayer>(driver->scene()) != nullptr;
-                },
-                300))
-            return false;
-        driver->wait(1);
+        const std::optional<bool> ended = watchFightToItsEnd();
+        if (!ended) return false;
+        won = *ended;
         if (won) return driver->tapMember("mCommitButton");
         const engine::Size window = engine::winSize();
         driver->tapAt({window.width * 0.95f, 8});

@@ -24,4 +24,18 @@ uint32_t jsonUInt(const Json::Value& value, std::string_view where) {
     return 0;
 }
 
+const Json::Value& jsonMember(const Json::Value& column, const char* name) {
+    return column.isObject() ? column[name] : Json::Value::nullSingleton();
+}
+
+int64_t jsonWholeMember(const Json::Value& column, const char* name) {
+    const Json::Value& value = jsonMember(column, name);
+    if (!value.isNumeric()) return 0;
+    if (value.isInt64()) return value.asInt64();
+    // 2^63 is a double exactly, so the bounds hold every number whose whole part fits.
+    constexpr double kBound = 9223372036854775808.0;
+    const double number = value.asDouble();
+    return number > -kBound && number < kBound ? static_cast<int64_t>(number) : 0;
+}
+
 }  // namespace tables

@@ -13,4 +13,12 @@ namespace tables {
 /// that a bad row shows as that row's fault and the rest of the table reads on.
 uint32_t jsonUInt(const Json::Value& value, std::string_view where);
 
+/// The member `name` of a JSON column that holds an object; null where the column holds no object (an empty column
+/// reads "[]") or lacks the member.
+const Json::Value& jsonMember(const Json::Value& column, const char* name);
+
+/// A whole member of an object column (`jsonMember`): 0 where it is missing, no number or past 64 bits, a fraction
+/// cut to its whole part.
+int64_t jsonWholeMember(const Json::Value& column, const char* name);
+
 }  // namespace tables

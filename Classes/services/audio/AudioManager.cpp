@@ -5,6 +5,14 @@
 #include "engine/base/Shared.h"
 #include "services/text/Format.h"
 
+namespace {
+
+/// The beauties' sounds are numbered from 10: the one excited sound, and six touch sounds from there.
+constexpr int kBeautySound = 10;
+constexpr int kTouchSounds = 6;
+
+}  // namespace
+
 AudioManager& AudioManager::sharedAudioManager() {
     return engine::shared<AudioManager>();
 }
@@ -52,9 +60,9 @@ void AudioManager::setEffectVol(float volume) {
 }
 
 void AudioManager::beautyExcitedEffect(int) {
-    playEffect(formatText("music/effect/beauty/excited_%d.mp3", 10));
+    playEffect(formatText("music/effect/beauty/excited_%d.mp3", kBeautySound));
 }
 
 void AudioManager::beautyTouchEffect(int) {
-    playEffect(formatText("music/effect/beauty/touch_%d.mp3", 10 + engine::randomInt(0, 5)));
+    playEffect(formatText("music/effect/beauty/touch_%d.mp3", kBeautySound + engine::randomInt(0, kTouchSounds - 1)));
 }

@@ -32,7 +32,6 @@ public:
         mWall = mWall + seconds;
         mSteady = mSteady + seconds;
     }
-    void setWall(double wall) { mWall = wall; }
 
 private:
     std::atomic<double> mWall;

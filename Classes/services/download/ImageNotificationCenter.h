@@ -38,7 +38,6 @@ public:
     bool observerExisted(const void* target, const std::string& name) const;
     void registerScriptObserver(int handler) { mScriptHandler = handler; }
     void unregisterScriptObserver() { mScriptHandler = 0; }
-    int scriptHandler() const { return mScriptHandler; }
 
     /// Places the picture: masked by "mask.png", or centred and scaled to the parent's height.
     static void imageLoaded(const ImgObject& image);

@@ -12,6 +12,13 @@ namespace {
 constexpr uint32_t kMagic = 0x950412de;
 constexpr uint32_t kSwappedMagic = 0xde120495;
 constexpr size_t kHeaderSize = 28;
+// Where the header keeps the number of entries and the offsets of the two tables of strings, the sources' and the
+// translations'. Each table holds, per entry, a string's length and then its offset, a word each.
+constexpr size_t kCountAt = 8;
+constexpr size_t kSourcesAt = 12;
+constexpr size_t kTranslationsAt = 16;
+constexpr uint64_t kEntrySize = 8;
+constexpr uint64_t kOffsetInEntry = 4;
 
 uint32_t readWord(const std::string& buffer, size_t at, bool swapped) {
     uint32_t word;
@@ -33,18 +40,18 @@ bool GettextMoParser::parse(std::string buffer) {
     const uint32_t magic = readWord(buffer, 0, false);
     if (magic != kMagic && magic != kSwappedMagic) return false;
     const bool swapped = magic == kSwappedMagic;
-    const uint64_t count = readWord(buffer, 8, swapped);
-    const uint64_t sources = readWord(buffer, 12, swapped);
-    const uint64_t translations = readWord(buffer, 16, swapped);
+    const uint64_t count = readWord(buffer, kCountAt, swapped);
+    const uint64_t sources = readWord(buffer, kSourcesAt, swapped);
+    const uint64_t translations = readWord(buffer, kTranslationsAt, swapped);
     const uint64_t size = buffer.size();
-    if (sources + 8 * count > size || translations + 8 * count > size) return false;
+    if (sources + kEntrySize * count > size || translations + kEntrySize * count > size) return false;
 
     mBuffer = std::move(buffer);
     // A string is its length and offset; it must end, with its terminating zero, inside the file. It is compared
     // and given up to its first zero, as the plural forms of an entry follow that.
     auto string = [&](uint64_t table, uint64_t i, std::string_view& into) {
-        const uint64_t length = readWord(mBuffer, table + 8 * i, swapped);
-        const uint64_t offset = readWord(mBuffer, table + 8 * i + 4, swapped);
+        const uint64_t length = readWord(mBuffer, table + kEntrySize * i, swapped);
+        const uint64_t offset = readWord(mBuffer, table + kEntrySize * i + kOffsetInEntry, swapped);
         if (offset + length >= size || mBuffer[offset + length] != '\0') return false;
         into = std::string_view(mBuffer.data() + offset);
         return true;

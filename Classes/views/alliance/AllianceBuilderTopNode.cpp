@@ -78,6 +78,17 @@ RichLabel& AllianceBuilderTopNode::levelUpLine() {
     return *line;
 }
 
+bool AllianceBuilderTopNode::showLevel(int level, int max, RichLabel& line) {
+    if (level == max) {
+        if (mBuilderLevelLabelTTF) mBuilderLevelLabelTTF->setString(formatText("%d  MAX", level));
+        if (mNextEffectInfoLabelTTF) mNextEffectInfoLabelTTF->setString(" ");
+        line.appendChild("MAX");
+        return true;
+    }
+    if (mBuilderLevelLabelTTF) mBuilderLevelLabelTTF->setString(formatText("%d", level));
+    return false;
+}
+
 void AllianceBuilderTopNode::setIcon(const std::string& frame) {
     if (mBuilderIconSprite) mBuilderIconSprite->initWithSpriteFrameName(frame);
 }
@@ -102,13 +113,7 @@ void AllianceBuilderTopNode::initData(const allianceBuild& build) {
     if (mEffectValueLabelTTF)
         mEffectValueLabelTTF->setString(formatText("+%d", FormulaUtils::buildLevelAddition(build.buildLevel)));
     RichLabel& line = levelUpLine();
-    if (level == max) {
-        if (mBuilderLevelLabelTTF) mBuilderLevelLabelTTF->setString(formatText("%d  MAX", level));
-        if (mNextEffectInfoLabelTTF) mNextEffectInfoLabelTTF->setString(" ");
-        line.appendChild("MAX");
-        return;
-    }
-    if (mBuilderLevelLabelTTF) mBuilderLevelLabelTTF->setString(formatText("%d", level));
+    if (showLevel(level, max, line)) return;
     if (mNextEffectInfoLabelTTF)
         mNextEffectInfoLabelTTF->setString(
             formatText(_("nextLevelAddition%d"), FormulaUtils::buildLevelAddition(static_cast<uint32_t>(level + 1))));
@@ -130,13 +135,7 @@ void AllianceBuilderTopNode::initAllianceCentreData() {
             mEffectValueLabelTTF->setPosition(mBuilderLevelLabelTTF->position().x, mEffectValueLabelTTF->position().y);
     }
     RichLabel& line = levelUpLine();
-    if (level == max) {
-        if (mBuilderLevelLabelTTF) mBuilderLevelLabelTTF->setString(formatText("%d  MAX", level));
-        if (mNextEffectInfoLabelTTF) mNextEffectInfoLabelTTF->setString(" ");
-        line.appendChild("MAX");
-        return;
-    }
-    if (mBuilderLevelLabelTTF) mBuilderLevelLabelTTF->setString(formatText("%d", level));
+    if (showLevel(level, max, line)) return;
     if (mNextEffectInfoLabelTTF) {
         mNextEffectInfoLabelTTF->setString(
             formatText(_("nextLevel%d"), FormulaUtils::getMemberMaxNum(static_cast<uint32_t>(level + 1))));

@@ -49,6 +49,8 @@ private:
     /// A fresh rich line in the next-level node.
     RichLabel& levelUpLine();
     void setIcon(const std::string& frame);
+    /// The level, and at the top level MAX beside it and on the line, with nothing next. Whether it is the top.
+    bool showLevel(int level, int max, RichLabel& line);
 
     engine::Ref<engine::Sprite> mBuilderIconSprite;
     engine::Ref<engine::Label> mBuilderLevelLabelTTF;

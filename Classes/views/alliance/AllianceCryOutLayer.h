@@ -24,8 +24,6 @@ public:
     void onReturnMenu(engine::Node* sender);
     void onSloganMenu(engine::Node* sender);
 
-    uint8_t lastCall() const { return mSloganId; }
-
 protected:
     void parts(LayoutParts& parts) override;
     void onTimelines(engine::TimelineManager& timelines) override;

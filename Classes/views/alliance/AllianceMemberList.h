@@ -51,7 +51,6 @@ public:
     void onBackIn(engine::Node* sender);
 
     uint32_t memberId() const { return mMemberId; }
-    bool operationsOpen() const { return mOpen; }
     engine::Menu* operateMenu() const { return mOperateMenu; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "views/arena/GuanZhiLayer.h"
 
 #include "data/model/Player.h"
+#include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "net/protocol/requests/Account.h"
@@ -30,21 +31,15 @@ Ranks playerRanks() {
     return {honors.getBaseHonorById(rank), honors.getBaseHonorById(rank + 1)};
 }
 
-/// A whole member of a JSON object; 0 for one that is missing, or when the value holds no members.
-int64_t member(const Json::Value& object, const char* name) {
-    if (!object.isObject() || !object.isMember(name) || !object[name].isNumeric()) return 0;
-    return static_cast<int64_t>(object[name].asDouble());
-}
-
-const Json::Value& additions(const tables::baseHonor& honor) {
-    static const Json::Value none;
-    return honor.addition.isObject() && honor.addition.isMember("1") ? honor.addition["1"] : none;
-}
-
 /// "12" at the top rank, else "12 → 15".
 std::string comparison(const Ranks& ranks, int64_t now, int64_t next) {
     if (ranks.top()) return std::to_string(now);
     return formatText("%d %s %d", now, _("right_arrow"), next);
+}
+
+/// The comparison of one member of the two ranks' object columns.
+std::string comparison(const Ranks& ranks, const Json::Value& now, const Json::Value& next, const char* name) {
+    return comparison(ranks, tables::jsonWholeMember(now, name), tables::jsonWholeMember(next, name));
 }
 
 void setText(engine::Label* label, const std::string& text) {
@@ -101,18 +96,18 @@ void GuanZhiUpNode::initData() {
     }
     const Json::Value& salaryNow = ranks.current.salary;
     const Json::Value& salaryNext = ranks.next.salary;
-    setText(mYueLiLabelTTF, comparison(ranks, member(salaryNow, "y"), member(salaryNext, "y")));
-    setText(mYinLiangLabelTTF, comparison(ranks, member(salaryNow, "m"), member(salaryNext, "m")));
+    setText(mYueLiLabelTTF, comparison(ranks, salaryNow, salaryNext, "y"));
+    setText(mYinLiangLabelTTF, comparison(ranks, salaryNow, salaryNext, "m"));
 
-    const Json::Value& now = additions(ranks.current);
-    const Json::Value& next = additions(ranks.next);
+    const Json::Value& now = tables::jsonMember(ranks.current.addition, "1");
+    const Json::Value& next = tables::jsonMember(ranks.next.addition, "1");
     const bool shown = now.isObject();
     const std::pair<engine::Label*, const char*> lines[] = {
         {mFangYuLabelTTF, "defence"}, {mGongJiLabelTTF, "attack"}, {mShengMingLabelTTF, "hp"}};
     for (const auto& [label, name] : lines) {
         if (!label) continue;
         label->setVisible(shown);
-        if (shown) label->setString(comparison(ranks, member(now, name), member(next, name)));
+        if (shown) label->setString(comparison(ranks, now, next, name));
     }
 }
 

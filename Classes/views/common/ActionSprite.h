@@ -126,7 +126,6 @@ public:
     void initState(const AnimationSprite::Rows& rows, const AnimationSprite::Rows& overlay);
     void hurtWithDamage(float damage) override;
     void knockout() override;
-    float damageTaken() const { return mDamageTaken; }
 
 private:
     float mDamageTaken = 0;

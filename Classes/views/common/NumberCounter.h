@@ -32,9 +32,7 @@ public:
     void setShowRect(engine::Rect rect) { mShowRect = rect; }
     engine::Node* column() const { return mColumn; }
     int targetDigit() const { return mTarget; }
-    int turnsLeft() const { return mTurns; }
     float speed() const { return mSpeed; }
-    void setSpeed(float speed) { mSpeed = speed; }
 
 protected:
     void onExit() override;

@@ -10,6 +10,7 @@
 #include <fmt/printf.h>
 #include <json/json.h>
 
+#include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Easing.h"
@@ -362,17 +363,10 @@ void runUpGuanZhiSprite(uint8_t honorId) {
     auto& honors = tables::BaseHonor::sharedBaseHonor();
     const tables::baseHonor fresh = honors.getBaseHonorById(honorId);
     const tables::baseHonor old = honors.getBaseHonorById(static_cast<uint8_t>(honorId - 1));
-    // A member of an object column, null where the column is no object: the first rank's addition is "[]".
-    auto member = [](const Json::Value& column, const char* key) {
-        return column.isObject() ? column[key] : Json::Value();
-    };
-    auto amount = [&](const Json::Value& column, const char* key) {
-        const Json::Value value = member(column, key);
-        return value.isNumeric() ? static_cast<int64_t>(value.asDouble()) : int64_t{0};
-    };
-    auto salary = [&](const tables::baseHonor& honor) { return amount(honor.salary, "m"); };
-    auto addition = [&](const tables::baseHonor& honor, const char* key) {
-        return amount(member(honor.addition, "1"), key);
+    // The first rank's addition is "[]": no object, so no members.
+    auto salary = [](const tables::baseHonor& honor) { return tables::jsonWholeMember(honor.salary, "m"); };
+    auto addition = [](const tables::baseHonor& honor, const char* key) {
+        return tables::jsonWholeMember(tables::jsonMember(honor.addition, "1"), key);
     };
     const std::pair<const char*, int64_t> rows[] = {
         {"text/guanzhi/meirifenglu.png", salary(fresh) - salary(old)},

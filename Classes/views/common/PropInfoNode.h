@@ -15,7 +15,6 @@ public:
     void setPositionWithPosition(engine::Vec2 point);
 
     engine::Label* getNameLabelTTF() const { return mNameLabelTTF; }
-    engine::Label* getDeseLabelTTF() const { return mDeseLabelTTF; }
 
     void onBackRemove(engine::Node* sender);
 

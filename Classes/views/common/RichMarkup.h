@@ -89,9 +89,7 @@ public:
     void newLine();
 
     void setLineLimit(int limit) { mLineLimit = limit; }
-    int lineLimit() const { return mLineLimit; }
     int linesUsed() const { return mLinesUsed; }
-    float cursorX() const { return mX; }
     bool isFull() const { return mFull; }
     bool isWrapped() const { return mWrapped; }
 

@@ -60,7 +60,6 @@ public:
     void dataConvert(const std::string& text, const std::string& font, float lineHeight, int32_t red, int32_t green,
                      int32_t blue, int32_t kind, float x0, float y0, float width);
     std::map<int32_t, label> getMapLabel() const { return mLabels; }
-    float totalHeight() const { return mHeight; }
 
 private:
     Measure mMeasure;

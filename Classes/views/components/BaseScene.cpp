@@ -15,6 +15,7 @@
 #include "views/common/GuilderNode.h"
 #include "views/common/RichLabel.h"
 #include "views/components/Pictures.h"
+#include "views/components/SceneManager.h"
 
 namespace {
 
@@ -161,5 +162,7 @@ void BaseScene::scrollMsgOver() {
 
 bool guideBelongsToScene(uint16_t step, int sceneTag) {
     const auto tag = static_cast<uint16_t>(sceneTag & 0xffff);
-    return step == tag || (step == 64 && (tag == 60 || tag == 61)) || (tag == 138 && step == 139);
+    // The map section's guide shows on both map scenes, the secret shop's on the store.
+    return step == tag || (step == scene_id::kMapSection && (tag == scene_id::kMap || tag == scene_id::kMapAlt)) ||
+           (tag == scene_id::kStore && step == scene_id::kSecret);
 }

@@ -16,7 +16,6 @@ public:
     /// Builds the overlay from "LoadingLayer.ccbi". It is never added to `parent`: the caller adds it.
     static engine::Ref<LoadingLayer> create(engine::Node* parent, bool add);
 
-    bool isCloseAllowed() const { return mCloseAllowed; }
     void setCloseAllowed(float elapsed);
     /// Clears the pending-request count and removes the overlay.
     void close();

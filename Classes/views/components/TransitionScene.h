@@ -70,7 +70,6 @@ public:
 
     int getTargetSceneId() const { return mTargetSceneId; }
     void setTargetSceneId(int id) { mTargetSceneId = id; }
-    bool getIsPushed() const { return mIsPushed; }
     void setIsPushed(bool pushed) { mIsPushed = pushed; }
     bool isFight() const { return mIsFight; }
 

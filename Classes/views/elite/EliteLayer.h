@@ -141,7 +141,6 @@ public:
     bool getNumOverOrNot() const { return mNumOver; }
     void setNumOverOrNot(bool over) { mNumOver = over; }
     bool inListMode() const { return mListMode; }
-    uint64_t selectedPlayerMapId() const { return mSelectedPlayerMapId; }
     EliteTableViewDelegate* list() const;
     /// Builds the list again from the model, and the counts above it.
     void refresh();

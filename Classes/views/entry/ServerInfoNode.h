@@ -16,7 +16,6 @@ public:
     static engine::Ref<ServerInfoNode> createSelf(engine::Node* parent, bool add);
 
     void setServer(const gameServer& server);
-    const gameServer& getServer() const { return mServer; }
     void select(engine::Node* sender);
 
 protected:

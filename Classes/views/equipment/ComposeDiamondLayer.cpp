@@ -25,20 +25,15 @@
 
 namespace {
 
+using workshop::player;
+using workshop::sound;
+
 constexpr char kChosenEvent[] = "CLICK_COMPOSEDIAMOND_INIT";
 constexpr char kListName[] = "TABLEVIEWEXT_COMPOSEDIAMOND_EVENT";
 constexpr engine::Size kStripSize{300, 60};
 constexpr engine::Size kCellSize{60, 60};
 constexpr int kCellGemTag = 1;
 constexpr uint8_t kGreyed = 50;
-
-Player& player() {
-    return *Player::sharedPlayer();
-}
-
-void sound() {
-    AudioManager::sharedAudioManager().buttonEffect();
-}
 
 const playerProp* stackOf(uint64_t playerPropId) {
     const auto& props = player().getPlayerPropMap();

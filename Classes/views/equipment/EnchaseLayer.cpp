@@ -27,27 +27,16 @@
 
 namespace {
 
+using workshop::player;
+using workshop::setText;
+using workshop::show;
+using workshop::sound;
+
 constexpr char kItemEvent[] = "CLICK_ENCHASE_INIT";
 constexpr char kListName[] = "TABLEVIEWEXT_ENCHASE_EVENT";
 constexpr engine::Color kYellow{255, 255, 0};
 constexpr engine::Color kGreen{0, 255, 0};
 constexpr float kSlideTime = 0.5f;
-
-Player& player() {
-    return *Player::sharedPlayer();
-}
-
-void sound() {
-    AudioManager::sharedAudioManager().buttonEffect();
-}
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
-}
-
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 /// The words of the attributes that the sockets of an item kind favour.
 std::string socketWords(int kind) {

@@ -27,19 +27,16 @@
 
 namespace {
 
+using workshop::player;
+using workshop::setText;
+using workshop::show;
+using workshop::sound;
+
 constexpr char kChooseHint[] = "请选择材料";
 constexpr char kShortHint[] = "材料不足";
 constexpr uint8_t kQualityDefault = 1;
 /// A shortage of a prop, as the server's refusal names it.
 constexpr int64_t kPropShortage = 20;
-
-Player& player() {
-    return *Player::sharedPlayer();
-}
-
-void sound() {
-    AudioManager::sharedAudioManager().buttonEffect();
-}
 
 engine::Color qualityColour(uint8_t quality) {
     switch (quality) {
@@ -54,14 +51,6 @@ engine::Color qualityColour(uint8_t quality) {
         default:
             return {255, 255, 255};
     }
-}
-
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
 }
 
 engine::Ref<engine::Action> blinking() {

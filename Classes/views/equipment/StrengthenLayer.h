@@ -58,7 +58,6 @@ public:
 
     uint32_t currentItem() const { return mItemId; }
     int chosenMaterial() const { return mChosen; }
-    bool chooserOpen() const { return mChooserOpen; }
     int shortage(int key) const;
     bool makeMode() const { return mMakeMode; }
     uint32_t lastGain() const { return mLastGain; }

@@ -27,26 +27,15 @@
 
 namespace {
 
+using workshop::player;
+using workshop::setText;
+using workshop::show;
+using workshop::sound;
+
 constexpr char kItemEvent[] = "CLICK_UPGRADESTAR_INIT";
 constexpr char kFly[] = "FLY";
 constexpr engine::Color kWarning{220, 20, 60};
 constexpr int kFirstRefreshOrb = 201;
-
-Player& player() {
-    return *Player::sharedPlayer();
-}
-
-void sound() {
-    AudioManager::sharedAudioManager().buttonEffect();
-}
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
-}
-
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 void blink(engine::Node* node) {
     if (!node) return;

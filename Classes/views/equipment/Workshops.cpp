@@ -2,6 +2,7 @@
 
 #include "data/model/Player.h"
 #include "data/tables/Tables.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "services/animation/AnimationManager.h"
 #include "services/audio/AudioManager.h"
@@ -13,6 +14,22 @@
 #include "views/equipment/WorkshopRules.h"
 
 namespace workshop {
+
+Player& player() {
+    return *Player::sharedPlayer();
+}
+
+void sound() {
+    AudioManager::sharedAudioManager().buttonEffect();
+}
+
+void setText(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
+}
+
+void show(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
 
 void highlightTab(engine::Menu* tabs, int tab) {
     engine::Node* item = tabs ? tabs->childByTag(tab) : nullptr;
@@ -27,7 +44,7 @@ void highlightTab(engine::Menu* tabs, int tab) {
 
 void initBottomMenu(engine::Menu* tabs, std::optional<int> maxStarOfItem) {
     if (!tabs) return;
-    const Tabs shown = workshop::tabs(Player::sharedPlayer()->getPlayFuncRow(), maxStarOfItem);
+    const Tabs shown = workshop::tabs(player().getPlayFuncRow(), maxStarOfItem);
     for (int tab = kComposeTab; tab >= kStrengthenTab; --tab)
         if (engine::Node* item = tabs->childByTag(tab)) item->setVisible(shown.shown[tab - kStrengthenTab]);
     // Set at every rebuild, for the item on show: a star tab greyed for one item comes back for the next.
@@ -35,7 +52,7 @@ void initBottomMenu(engine::Menu* tabs, std::optional<int> maxStarOfItem) {
 }
 
 void openTab(int tab) {
-    AudioManager::sharedAudioManager().buttonEffect();
+    sound();
     screens().runScene(sceneOfTab(tab), true);
 }
 
@@ -64,7 +81,7 @@ void TabBar::tabParts(LayoutParts& parts) {
 
 void TabBar::tapped(int tab) const {
     if (tab == mOwnTab) {
-        AudioManager::sharedAudioManager().buttonEffect();
+        sound();
     } else {
         openTab(tab);
     }

@@ -1,15 +1,27 @@
-// What the four workshops share: their tab bar and its handlers, and the register function of the equipment feature.
+// What the four workshops share: their tab bar and its handlers, the small helpers of their panels, and the register
+// function of the equipment feature.
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/controls/Menu.h"
 #include "views/components/Screen.h"
 #include "views/equipment/WorkshopRules.h"
 
+class Player;
 class ScreenRegistry;
 
 namespace workshop {
+
+/// The player whose items the workshops work on.
+Player& player();
+/// The sound of a tapped button.
+void sound();
+/// Sets the text of a node that is a label; any other node, or none, is left as it is.
+void setText(engine::Node* node, const std::string& text);
+/// Shows or hides a node that the layout may lack.
+void show(engine::Node* node, bool shown);
 
 /// Puts the blue light on the workshop's own tab.
 void highlightTab(engine::Menu* tabs, int tab);

@@ -42,7 +42,6 @@ public:
 
     bool onTouchBegan(const engine::Touch& touch) override;
 
-    int stepCounter() const { return mStep; }
     bool typing() const { return mTypingTarget != 0; }
     bool afterFight() const { return mAfterFight; }
 

@@ -22,7 +22,6 @@ public:
     void del(engine::Node* sender);
 
     uint32_t playerId() const { return mPlayerId; }
-    bool isEnemy() const { return mEnemy; }
 
 protected:
     void parts(LayoutParts& parts) override;

@@ -25,8 +25,6 @@ public:
     static engine::Ref<FightBatPrizeNode> createSelf(engine::Node* parent, bool add);
     /// Silver is held in 64 bits: a rich purse shows whole.
     void initData(uint64_t now, uint64_t gained, const std::string& icon, bool levelUp);
-    engine::Label* nowLabel() const { return mLabelTTF1; }
-    engine::Label* gainLabel() const { return mLabelTTF2; }
 
 protected:
     void parts(LayoutParts& parts) override;

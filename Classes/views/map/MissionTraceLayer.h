@@ -61,8 +61,6 @@ public:
     bool sending() const { return mSending; }
     int page() const { return mPage; }
     bool onTouchBegan(const engine::Touch& touch) override;
-    /// Whether the home's menu strip has its function panel open, as its last "HIDE_OTHER_NODE" said.
-    bool stripPanelOpen() const { return mStripPanelOpen; }
 
 protected:
     void parts(LayoutParts& parts) override;

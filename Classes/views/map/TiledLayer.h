@@ -73,7 +73,6 @@ public:
     const walk::Grid& grid() const { return mGrid; }
     const std::map<uint32_t, mapNpcInfo>& objects() const { return mObjects; }
     const std::map<uint32_t, engine::Ref<engine::Sprite>>& figures() const { return mFigures; }
-    engine::Vec2 walkTarget() const { return mTarget; }
     const walk::Interaction& interaction() const { return mInteraction; }
 
     engine::Vec2 tileCoordForPosition(engine::Vec2 point) const { return walk::tileCoordForPosition(mGrid, point); }

@@ -74,7 +74,6 @@ public:
 
     /// "CLICK_TOP_EVENT": the list of the chosen kind, in a new table.
     void initBottomTable(int typeId);
-    uint8_t getTypeId() const { return mTypeId; }
     CallbackList* getTableView() const { return mTable; }
     const std::vector<uint32_t>& getTableViewData() const { return mEntries; }
 

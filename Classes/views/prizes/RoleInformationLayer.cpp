@@ -2,6 +2,7 @@
 
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
+#include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "net/protocol/messages/Alliance.h"
 #include "net/protocol/requests/Alliance.h"
@@ -154,9 +155,8 @@ void RoleInformationLayer::showRank() {
     const uint8_t honor = Player::sharedPlayer()->getPlayerRole().honorId;
     if (honor >= 1 && honor <= kTopHonor) {
         const auto& row = tables::BaseHonor::sharedBaseHonor().getBaseHonorById(honor);
-        const Json::Value& salary = row.salary.isObject() ? row.salary["m"] : Json::Value::nullSingleton();
         setText(mPlayerTitle, row.honorName);
-        setText(mPlayerSalary, formatText("%d%s", salary.isNumeric() ? salary.asInt64() : 0, _("m")));
+        setText(mPlayerSalary, formatText("%d%s", tables::jsonWholeMember(row.salary, "m"), _("m")));
     } else {
         setText(mPlayerTitle, "-");
         setText(mPlayerSalary, "-");

@@ -22,7 +22,6 @@ public:
     /// The rewards as JSON: resource letters with amounts, and "p" with prop ids and counts. Shown once the popup
     /// has come in.
     void setRewardText(std::string text) { mRewardText = std::move(text); }
-    void setShareButtonTitle(std::string title) { mButtonTitle = std::move(title); }
 
     /// The button's title and the rewards of the reward text; done once the popup has come in.
     void showRewards();

@@ -1,4 +1,7 @@
-// The whole numbers that JSON columns hold: a bad one is that row's complaint, never a fault out of the reader.
+// The whole numbers that JSON columns hold: a bad one is that row's complaint, never a fault out of the reader; a
+// member of a column that holds no object is none.
+#include <cstdint>
+
 #include <gtest/gtest.h>
 #include <json/reader.h>
 
@@ -51,6 +54,38 @@ TEST(JsonNumber, ABadNumberIsToldOnceForItsPlace) {
     EXPECT_EQ(test::takeComplaints().size(), 1u) << "a list redrawn each frame is not a complaint each frame";
     EXPECT_EQ(tables::jsonUInt(parsed("-7"), "base_activity params"), 0u);
     EXPECT_TRUE(test::complained("table base_activity params: -7"));
+}
+
+TEST(JsonNumber, MembersOfObjectColumnsAreNoneWhereTheColumnHoldsNoObject) {
+    struct Case {
+        const char* column;
+        int64_t read;
+    };
+    const Case cases[] = {
+        {R"({"m": 1500, "y": 20})", 1500},
+        {R"({"m": 7.9})", 7},
+        {R"({"m": -3})", -3},
+        {R"({"m": -9223372036854775808})", INT64_MIN},
+        {R"({"m": 1e300})", 0},
+        {R"({"m": "1500"})", 0},
+        {R"({"y": 20})", 0},
+        {"[]", 0},  // a rank without additions
+        {"[1500]", 0},
+        {"1500", 0},
+        {R"("m")", 0},
+        {"null", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        int64_t read = 1;
+        EXPECT_NO_THROW(read = tables::jsonWholeMember(parsed(c.column), "m"));
+        EXPECT_EQ(read, c.read);
+    }
+    const Json::Value honor = parsed(R"({"1": {"hp": 40}})");
+    EXPECT_EQ(tables::jsonWholeMember(tables::jsonMember(honor, "1"), "hp"), 40);
+    EXPECT_TRUE(tables::jsonMember(parsed("[]"), "1").isNull());
+    EXPECT_TRUE(tables::jsonMember(parsed("[7, 8]"), "1").isNull()) << "no index into a list by a member's name";
+    EXPECT_TRUE(test::takeComplaints().empty());
 }
 
 }  // namespace

@@ -60,13 +60,6 @@ protected:
     }
 
     /// Whether the last request of its number that was sent is `expected`.
-    template <class T>
-    bool sentLast(const T& expected) const {
-        for (auto it = driver.sent().rbegin(); it != driver.sent().rend(); ++it) {
-            if (it->number == T::kNumber) return it->body == expected.pack();
-        }
-        return false;
-    }
     MessageBoxLayer* box() const { return findIn<MessageBoxLayer>(driver.scene()); }
     static void setPost(uint8_t post) {
         player().setAlliancePositionId(post);
@@ -104,7 +97,7 @@ TEST_F(AllianceScreensTest, TheDonationOpensAtWhatTheNextLevelStillNeedsAndShows
     CCmd571 donation;
     donation.allianceBuildId = 11;
     donation.playerAllianceMoney = 100;
-    EXPECT_TRUE(sentLast(donation));
+    EXPECT_TRUE(driver.sentLast(donation));
     EXPECT_EQ(findIn<ControlStepperLayer>(driver.scene()), nullptr) << "its closing timeline removes it";
 
     player().getPlayerResource().allianceMoney = 50;
@@ -130,7 +123,7 @@ TEST_F(AllianceScreensTest, ABuildingWhoseIdIsAHundredIsStillABuildingAndTheCent
     CCmd571 donation;
     donation.allianceBuildId = 100;
     donation.playerAllianceMoney = 500;
-    EXPECT_TRUE(sentLast(donation));
+    EXPECT_TRUE(driver.sentLast(donation));
 
     driver.clearSent();
     header->initAllianceCentreData();
@@ -344,7 +337,7 @@ TEST_F(AllianceScreensTest, TheFoundingFormChoosesALogoSendsTheNameAndClosesBack
     CCmd531 founding;
     founding.allianceName = "青龙会";
     founding.allianceLogoId = 3;
-    EXPECT_TRUE(sentLast(founding));
+    EXPECT_TRUE(driver.sentLast(founding));
 
     popup->onCloseMenu(nullptr);
     EXPECT_TRUE(popup->boundMember("mCreateOrBrowseNode")->isVisible()) << "close on the form goes back";
@@ -372,7 +365,7 @@ TEST_F(AllianceScreensTest, TheRecommendedListMarksTheAppliedAndSurvivesAShorter
     ASSERT_TRUE(driver.tap("申请"));
     CCmd561 application;
     application.allianceId = 2;
-    EXPECT_TRUE(sentLast(application));
+    EXPECT_TRUE(driver.sentLast(application));
 
     // The model's list shortens under the open list; the rows it no longer has keep what they show.
     player().setAllianceRecommend({});
@@ -400,7 +393,7 @@ TEST_F(AllianceScreensTest, TheInformationPanelShowsThePostsActionsAndTheIntrodu
     EXPECT_EQ(panel->editor()->text(), "") << "the prompt is no introduction";
     EXPECT_EQ(panel->editor()->placeholder(), "点此编辑宗派公告");
     panel->editBoxReturn(*panel->editor());
-    EXPECT_TRUE(sentLast(CCmd532{}));
+    EXPECT_TRUE(driver.sentLast(CCmd532{}));
 
     setPost(kMember);
     panel->initAllianceInfo();
@@ -474,7 +467,7 @@ TEST_F(AllianceScreensTest, TheLeaderOpensADeputysOperationsAndTheExpelBoxNamesT
     CCmd554 demotion;
     demotion.playerId = 90011;
     demotion.positionId = 3;
-    EXPECT_TRUE(sentLast(demotion));
+    EXPECT_TRUE(driver.sentLast(demotion));
 
     row->onKickOutMenu(nullptr);
     driver.step();
@@ -482,7 +475,7 @@ TEST_F(AllianceScreensTest, TheLeaderOpensADeputysOperationsAndTheExpelBoxNamesT
     ASSERT_TRUE(driver.tap("确定"));
     CCmd552 expulsion;
     expulsion.playerId = 90011;
-    EXPECT_TRUE(sentLast(expulsion));
+    EXPECT_TRUE(driver.sentLast(expulsion));
 
     setPost(kDeputy);
     row->set(90011);
@@ -506,7 +499,7 @@ TEST_F(AllianceScreensTest, TheCentresInvitationSendsATypedNameOnlyAndEmptiesIts
     centre->onAddMemberConfirmMenu(nullptr);
     CCmd581 invitation;
     invitation.roleName = "赵云";
-    EXPECT_TRUE(sentLast(invitation));
+    EXPECT_TRUE(driver.sentLast(invitation));
     EXPECT_EQ(centre->nameBox()->text(), "");
     EXPECT_FALSE(centre->addMemberLayer()->isVisible());
 }
@@ -530,7 +523,7 @@ TEST_F(AllianceScreensTest, TheHoldPanelAsksForTheVipLevelThatAKindNeeds) {
     ASSERT_TRUE(driver.tap("确定"));
     CCmd671 holding;
     holding.partyId = 1;
-    EXPECT_TRUE(sentLast(holding));
+    EXPECT_TRUE(driver.sentLast(holding));
 }
 
 TEST_F(AllianceScreensTest, ThePartyPanelByTasteAndHostAndAPartyThatArrivesLaterCanBeEaten) {
@@ -617,13 +610,13 @@ TEST_F(AllianceScreensTest, TheSloganHallShowsPricesAndTheTipNamesTheGainOfTheCa
     ASSERT_TRUE(driver.tap("确定"));
     CCmd541 call;
     call.sloganId = 2;
-    EXPECT_TRUE(sentLast(call));
+    EXPECT_TRUE(driver.sentLast(call));
     button.setTag(9);
     hall->onSloganMenu(&button);
     driver.step();
     ASSERT_TRUE(driver.tap("确定"));
     call.sloganId = 3;
-    EXPECT_TRUE(sentLast(call));
+    EXPECT_TRUE(driver.sentLast(call));
     engine::post(SCmd541::kNotification, SCmd541{});
     driver.step();
     EXPECT_TRUE(driver.shows("呐喊成功,宗派繁荣 +80"));

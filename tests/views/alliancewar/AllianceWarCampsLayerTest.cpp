@@ -59,13 +59,6 @@ protected:
         auto* label = dynamic_cast<engine::Label*>(owner.boundMember(member));
         return label ? label->string() : std::string();
     }
-    template <class T>
-    bool sentLast(const T& expected) const {
-        for (auto it = driver.sent().rbegin(); it != driver.sent().rend(); ++it) {
-            if (it->number == T::kNumber) return it->body == expected.pack();
-        }
-        return false;
-    }
 
     test::Driver driver;
     BaseScene& scene = driver.newScene();
@@ -117,7 +110,7 @@ TEST_F(AllianceWarCampsTest, AMovePlaysItsTimelineThenJoinsTheServersCampOfThatS
         EXPECT_EQ(opened, (std::vector<Opened>{{"allianceWarBuildings", 1, 2}}));
         CCmd691 join;
         join.campId = challenger ? 2 : 1;
-        EXPECT_TRUE(sentLast(join)) << challenger;
+        EXPECT_TRUE(driver.sentLast(join)) << challenger;
         EXPECT_EQ(camps->parent(), nullptr);
         if (engine::Node* left = scene.childByTag(1001)) left->removeFromParent();
     }
@@ -137,7 +130,7 @@ TEST_F(AllianceWarCampsTest, AfterTheEndTheCardsOpenTheReportsOfTheirCamp) {
     EXPECT_EQ(opened[0].name, "allianceWarFightInfo");
     CCmd710 records;
     records.campId = 2;  // the defender's own camp is the server's second
-    EXPECT_TRUE(sentLast(records));
+    EXPECT_TRUE(driver.sentLast(records));
     EXPECT_NE(camps->parent(), nullptr);
 }
 
@@ -180,7 +173,7 @@ TEST_F(AllianceWarInfoLayerTest, ACampShowsItsGateUnderAttackItsMembersAndItsPai
     CCmd701 repair;
     repair.allianceDoorId = 1200001;
     repair.doorDurabilityRepair = 10;
-    EXPECT_TRUE(sentLast(repair));
+    EXPECT_TRUE(driver.sentLast(repair));
 
     // A player who bought the boost sees it bought on both camps.
     AllianceWarData::getIntance()->getAllianceBattleMemberMap()[10001].encourageFlag = 1;

@@ -53,13 +53,6 @@ protected:
         engine::Node* node = panel->boundMember(member);
         return node && node->isVisible();
     }
-    template <class T>
-    bool sentLast(const T& expected) const {
-        for (auto it = driver.sent().rbegin(); it != driver.sent().rend(); ++it) {
-            if (it->number == T::kNumber) return it->body == expected.pack();
-        }
-        return false;
-    }
 
     test::Driver driver;
     BaseScene& scene = driver.newScene();
@@ -108,7 +101,7 @@ TEST_F(AllianceWarHoldLayerTest, OnlyTheDefendersLeaderMayAnswerAndTheConfirmSen
     ASSERT_TRUE(driver.tap("确定"));
     CCmd685 refuse;
     refuse.allianceBattleState = 2;
-    EXPECT_TRUE(sentLast(refuse));
+    EXPECT_TRUE(driver.sentLast(refuse));
 }
 
 TEST_F(AllianceWarHoldLayerTest, TheCandidatesFillTheirSlotsWithTheEnemyMarkedAndAChallengeNamesTheChosen) {
@@ -134,7 +127,7 @@ TEST_F(AllianceWarHoldLayerTest, TheCandidatesFillTheirSlotsWithTheEnemyMarkedAn
     ASSERT_TRUE(driver.tap("确定"));
     CCmd684 challenge;
     challenge.allianceId = 4;
-    EXPECT_TRUE(sentLast(challenge));
+    EXPECT_TRUE(driver.sentLast(challenge));
     driver.clearSent();
     arrive(4, true);
     panel->holdwar(choose->childByTag(1)->childByTag(6));

@@ -15,6 +15,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/bounty/AllianceMissionLayer.h"
+#include "views/bounty/BountyRules.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
 

@@ -78,13 +78,6 @@ protected:
         player().resetPlayer();
     }
 
-    template <class T>
-    bool sentLast(const T& expected) const {
-        for (auto it = driver.sent().rbegin(); it != driver.sent().rend(); ++it) {
-            if (it->number == T::kNumber) return it->body == expected.pack();
-        }
-        return false;
-    }
     void battleOn(uint8_t id) {
         SCmd720 battle;
         battle.teamBattleId = id;
@@ -157,7 +150,7 @@ TEST_F(TeamWarScreensTest, TheEntryShowsBothWindowsInRedAndOpensOnlyTheBattleTha
     EXPECT_FALSE(shown(*entry, "mChoose1Button"));
     CCmd725 asked;
     asked.teamBattleId = 2;
-    EXPECT_TRUE(sentLast(asked));
+    EXPECT_TRUE(driver.sentLast(asked));
 
     // The shop opens over the panel, which stays.
     ASSERT_TRUE(driver.tap("商店"));
@@ -207,7 +200,7 @@ TEST_F(TeamWarScreensTest, EachDungeonShowsItsStateAndTheOpenOneLeadsToItsTeams)
     CCmd733 asked;
     asked.teamBattleId = 2;
     asked.teamFubenId = teamsScreen->dungeonId();
-    EXPECT_TRUE(sentLast(asked));
+    EXPECT_TRUE(driver.sentLast(asked));
 }
 
 TEST_F(TeamWarScreensTest, TheTeamsOfADungeonShowWhoLeadsHowFullEachIsAndTheHintWhenThereAreNone) {
@@ -229,7 +222,7 @@ TEST_F(TeamWarScreensTest, TheTeamsOfADungeonShowWhoLeadsHowFullEachIsAndTheHint
     CCmd742 join;
     join.teamBattleId = 2;
     join.teamId = 7003;
-    EXPECT_TRUE(sentLast(join)) << "only the team with a seat offers the way in";
+    EXPECT_TRUE(driver.sentLast(join)) << "only the team with a seat offers the way in";
 
     SCmd734 gone;
     gone.teamIdRemoveRow = {7002, 7003};
@@ -241,7 +234,7 @@ TEST_F(TeamWarScreensTest, TheTeamsOfADungeonShowWhoLeadsHowFullEachIsAndTheHint
     CCmd731 create;
     create.teamBattleId = 2;
     create.teamFubenId = 4;
-    EXPECT_TRUE(sentLast(create));
+    EXPECT_TRUE(driver.sentLast(create));
     SCmd730 own;
     own.teamInfoRow = {team(7004, kSelf, "青云客", 1)};
     engine::post(SCmd730::kNotification, own);
@@ -407,7 +400,7 @@ TEST_F(TeamWarScreensTest, TheTeamShopShowsItsSixGoodsInOrderAndItsScoreDownToTh
     shop->goods(3)->buy(nullptr);
     CCmd721 bought;
     bought.teamShopId = 3;
-    EXPECT_TRUE(sentLast(bought));
+    EXPECT_TRUE(driver.sentLast(bought));
 }
 
 TEST_F(TeamWarScreensTest, TheAllianceShopPagesItsGoodsBySixAndHidesThePlacesPastTheLast) {
@@ -431,7 +424,7 @@ TEST_F(TeamWarScreensTest, TheAllianceShopPagesItsGoodsBySixAndHidesThePlacesPas
     last->goods(2)->buy(nullptr);
     CCmd695 bought;
     bought.allianceShopId = 8;
-    EXPECT_TRUE(sentLast(bought));
+    EXPECT_TRUE(driver.sentLast(bought));
 }
 
 TEST(TeamWarRules, SeatsPagesAndTheFirstMemberOfAnObject) {
