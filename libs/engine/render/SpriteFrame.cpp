@@ -175,10 +175,7 @@ void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     absorb();
-    std::erase_if(mFrames, [this](const auto& entry) {
-        // A frame made in code has no sheet to be made again from.
-        return entry.second->referenceCount() == 1 && mSources.contains(entry.first);
-    });
+    std::erase_if(mFrames, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
 std::unordered_map<const Texture*, size_t> SpriteFrameCache::unusedFramesByTexture() {
