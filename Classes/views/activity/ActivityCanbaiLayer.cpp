@@ -111,6 +111,11 @@ void ActivityCanbaiCell::parts(LayoutParts& parts) {
     parts.handler("onButton", &ActivityCanbaiCell::onButton);
 }
 
+void ActivityCanbaiCell::onLayoutLoaded() {
+    if (engine::Label* caption = mPropNode ? mPropNode->getRubyNameLabelTTF() : nullptr)
+        caption->setColor(kCaptionColor);
+}
+
 void ActivityCanbaiCell::addHint(const std::string& text) {
     auto hint = RichLabel::createWithSize(kHintWidth, kHintFont, engine::kWhite, kHintLine);
     hint->appendChild(text);

@@ -59,8 +59,12 @@ public:
 
 protected:
     void parts(LayoutParts& parts) override;
+    void onLayoutLoaded() override;
 
 private:
+    /// The prop's caption under its icon, light to read on the row's dark ground.
+    static constexpr engine::Color kCaptionColor{0xf6, 0xe3, 0xb0};
+
     void addHint(const std::string& text);
 
     engine::Ref<PropNode> mPropNode;

@@ -54,7 +54,9 @@ void ArenaRankTableViewDelegate::initTableView() {
                                        node->fillData(entry.rank, entry.roleName, entry.roleLevel, entry.attack,
                                                       entry.homeName);
                                    }});
-    // Row 0 at the bottom, as the engine fills: with the rows reversed the first entry is the top row.
+    // Row 0 at the bottom, as the engine fills: with the rows reversed the first entry is the top row. The ladder
+    // opens at its head, where the first entry is, rather than at row 0 as a list filled from the bottom would.
+    if (mTable) mTable->setContentOffset(mTable->minContainerOffset());
 }
 
 // The popup.

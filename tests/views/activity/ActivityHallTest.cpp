@@ -419,6 +419,9 @@ TEST_F(FundTest, ExchangesOpenForTheWordsHeldOverAllTheirStacks) {
     props[2] = {2, 3001, 1};
     for (uint32_t word : {3000u, 3002u, 3003u}) props[word] = {word, word, 2};
     props[3004] = {3004, 3004, 1};
+    // On the smallest phone the menu strip's open panel covers the foot of the wheel: fold it, as a player would.
+    ASSERT_TRUE(driver.tapMember("mOtherMenuItem"));
+    driver.wait(0.3f);
     ASSERT_TRUE(driver.tap("兑换"));
     EXPECT_TRUE(fund->takesTouches());
     EXPECT_TRUE(option(1)->isEnabled());

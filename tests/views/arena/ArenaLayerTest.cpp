@@ -286,6 +286,24 @@ TEST_F(ArenaLayerTest, TheRankListPutsTheFirstEntryAtTheTop) {
     EXPECT_TRUE(driver.shows("长安"));
 }
 
+TEST_F(ArenaLayerTest, ALadderLongerThanItsWindowOpensAtItsHead) {
+    enter();
+    std::vector<playerRankArena> ladder;
+    for (uint32_t rank = 1; rank <= 12; ++rank)
+        ladder.push_back({rank, "选手" + std::to_string(rank), 40, 1000, "洛阳"});
+    auto popup = ArenaRankListLayer::createSelf(layer.get(), ladder, true);
+    driver.wait(0.3f);
+    engine::TableView* table = popup->list()->getTableView();
+    const engine::Rect window{table->convertToWorldSpace({}), table->viewSize()};
+    const auto shown = [&](const char* name) {
+        const engine::Node* label = driver.findText(name);
+        return label && window.contains(label->convertToWorldSpace({}));
+    };
+    EXPECT_TRUE(shown("选手1"));
+    EXPECT_TRUE(shown("选手2"));
+    EXPECT_FALSE(shown("选手12"));
+}
+
 class GuanZhiLayerTest : public ArenaLayerTest {
 protected:
     GuanZhiLayer& open() {
