@@ -30,7 +30,6 @@
 
 #include "bench/screens/Stage.h"
 #include "data/tables/Database.h"
-#include "engine/render/Texture.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
 #include "views/components/BaseScene.h"
@@ -109,7 +108,7 @@ constexpr int kHomeFrames = 60;
 
 /// The walk, run in a process of its own (the bench runs itself with YAV_SCREEN_WALK set): home on the stage as a
 /// player meets it, then every registered screen in turn, built with its sample, shown for a frame and closed. It
-/// prints the peak at home, the peak after the walk and the bytes of pictures still held.
+/// prints the peak at home and the peak after the walk.
 void WalkHere(benchmark::State& state) {
     for (auto _ : state) {
         bench::Stage stage;
@@ -128,8 +127,7 @@ void WalkHere(benchmark::State& state) {
             stage.show(*scene, entry);
             ++walked;
         }
-        std::printf("%s %d %.0f %.0f %zu\n", kWalkDone, walked, atHome, peakBytesOf("self"),
-                    engine::Texture::heldBytes());
+        std::printf("%s %d %.0f %.0f\n", kWalkDone, walked, atHome, peakBytesOf("self"));
         std::fflush(stdout);
     }
 }
@@ -374,13 +372,12 @@ void ScreenWalk(benchmark::State& state) {
         const auto line = walk.waitFor(kWalkDone, std::chrono::minutes(5));
         if (!line) return state.SkipWithError("the walk did not finish");
         int screens = 0;
-        double home = 0, peak = 0, pictures = 0;
-        if (std::sscanf(line->c_str(), "walked %d %lf %lf %lf", &screens, &home, &peak, &pictures) != 4)
+        double home = 0, peak = 0;
+        if (std::sscanf(line->c_str(), "walked %d %lf %lf", &screens, &home, &peak) != 3)
             return state.SkipWithError("the walk said something else");
         state.counters["screens"] = screens;
         state.counters["home"] = home;
         state.counters["peak"] = peak;
-        state.counters["pictures"] = pictures;
         state.counters["allowance"] = home + 64.0 * 1024 * 1024;
     }
 }

@@ -114,32 +114,6 @@ TEST_F(SheetDrawing, ASpriteOutlivesTheUnloadingOfItsSheet) {
     EXPECT_FALSE(spriteFrameCache().findSpriteFrame("post.png"));
 }
 
-TEST(Sheets, APictureThatNothingShowsIsLetGoOfAndItsFramesMadeAgain) {
-    fileUtils().setResourceRoot(test::scratchDir().string());
-    writeSheet();
-    spriteFrameCache().addSpriteFramesWithFile("ui/sheet.plist");
-    Ref<Sprite> leaf = Sprite::createWithSpriteFrameName("leaf.png");
-    textureCache().trim(0);
-    // A shown frame keeps its sheet's picture, and the other frames on it.
-    EXPECT_EQ(textureCache().count(), 1u);
-    EXPECT_EQ(spriteFrameCache().madeCount(), 2u);
-
-    leaf = nullptr;
-    textureCache().trim(0);
-    EXPECT_EQ(textureCache().count(), 0u);
-    EXPECT_EQ(spriteFrameCache().madeCount(), 0u);
-    EXPECT_EQ(spriteFrameCache().count(), 2u);  // the sheet is still loaded
-
-    const SpriteFrame* post = spriteFrameCache().spriteFrameByName("post.png");
-    ASSERT_TRUE(post);
-    EXPECT_EQ(post->rect(), (Rect{{32, 0}, {10, 20}}));
-    EXPECT_TRUE(post->isRotated());
-    EXPECT_EQ(post->texture()->width(), 64);
-    EXPECT_EQ(textureCache().count(), 1u);
-    spriteFrameCache().removeSpriteFramesFromFile("ui/sheet.plist");
-    EXPECT_FALSE(spriteFrameCache().findSpriteFrame("leaf.png"));
-}
-
 TEST(Sheets, BadSheetsComplainByName) {
     fileUtils().setResourceRoot(test::scratchDir().string());
     test::writeFile("cut.plist", "<plist><dict><key>frames</key><dict><key>a.png</key><dict>");

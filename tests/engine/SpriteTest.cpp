@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
 
 #include "engine/files/FileUtils.h"
@@ -243,51 +241,6 @@ TEST(TextureCache, DropsOnlyWhatNobodyUses) {
     cache.removeTextureForKey("kept.png");
     EXPECT_FALSE(cache.textureForKey("kept.png"));
     EXPECT_EQ(kept->width(), 40);  // whoever holds it still may draw it
-}
-
-TEST(TextureCache, TrimKeepsWhatIsShownAndTheLatelyAskedFor) {
-    fileUtils().setResourceRoot(test::scratchDir().string());
-    for (const char* name : {"shown.png", "first.png", "second.png"}) writeMarked(name);
-    constexpr size_t kOnePicture = 40 * 20 * 4;
-    auto& cache = textureCache();
-    const Ref<Texture> shown = cache.addImage("shown.png");
-    cache.addImage("first.png");
-    cache.addImage("second.png");
-    cache.addImage("first.png");  // asked for again: now the latest
-
-    cache.trim(kOnePicture);
-    EXPECT_EQ(cache.textureForKey("shown.png"), shown);
-    EXPECT_TRUE(cache.textureForKey("first.png"));
-    EXPECT_FALSE(cache.textureForKey("second.png"));
-    cache.trim(0);
-    EXPECT_FALSE(cache.textureForKey("first.png"));
-    EXPECT_EQ(cache.textureForKey("shown.png"), shown);
-
-    Texture* again = cache.addImage("second.png");  // read again
-    ASSERT_TRUE(again);
-    EXPECT_TRUE(near(again->pixel(30, 10), kGreen));
-}
-
-TEST_F(SpriteDrawing, AClosedScreenLetsGoOfItsPicturesPastTheBound) {
-    // One picture of more bytes than the cache keeps of those that nothing shows.
-    const int side = static_cast<int>(std::sqrt(TextureCache::kUnusedBytes / 4.0)) + 1;
-    test::writePicture("backdrop.png", side, side, [](int, int) { return kBlue; });
-    writeMarked("icon.png");
-    auto screen = make<Node>();
-    screen->addChild(Sprite::create("backdrop.png"));
-    mScene->addChild(screen);
-    textureCache().addImage("icon.png");
-    mApp->step();
-    mApp->step();
-    EXPECT_TRUE(textureCache().textureForKey("backdrop.png"));  // shown
-
-    screen->removeFromParent();
-    screen = nullptr;
-    mApp->step();
-    EXPECT_FALSE(textureCache().textureForKey("backdrop.png"));
-    EXPECT_TRUE(textureCache().textureForKey("icon.png"));  // within the bound
-    auto reopened = Sprite::create("backdrop.png");
-    EXPECT_EQ(reopened->contentSize(), Size(side, side));
 }
 
 TEST_F(SpriteDrawing, BackgroundLoadingAlwaysAnswersOnTheMainThread) {

@@ -75,9 +75,9 @@ void SpriteFrameCache::addSpriteFramesWithFile(std::string_view plist, std::stri
             named.empty() ? std::filesystem::path(plist).replace_extension(".png").string() : (folder / named).string();
     }
 
-    Sheet sheet{std::string(plist), texture, {}};
+    Sheet sheet{std::string(plist), {}};
     for (const auto& [name, frame] : frames.asDictionary()) {
-        Parsed parsed{name, {}, false, {}, {}};
+        Parsed parsed{name, texture, {}, false, {}, {}};
         // A list without metadata says by its keys which format it has.
         const int format = !declared.isNull()                ? static_cast<int>(declared.asInt())
                            : frame["textureRect"].isString() ? 3
@@ -116,40 +116,27 @@ void SpriteFrameCache::absorb() {
         if (mPending.empty()) return;
         pending.swap(mPending);
     }
-    for (auto& added : pending) {
-        Texture* texture = textureCache().addImage(added.texture);
-        if (!texture) continue;  // complained of, once for the sheet
-        const auto sheet = std::make_shared<const Sheet>(std::move(added));
-        for (size_t index = 0; index < sheet->frames.size(); ++index) {
-            const Parsed& parsed = sheet->frames[index];
-            mSources[parsed.name] = {sheet, index};
+    for (auto& sheet : pending) {
+        auto& names = mNamesByFile[sheet.plist];
+        for (auto& parsed : sheet.frames) {
+            Texture* texture = textureCache().addImage(parsed.texture);
+            if (!texture) break;  // complained of, once for the sheet
             mFrames[parsed.name] =
-                engine::make<SpriteFrame>(texture, parsed.rect, parsed.rotated, parsed.offset, parsed.originalSize);
+                make<SpriteFrame>(texture, parsed.rect, parsed.rotated, parsed.offset, parsed.originalSize);
+            names.push_back(parsed.name);
         }
     }
 }
 
-SpriteFrame* SpriteFrameCache::make(const std::string& name, const Source& source) {
-    Texture* texture = textureCache().addImage(source.sheet->texture);
-    if (!texture) return nullptr;
-    const Parsed& parsed = source.sheet->frames[source.index];
-    return mFrames[name] =
-               engine::make<SpriteFrame>(texture, parsed.rect, parsed.rotated, parsed.offset, parsed.originalSize);
-}
-
 void SpriteFrameCache::addSpriteFrame(std::string_view name, Ref<SpriteFrame> frame) {
     absorb();
-    if (!frame) return;
-    mSources.erase(std::string(name));
-    mFrames[std::string(name)] = std::move(frame);
+    if (frame) mFrames[std::string(name)] = std::move(frame);
 }
 
 SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) {
     absorb();
-    const std::string key(name);
-    if (const auto found = mFrames.find(key); found != mFrames.end()) return found->second.get();
-    const auto source = mSources.find(key);
-    return source == mSources.end() ? nullptr : make(key, source->second);
+    const auto found = mFrames.find(std::string(name));
+    return found == mFrames.end() ? nullptr : found->second.get();
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(std::string_view name) {
@@ -160,17 +147,15 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(std::string_view name) {
 
 void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view plist) {
     absorb();
-    std::erase_if(mSources, [&](const auto& entry) {
-        if (entry.second.sheet->plist != plist) return false;
-        mFrames.erase(entry.first);
-        return true;
-    });
+    const auto sheet = mNamesByFile.find(std::string(plist));
+    if (sheet == mNamesByFile.end()) return;
+    for (const auto& name : sheet->second) mFrames.erase(name);
+    mNamesByFile.erase(sheet);
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
     absorb();
     mFrames.erase(std::string(name));
-    mSources.erase(std::string(name));
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
@@ -178,34 +163,15 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::erase_if(mFrames, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
-std::unordered_map<const Texture*, size_t> SpriteFrameCache::unusedFramesByTexture() {
-    absorb();
-    std::unordered_map<const Texture*, size_t> counts;
-    for (const auto& [name, frame] : mFrames) {
-        if (frame->referenceCount() == 1 && mSources.contains(name)) ++counts[frame->texture()];
-    }
-    return counts;
-}
-
-void SpriteFrameCache::removeUnusedSpriteFrames(const std::unordered_set<const Texture*>& textures) {
-    absorb();
-    std::erase_if(mFrames, [&](const auto& entry) {
-        return entry.second->referenceCount() == 1 && textures.contains(entry.second->texture()) &&
-               mSources.contains(entry.first);
-    });
-}
-
 void SpriteFrameCache::removeAll() {
     absorb();
     mFrames.clear();
-    mSources.clear();
+    mNamesByFile.clear();
 }
 
 size_t SpriteFrameCache::count() {
     absorb();
-    size_t count = mSources.size();
-    for (const auto& entry : mFrames) count += mSources.contains(entry.first) ? 0 : 1;
-    return count;
+    return mFrames.size();
 }
 
 }  // namespace engine

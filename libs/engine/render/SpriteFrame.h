@@ -1,12 +1,10 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -42,8 +40,7 @@ private:
 };
 
 /// The frames of the loaded sheets, by name. Sheets can be added from any thread; frames are looked up on the main
-/// thread. A sheet is kept as read: a frame of it that was let go of while nothing held it is made again when it is
-/// next asked for.
+/// thread.
 class SpriteFrameCache {
 public:
     /// Lets actions and timelines find frames by name in the loaded sheets.
@@ -64,22 +61,15 @@ public:
 
     void removeSpriteFramesFromFile(std::string_view plist);
     void removeSpriteFrameByName(std::string_view name);
-    /// Lets go of the frames that only the cache holds; their sheets stay loaded.
     void removeUnusedSpriteFrames();
-    /// How many of the frames that only the cache holds lie on each picture.
-    std::unordered_map<const Texture*, size_t> unusedFramesByTexture();
-    /// Lets go of the frames that only the cache holds and that lie on one of `textures`.
-    void removeUnusedSpriteFrames(const std::unordered_set<const Texture*>& textures);
     void removeAll();
-    /// How many frames can be found.
     size_t count();
-    /// How many frames are made and held, for tests.
-    size_t madeCount() const { return mFrames.size(); }
 
 private:
     /// What another thread read: plain values, made into frames on the main thread.
     struct Parsed {
         std::string name;
+        std::string texture;
         Rect rect;
         bool rotated;
         Vec2 offset;
@@ -87,23 +77,15 @@ private:
     };
     struct Sheet {
         std::string plist;
-        std::string texture;
         std::vector<Parsed> frames;
-    };
-    /// Where a frame that can be made again is described.
-    struct Source {
-        std::shared_ptr<const Sheet> sheet;
-        size_t index;
     };
 
     void absorb();
-    /// Makes the frame that `source` describes and keeps it under `name`; null, with a complaint, without a picture.
-    SpriteFrame* make(const std::string& name, const Source& source);
 
     std::mutex mLock;
     std::vector<Sheet> mPending;
     std::unordered_map<std::string, Ref<SpriteFrame>> mFrames;
-    std::unordered_map<std::string, Source> mSources;
+    std::unordered_map<std::string, std::vector<std::string>> mNamesByFile;
 };
 
 SpriteFrameCache& spriteFrameCache();

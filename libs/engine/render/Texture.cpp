@@ -123,16 +123,6 @@ size_t Texture::total() {
     return liveTextures().size();
 }
 
-size_t Texture::heldBytes() {
-    size_t bytes = 0;
-    for (const Texture* texture : liveTextures()) {
-        const size_t picture = static_cast<size_t>(texture->mWidth) * static_cast<size_t>(texture->mHeight) * 4;
-        if (texture->mPixels) bytes += picture;
-        if (texture->mHandle) bytes += picture;
-    }
-    return bytes;
-}
-
 void Texture::paste(SDL_Surface* from, const SDL_Rect& box) {
     SDL_Surface* surface = mPath.empty() ? mPixels : nullptr;
     if (!surface || !from) return;

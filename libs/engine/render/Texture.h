@@ -47,8 +47,6 @@ public:
     static void loseAll();
     /// How many textures the process has, for finding leaks.
     static size_t total();
-    /// The bytes that the textures of the process hold: kept pixels and uploaded copies.
-    static size_t heldBytes();
 
     /// The pixel at (x, y) from the top left, for tests and hit checks; reads a target back from `renderer`.
     Color pixel(int x, int y) const;

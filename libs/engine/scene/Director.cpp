@@ -4,7 +4,6 @@
 
 #include "engine/base/MainThread.h"
 #include "engine/base/Shared.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Timers.h"
 
 namespace engine {
@@ -68,14 +67,11 @@ void Director::showTopScene() {
 }
 
 void Director::endFrame() {
-    const bool removed = !mRemoved.empty();
     // One at a time, since a destructor may remove more.
     while (!mRemoved.empty()) {
         const Ref<Object> last = std::move(mRemoved.back());
         mRemoved.pop_back();
     }
-    // A screen that closed after pictures were read may have left some that nothing shows any more.
-    if (removed && textureCache().grown()) textureCache().trim();
 }
 
 void Director::draw(Renderer& renderer) {
