@@ -59,7 +59,6 @@ protected:
         gameclock::setClockSource(nullptr);
     }
 
-    /// Whether the last request of its number that was sent is `expected`.
     MessageBoxLayer* box() const { return findIn<MessageBoxLayer>(driver.scene()); }
     static void setPost(uint8_t post) {
         player().setAlliancePositionId(post);
