@@ -79,6 +79,7 @@ constexpr uint32_t kEnemyAlliance = 2;
 /// screens reached, and any other registered screen that no seed reached is unexplained.
 constexpr std::pair<std::string_view, std::string_view> kNoRoad[] = {
     {"GameExitTipLayer", "nothing in the game opens it: leaving is asked by the message box"},
+    {"ActivityLoginTopCell", "nothing creates it: the login prizes' first row fills a header group of its own"},
     {"TestT", "a layout class that nothing creates"},
     {"PassportChooseLayer", "nothing opens it: the platform signs in by itself"},
     {"PassportLoginLayer", "only the passport chooser opens it"},
@@ -132,7 +133,8 @@ struct Errand {
     std::vector<Step> steps;
 };
 
-/// The roads to the deep screens, as the journeys take them. The alliance base's war hall is its building 2.
+/// The roads to the deep screens, as the journeys take them. The alliance base's war hall is its building 2, its
+/// centre 1 and its members' hall 3.
 const std::vector<Errand>& errands() {
     using K = Step::Kind;
     static const std::vector<Errand> kErrands = {
@@ -170,6 +172,15 @@ const std::vector<Errand>& errands() {
          {{K::kRingIcon, "teamwar"}, {K::kWatch, "", 1}, {K::kWord, "商店"}, {K::kWatch, "", 3}}},
         {"the secret shop's list of goods",
          {{K::kRingIcon, "store"}, {K::kWord, "神秘商店"}, {K::kWord, "货物一览"}, {K::kWatch, "", 3}}},
+        {"the alliance's centre", {{K::kStrip, "", 201}, {K::kBuilding, "", 1}, {K::kWatch, "", 3}}},
+        {"the alliance's members", {{K::kStrip, "", 201}, {K::kBuilding, "", 3}, {K::kWatch, "", 3}}},
+        {"the arena's reports or ranks",
+         {{K::kStrip, "", 91}, {K::kWatch, "", 2}, {K::kWord, "战报|排行"}, {K::kWatch, "", 3}}},
+        {"a rival's card in the arena",
+         {{K::kStrip, "", 91}, {K::kWatch, "", 2}, {K::kPicture, "icon/bubble.png"}, {K::kWatch, "", 3}}},
+        {"a guard for a caravan",
+         {{K::kStrip, "", 52}, {K::kWatch, "", 2}, {K::kWord, "押镖"}, {K::kWord, "邀请护卫"}, {K::kWatch, "", 3}}},
+        {"the country's king", {{K::kRingIcon, "country"}, {K::kWatch, "", 2}, {K::kWord, "国王"}, {K::kWatch, "", 2}}},
         {"a star that lacks its stones, exchanged for",
          {{K::kStrip, "", 80},
           {K::kWord, "升星"},
