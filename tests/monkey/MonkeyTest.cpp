@@ -24,6 +24,7 @@
 #include "devserver/state/World.h"
 #include "engine/base/Random.h"
 #include "engine/editbox/EditBox.h"
+#include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/tilemap/TileMap.h"
 #include "net/ClientSocket.h"
@@ -90,6 +91,7 @@ constexpr std::string_view kTakesEveryTouch[] = {
 
 constexpr std::pair<std::string_view, std::string_view> kNoRoad[] = {
     {"GameExitTipLayer", "nothing in the game opens it: leaving is asked by the message box"},
+    {"ActivityLoginTopCell", "nothing creates it: the login prizes' first row fills a header group of its own"},
     {"TestT", "a layout class that nothing creates"},
     {"PassportChooseLayer", "nothing opens it: the platform signs in by itself"},
     {"PassportLoginLayer", "only the passport chooser opens it"},
@@ -124,12 +126,17 @@ struct Step {
         kRingIcon,  ///< home's ring icon of the function `what`, the ring unfolded first
         kStrip,     ///< the item `id` of home's menu strip, its panel opened first
         kBuilding,  ///< the running tile map's object `id`, dragged into the window; any of its buildings for kAny
+        kSideways,  ///< the text `what` in a list that runs sideways `id` points below the window's top, the list
+                    ///< dragged along until the text lies inside the window
         kWatch,     ///< no tap: the player looks on for `id` seconds
     };
     static constexpr int kAny = -1;
     Kind kind;
+    /// Texts may offer a choice, "登录有礼|聚宝基金": one of them is taken, from the seed's random stream.
     std::string_view what;
     int id = 0;
+    /// For a tap: tapped again, up to `kRetaps` times, until the text `until` shows; the step fails if it never does.
+    std::string_view until = {};
 };
 
 /// A road that a player takes on purpose, each step a tap as his, from calm at home.
@@ -138,7 +145,8 @@ struct Errand {
     std::vector<Step> steps;
 };
 
-/// The roads to the deep screens, as the journeys take them. The alliance base's war hall is its building 2.
+/// The roads to the deep screens, as the journeys take them. The alliance base's war hall is its building 2, its
+/// centre 1 and its members' hall 3.
 const std::vector<Errand>& errands() {
     using K = Step::Kind;
     static const std::vector<Errand> kErrands = {
@@ -164,6 +172,33 @@ const std::vector<Errand>& errands() {
         {"a building of the alliance base", {{K::kStrip, "", 201}, {K::kBuilding, "", Step::kAny}, {K::kWatch, "", 3}}},
         {"the work hall",
          {{K::kStrip, "", 31}, {K::kWatch, "", 2}, {K::kPicture, "menu/2/tongquetai.png"}, {K::kWatch, "", 3}}},
+        {"a panel of the activity hall",
+         {{K::kMember, "mActivityMenuItem"},
+          {K::kWatch, "", 2},
+          {K::kSideways,
+           "登录有礼|聚宝基金|限时抢购|点石成金|新服礼包|八卦参悟|祭拜|道具兑换|日常翻倍|押镖翻倍|摇钱翻倍|征战经验|"
+           "强化半价|充值返利|礼包兑换",
+           30},
+          {K::kWatch, "", 3}}},
+        {"the team war's shop",
+         {{K::kRingIcon, "teamwar"}, {K::kWatch, "", 1}, {K::kWord, "商店"}, {K::kWatch, "", 3}}},
+        {"the secret shop's list of goods",
+         {{K::kRingIcon, "store"}, {K::kWord, "神秘商店"}, {K::kWord, "货物一览"}, {K::kWatch, "", 3}}},
+        {"the alliance's centre", {{K::kStrip, "", 201}, {K::kBuilding, "", 1}, {K::kWatch, "", 3}}},
+        {"the alliance's members", {{K::kStrip, "", 201}, {K::kBuilding, "", 3}, {K::kWatch, "", 3}}},
+        {"the arena's reports or ranks",
+         {{K::kStrip, "", 91}, {K::kWatch, "", 2}, {K::kWord, "战报|排行"}, {K::kWatch, "", 3}}},
+        {"a rival's card in the arena",
+         {{K::kStrip, "", 91}, {K::kWatch, "", 2}, {K::kPicture, "icon/bubble.png"}, {K::kWatch, "", 3}}},
+        {"a guard for a caravan",
+         {{K::kStrip, "", 52}, {K::kWatch, "", 2}, {K::kWord, "押镖"}, {K::kWord, "邀请护卫"}, {K::kWatch, "", 3}}},
+        {"the country's king", {{K::kRingIcon, "country"}, {K::kWatch, "", 2}, {K::kWord, "国王"}, {K::kWatch, "", 2}}},
+        {"a star that lacks its stones, exchanged for",
+         {{K::kStrip, "", 80},
+          {K::kWord, "升星"},
+          {K::kPicture, "btn/normal.png", 0, "兑换"},
+          {K::kWord, "兑换"},
+          {K::kWatch, "", 3}}},
     };
     return kErrands;
 }
@@ -172,6 +207,15 @@ const std::vector<Errand>& errands() {
 constexpr int kErrandEvery = 20;
 /// Seconds of play within which each step's target shows, or the errand ends there.
 constexpr float kStepPatience = 8;
+/// Taps again of a step that waits for a text, and the seconds each waits for it.
+constexpr int kRetaps = 4;
+constexpr float kRetapPatience = 3;
+/// A list that runs sideways is dragged this many times each way, by this many points: two of its rows.
+constexpr int kSidewaysDrags = 10;
+constexpr float kSidewaysStep = 120;
+/// How far a text of such a list may lie from the list's middle row, and how far inside the window's sides.
+constexpr float kSidewaysHalfHeight = 32;
+constexpr float kSidewaysEdge = 20;
 
 /// Errands are taken unless `YAV_MONKEY_ERRANDS=0`, with which a seed plays as it did before there were errands.
 bool errandsOn() {
@@ -534,31 +578,51 @@ private:
     }
 
     bool takeStep(const Step& step) {
+        if (step.kind == Step::Kind::kWatch) {
+            (void)framesUntil([] { return false; }, static_cast<float>(step.id));
+            return true;
+        }
+        const std::string what = choose(step.what);
+        if (!tap(step, what)) return false;
+        if (step.until.empty()) return true;
+        const std::string until(step.until);
+        for (int retap = 0;; ++retap) {
+            if (framesUntil([&] { return mDriver->findText(until) != nullptr; }, kRetapPatience)) return true;
+            if (retap == kRetaps || !tap(step, what)) return false;
+        }
+    }
+
+    /// One of the texts that `what` offers, split at '|'.
+    std::string choose(std::string_view what) {
+        std::vector<std::string_view> choices;
+        for (size_t from = 0;;) {
+            const size_t bar = what.find('|', from);
+            choices.push_back(what.substr(from, bar == std::string_view::npos ? bar : bar - from));
+            if (bar == std::string_view::npos) break;
+            from = bar + 1;
+        }
+        return std::string(choices.size() == 1 ? choices.front() : choices[below(static_cast<int>(choices.size()))]);
+    }
+
+    /// The tap of a step, once its target shows.
+    bool tap(const Step& step, const std::string& what) {
         using K = Step::Kind;
         switch (step.kind) {
-            case K::kWatch:
-                (void)framesUntil([] { return false; }, static_cast<float>(step.id));
-                return true;
-            case K::kWord: {
-                const std::string word(step.what);
-                if (!framesUntil([&] { return mDriver->findText(word) != nullptr; })) return false;
-                return mDriver->tap(word);
-            }
-            case K::kMember: {
-                const std::string member(step.what);
+            case K::kWord:
+                if (!framesUntil([&] { return mDriver->findText(what) != nullptr; })) return false;
+                return mDriver->tap(what);
+            case K::kMember:
                 if (!framesUntil([&] {
-                        engine::Node* node = mDriver->findMember(member);
+                        engine::Node* node = mDriver->findMember(what);
                         return node && pressable(*node);
                     }))
                     return false;
-                return mDriver->tapMember(member);
-            }
+                return mDriver->tapMember(what);
             case K::kPicture: {
-                const std::string picture(step.what);
                 engine::Node* button = nullptr;
                 if (!framesUntil([&] {
                         button = findShown<engine::Node>([&](engine::Node& node) {
-                            return test::monkey::showsPicture(node, picture.c_str()) && pressable(node);
+                            return test::monkey::showsPicture(node, what.c_str()) && pressable(node);
                         });
                         return button != nullptr;
                     }))
@@ -567,13 +631,44 @@ private:
                 return true;
             }
             case K::kRingIcon:
-                return tapRingIcon(step.what);
+                return tapRingIcon(what);
             case K::kStrip:
                 return tapStrip(step.id);
             case K::kBuilding:
                 return tapBuilding(step.id);
+            case K::kSideways:
+                return tapSideways(what, static_cast<float>(step.id));
+            case K::kWatch:
+                break;
         }
         return false;
+    }
+
+    /// The text `word` in the list that runs sideways `fromTop` points below the window's top, the list dragged by
+    /// two rows at a time to its end and back until the text lies inside the window.
+    bool tapSideways(const std::string& word, float fromTop) {
+        const engine::Size window = engine::director().winSize();
+        const float row = window.height - fromTop;
+        const auto inside = [&]() -> engine::Node* {
+            engine::Node* found = nullptr;
+            forEachShown([&](engine::Node& node) {
+                if (found || !dynamic_cast<engine::Label*>(&node) || wordsOf(node) != word) return;
+                const engine::Vec2 at = middleOf(node);
+                if (std::abs(at.y - row) < kSidewaysHalfHeight && at.x > kSidewaysEdge &&
+                    at.x < window.width - kSidewaysEdge)
+                    found = &node;
+            });
+            return found;
+        };
+        for (int drags = 0; drags < 2 * kSidewaysDrags && !inside(); ++drags) {
+            const float by = drags < kSidewaysDrags ? -kSidewaysStep : kSidewaysStep;
+            mDriver->drag({window.width / 2, row}, {window.width / 2 + by, row}, 40);
+            frames(1);
+        }
+        engine::Node* label = inside();
+        if (!label) return false;
+        mDriver->tapAt(middleOf(*label));
+        return true;
     }
 
     static bool shownOnScreen(const engine::Node& node) {
