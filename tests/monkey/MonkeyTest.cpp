@@ -291,6 +291,9 @@ public:
                 mLastAction = fmt::format("way home: {} {} at {:.0f},{:.0f}", classNameOf(*close), wordsOf(*close),
                                           middle.x, middle.y);
                 mDriver->tapAt(middle);
+            } else if (engine::Node* item = round % 3 == 1 ? sideMenuItem(round / 3) : nullptr) {
+                mLastAction = fmt::format("way home: the side menu's {}", item->tag());
+                mDriver->tapAt(middleOf(*item));
             } else if (round % 3 == 2) {
                 mLastAction = "way home: Back";
                 mDriver->app().key(engine::Headless::Key::Back);
@@ -302,6 +305,20 @@ public:
             mWayHome.push_back(fmt::format("{}: {} -> {}", round, mLastAction, mShowing));
         }
         return atHome();
+    }
+
+    /// Away from home, with nothing that closes a screen, a player leaves by the side menu: its `which`th main
+    /// button, the toggle aside, that a touch reaches (the trade run's scene has no other way out).
+    engine::Node* sideMenuItem(int which) {
+        if (sceneIs(scene_id::kHome)) return nullptr;
+        std::vector<engine::Node*> items;
+        forEachShown([&](engine::Node& node) {
+            const auto* menu = dynamic_cast<MenuNode*>(&node);
+            if (!menu || !menu->mainMenu()) return;
+            for (const auto& item : menu->mainMenu()->children())
+                if (item->tag() != MenuNode::kToggleTag && pressable(*item)) items.push_back(item.get());
+        });
+        return items.empty() ? nullptr : items[static_cast<size_t>(which) % items.size()];
     }
 
     /// What the seed played and reached; the lines "screens:", "registered:" and "no road:" are read by
