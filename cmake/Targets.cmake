@@ -3,10 +3,15 @@
 set(YAV_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${YAV_EMPTY_SOURCE} CONTENT "")
 
-# yav_header_set(<name> <header>): a precompiled header for other targets to reuse.
+# yav_header_set(<name> <header>): a precompiled header for other targets to reuse. It is named by its folder on the
+# include path, not by its full path: the generated header that includes it then reads the same in every checkout,
+# so that a second checkout's build takes the header and every object compiled with it from the compiler cache.
 function(yav_header_set name header)
     add_library(${name} OBJECT ${YAV_EMPTY_SOURCE})
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/${header})
+    get_filename_component(folder ${PROJECT_SOURCE_DIR}/${header} DIRECTORY)
+    get_filename_component(file ${header} NAME)
+    target_include_directories(${name} PRIVATE ${folder})
+    target_precompile_headers(${name} PRIVATE <${file}>)
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
