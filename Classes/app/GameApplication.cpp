@@ -35,6 +35,7 @@
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/components/TransitionScene.h"
 
 namespace {
 
@@ -89,6 +90,24 @@ void wireTables(const std::string& writablePath, const std::string& dbName) {
     AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
 }
 
+/// Reads the tables of a loading scene's data group whole, each only while nothing of it is cached yet.
+void loadDataGroup(const std::string& name) {
+    using namespace tables;
+    if (name == "db_map") {
+        if (BaseMap& maps = BaseMap::sharedBaseMap(); maps.getBaseMapMap().empty()) maps.getBaseMap();
+        if (BaseMapItem& items = BaseMapItem::sharedBaseMapItem(); items.getBaseMapItemMap().empty())
+            items.getBaseMapItem();
+        if (BaseNpc& npcs = BaseNpc::sharedBaseNpc(); npcs.getBaseNpcMap().empty()) npcs.getBaseNpc();
+    } else if (name == "db_prop") {
+        if (BaseProp& props = BaseProp::sharedBaseProp(); props.getBasePropMap().empty()) props.getBaseProp();
+    } else if (name == "db_youli") {
+        if (BaseYouliEvent& events = BaseYouliEvent::sharedBaseYouliEvent(); events.getBaseYouliEventMap().empty())
+            events.getBaseYouliEvent();
+    } else if (name == "db_cfg") {
+        BaseAnimationCfg::sharedBaseAnimationCfg();  // its rows load by sprite, when asked for
+    }
+}
+
 }  // namespace
 
 void GameApplication::wireStaticRows() {
@@ -101,6 +120,7 @@ void GameApplication::wireStaticRows() {
             },
         .preloadRobProps = [] { tables::BasePropRob::sharedBasePropRob().getBasePropRob(); },
     });
+    ResourceManager::sharedResourceManager().setDataGroupLoader(loadDataGroup);
 }
 
 namespace {

@@ -28,7 +28,7 @@ public:
     /// A sprite's animation rows from the static animation table: what the animation manager reads.
     static std::vector<AnimationRow> animationRows(const std::string& sprite);
     /// Lets the configuration read its rows of the static configuration table ("circle_menu_node", "buff_prop" ...);
-    /// a key without a row reads as null.
+    /// a key without a row reads as null; and gives the loading scene the tables of its data groups.
     static void wireStaticRows();
 
     /// Stops the threads and destroys every shared object, newest first: the one owner of them all at exit.

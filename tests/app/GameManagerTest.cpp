@@ -130,7 +130,7 @@ TEST_F(Manager, TheOverlayClosesOnATapOfItsCornerOnlyAfterThreeSeconds) {
 }
 
 TEST_F(Manager, AnOverlayThatTimesOutSaysSoAndClearsThePendingCount) {
-    GameConfig::sharedGameConfig();  // the game's text catalogue
+    GameConfig::sharedGameConfig();  // the game's text catalogue, which must not turn the words
     ServerConfig::sharedServerConfig().setRequestNum(1);
     engine::post("ADDLOADINGEVENT");
     auto* overlay = scene()->childByTag<LoadingLayer>(GameManager::kLoadingTag);
@@ -145,7 +145,7 @@ TEST_F(Manager, AnOverlayThatTimesOutSaysSoAndClearsThePendingCount) {
         for (const auto& child : node.children()) walk(*child);
     };
     walk(*scene());
-    EXPECT_NE(std::ranges::find(shown, "网络不通,请稍后再试"), shown.end()) << testing::PrintToString(shown);
+    EXPECT_NE(std::ranges::find(shown, "NET error"), shown.end()) << testing::PrintToString(shown);
 }
 
 TEST_F(Manager, ShowsTheLevelUpOnceBothHalvesHaveArrived) {

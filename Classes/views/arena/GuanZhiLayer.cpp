@@ -99,9 +99,10 @@ void GuanZhiUpNode::initData() {
     setText(mYueLiLabelTTF, comparison(ranks, salaryNow, salaryNext, "y"));
     setText(mYinLiangLabelTTF, comparison(ranks, salaryNow, salaryNext, "m"));
 
+    // Only a rank whose additions are an array has none to show; an object without its member "1" adds nothing.
+    const bool shown = !ranks.current.addition.isArray();
     const Json::Value& now = tables::jsonMember(ranks.current.addition, "1");
     const Json::Value& next = tables::jsonMember(ranks.next.addition, "1");
-    const bool shown = now.isObject();
     const std::pair<engine::Label*, const char*> lines[] = {
         {mFangYuLabelTTF, "defence"}, {mGongJiLabelTTF, "attack"}, {mShengMingLabelTTF, "hp"}};
     for (const auto& [label, name] : lines) {
@@ -135,11 +136,13 @@ void GuanZhiLayer::refresh() {
 }
 
 void GuanZhiLayer::onEnter() {
-    stage().observe(&GuanZhiLayer::onBack111, this);
-    stage().modal(kTouchPriority, {mMenu.get()});
+    // The steps taken on leaving run last first: the menu's priority 0 is set after the modal hold gives back the
+    // priority it found.
     stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
         if (menu) menu->setTouchPriority(0);
     });
+    stage().observe(&GuanZhiLayer::onBack111, this);
+    stage().modal(kTouchPriority, {mMenu.get()});
 }
 
 engine::MenuItem* GuanZhiLayer::promoteButton() const {

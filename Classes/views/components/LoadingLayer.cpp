@@ -2,12 +2,12 @@
 
 #include "engine/scene/Timers.h"
 #include "services/config/ServerConfig.h"
-#include "services/text/Catalogue.h"
 #include "views/components/Toast.h"
 
 namespace {
 
 constexpr char kSpin[] = "spin";
+constexpr char kNetError[] = "NET error";
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void LoadingLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void LoadingLayer::timeOut(float) {
-    dv::showTip(_("NET error"));
+    dv::showTip(kNetError);
     close();
 }
 

@@ -9,13 +9,16 @@
 #include "net/protocol/requests/Missions.h"
 #include "net/protocol/requests/War.h"
 #include "platform/MyUserManager.h"
+#include "services/animation/AnimationManager.h"
 #include "views/common/AnnouncementLayer.h"
+#include "views/common/LevelUpEffectLayer.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/home/MainLayer.h"
 
 namespace {
 
 constexpr uint16_t kTownMap = 1;
+constexpr char kMissionAnimations[] = "mission";
 
 }  // namespace
 
@@ -38,6 +41,13 @@ void MainScene::onEnter() {
     stage().observe("-190", [this] { initMain(); });
     stage().observe(&MainScene::onBack230, this);
     stage().observe("createGuide", [] {});
+    // The loading overlay covers the scene until its layer is built.
+    engine::post(net::kAddLoading);
+    AnimationManager::sharedAnimationManager().loadAnimations(kMissionAnimations);
+    stage().onLeave([this] {
+        AnimationManager::sharedAnimationManager().unloadAnimations(kMissionAnimations);
+        removeChildByTag(LevelUpEffectLayer::kTag);
+    });
 }
 
 void MainScene::onEnterFinished() {

@@ -11,6 +11,7 @@
 #include "views/map/ChapterTableViewCell.h"
 #include "views/map/MapRules.h"
 #include "views/map/TiledLayer.h"
+#include "views/menu/MenuNode.h"
 
 // ---- the chapter table ----
 
@@ -41,6 +42,7 @@ void ChapterTableViewDelegate::initTableView() {
     mTable = TableViewExt::create(this, window);
     mTable->setUnscheduleAllSelectorsFlag(true);
     mTable->setDirection(engine::ScrollView::Direction::Horizontal);
+    mTable->setPosition(0.5, 0.5);
     mTable->setTableDelegate(this);
     addChild(mTable);
     mTable->reloadData();

@@ -53,6 +53,8 @@ private:
     std::vector<uint16_t> mChapters;
 };
 
+class MenuNode;
+
 class MapLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kBackgroundTag = 999;
@@ -70,7 +72,7 @@ protected:
     void onEnter() override;
 
 private:
-    engine::Ref<engine::Node> mBottomMenu;
+    engine::Ref<MenuNode> mBottomMenu;
     engine::Ref<engine::Sprite> mBgSprite;
     engine::Ref<ChapterTableViewDelegate> mChapters;
 };

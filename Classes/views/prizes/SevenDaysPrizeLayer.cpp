@@ -6,13 +6,13 @@
 #include "engine/scene/Scene.h"
 #include "net/protocol/messages/Activity.h"
 #include "net/protocol/requests/Activities.h"
-#include "services/audio/AudioManager.h"
 #include "views/common/PropNode.h"
 #include "views/prizes/PrizeRules.h"
 
 namespace {
 
-constexpr float kLineWidth = 1;
+/// The path's segments are a point wide: the segment draw takes half that.
+constexpr float kLineRadius = 0.5f;
 
 engine::Color colourOf(prizes::PathColour colour) {
     switch (colour) {
@@ -72,15 +72,12 @@ void SevenDaysPrizeLayer::initData(int day) {
     if (mStarNameLabelTTF) mStarNameLabelTTF->setString(element(1).isString() ? element(1).asString() : "");
     if (mStarDescLabelTTF) mStarDescLabelTTF->setString(element(2).isString() ? element(2).asString() : "");
 
-    // Three icons: a day with more prizes shows the first three.
+    // Three icons: a day with more prizes shows the first three; one with fewer leaves the rest as they stand.
     const std::vector<prizes::PrizeEntry> prizeList = prizes::prizeEntries(element(0), true);
     PropNode* icons[] = {mPropNode1, mPropNode2, mPropNode3};
-    for (int place = 0; place < kIcons; ++place) {
+    for (int place = 0; place < kIcons && place < static_cast<int>(prizeList.size()); ++place) {
         PropNode* icon = icons[place];
         if (!icon) continue;
-        const bool shown = place < static_cast<int>(prizeList.size());
-        icon->setVisible(shown);
-        if (!shown) continue;
         const prizes::PrizeEntry& prize = prizeList[place];
         const auto count = static_cast<uint32_t>(std::max<int64_t>(prize.count, 0));
         if (prize.letter.empty())
@@ -107,30 +104,29 @@ void SevenDaysPrizeLayer::drawPath() {
         if (auto* item = dynamic_cast<engine::MenuItem*>(button(entry.prizeId))) item->setEnabled(false);
     }
     const auto colours = prizes::sevenDayPath(prizes::sevenDayProgress(days));
-    // The whole path in grey first; the progress is drawn over it, the half-clear orange letting the grey through.
-    for (const bool progress : {false, true}) {
+    // The whole path in grey first, then the orange step to come, the half-clear orange letting the grey through,
+    // then the yellow days behind.
+    using prizes::PathColour;
+    for (const PathColour colour : {PathColour::Grey, PathColour::Orange, PathColour::Yellow}) {
         for (int day = 1; day < kDays; ++day) {
-            const prizes::PathColour colour = progress ? colours[day - 1] : prizes::PathColour::Grey;
-            if (progress && colour == prizes::PathColour::Grey) continue;
+            if (colour != PathColour::Grey && colours[day - 1] != colour) continue;
             engine::Node* from = button(day);
             engine::Node* to = button(day + 1);
             if (!from || !to) continue;
             // The buttons sit in the menu, the line node beside it: both in the layer's space.
             const engine::Vec2 a = mLineNode->convertToNodeSpace(mMenu->convertToWorldSpace(from->position()));
             const engine::Vec2 b = mLineNode->convertToNodeSpace(mMenu->convertToWorldSpace(to->position()));
-            mPath->drawSegment(a, b, kLineWidth, colourOf(colour));
+            mPath->drawSegment(a, b, kLineRadius, colourOf(colour));
         }
     }
     mLineNode->addChild(mPath);
 }
 
 void SevenDaysPrizeLayer::close(engine::Node*) {
-    AudioManager::sharedAudioManager().buttonEffect();
     removeFromParent();
 }
 
 void SevenDaysPrizeLayer::getPrize(engine::Node*) {
-    AudioManager::sharedAudioManager().buttonEffect();
     CCmd418 claim;
     claim.activityId = kActivityId;
     claim.id = static_cast<uint32_t>(mDay);

@@ -1,3 +1,4 @@
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
@@ -6,6 +7,8 @@
 #include "net/protocol/messages/Ranking.h"
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/requests/Activities.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Support.h"
@@ -18,6 +21,8 @@
 #include "views/components/BaseScene.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+
+extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
 
 namespace {
 
@@ -385,6 +390,42 @@ TEST_F(GuanZhiLayerTest, TheTopRankAndARankWithoutAdditionsShowWhatTheyHave) {
     EXPECT_EQ(text("mShengMingLabelTTF"), "(hidden)");
     EXPECT_EQ(text("mShengWangLessLabelTTF"), "(还差40)");
     EXPECT_EQ(text("mYueLiLabelTTF"), "0 → 20");
+}
+
+TEST_F(GuanZhiLayerTest, OnlyAnArrayOfAdditionsHidesThemAndLeavingGivesTheMenuPriorityZero) {
+    {
+        // Ranks 3 and 9 of the pack become a rank without additions and one whose object lacks its member "1".
+        SQLite::Database db((test::scratchDir() / GameConfig::sharedGameConfig().getDbName()).string(),
+                            SQLite::OPEN_READWRITE);
+        sqlite3_key(db.getHandle(), buildSettings().databaseKey.data(),
+                    static_cast<int>(buildSettings().databaseKey.size()));
+        db.exec(R"(UPDATE base_honor SET addition = '[]' WHERE honor_id = 3)");
+        db.exec(R"(UPDATE base_honor SET addition = '{"2": {"defence": 5, "attack": 5, "hp": 5}}' WHERE honor_id = 9)");
+    }
+    struct Case {
+        uint8_t rank;
+        const char* what;
+        std::vector<std::string> additions;  // defence, attack, hp
+    };
+    const Case cases[] = {
+        {3, "an array", {"(hidden)", "(hidden)", "(hidden)"}},
+        {6, "an object with member 1", {"60 → 70", "72 → 84", "360 → 420"}},
+        {9, "an object without member 1", {"0 → 100", "0 → 120", "0 → 600"}},
+    };
+    for (const Case& each : cases) {
+        player().getPlayerRole().honorId = each.rank;
+        GuanZhiLayer& guanZhi = open();
+        EXPECT_EQ(
+            (std::vector<std::string>{text("mFangYuLabelTTF"), text("mGongJiLabelTTF"), text("mShengMingLabelTTF")}),
+            each.additions)
+            << each.what;
+        auto* menu = dynamic_cast<engine::TouchNode*>(guanZhi.boundMember("mMenu"));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->touchPriority(), GuanZhiLayer::kTouchPriority);
+        popup->removeFromParent();
+        driver.step();
+        EXPECT_EQ(menu->touchPriority(), 0) << each.what;
+    }
 }
 
 }  // namespace

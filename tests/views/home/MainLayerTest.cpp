@@ -96,6 +96,20 @@ TEST_F(Home, TheFirstEntryAsksForAnnouncementsMailAndTheTownsPlayers) {
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{});
 }
 
+TEST_F(Home, TheLoadingOverlayCoversTheEntryUntilTheLayerIsBuiltAndTheLevelUpEffectGoesOnLeaving) {
+    std::vector<std::string> heard;
+    engine::Observers observers;
+    for (const std::string_view name : {net::kAddLoading, net::kRemoveLoading})
+        observers.add(std::string(name), [&heard, name] { heard.emplace_back(name); });
+    enterHome();
+    EXPECT_EQ(heard, (std::vector<std::string>{"ADDLOADINGEVENT", "REMOVELOADINGEVENT"}));
+
+    auto effect = engine::make<engine::Node>();
+    scene->addChild(effect, 0, 333222111);
+    driver.newScene();
+    EXPECT_EQ(effect->parent(), nullptr) << "the level-up effect leaves with the home scene";
+}
+
 TEST_F(Home, NoticeIconsSpreadFromTheCentreAndCountOnlyWhenMoreThanOne) {
     EXPECT_EQ(home::noticeIconX(0, 100, 32), 100);
     EXPECT_EQ(home::noticeIconX(1, 100, 32), 68);

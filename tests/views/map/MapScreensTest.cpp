@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
+#include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
 #include "engine/timeline/Timeline.h"
@@ -15,6 +16,7 @@
 #include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "tests/views/components/Catcher.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/TransitionScene.h"
 #include "views/map/ChapterTableViewCell.h"
@@ -25,6 +27,7 @@
 #include "views/map/MoveLayer.h"
 #include "views/map/NewMapOpenLayer.h"
 #include "views/map/TiledLayer.h"
+#include "views/menu/MenuNode.h"
 
 namespace {
 
@@ -100,6 +103,31 @@ protected:
     std::vector<test::ScopedOpener> standIns;
     Player& player = *Player::sharedPlayer();
 };
+
+TEST_F(MapScreensTest, TheChapterMapCarriesTheMenuStripAndCentresItsTable) {
+    player.setChapterIdSelected(1);
+    MapScene& scene = run(MapScene::create());
+    auto* layer = scene.childByTag<MapLayer>(MapScene::kMapLayerTag);
+    ASSERT_NE(layer, nullptr);
+    auto* strip = dynamic_cast<MenuNode*>(layer->boundMember("mBottomMenu"));
+    ASSERT_NE(strip, nullptr) << "the shared menu strip, not a bare node";
+    ASSERT_NE(strip->otherMenu(), nullptr);
+    EXPECT_NE(strip->otherMenu()->childByTag(71), nullptr) << "with its function buttons";
+    EXPECT_NE(strip->mainMenu()->childByTag(140), nullptr);
+    EXPECT_EQ(layer->chapters()->getTableView()->position(), (engine::Vec2{0.5, 0.5}));
+}
+
+TEST_F(MapScreensTest, TheLoadingSceneReadsTheMapTablesWholeBeforeTheChapterMap) {
+    driver.newScene();
+    ASSERT_FALSE(tables::BaseMapItem::sharedBaseMapItem().loadedWhole());
+    ASSERT_FALSE(tables::BaseNpc::sharedBaseNpc().loadedWhole());
+    player.setChapterIdSelected(1);
+    ASSERT_TRUE(SceneManager::sharedSceneManager().runScene(MapScene::kSceneId, true));
+    ASSERT_TRUE(driver.waitFor([] { return dynamic_cast<MapScene*>(engine::director().runningScene()) != nullptr; }));
+    EXPECT_TRUE(tables::BaseMap::sharedBaseMap().loadedWhole());
+    EXPECT_TRUE(tables::BaseMapItem::sharedBaseMapItem().loadedWhole());
+    EXPECT_TRUE(tables::BaseNpc::sharedBaseNpc().loadedWhole());
+}
 
 TEST_F(MapScreensTest, TheWalkToAChapterEndsOnTheChapterMap) {
     TiledLayer::needAppend = true;

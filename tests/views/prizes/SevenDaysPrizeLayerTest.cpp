@@ -46,7 +46,7 @@ TEST_F(SevenDaysPrizeLayerTest, ANewPlayerSeesDayOneWithoutAClaimButton) {
     EXPECT_TRUE(driver.shows("第一天登录的见面礼。"));
     EXPECT_FALSE(claimShown());
     EXPECT_TRUE(markShown());
-    EXPECT_EQ(iconsShown(), 2);
+    EXPECT_EQ(iconsShown(), 3) << "day one fills two icons and leaves the third as it stands";
     for (int day = 1; day <= 7; ++day) EXPECT_TRUE(dayEnabled(day)) << day;
 }
 
@@ -61,9 +61,20 @@ TEST_F(SevenDaysPrizeLayerTest, TheClaimableDayShowsItsButtonAndThePathOfTheDays
     EXPECT_FALSE(markShown());
     EXPECT_EQ(iconsShown(), 3);
     for (int day = 1; day <= 7; ++day) EXPECT_EQ(dayEnabled(day), day > 3) << day;
-    // The grey path, with the progress drawn over it.
+    // The grey path, with the progress drawn over it, a point wide.
     ASSERT_NE(popup()->path(), nullptr);
     EXPECT_GT(popup()->path()->triangleCount(), 0u);
+    engine::Node* menu = popup()->boundMember("mMenu");
+    engine::Node* lines = popup()->boundMember("mLineNode");
+    auto place = [&](int day) {
+        return lines->convertToNodeSpace(menu->convertToWorldSpace(menu->childByTag(day)->position()));
+    };
+    const engine::Vec2 from = place(1);
+    const engine::Vec2 along = place(2) - from;
+    const engine::Vec2 across = engine::Vec2{-along.y, along.x} / along.length();
+    auto aside = [&](float distance) { return from + along / 2 + across * distance; };
+    EXPECT_TRUE(popup()->path()->containsPoint(aside(0.25)));
+    EXPECT_FALSE(popup()->path()->containsPoint(aside(0.75))) << "a segment is 1 wide";
 
     ASSERT_TRUE(driver.tap("领取"));
     CCmd418 claim;
