@@ -53,6 +53,8 @@ void AllianceInfoLayer::onLayoutLoaded() {
     if (!mCard.introNode) return;
     mEditor = engine::EditBox::create(mCard.introNode->contentSize(),
                                       engine::Scale9Sprite::create("btn/blank.png", kBlankInsets));
+    mEditor->setInputFlag(engine::InputFlag::Sensitive);
+    mEditor->setReturnKey(engine::ReturnKey::Send);
     mEditor->setMaxLength(kIntroLength);
     mEditor->setFont("Helvetica", 8);
     mEditor->setPlaceholderFontColor(alliance::kGrey);
