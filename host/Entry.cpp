@@ -11,7 +11,9 @@
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/view/App.h"
+#include "engine/view/TextInput.h"
 #include "platform/JavaBridge.h"
+#include "platform/Keyboard.h"
 #include "platform/Plugins.h"
 #include "platform/ShareSDKManager.h"
 
@@ -39,6 +41,7 @@ std::string packDirectory() {
 jint JNI_OnLoad(JavaVM* vm, void*) {
     gVm = vm;
     javabridge::setJavaVM(vm);
+    engine::setKeyboardHandler(setDeviceKeyboard);
     return JNI_VERSION_1_4;
 }
 

@@ -57,7 +57,7 @@ void addPaoding(Handlers& handlers);
 // The team war and the shops that share its goods.
 void addTeamWar(Handlers& handlers);
 /// A team fight (type 9) of `account` with two partners against the made-up players, kept among its reports.
-const fightReportInfo& fightForTeam(World& world, Account& account);
+fightReportInfo& fightForTeam(World& world, Account& account);
 // The kitchen.
 void addKitchen(Handlers& handlers);
 // The tech totems.

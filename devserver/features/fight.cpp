@@ -527,7 +527,7 @@ void campaignFollowUp(Exchange& exchange, const FightOutcome& outcome) {
 }  // namespace
 
 // ---- team war ----
-const fightReportInfo& fightForTeam(World& world, Account& account) {
+fightReportInfo& fightForTeam(World& world, Account& account) {
     Role& role = *account.role;
     std::vector<Unit> left{playerUnit(account, 1)};
     addPartners(left, role.role.roleLevel);

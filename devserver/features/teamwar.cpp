@@ -26,6 +26,10 @@ constexpr uint8_t kOpenAfter = 4;
 /// The team size of dungeons 1 to 6, as the dungeon table has it; battle b holds dungeons 3b-2 to 3b.
 constexpr std::array<uint8_t, 7> kTeamSizes = {0, 3, 3, 4, 3, 4, 5};
 constexpr uint16_t kChestProp = 4016;
+/// The chests that dungeons 1 to 6 give, as the dungeon table's prize has them.
+constexpr std::array<uint32_t, 7> kChests = {0, 1, 2, 3, 1, 2, 3};
+/// The silver that a won dungeon gives each member, by the dungeon's place in its battle.
+constexpr std::array<uint32_t, kTeamWarDungeons> kSilverOfWin = {1000, 2000, 3000};
 constexpr uint16_t kAllianceScoreProp = 4018;
 constexpr uint16_t kTeamScoreProp = 4019;
 /// The score a won dungeon gives each member.
@@ -196,10 +200,29 @@ void addMember(TeamWarTeam& team, const teamMember& member) {
     team.info.teamValue += member.memberValue;
 }
 
-/// A team has fought its dungeon: the players who won move on and take the prize, the team is gone (734 to all), and
-/// each player hears his dungeons (725).
+/// The dungeon's place in its battle, 0 to 2; outside them for a dungeon of another battle.
+int placeOf(const TeamWarTeam& team) {
+    return team.info.teamFubenId - firstDungeon(team.battleId);
+}
+
+/// What each player of a team takes for its fight, as the fight's reports carry it: for a won dungeon its chests,
+/// the war's score and silver; nothing for a lost one.
+std::vector<fightPrize> teamPrizes(World& world, const TeamWarTeam& team, bool won) {
+    const int i = placeOf(team);
+    if (!won || i < 0 || i >= static_cast<int>(kTeamWarDungeons) || team.info.teamFubenId >= kChests.size()) return {};
+    std::vector<fightPrize> prizes;
+    for (const Account* player : playersOf(world, team)) {
+        prizes.push_back({player->playerId,
+                          makePrize(0, kSilverOfWin[static_cast<size_t>(i)], 0,
+                                    {{kChestProp, kChests[team.info.teamFubenId]}, {kTeamScoreProp, kScoreOfWin}})});
+    }
+    return prizes;
+}
+
+/// A team has fought its dungeon: the players who won move on and take their prizes (120 and 260), the team is gone
+/// (734 to all), and each player hears his dungeons (725).
 template <class Audience>
-void fought(Audience& audience, uint32_t teamId, bool won) {
+void fought(Audience& audience, uint32_t teamId, bool won, const std::vector<fightPrize>& prizes) {
     World& world = audience.world();
     TeamWarState& war = world.teamWar();
     const auto found = war.teams.find(teamId);
@@ -207,15 +230,17 @@ void fought(Audience& audience, uint32_t teamId, bool won) {
     const TeamWarTeam team = found->second;
     war.teams.erase(found);
     const std::vector<Account*> players = playersOf(world, team);
-    const int i = team.info.teamFubenId - firstDungeon(team.battleId);
+    const int i = placeOf(team);
     for (Account* player : players) {
         if (!won || i < 0 || i >= static_cast<int>(kTeamWarDungeons)) continue;
         auto& progress = progressOf(world, player->playerId);
         progress[static_cast<size_t>(i)] = kDone;
         if (static_cast<size_t>(i + 1) < kTeamWarDungeons && progress[static_cast<size_t>(i + 1)] == kNotOpen)
             progress[static_cast<size_t>(i + 1)] = kOpenAfter;
-        const Granted granted = grant(*player->role, player->playerId,
-                                      makePrize(0, 0, 0, {{kChestProp, 1}, {kTeamScoreProp, kScoreOfWin}}));
+        const auto prize = std::ranges::find(prizes, player->playerId, &fightPrize::playerId);
+        if (prize == prizes.end()) continue;
+        const Granted granted = grant(*player->role, player->playerId, prize->prizeInfo);
+        deliverIfHeard(audience, *player, player->role->resources);
         deliverIfHeard(audience, *player, granted.props);
     }
     SCmd734 removed;
@@ -394,17 +419,19 @@ void dissolve(Exchange& exchange, const CCmd732& request) {
     succeed<SCmd732>(exchange);
 }
 
-/// The leader's own fight of his team (type 9, the team's id as the target): the others are told the report (502)
-/// before the team is gone.
+/// The leader's own fight of his team (type 9, the team's id as the target): the report carries every member's prize,
+/// and the others are told it (502) before the team is gone.
 void teamFought(Exchange& exchange, const FightOutcome& outcome) {
     Account* account = exchange.account();
     auto& teams = exchange.world().teamWar().teams;
     const auto found = teams.find(outcome.targetId);
     if (!account || found == teams.end() || found->second.info.leaderId != account->playerId) return;
+    const std::vector<fightPrize> prizes = teamPrizes(exchange.world(), found->second, outcome.won);
+    if (outcome.prizes) outcome.prizes->insert(outcome.prizes->end(), prizes.begin(), prizes.end());
     SCmd502 report;
     report.fightReportId = outcome.reportId;
     for (Account* other : playersOf(exchange.world(), found->second, account)) deliverIfHeard(exchange, *other, report);
-    fought(exchange, outcome.targetId, outcome.won);
+    fought(exchange, outcome.targetId, outcome.won, prizes);
 }
 
 /// Buys good `id` of a shop with its score prop: the props changed (260) and nothing more.
@@ -462,17 +489,24 @@ void onClock(Tick& tick) {
         broadcast(tick, changedTeam(team));
     }
     for (const uint32_t id : fighting) {
+        // Each player fights the made-up leader's fight on his own; the team wins with any of them, and every report
+        // carries the team's prizes.
         const TeamWarTeam& team = world.teamWar().teams.at(id);
         const std::vector<Account*> players = playersOf(world, team);
+        std::vector<fightReportInfo*> reports;
         bool won = false;
         for (Account* player : players) {
-            const fightReportInfo& report = fightForTeam(world, *player);
-            won = won || report.winnerGroup == 1;
-            SCmd502 told;
-            told.fightReportId = report.fightReportId;
-            deliverIfHeard(tick, *player, told);
+            reports.push_back(&fightForTeam(world, *player));
+            won = won || reports.back()->winnerGroup == 1;
         }
-        fought(tick, id, won);
+        const std::vector<fightPrize> prizes = teamPrizes(world, team, won);
+        for (size_t k = 0; k < players.size(); ++k) {
+            reports[k]->fightPrize = prizes;
+            SCmd502 told;
+            told.fightReportId = reports[k]->fightReportId;
+            deliverIfHeard(tick, *players[k], told);
+        }
+        fought(tick, id, won, prizes);
     }
 }
 

@@ -112,6 +112,12 @@ bool callActivityWithInts(std::string_view className, std::string_view method, i
     });
 }
 
+bool callActivityWithTwoInts(std::string_view className, std::string_view method, int a, int b) {
+    return withActivity(className, method, "(II)V", [&](JNIEnv* env, jobject activity, jmethodID id) {
+        env->CallVoidMethod(activity, id, static_cast<jint>(a), static_cast<jint>(b));
+    });
+}
+
 bool callActivityWithString(std::string_view className, std::string_view method, std::string_view value) {
     return withActivity(className, method, "(Ljava/lang/String;)V", [&](JNIEnv* env, jobject activity, jmethodID id) {
         jstring argument = env->NewStringUTF(std::string(value).c_str());

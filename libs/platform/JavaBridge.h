@@ -27,6 +27,8 @@ bool callStaticVoidWithString(std::string_view className, std::string_view metho
 /// Calls a method of the object returned by the class's static "getJavaActivity": "(IIII)V", "(Ljava/lang/String;)V"
 /// or "()V". False when the activity or the method is missing.
 bool callActivityWithInts(std::string_view className, std::string_view method, int a, int b, int c, int d);
+/// The same for "(II)V".
+bool callActivityWithTwoInts(std::string_view className, std::string_view method, int a, int b);
 bool callActivityWithString(std::string_view className, std::string_view method, std::string_view text);
 bool callActivity(std::string_view className, std::string_view method);
 

@@ -1,6 +1,7 @@
 // What the team war asks of the stand-in server: the two battles in their windows of the server's day, the dungeons,
 // the teams that players and made-up players make, the pushes each change sends to whom, the fights that end a team,
 // and the purchases of the two shops that answer with the props alone.
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,25 @@ R with(const std::function<void(R&)>& fill) {
     R request;
     fill(request);
     return request;
+}
+
+/// The prize of `playerId` that a report carries, or none.
+const prizeInfo* prizeOf(const fightReportInfo& report, uint32_t playerId) {
+    for (const fightPrize& prize : report.fightPrize)
+        if (prize.playerId == playerId) return &prize.prizeInfo;
+    return nullptr;
+}
+
+/// What a won dungeon 4, the evening's first, gives each member: its chest, the war's score and silver.
+void expectTheFirstDungeonsPrize(const fightReportInfo& report, uint32_t playerId) {
+    const prizeInfo* prize = prizeOf(report, playerId);
+    ASSERT_NE(prize, nullptr) << "the report carries the prize of player " << playerId;
+    EXPECT_EQ(prize->resourceInfo.silver, 1000u);
+    ASSERT_EQ(prize->propInfoRow.size(), 2u);
+    EXPECT_EQ(prize->propInfoRow[0].propId, 4016u);
+    EXPECT_EQ(prize->propInfoRow[0].propNum, 1u);
+    EXPECT_EQ(prize->propInfoRow[1].propId, 4019u);
+    EXPECT_EQ(prize->propInfoRow[1].propNum, 30u);
 }
 
 Numbers numbersOf(const Frames& frames) {
@@ -259,13 +279,19 @@ TEST_F(TeamWarFlowTest, TheLeadersFightTellsTheReportToTheOthersThenTheTeamIsGon
     }));
     const fightReportInfo report = only<SCmd500>(fight);
     const bool won = report.winnerGroup == 1;
-    EXPECT_EQ(numbersOf(fight), won ? (Numbers{-260, -734, -725, -500}) : (Numbers{-734, -725, -500}));
+    EXPECT_EQ(numbersOf(fight), won ? (Numbers{-120, -260, -734, -725, -500}) : (Numbers{-734, -725, -500}));
     const Frames toOther = pushed(*mOther);
-    EXPECT_EQ(numbersOf(toOther), won ? (Numbers{-502, -260, -734, -725}) : (Numbers{-502, -734, -725}));
+    EXPECT_EQ(numbersOf(toOther), won ? (Numbers{-502, -120, -260, -734, -725}) : (Numbers{-502, -734, -725}));
     EXPECT_EQ(only<SCmd502>(toOther).fightReportId, report.fightReportId);
-    // The member replays the leader's report.
-    EXPECT_EQ(numbersOf(mOther->answer(with<CCmd501>([&](CCmd501& r) { r.fightReportId = report.fightReportId; }))),
-              Numbers{-500});
+    // The member replays the leader's report, which carries his prize too.
+    const Frames replay = mOther->answer(with<CCmd501>([&](CCmd501& r) { r.fightReportId = report.fightReportId; }));
+    EXPECT_EQ(numbersOf(replay), Numbers{-500});
+    if (won) {
+        expectTheFirstDungeonsPrize(report, mLeaderId);
+        expectTheFirstDungeonsPrize(only<SCmd500>(replay), mOtherId);
+    } else {
+        EXPECT_TRUE(report.fightPrize.empty());
+    }
     const SCmd725 next = only<SCmd725>(toOther);
     EXPECT_EQ(next.teamFubenRow.at(0).fubenState, won ? 3 : 1);
     EXPECT_EQ(next.teamFubenRow.at(1).fubenState, won ? 4 : 0);
@@ -290,6 +316,12 @@ TEST_F(TeamWarFlowTest, AMadeUpLeaderFightsOnceAPlayerHasJoinedHisTeam) {
     EXPECT_EQ(frames.front().first, -502);
     const Numbers numbers = numbersOf(frames);
     EXPECT_EQ(Numbers(numbers.end() - 2, numbers.end()), (Numbers{-734, -725}));
+    // His own report of the fight carries his prize when the team won.
+    const fightReportInfo report = only<SCmd500>(
+        mOther->answer(with<CCmd501>([&](CCmd501& r) { r.fightReportId = only<SCmd502>(frames).fightReportId; })));
+    const bool won = std::ranges::find(numbers, int16_t{-120}) != numbers.end();  // the prize's silver came
+    EXPECT_EQ(prizeOf(report, mOtherId) != nullptr, won);
+    if (won) expectTheFirstDungeonsPrize(report, mOtherId);
 }
 
 TEST_F(TeamWarFlowTest, TheShopsSellForTheirScoresAndAnswerWithThePropsAlone) {

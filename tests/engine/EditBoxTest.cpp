@@ -108,6 +108,24 @@ TEST_F(EditBoxTest, APasswordShowsDotsAndKeepsTheText) {
     EXPECT_EQ(mBox->composingLabel()->string(), "●●");
 }
 
+TEST_F(EditBoxTest, EachTapHandsTheBoxsKeyboardSettingsToTheKeyboard) {
+    std::vector<KeyboardSettings> asked;
+    setKeyboardHandler([&](const KeyboardSettings& settings) { asked.push_back(settings); });
+    focus();
+    mBox->endEditing();
+    mBox->setInputFlag(InputFlag::Sensitive);
+    mBox->setReturnKey(ReturnKey::Send);
+    focus();
+    mBox->endEditing();
+    mBox->setInputFlag(InputFlag::Password);
+    mBox->setReturnKey(ReturnKey::Go);
+    focus();
+    setKeyboardHandler(nullptr);
+    EXPECT_EQ(asked, (std::vector<KeyboardSettings>{{InputFlag::Plain, ReturnKey::Default},
+                                                    {InputFlag::Sensitive, ReturnKey::Send},
+                                                    {InputFlag::Password, ReturnKey::Go}}));
+}
+
 TEST_F(EditBoxTest, ReturnCallsTheHandlerAndEndsEditingAndATapElsewhereEndsItToo) {
     std::vector<std::string> returned;
     mBox->setReturnHandler([&](EditBox& box) {

@@ -12,6 +12,7 @@
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/fight/FightLayer.h"
+#include "views/fight/FightResult.h"
 #include "views/teamwar/AllianceShopLayer.h"
 #include "views/teamwar/TeamWarChooseLayer.h"
 #include "views/teamwar/TeamWarLayer.h"
@@ -100,9 +101,15 @@ TEST_F(TeamWarJourney, AVeteranLeadsATeamThatOthersJoinFightsTheDungeonAndSpends
     bool toldTheReport = false;
     for (const auto& frame : peer.answer(CCmd720{})) toldTheReport = toldTheReport || frame.first == -502;
     EXPECT_TRUE(toldTheReport);
-    // Back from the fight, the dungeon list again.
+    // Back from the fight, the dungeon list again. A win's panel shows what the fight gave: the first dungeon's
+    // silver, in its first slot.
+    std::string winShows;
     ASSERT_TRUE(driver->waitFor(
         [&] {
+            if (auto* win = find<FightSucceedLayer>(driver->scene()); win && winShows.empty()) {
+                const auto* amount = win->childByTag(1)->childByTag<engine::Label>(2);
+                winShows = amount ? amount->string() : "?";
+            }
             if (auto* close = driver->findMember("mCommitButton"); close && close->isVisible()) tapNode(*close);
             if (driver->findText("点击任意处关闭")) driver->tapAt({160, 100});
             const auto* running = dynamic_cast<const BaseScene*>(engine::director().runningScene());
@@ -117,6 +124,7 @@ TEST_F(TeamWarJourney, AVeteranLeadsATeamThatOthersJoinFightsTheDungeonAndSpends
     find<TeamWarLayer>(driver->scene())->close(nullptr);
     driver->step();
     const bool won = TeamWarData::getIntance()->getTeamFubenMap().at(4).fubenState == 3;
+    EXPECT_EQ(winShows, won ? "1000" : "") << "the win's panel, only for a win";
     toTheTeams(won ? "月下渡口" : "夜袭粮仓");
     ASSERT_TRUE(driver->tap("创建队伍"));
     ASSERT_NE(waitForNode<TeamWarTeamDetailLayer>(), nullptr);

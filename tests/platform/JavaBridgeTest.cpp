@@ -8,6 +8,7 @@
 
 #include "platform/Device.h"
 #include "platform/JavaBridge.h"
+#include "platform/Keyboard.h"
 #include "platform/ShareSDKManager.h"
 #include "tests/platform/Fixture.h"
 #include "tests/platform/Java.h"
@@ -40,6 +41,7 @@ public class Yav {
     public static Object getJavaActivity() { return activity; }
     public void displayWebView(int x, int y, int width, int height) { shown += x + "," + y + "," + width + "," + height + ";"; }
     public void updateURL(String address) { shown += address + ";"; }
+    public void setKeyboardSettings(int flag, int returnType) { shown += "keyboard " + flag + "," + returnType + ";"; }
     public static String shown() { return shown; }
 }
 )";
@@ -100,6 +102,15 @@ TEST_F(JavaBridgeTest, TheWebViewIsShownOverTheWholeRectangleCutToWholePixels) {
     view.showWebView("https://pay.example/A17", 0, 0, 320.7f, 480.2f);
     view.removeWebView();  // missing on this side: logged and skipped
     EXPECT_EQ(javabridge::callStaticString("com/dravon/game/Yav", "shown"), "0,0,320,480;https://pay.example/A17;");
+}
+
+TEST_F(JavaBridgeTest, TheKeyboardGetsTheFlagAndTheReturnKeyInTheDevicesNumbers) {
+    const auto before = javabridge::callStaticString("com/dravon/game/Yav", "shown").value_or("");
+    setDeviceKeyboard({engine::InputFlag::Sensitive, engine::ReturnKey::Send});
+    setDeviceKeyboard({engine::InputFlag::Password, engine::ReturnKey::Go});
+    setDeviceKeyboard({});
+    EXPECT_EQ(javabridge::callStaticString("com/dravon/game/Yav", "shown"),
+              before + "keyboard 2,2;keyboard 1,4;keyboard 0,0;");
 }
 
 TEST_F(JavaBridgeTest, ACredentialLackingANicknameIsNone) {

@@ -131,6 +131,7 @@ void ActivityExchange::onTimelines(engine::TimelineManager& timelines) {
     if (mDesc) mDesc->setString("");
     auto field =
         engine::EditBox::create({280, 33}, engine::Scale9Sprite::create("createrole/name.png", {12, 12, 12, 12}));
+    field->setReturnKey(engine::ReturnKey::Go);
     field->setMaxLength(kMaxCharacters);
     field->setPlaceholder(" 请输入礼包卡 ");
     field->setFont("Helvetica", 10);

@@ -49,6 +49,7 @@ void AllianceCentreLayer::onTimelines(engine::TimelineManager& timelines) {
     engine::spriteFrameCache().addSpriteFramesWithFile("ui_scene/createrole.plist");
     if (engine::Node* holder = mAddMemberLayer ? mAddMemberLayer->childByTag(1) : nullptr) {
         auto box = engine::EditBox::create({100, 25}, engine::Scale9Sprite::create("createrole/name.png", kNameInsets));
+        box->setReturnKey(engine::ReturnKey::Go);
         box->setMaxLength(kNameLength);
         box->setPlaceholder(" 请输入昵称 ");
         box->setFont("Helvetica", 10);

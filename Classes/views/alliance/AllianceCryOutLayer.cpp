@@ -22,12 +22,6 @@ const tables::baseAllianceSlogan& slogan(int id) {
     return tables::BaseAllianceSlogan::sharedBaseAllianceSlogan().getBaseAllianceSloganById(static_cast<uint32_t>(id));
 }
 
-void sendCall(uint8_t id) {
-    CCmd541 request;
-    request.sloganId = id;
-    request.execute();
-}
-
 }  // namespace
 
 engine::Ref<AllianceCryOutLayer> AllianceCryOutLayer::createSelf(engine::Node* parent, bool add) {
@@ -82,10 +76,10 @@ void AllianceCryOutLayer::onSloganMenu(engine::Node* sender) {
     AudioManager::sharedAudioManager().buttonEffect();
     if (mSloganId == 1) return sendCall(1);
     if (mSloganId == 2) {
-        confirmText(*this, _("alliance_flag_waver_tip"), [] { sendCall(2); });
+        confirmText(*this, _("alliance_flag_waver_tip"), [this] { sendCall(2); });
         return;
     }
-    confirmText(*this, _("alliance_shouting_tip"), [] { sendCall(3); });
+    confirmText(*this, _("alliance_shouting_tip"), [this] { sendCall(3); });
 }
 
 void AllianceCryOutLayer::onReturnMenu(engine::Node*) {
@@ -93,7 +87,15 @@ void AllianceCryOutLayer::onReturnMenu(engine::Node*) {
     removeFromParent();
 }
 
+void AllianceCryOutLayer::sendCall(uint8_t id) {
+    CCmd541 request;
+    request.sloganId = id;
+    sendRequest(request);
+}
+
 void AllianceCryOutLayer::onBack541(const SCmd541&) {
+    // A refused call gained nothing: the figures are drawn again, with no tip of a gain.
+    if (refusedSinceRequest()) return initLayer();
     initLayer();
     auto box = MessageBoxLayer::createSelf(engine::director().runningScene(), true);
     if (box)

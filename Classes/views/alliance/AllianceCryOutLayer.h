@@ -30,6 +30,9 @@ protected:
     void onEnter() override;
 
 private:
+    /// Sends call `id`, noting the refusals so far.
+    void sendCall(uint8_t id);
+
     engine::Ref<AllianceBuilderTopNode> mAllianceBuilderTopNode;
     engine::Ref<engine::Label> mNum;
     engine::Ref<engine::Label> mPlayerCoin;

@@ -40,6 +40,8 @@ engine::Ref<AllianceInfoLayer> AllianceInfoLayer::createSelf(engine::Node* paren
 void AllianceInfoLayer::parts(LayoutParts& parts) {
     mCard.bind(parts);
     parts.member("mHomeMenu", mHomeMenu);
+    parts.member("mBox", mBox);
+    parts.child<engine::Label>("mBox", {kCountdownTag});
     parts.handler("onAccuseMenu", &AllianceInfoLayer::onAccuseMenu);
     parts.handler("onCancelMenu", &AllianceInfoLayer::onCancelMenu);
     parts.handler("onChangeAllianceLogo", &AllianceInfoLayer::onChangeAllianceLogo);
@@ -53,6 +55,8 @@ void AllianceInfoLayer::onLayoutLoaded() {
     if (!mCard.introNode) return;
     mEditor = engine::EditBox::create(mCard.introNode->contentSize(),
                                       engine::Scale9Sprite::create("btn/blank.png", kBlankInsets));
+    mEditor->setInputFlag(engine::InputFlag::Sensitive);
+    mEditor->setReturnKey(engine::ReturnKey::Send);
     mEditor->setMaxLength(kIntroLength);
     mEditor->setFont("Helvetica", 8);
     mEditor->setPlaceholderFontColor(alliance::kGrey);
@@ -93,7 +97,7 @@ void AllianceInfoLayer::initAllianceInfo() {
         }
     }
     if (rec.allianceState == 1) {
-        if (engine::Node* countdown = childByTag(kCountdownTag)) countdown->setVisible(false);
+        if (engine::Label* label = countdown()) label->setVisible(false);
         timers().stop(kCountdownTimer);
     } else {
         timers().every(kCountdownTimer, 0.5f, [this] { freshTime(); });
@@ -111,8 +115,12 @@ void AllianceInfoLayer::initAllianceInfo() {
     mCard.showIntro(rec.intro);
 }
 
+engine::Label* AllianceInfoLayer::countdown() const {
+    return mBox ? mBox->childByTag<engine::Label>(kCountdownTag) : nullptr;
+}
+
 void AllianceInfoLayer::freshTime() {
-    alliance::showCountdown(*this, kCountdownTag);
+    if (mBox) alliance::showCountdown(*mBox, kCountdownTag);
 }
 
 void AllianceInfoLayer::onBack530(const SCmd530&) {

@@ -43,6 +43,8 @@ public:
     void onReturnMenu(engine::Node* sender);
 
     engine::EditBox* editor() const { return mEditor; }
+    /// The dissolving alliance's countdown, in the panel's box.
+    engine::Label* countdown() const;
 
 protected:
     void parts(LayoutParts& parts) override;
@@ -52,5 +54,6 @@ protected:
 private:
     alliance::Card mCard;
     engine::Ref<engine::Menu> mHomeMenu;
+    engine::Ref<engine::Node> mBox;
     engine::Ref<engine::EditBox> mEditor;
 };

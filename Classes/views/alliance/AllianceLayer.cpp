@@ -247,6 +247,7 @@ void AllianceLayer::onCreatMenu(engine::Node*) {
     if (mCreateAllianceNode) mCreateAllianceNode->setVisible(true);
     if (mCreateAllianceNode && !nameBox()) {
         auto box = engine::EditBox::create({100, 20}, engine::Scale9Sprite::create("createrole/name.png", kNameInsets));
+        box->setReturnKey(engine::ReturnKey::Go);
         box->setMaxLength(kMaxName);
         box->setPlaceholder(" 请输入宗派名称 ");
         box->setFont("Helvetica", 10);

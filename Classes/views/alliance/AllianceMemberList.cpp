@@ -353,6 +353,7 @@ void AllianceMemberList::onAddMemberMenu(engine::Node*) {
     engine::Node* holder = mAddMemberLayer->childByTag(1);
     if (!holder || nameBox()) return;
     auto box = engine::EditBox::create({100, 25}, engine::Scale9Sprite::create("createrole/name.png", kNameInsets));
+    box->setReturnKey(engine::ReturnKey::Go);
     box->setMaxLength(kNameLength);
     box->setPlaceholder(" 请输入昵称 ");
     box->setFont("Helvetica", 10);

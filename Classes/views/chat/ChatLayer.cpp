@@ -162,6 +162,7 @@ void ChatLayer::onLayoutLoaded() {
         mEditBox->setPlaceholder(kPlaceholder);
         mEditBox->setFontColor(engine::kWhite);
         mEditBox->setPlaceholderFontColor(kPlaceholderColor);
+        mEditBox->setReturnKey(engine::ReturnKey::Send);
         mEditBox->setMaxLength(kMaxLength);
         mEditBox->setAnchor({0, 0});
         mEditBox->setPosition(0, 0);

@@ -60,6 +60,7 @@ void CreateRoleLayer::onLayoutLoaded() {
     LoginLayer::addScrollingBackground(*this);
     // The name is written in ink on the parchment.
     auto box = engine::EditBox::create({142, 33}, engine::Scale9Sprite::create("createrole/name.png", kNameInsets));
+    box->setReturnKey(engine::ReturnKey::Go);
     box->setMaxLength(kNameLength);
     box->setPlaceholder(" 请输入 ");
     box->setFont("Helvetica", kNameFontSize);

@@ -25,7 +25,8 @@ constexpr float kBoxFontSize = 9;
 struct BoxSpec {
     int maxLength;
     const char* placeholder;
-    bool password;
+    engine::InputFlag flag;
+    engine::ReturnKey returnKey;
 };
 
 /// An edit box over its placeholder node, filling it from the bottom left corner.
@@ -40,7 +41,8 @@ engine::Ref<engine::EditBox> makeBox(engine::Node* place, const BoxSpec& spec) {
     box->setFontColor(kBoxText);
     box->setMaxLength(spec.maxLength);
     box->setPlaceholder(spec.placeholder);
-    box->setInputFlag(spec.password ? engine::EditBox::InputFlag::Password : engine::EditBox::InputFlag::Plain);
+    box->setInputFlag(spec.flag);
+    box->setReturnKey(spec.returnKey);
     if (place) place->addChild(box);
     return box;
 }
@@ -181,8 +183,8 @@ void PassportForm::parts(LayoutParts& parts) {
 
 void PassportForm::onTimelines(engine::TimelineManager& timelines) {
     Screen::onTimelines(timelines);
-    mAccount = makeBox(mAccountNode, {mAccountLength, mAccountHint, false});
-    mPassword = makeBox(mPasswordNode, {50, " 请输入密码 ", true});
+    mAccount = makeBox(mAccountNode, {mAccountLength, mAccountHint, engine::InputFlag::Sensitive, mReturnKey});
+    mPassword = makeBox(mPasswordNode, {50, " 请输入密码 ", engine::InputFlag::Password, mReturnKey});
 }
 
 // ---- the e-mail login form ----

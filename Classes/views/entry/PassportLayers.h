@@ -68,9 +68,9 @@ public:
     engine::EditBox* passwordBox() const { return mPassword; }
 
 protected:
-    /// The longest account the form takes, and the hint its empty account box shows.
-    PassportForm(int accountLength, const char* accountHint)
-        : mAccountLength(accountLength), mAccountHint(accountHint) {}
+    /// The longest account the form takes, the hint its empty account box shows, and the return key of both boxes.
+    PassportForm(int accountLength, const char* accountHint, engine::ReturnKey returnKey)
+        : mAccountLength(accountLength), mAccountHint(accountHint), mReturnKey(returnKey) {}
 
     void parts(LayoutParts& parts) override;
     void onTimelines(engine::TimelineManager& timelines) override;
@@ -83,11 +83,12 @@ private:
     engine::Ref<engine::Node> mPasswordNode;
     int mAccountLength;
     const char* mAccountHint;
+    engine::ReturnKey mReturnKey;
 };
 
 class PassportLoginLayer : public PassportForm {
 public:
-    PassportLoginLayer() : PassportForm(50, " 请输入Email账号 ") {}
+    PassportLoginLayer() : PassportForm(50, " 请输入Email账号 ", engine::ReturnKey::Done) {}
     static engine::Ref<PassportLoginLayer> createSelf(engine::Node* parent, bool add);
 
     void setAccout(std::string_view text);
@@ -108,7 +109,7 @@ private:
 
 class PassportRegLayer : public PassportForm {
 public:
-    PassportRegLayer() : PassportForm(200, " 请输入Email账号  ") {}
+    PassportRegLayer() : PassportForm(200, " 请输入Email账号  ", engine::ReturnKey::Go) {}
     static engine::Ref<PassportRegLayer> createSelf(engine::Node* parent, bool add);
 
     void onBack(engine::Node* sender);

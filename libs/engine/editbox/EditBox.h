@@ -19,7 +19,7 @@ namespace engine {
 /// on one line.
 class EditBox : public Control, public TextInputTarget {
 public:
-    enum class InputFlag { Plain, Password };
+    using InputFlag = engine::InputFlag;
 
     /// `background` is any node, stretched to the box; a nine-slice picture keeps its corners.
     explicit EditBox(Size size = {200, 32}, Ref<Node> background = nullptr);
@@ -36,8 +36,10 @@ public:
     int maxLength() const { return mMaxLength; }
     void setMaxLength(int characters);
     InputFlag inputFlag() const { return mFlag; }
-    /// A password shows one dot for each character.
+    /// A password shows one dot for each character. The flag goes to the keyboard with the return key's kind.
     void setInputFlag(InputFlag flag);
+    ReturnKey returnKey() const { return mReturnKey; }
+    void setReturnKey(ReturnKey kind) { mReturnKey = kind; }
 
     Node* background() const { return mBackground; }
     void setBackground(Ref<Node> background);
@@ -71,6 +73,7 @@ public:
     void deleteBackward() override;
     void returnPressed() override;
     Rect inputArea() const override { return worldBox(); }
+    KeyboardSettings keyboard() const override { return {mFlag, mReturnKey}; }
 
 protected:
     void onStageChanged() override;
@@ -94,6 +97,7 @@ private:
     std::function<void(EditBox&)> mOnReturn;
     int mMaxLength = 0;
     InputFlag mFlag = InputFlag::Plain;
+    ReturnKey mReturnKey = ReturnKey::Default;
     bool mPressed = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/view/TextInput.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/view/View.h"
@@ -8,6 +10,11 @@ namespace engine {
 namespace {
 
 TextInputTarget* gFocus = nullptr;
+
+std::function<void(const KeyboardSettings&)>& keyboardHandler() {
+    static std::function<void(const KeyboardSettings&)> handler;
+    return handler;
+}
 
 }  // namespace
 
@@ -27,11 +34,16 @@ void setTextInputFocus(TextInputTarget* target) {
                       static_cast<int>(area.size.height)};
         SDL_SetTextInputRect(&rect);
     }
+    if (keyboardHandler()) keyboardHandler()(target->keyboard());
     SDL_StartTextInput();
 }
 
 TextInputTarget* textInputFocus() {
     return gFocus;
+}
+
+void setKeyboardHandler(std::function<void(const KeyboardSettings&)> handler) {
+    keyboardHandler() = std::move(handler);
 }
 
 }  // namespace engine

@@ -1,10 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/base/Geometry.h"
 
 namespace engine {
+
+/// How the keyboard treats what is typed: plain text, a password (hidden), or sensitive text (no suggestions, nothing
+/// learnt from it).
+enum class InputFlag { Plain, Password, Sensitive };
+/// The keyboard's return key, numbered as the device's keyboard numbers its kinds.
+enum class ReturnKey { Default = 0, Done = 1, Send = 2, Search = 3, Go = 4 };
+/// What the device's keyboard is set to while a target has the focus.
+struct KeyboardSettings {
+    InputFlag flag = InputFlag::Plain;
+    ReturnKey returnKey = ReturnKey::Default;
+    bool operator==(const KeyboardSettings&) const = default;
+};
 
 /// What takes typed text while it has the focus: an edit box. Keys and the input method's composition go to it.
 class TextInputTarget {
@@ -19,10 +32,16 @@ public:
     virtual void returnPressed() {}
     /// The box in world space, beside which the input method shows its candidates.
     virtual Rect inputArea() const { return {}; }
+    /// The keyboard that typing into it wants.
+    virtual KeyboardSettings keyboard() const { return {}; }
 };
 
 /// Gives the focus to `target`, or takes it away with null; the input method opens and closes with it.
 void setTextInputFocus(TextInputTarget* target);
 TextInputTarget* textInputFocus();
+
+/// Hears the settings of each target that takes the focus, before the input method opens: the device's keyboard,
+/// which the desktop lacks. Null for none.
+void setKeyboardHandler(std::function<void(const KeyboardSettings&)> handler);
 
 }  // namespace engine

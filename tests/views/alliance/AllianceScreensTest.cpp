@@ -1,5 +1,7 @@
 // The alliance's screens as a member meets them: the building header and its donations, the base map, joining and
 // founding, the information panel, the members, the centre, the party hall and the slogan hall.
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "data/model/ModelStore.h"
@@ -8,10 +10,13 @@
 #include "engine/editbox/EditBox.h"
 #include "engine/lists/ScrollView.h"
 #include "engine/scene/Director.h"
+#include "net/Dispatch.h"
 #include "net/protocol/messages/Alliance.h"
 #include "net/protocol/messages/AllianceMission.h"
+#include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Alliance.h"
 #include "services/core/Clock.h"
+#include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Scene.h"
@@ -403,6 +408,34 @@ TEST_F(AllianceScreensTest, TheInformationPanelShowsThePostsActionsAndTheIntrodu
     EXPECT_TRUE(driver.shows("宗主很懒,什么也没有留下"));
 }
 
+TEST_F(AllianceScreensTest, TheInformationPanelCountsDownADissolvingAllianceAndHidesTheCountAgainInTheNormalState) {
+    allianceInfo info = player().getPlayerAlliance();
+    info.allianceState = 2;
+    info.dismissTimeRest = 3725;
+    player().setPlayerAlliance(info);
+    player().setAllianceReceivedTime(model::nowSeconds());
+    auto panel = AllianceInfoLayer::createSelf(&scene, true);
+    driver.step();
+    ASSERT_NE(panel->countdown(), nullptr);
+    EXPECT_FALSE(panel->countdown()->isVisible());
+    driver.wait(0.6f);
+    EXPECT_TRUE(driver.shows("宗派将于 01:02:05 后解散"));
+    clock->advance(3725);
+    driver.wait(0.6f);
+    EXPECT_TRUE(driver.shows("宗派将于 00:00:00 后解散")) << "a countdown that has run out";
+
+    // The dissolving is cancelled: the new record hides the count and stops it.
+    info.allianceState = 1;
+    player().setPlayerAlliance(info);
+    SCmd530 record;
+    record.allianceInfoRow = info;
+    engine::post(SCmd530::kNotification, record);
+    driver.step();
+    EXPECT_FALSE(panel->countdown()->isVisible());
+    driver.wait(1);
+    EXPECT_FALSE(panel->countdown()->isVisible());
+}
+
 TEST_F(AllianceScreensTest, AccusingAsksTheDeputyOnlyAndAConfirmationGoesWithThePanel) {
     auto panel = AllianceInfoLayer::createSelf(&scene, true);
     driver.step();
@@ -619,6 +652,39 @@ TEST_F(AllianceScreensTest, TheSloganHallShowsPricesAndTheTipNamesTheGainOfTheCa
     engine::post(SCmd541::kNotification, SCmd541{});
     driver.step();
     EXPECT_TRUE(driver.shows("呐喊成功,宗派繁荣 +80"));
+}
+
+/// The server's refusal of a request, decoded as the socket thread does.
+void refuse(int16_t request) {
+    SCmd1 refusal;
+    refusal.commandId = request;
+    refusal.code = 1;
+    refusal.content = "银两不足";
+    const std::string body = wire::pack(refusal);
+    wire::MessageDecoder<SCmd1> decoder;
+    std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
+    MTNotificationQueue::sharedNotificationQueue().drain();
+}
+
+TEST_F(AllianceScreensTest, ARefusedCallRedrawsTheHallWithNoTipOfAGainAndTheNextCallHasItsTip) {
+    auto hall = AllianceCryOutLayer::createSelf(&scene, true);
+    driver.step();
+    const engine::Rect first = hall->childByTag(1)->childByTag<engine::Menu>(0)->children().front()->worldBox();
+    const engine::Vec2 button{first.origin.x + first.size.width / 2, first.origin.y + first.size.height / 2};
+    driver.tapAt(button);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{541});
+    refuse(-541);
+    (void)test::complained("银两不足");
+    player().getPlayerResource().silver = 123;
+    engine::post(SCmd541::kNotification, SCmd541{});
+    driver.step();
+    EXPECT_EQ(box(), nullptr) << "a refused call gained nothing";
+    EXPECT_TRUE(driver.shows("123")) << "the figures are drawn again";
+
+    driver.tapAt(button);
+    engine::post(SCmd541::kNotification, SCmd541{});
+    driver.step();
+    ASSERT_NE(box(), nullptr);
 }
 
 }  // namespace
