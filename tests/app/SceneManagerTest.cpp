@@ -126,6 +126,18 @@ TEST_F(Transitions, AnEmptyListChangesSceneOnTheFrameItLoads) {
     EXPECT_EQ(runningId(), id::kTransition);
     app.step();  // it loads: nothing to load, so the target is given at once
     EXPECT_EQ(stack(), (std::vector<int>{id::kTech}));
+    EXPECT_EQ(runningId(), id::kTech);
+}
+
+TEST_F(Transitions, HomeReplacesTheLoadingSceneOnTheFrameItLoads) {
+    scenes({id::kHome, id::kTech});
+    manager.runScene(id::kTech, false);
+    app.step();
+    manager.runScene(id::kHome, true);
+    app.step();
+    EXPECT_EQ(runningId(), id::kTransition);
+    app.step();
+    EXPECT_EQ(runningId(), id::kHome);
 }
 
 // A menu, a picture or a thread that fails never leaves the player on the loading scene.

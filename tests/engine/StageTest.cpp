@@ -86,23 +86,44 @@ TEST_F(Stage, ChildrenEnterBeforeTheirParentAndLeaveAfterIt) {
     EXPECT_FALSE(parent->isOnStage());
 }
 
-TEST_F(Stage, AChildAddedOnStageEntersAtOnceAndOnceAlsoDuringItsParentsEnter) {
+TEST_F(Stage, AChildAddedOnStageEntersAtOnceAndFinishesWithItsParentAfterItsParentsOwnStep) {
     auto scene = onStage();
     auto parent = make<Witness>("parent", mHeard);
+    parent->addChild(make<Witness>("first", mHeard));
     parent->whenEntering = [&](Witness& self) {
-        self.addChild(make<Witness>("in enter", mHeard));
-        EXPECT_EQ(mHeard.back(), "in enter finished");
+        auto late = make<Witness>("in enter", mHeard);
+        late->whenEntering = [&](Witness& inner) { inner.addChild(make<Witness>("inner", mHeard)); };
+        self.addChild(late);
+        EXPECT_EQ(mHeard.back(), "inner enter");  // and neither has finished
     };
     parent->whenFinished = [&](Witness& self) { self.addChild(make<Witness>("in finished", mHeard)); };
     scene->addChild(parent);
-    EXPECT_EQ(mHeard, (Heard{"parent enter", "in enter enter", "in enter finished", "parent finished",
-                             "in finished enter", "in finished finished"}));
+    EXPECT_EQ(mHeard, (Heard{"first enter", "parent enter", "in enter enter", "inner enter", "first finished",
+                             "parent finished", "in finished enter", "in finished finished", "in enter finished",
+                             "inner finished"}));
 
     // Another frame, or a node added off stage, hears nothing more.
     mHeard.clear();
     frames(2);
     make<Node>()->addChild(make<Witness>("off stage", mHeard));
     EXPECT_TRUE(mHeard.empty());
+}
+
+TEST_F(Stage, ANodeAddedWhileItsParentsChildrenFinishIsToldOnce) {
+    // A child there before its parent entered, and one added as it entered, each put a popup on their parent once
+    // their entry finished.
+    auto scene = onStage();
+    auto parent = make<Witness>("parent", mHeard);
+    auto early = parent->addChild(make<Witness>("early", mHeard));
+    early->whenFinished = [&](Witness&) { parent->addChild(make<Witness>("popup", mHeard)); };
+    parent->whenEntering = [&](Witness& self) {
+        auto late = self.addChild(make<Witness>("late", mHeard));
+        late->whenFinished = [&](Witness&) { parent->addChild(make<Witness>("tip", mHeard)); };
+    };
+    scene->addChild(parent);
+    frames(2);
+    EXPECT_EQ(mHeard, (Heard{"early enter", "parent enter", "late enter", "early finished", "popup enter",
+                             "popup finished", "parent finished", "late finished", "tip enter", "tip finished"}));
 }
 
 TEST_F(Stage, ACoveredSceneExitsAndPausesAndTheSameObjectsEnterAgain) {

@@ -112,5 +112,40 @@ TEST(Touches, APrioritySetOffStageIsKeptAndSettingItRegistersAnew) {
     touchDispatcher().cancelAll();
 }
 
+/// A touch node that starts taking touches, claiming and swallowing them, only in its enter code, after its children.
+class LateClaimer : public Claimer {
+protected:
+    void onEnter() override {
+        setTouchPriority(10);
+        setTouchEnabled(true);
+    }
+};
+
+TEST(Touches, AmongEqualsWhatLiesInsideATouchNodeIsAskedBeforeItWhicheverRegisteredFirst) {
+    auto scene = make<Scene>();
+    director().pushScene(scene);
+    director().step(0.05f);
+
+    // A host and the map inside it, at one priority: the map enters and registers first, the host after it.
+    auto host = make<LateClaimer>();
+    auto map = host->addChild(make<LateClaimer>());
+    scene->addChild(host);
+    touchDispatcher().began(1, {});
+    EXPECT_EQ(map->mAsked, 1);
+    EXPECT_EQ(host->mAsked, 0);
+
+    // Registering the host anew keeps the map first; a node beside it that registers later is still asked first.
+    host->setTouchPriority(10);
+    touchDispatcher().began(2, {});
+    EXPECT_EQ(map->mAsked, 2);
+    auto popup = scene->addChild(make<LateClaimer>());
+    touchDispatcher().began(3, {});
+    EXPECT_EQ(popup->mAsked, 1);
+    EXPECT_EQ(map->mAsked, 2);
+    EXPECT_EQ(host->mAsked, 0);
+    touchDispatcher().cancelAll();
+    director().shutDown();
+}
+
 }  // namespace
 }  // namespace engine

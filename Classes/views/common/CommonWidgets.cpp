@@ -7,6 +7,7 @@
 #include "views/common/DynamicLabelTTF.h"
 #include "views/common/EffectSprite.h"
 #include "views/common/GraySprite.h"
+#include "views/common/LayoutBaseSprite.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -38,6 +39,7 @@ void registerCommonWidgets(ScreenRegistry& registry) {
     reader.registerClass<DotNumSprite>("DotNumSprite");
     reader.registerClass<DynamicLabelTTF>("DynamicLabelTTF");
     reader.registerClass<GraySprite>("GraySprite");
+    reader.registerClass<LayoutBaseSprite>("LayoutBaseSprite");
     reader.registerClass<Role>("Role");
 
     registry.layout<AnnouncementLayer>("AnnouncementLayer", {.sample = [](AnnouncementLayer& popup) {

@@ -30,6 +30,10 @@ void MoveLayer::onLayoutLoaded() {
 }
 
 void MoveLayer::onEnter() {
+    // The screen's own handler declines every touch; the map inside it is asked first all the same.
+    setSwallowsTouches(true);
+    setTouchPriority(TiledLayer::kTouchPriority);
+    setTouchEnabled(true);
     TiledLayer* map = mTiledLayer;
     for (const std::string_view name :
          {SCmd919::kNotification, SCmd992::kNotification, SCmd994::kNotification, SCmd995::kNotification}) {

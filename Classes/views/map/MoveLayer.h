@@ -7,8 +7,8 @@
 #include "views/components/Screen.h"
 #include "views/map/TiledLayer.h"
 
-/// The walkable town, with its people and the other players online. It takes no touch itself: every tap belongs to
-/// the map, and what the map does not claim goes on to the screen beneath.
+/// The walkable town, with its people and the other players online. It takes no touch itself though it listens at
+/// the map's priority: every tap belongs to the map, and what the map does not claim goes on to the screen beneath.
 class MoveLayer : public Screen<engine::Layer> {
 public:
     static engine::Ref<MoveLayer> createSelf(engine::Node* parent, bool add);

@@ -6,14 +6,14 @@
 namespace engine {
 
 /// A node that takes touches while it is enabled and on stage, hidden or not: the base of layers, menus, buttons and
-/// lists.
+/// lists. Among touch nodes of equal priority, those inside another are asked before it, whichever registered first.
 class TouchNode : public Node, public TouchHandler {
 public:
     bool isTouchEnabled() const { return mTouchEnabled; }
     void setTouchEnabled(bool enabled);
 
     int touchPriority() const { return mTouchPriority; }
-    /// Registers anew, even at the same value, so the node is asked first among its equals.
+    /// Registers anew, even at the same value, so the node is asked first among its equals but for those inside it.
     virtual void setTouchPriority(int priority);
 
     bool swallowsTouches() const { return mSwallows; }

@@ -35,6 +35,7 @@ struct Node::Activity {
     std::vector<Running> actions;
     std::vector<std::function<void()>> undo;
     Ref<Object> userObject;
+    std::vector<Ref<Node>> latecomers;  // children added while this node was entering
 
     void setPaused(bool paused) {
         timers.setPaused(paused);
@@ -65,7 +66,12 @@ void Node::insertChild(Node* child) {
     mChildren.emplace_back(child);
     if (isOnStage() && mStage != Stage::Leaving) {
         child->enter();
-        child->finishEntering();
+        // A child of a node whose own entry has not finished hears of the end of its entry with that node's.
+        if (mStage == Stage::Finished) {
+            child->finishEntering();
+        } else {
+            activity().latecomers.emplace_back(child);
+        }
     }
 }
 
@@ -232,11 +238,21 @@ void Node::enter() {
     if (mStage == Stage::Off) giveBack();
 }
 
+/// The children that were there when this node entered finish before it; those added while it entered, after it.
 void Node::finishEntering() {
     if (mStage != Stage::Entered) return;
     mStage = Stage::Finished;
-    forEachChild(&Node::finishEntering);
-    if (mStage == Stage::Finished) onEnterFinished();
+    const auto latecomers = mActivity ? std::exchange(mActivity->latecomers, {}) : std::vector<Ref<Node>>{};
+    const auto present = children();
+    for (const auto& child : present) {
+        if (child->mParent == this && std::ranges::find(latecomers, child.get(), &Ref<Node>::get) == latecomers.end())
+            child->finishEntering();
+    }
+    if (mStage != Stage::Finished) return;
+    onEnterFinished();
+    for (const auto& child : latecomers) {
+        if (child->mParent == this && mStage == Stage::Finished) child->finishEntering();
+    }
 }
 
 void Node::exit() {
@@ -244,7 +260,10 @@ void Node::exit() {
     if (std::exchange(mStage, Stage::Leaving) != Stage::Entering) onExit();
     giveBack();
     forEachChild(&Node::exit);
-    if (mActivity) mActivity->setPaused(true);
+    if (mActivity) {
+        mActivity->setPaused(true);
+        mActivity->latecomers.clear();
+    }
     mStage = Stage::Off;
     onStageChanged();
 }
