@@ -32,6 +32,15 @@ protected:
         ASSERT_NE(waitForNode<RoleLayer>(), nullptr);
         driver->wait(0.5f);
     }
+    /// The veteran's weapon, the topped sword, in the detail opened from its slot on the role screen.
+    void openWeaponDetail(ItemLayer*& detail) {
+        play("veteran1");
+        enterGame("veteran1");
+        openRoleScreen();
+        tapNode(*find<RoleLayer>(driver->scene())->slot(1)->boundMember("mMenuItemImage"));
+        detail = waitForNode<ItemLayer>();
+        ASSERT_NE(detail, nullptr);
+    }
     std::string power() {
         auto* layer = find<RoleLayer>(driver->scene());
         auto* label = layer ? dynamic_cast<engine::Label*>(layer->boundMember("powerLabelTTF")) : nullptr;
@@ -86,6 +95,55 @@ TEST_F(RoleJourney, TheVeteranReadsAnItemMakesTheToppedSwordAndStrengthensAnothe
     EXPECT_NE(power(), before);
 }
 
+/// The gain that the workshop's reply flies up: the one its preview showed when the player pressed, though the
+/// changed item and props come before the reply and rebuild the panel for the level after.
+struct GainCase {
+    const char* name;
+    bool make;  ///< the topped sword made into the next; else the first sword strengthened a level
+    friend void PrintTo(const GainCase& gain, std::ostream* out) { *out << gain.name; }
+};
+
+class WorkshopGainJourney : public RoleJourney, public testing::WithParamInterface<GainCase> {};
+
+TEST_P(WorkshopGainJourney, TheReplyShowsTheGainThatThePreviewShowedWhenThePlayerPressed) {
+    ItemLayer* detail = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openWeaponDetail(detail));
+    tapNode(*detail->button(ItemLayer::kStrengthenButton));
+    ASSERT_TRUE(driver->waitForScene(scene_id::kStrengthen));
+    StrengthenLayer* workshop = waitForNode<StrengthenLayer>();
+    ASSERT_NE(workshop, nullptr);
+    ASSERT_TRUE(driver->waitFor([&] { return workshop->makeMode(); }));
+    if (!GetParam().make) {
+        workshop->pager()->list()->moveToPage(1, engine::winSize(), 0);
+        ASSERT_TRUE(driver->waitForText("Lv.3"));
+        workshop->onChooseMenu(nullptr);
+        driver->wait(0.5f);
+        tapNode(*dynamic_cast<engine::Menu*>(workshop->boundMember("mMaterialMenu"))->childByTag(1));
+        ASSERT_TRUE(driver->waitForText("Lv.4"));
+    }
+    // The preview: the current value and the new one of the shown panel.
+    engine::Node* panel = workshop->boundMember(GetParam().make ? "mMakeItemLayer" : "mStrengthenLayer");
+    const int first = GetParam().make ? 5 : 2;
+    const int gain = std::stoi(panel->childByTag<engine::Label>(first + 1)->string()) -
+                     std::stoi(panel->childByTag<engine::Label>(first)->string());
+    EXPECT_GT(gain, 0);
+
+    if (GetParam().make) {
+        ASSERT_TRUE(driver->tap("打造"));
+        ASSERT_TRUE(driver->waitForMessage(-174));
+    } else {
+        tapNode(*workshop->boundMember("mStrengthenBtn")->children().front());
+        ASSERT_TRUE(driver->waitForMessage(-171));
+    }
+    driver->step();
+    EXPECT_EQ(workshop->boundMember("mAddAttributeNode")->childByTag<engine::Label>(2)->string(),
+              "+" + std::to_string(gain));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, WorkshopGainJourney,
+                         testing::Values(GainCase{"Strengthen", false}, GainCase{"Make", true}),
+                         [](const testing::TestParamInfo<GainCase>& info) { return info.param.name; });
+
 TEST_F(RoleJourney, TheVeteranComposesThreeGemsIntoOneOfTheNext) {
     play("veteran1");
     enterGame("veteran1");
@@ -125,13 +183,8 @@ TEST_F(RoleJourney, TheVeteranRaisesASwordsStarFromTheStrengthenWorkshopsTab) {
 }
 
 TEST_F(RoleJourney, TheVeteranPunchesASocketOfHisSwordAndSetsAGemInIt) {
-    play("veteran1");
-    enterGame("veteran1");
-    openRoleScreen();
-    auto* role = find<RoleLayer>(driver->scene());
-    tapNode(*role->slot(1)->boundMember("mMenuItemImage"));
-    ItemLayer* detail = waitForNode<ItemLayer>();
-    ASSERT_NE(detail, nullptr);
+    ItemLayer* detail = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openWeaponDetail(detail));
     tapNode(*detail->button(ItemLayer::kEnchaseButton));
     ASSERT_TRUE(driver->waitForScene(scene_id::kEnchase));
     EnchaseLayer* enchase = waitForNode<EnchaseLayer>();

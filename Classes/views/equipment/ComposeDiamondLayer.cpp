@@ -22,6 +22,7 @@
 #include "views/components/TouchPriority.h"
 #include "views/equipment/WorkshopRules.h"
 #include "views/equipment/Workshops.h"
+#include "views/menu/MenuNode.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ const playerProp* stackOf(uint64_t playerPropId) {
 /// Shows a prop's icon and name on a gem slot, its count hidden.
 void showGem(RubyNode& slot, uint32_t propId) {
     slot.initData(propId, 0);
+    // The picture comes back too: an empty slot before had it hidden.
+    if (auto* picture = slot.getRubySprite()) picture->setVisible(true);
     if (auto* count = slot.getRubyNumLabelTTF()) count->setVisible(false);
     if (auto* name = slot.getRubyNameLabelTTF()) {
         name->setString(tables::BaseProp::sharedBaseProp().getBasePropById(propId).name);
@@ -112,18 +115,13 @@ void ComposeDiamondLayer::onEnter() {
     for (int slot = 1; slot <= kResultSlot; ++slot)
         if (engine::Node* node = childByTag(slot)) node->setVisible(false);
     workshop::initBottomMenu(childByTag<engine::Menu>(kTabMenuTag), std::nullopt);
-    // The strip is made once, and its first gem chosen once, as it first comes in. Coming back (after a fight or a
-    // purchase elsewhere) reads the gems again and shows the chosen one, or the first when it is gone.
-    if (mStrip) {
-        initTableViewData();
-        buildStrip();
-        showAgain();
-        return;
+    // Each entry reads the gems again and chooses the first, as the strip comes in anew.
+    if (!mStrip) {
+        mStrip = engine::make<engine::Node>();
+        mStrip->setContentSize(kStripSize);
+        mStrip->setPosition(10, engine::winSize().height - kStripSize.height);
+        addChild(mStrip, 0, kListTag);
     }
-    mStrip = engine::make<engine::Node>();
-    mStrip->setContentSize(kStripSize);
-    mStrip->setPosition(10, engine::winSize().height - kStripSize.height);
-    addChild(mStrip, 0, kListTag);
     initTableViewData();
     buildStrip();
     if (mGems.empty()) {
@@ -132,16 +130,6 @@ void ComposeDiamondLayer::onEnter() {
     } else {
         touchCell(0);
     }
-}
-
-void ComposeDiamondLayer::showAgain() {
-    if (mGems.empty()) {
-        for (int slot = 1; slot <= kResultSlot; ++slot)
-            if (auto* gem = childByTag<RubyNode>(slot)) gem->run("none");
-        return;
-    }
-    const auto at = std::ranges::find(mGems, mChosen);
-    touchCell(at == mGems.end() ? 0 : static_cast<int>(at - mGems.begin()));
 }
 
 void ComposeDiamondLayer::onEnterFinished() {
@@ -169,6 +157,9 @@ void ComposeDiamondLayer::buildStrip() {
                                .fill = [this](engine::TableViewCell& cell, int row) { fillCell(cell, row); },
                                .tapped = [this](int row) { touchCell(row); },
                                .across = true});
+    // Named and counted as a paged list, though it neither snaps nor shows dots.
+    mList->setTableViewName(kListName);
+    mList->setPageNum(static_cast<uint16_t>(mGems.size()));
 }
 
 void ComposeDiamondLayer::fillCell(engine::TableViewCell& cell, int row) {

@@ -16,6 +16,8 @@
 #include "views/equipment/WorkshopScene.h"
 #include "views/equipment/Workshops.h"
 
+class MenuNode;
+
 namespace workshop {
 /// The gems of the strip, by player prop id: those that compose with three or more held, then those that compose
 /// with fewer, then those that compose into nothing; each group in ascending player prop id.
@@ -63,8 +65,6 @@ protected:
     void onLayoutLoaded() override;
 
 private:
-    /// On a later entry: the chosen gem again, or the first when the strip no longer holds it.
-    void showAgain();
     void onBack261(const SCmd261& message);
     void onBack264(const SCmd264& message);
     void buildStrip();
@@ -72,7 +72,7 @@ private:
 
     engine::Ref<engine::Label> mPlayerSilver;
     engine::Ref<engine::Label> mSilverNeed;
-    engine::Ref<engine::Node> mBottomMenu;
+    engine::Ref<MenuNode> mBottomMenu;
     engine::Ref<engine::Node> mStrip;
     engine::Ref<CallbackList> mList;
     std::vector<uint64_t> mGems;

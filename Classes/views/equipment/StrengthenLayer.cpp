@@ -526,6 +526,7 @@ void StrengthenLayer::onStrengthenBtn(engine::Node*) {
         CCmd171 request;
         request.playerItemId = mItemId;
         request.typeId = mChosen;
+        mSentGain = mLastGain;
         sendRequest(request);
         return;
     }
@@ -541,6 +542,7 @@ void StrengthenLayer::onMakeBtn(engine::Node*) {
     sound();
     CCmd174 request;
     request.propId = static_cast<int16_t>(mMakePropId);
+    mSentGain = mLastGain;
     sendRequest(request);
 }
 
@@ -552,7 +554,8 @@ void StrengthenLayer::onNothing(engine::Node*) {
 void StrengthenLayer::onBack171(const SCmd171&) {
     if (!refusedSinceRequest()) {
         AudioManager::sharedAudioManager().strengthenEffect();
-        if (mAddAttributeNode) setText(mAddAttributeNode->childByTag(2), fmt::format("+{}", mLastGain));
+        if (mAddAttributeNode)
+            setText(mAddAttributeNode->childByTag(2), fmt::format("+{}", static_cast<int32_t>(mSentGain)));
         run("addAttribute");
     }
     mRefresh = true;
@@ -562,7 +565,8 @@ void StrengthenLayer::onBack171(const SCmd171&) {
 void StrengthenLayer::onBack174(const SCmd174&) {
     mRefresh = false;
     if (!refusedSinceRequest()) {
-        if (mAddAttributeNode) setText(mAddAttributeNode->childByTag(2), fmt::format("+{}", mLastGain));
+        if (mAddAttributeNode)
+            setText(mAddAttributeNode->childByTag(2), fmt::format("+{}", static_cast<int32_t>(mSentGain)));
         run("addAttribute");
     }
     if (mMakeBtn) mMakeBtn->setEnabled(false);

@@ -110,6 +110,8 @@ private:
     bool mMakeMode = false;
     std::map<int, uint32_t> mShortage;
     uint32_t mLastGain = 0;
+    /// The gain previewed when the request went: the pushes before its reply rebuild the panel for the level after.
+    uint32_t mSentGain = 0;
 };
 
 /// Scene 81 (also reached as 80): the strengthen workshop, whose layer is added once the props are known.

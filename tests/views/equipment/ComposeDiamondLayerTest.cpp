@@ -8,8 +8,10 @@
 #include "tests/support/Support.h"
 #include "tests/views/equipment/Refusals.h"
 #include "views/common/RubyNode.h"
+#include "views/common/TableViewExt.h"
 #include "views/components/BaseScene.h"
 #include "views/equipment/ComposeDiamondLayer.h"
+#include "views/menu/MenuNode.h"
 
 namespace {
 
@@ -40,6 +42,11 @@ protected:
         return *layer;
     }
     RubyNode* slot(int tag) const { return layer->childByTag<RubyNode>(tag); }
+    CallbackList* strip() const {
+        for (const auto& child : layer->childByTag(ComposeDiamondLayer::kListTag)->children())
+            if (auto* list = dynamic_cast<CallbackList*>(child.get())) return list;
+        return nullptr;
+    }
     bool filled(int tag) const {
         auto* icon = slot(tag)->getRubySprite();
         return slot(tag)->isVisible() && icon && icon->isVisible();
@@ -57,6 +64,13 @@ TEST_F(ComposeDiamondLayerTest, TheFirstGemIsChosenOnEntryAndFillsTheInputsAsFar
     enter();
     EXPECT_EQ(layer->gems(), (std::vector<uint64_t>{kPlenty, kFew, kTop}));
     EXPECT_EQ(layer->chosen(), kPlenty);
+    // The strip is named and counted as a paged list, one page a gem, yet neither snaps nor shows dots.
+    ASSERT_NE(strip(), nullptr);
+    EXPECT_EQ(strip()->getTableViewName(), "TABLEVIEWEXT_COMPOSEDIAMOND_EVENT");
+    EXPECT_EQ(strip()->getPageNum(), 3);
+    EXPECT_FALSE(strip()->getUnscheduleAllSelectorsFlag());
+    EXPECT_EQ(strip()->bar(), nullptr);
+    EXPECT_NE(dynamic_cast<MenuNode*>(layer->boundMember("mBottomMenu")), nullptr);
     for (int tag = 1; tag <= 3; ++tag) EXPECT_TRUE(filled(tag)) << tag;
     EXPECT_EQ(slot(4)->getRubySprite()->opacity(), 50) << "the gem it makes, greyed";
     EXPECT_EQ(slot(4)->getRubyNameLabelTTF()->string(), "二级红宝石");
@@ -77,11 +91,20 @@ TEST_F(ComposeDiamondLayerTest, TheFirstGemIsChosenOnEntryAndFillsTheInputsAsFar
 TEST_F(ComposeDiamondLayerTest, AGemThatComposesIntoNothingShowsTheTipAndSendsNothing) {
     enter();
     layer->touchCell(2);
+    driver.step();
     EXPECT_FALSE(slot(4)->getRubySprite()->isVisible());
     driver.clearSent();
     layer->onComposeBtn(nullptr);
     EXPECT_TRUE(driver.sentNumbers().empty());
     EXPECT_TRUE(driver.shows("这颗宝石已是最高等级,无法再合成"));
+
+    // The next gem that composes shows what it makes again, greyed.
+    layer->touchCell(1);
+    driver.step();
+    EXPECT_TRUE(filled(4));
+    EXPECT_TRUE(slot(4)->getRubyNameLabelTTF()->isShown());
+    EXPECT_EQ(slot(4)->getRubyNameLabelTTF()->string(), "二级红宝石");
+    EXPECT_EQ(slot(4)->getRubySprite()->opacity(), 50);
 }
 
 TEST_F(ComposeDiamondLayerTest, AComposeLightsTheResultAndRebuildsTheStripButARefusalOnlyRereads) {
@@ -115,28 +138,29 @@ TEST_F(ComposeDiamondLayerTest, WithoutGemsEverySlotIsEmptyAndTheButtonStaysOff)
     EXPECT_FALSE(layer->composeButton()->isEnabled());
 }
 
-TEST_F(ComposeDiamondLayerTest, ComingBackShowsTheChosenGemAgainFromTheGemsHeldThen) {
+TEST_F(ComposeDiamondLayerTest, ComingBackChoosesTheFirstGemAgainFromTheGemsHeldThen) {
     enter();
     layer->touchCell(1);
-    // Away to a fight, where the first stack was spent, and back.
+    // Away to a fight, where the first stack was spent down to two, and back.
+    layer->removeFromParent(false);
+    player().getPlayerPropMap()[kPlenty].propNum = 2;
+    scene.addChild(layer);
+    driver.step();
+    EXPECT_EQ(layer->gems(), (std::vector<uint64_t>{kPlenty, kFew, kTop}));
+    EXPECT_EQ(layer->chosen(), kPlenty) << "the first cell, not the gem chosen before";
+    EXPECT_TRUE(filled(1));
+    EXPECT_TRUE(filled(2));
+    EXPECT_FALSE(filled(3));
+    EXPECT_TRUE(slot(4)->isVisible());
+    EXPECT_TRUE(layer->composeButton()->isEnabled());
+
+    // The first stack gone: the first gem left is chosen.
     layer->removeFromParent(false);
     player().getPlayerPropMap().erase(kPlenty);
     scene.addChild(layer);
     driver.step();
-    EXPECT_EQ(layer->gems(), (std::vector<uint64_t>{kFew, kTop}));
     EXPECT_EQ(layer->chosen(), kFew);
-    EXPECT_TRUE(filled(1));
-    EXPECT_TRUE(filled(2));
-    EXPECT_TRUE(slot(4)->isVisible());
-    EXPECT_TRUE(layer->composeButton()->isEnabled());
-
-    // The chosen stack gone as well: the first gem left is chosen.
-    layer->removeFromParent(false);
-    player().getPlayerPropMap().erase(kFew);
-    scene.addChild(layer);
-    driver.step();
-    EXPECT_EQ(layer->chosen(), kTop);
-    EXPECT_TRUE(filled(1));
+    EXPECT_EQ(strip()->getPageNum(), 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/System.h"
+#include "services/config/GameConfig.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Support.h"
@@ -177,6 +178,21 @@ TEST_F(StrengthenLayerTest, ARefusedStrengthenCelebratesNothingAndEveryRebuildSe
     EXPECT_FALSE(tab(workshop::kComposeTab)->isVisible());
     EXPECT_TRUE(tab(workshop::kStarTab)->isVisible());
     EXPECT_TRUE(tab(workshop::kStarTab)->isEnabled());
+}
+
+TEST_F(StrengthenLayerTest, AMakeIntoAWeakerItemFliesItsLossAsASignedNumber) {
+    // Heavy swords: level 10's addition, 500, outweighs the next sword's own 90.
+    auto& weights = const_cast<Json::Value&>(GameConfig::sharedGameConfig().getItemWeightsRow());
+    const Json::Value kept = weights;
+    weights["1"] = 1000;
+    enter(kTopSword);
+    EXPECT_EQ(panelText("mMakeItemLayer", 5), "55");
+    EXPECT_EQ(panelText("mMakeItemLayer", 6), "-355");
+    layer->onMakeBtn(nullptr);
+    engine::post(SCmd174::kNotification, SCmd174{});
+    driver.step();
+    EXPECT_EQ(layer->boundMember("mAddAttributeNode")->childByTag<engine::Label>(2)->string(), "+-410");
+    weights = kept;
 }
 
 TEST_F(StrengthenLayerTest, ThePagerIsMadeOnceThoughTheLayerEntersAgain) {
