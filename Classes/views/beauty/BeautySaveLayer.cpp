@@ -26,6 +26,7 @@ constexpr float kPageBarHeight = 0.35f;
 // The portrait stands between the dots and the list's top, this far from each, no larger than in the hall.
 constexpr float kPortraitMargin = 8;
 constexpr float kPortraitLargest = 0.78f;
+constexpr float kCellHeight = 100;
 
 /// Places a page's portrait in the middle of the list's width, above its dots and below its top: the hall's cell
 /// stands for the whole window, the rescue list is lower and narrower.
@@ -67,7 +68,10 @@ void BeautySaveTableViewDelegate::initTableView() {
     mArea = engine::make<engine::Node>();
     mArea->setContentSize(mSize);
     addChild(mArea);
+    // A page is the window's width across, as the hall's, and 100 high; the dots stand over the window's middle.
+    const engine::Size window = engine::winSize();
     mTable = makeList(*mArea, {.count = [this] { return static_cast<int>(mList.size()); },
+                               .cellSize = {window.width, kCellHeight},
                                .fill =
                                    [this](engine::TableViewCell& cell, int row) {
                                        cell.removeAllChildren();
@@ -82,7 +86,8 @@ void BeautySaveTableViewDelegate::initTableView() {
                                    },
                                .paged = true,
                                .name = beauty::kRescueListName,
-                               .barHeight = engine::winSize().height * kPageBarHeight});
+                               .barHeight = window.height * kPageBarHeight,
+                               .barX = window.width * 0.5f});
 }
 
 void BeautySaveTableViewDelegate::onEnter() {
@@ -99,7 +104,7 @@ void BeautySaveTableViewDelegate::onBack510() {
     initTableViewData();
     if (!mTable) return;
     mTable->reload();
-    if (!mList.empty()) mTable->moveToPage(1, mTable->viewSize(), 0);
+    if (!mList.empty()) mTable->moveToPage(1, mTable->getCellSize(), 0);
 }
 
 // The tab.
@@ -141,7 +146,7 @@ void BeautySaveLayer::onEnter() {
     }
     showPanel();
     CallbackList* table = mDelegate ? mDelegate->getTableView() : nullptr;
-    if (table && mInfoEmptyLayer && !mInfoEmptyLayer->isVisible()) table->moveToPage(1, table->viewSize(), 0);
+    if (table && mInfoEmptyLayer && !mInfoEmptyLayer->isVisible()) table->moveToPage(1, table->getCellSize(), 0);
 }
 
 void BeautySaveLayer::showPanel() {

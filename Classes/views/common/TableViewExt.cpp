@@ -237,7 +237,7 @@ CallbackList::CallbackList(engine::Size viewSize, ListSpec spec)
 void CallbackList::onEnter() {
     if (!mSpec.paged) return;
     stage().observe(getTableViewName() + kClickSuffix,
-                    [this](int page) { moveToPage(static_cast<uint16_t>(page), viewSize(), 0); });
+                    [this](int page) { moveToPage(static_cast<uint16_t>(page), getCellSize(), 0); });
 }
 
 int CallbackList::numberOfCellsInTableView(engine::TableView&) {
@@ -270,7 +270,7 @@ void CallbackList::reload() {
     if (!area) return;
     if (getPageIndex() > getPageNum()) setPageIndex(getPageNum());
     const int width = mSpec.barGap ? *mSpec.barGap * (pages - 1) : kBarWidthPerPage * pages;
-    const engine::Vec2 at{area->contentSize().width * 0.5f,
+    const engine::Vec2 at{mSpec.barX.value_or(area->contentSize().width * 0.5f),
                           mSpec.barHeight.value_or(area->contentSize().height * kBarHeightShare)};
     // A refill that leaves as many pages keeps its dots: only the lit one may move.
     TableViewBar* kept = bar();
@@ -283,7 +283,8 @@ void CallbackList::reload() {
     if (pages < 2) return;
     auto made = TableViewBar::create(getTableViewName(), width, pages);
     made->setPosition(at);
-    keepDotsWithin(*made, area->contentSize().width);
+    // Dots placed by the screen may stand past the list's width, as far beyond their middle as it is from 0.
+    keepDotsWithin(*made, std::max(area->contentSize().width, 2 * at.x));
     area->addChild(made, mSpec.barZ.value_or(kBarZ), kBarTag);
     made->onChangedOver(getPageIndex());
 }

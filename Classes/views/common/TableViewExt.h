@@ -134,6 +134,8 @@ struct ListSpec {
     std::optional<int> touchPriority;
     /// The height of the page dots, where a screen places them; else a share of the list's height.
     std::optional<float> barHeight;
+    /// The middle of the page dots across, where a screen places them; else the middle of the list's width.
+    std::optional<float> barX;
     /// The space between two page dots, where a screen gives one (the bar is that times one less than the pages
     /// wide); else the bar is ten points a page wide.
     std::optional<int> barGap;

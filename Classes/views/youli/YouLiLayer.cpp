@@ -205,15 +205,17 @@ void YouLiLayer::initYouliInfo() {
         showEvent(i, static_cast<uint8_t>(std::clamp(alpha, 0, 255)));
         alpha -= step;
     }
-    auto showEmblem = [&](int position, int country) {
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(cell(position))) {
-            showPicture(*sprite, eventPicture(youli::kEmblemBase + country));
-            sprite->setScale(0);
-            sprite->setOpacity(255);
-        }
+    // The emblems take the place of the two borders' events. The next country's keeps the fade of the first cell
+    // past the border; the country's own shows in full, as its stretch does.
+    auto showEmblem = [&](int position, int country) -> engine::Sprite* {
+        auto* sprite = dynamic_cast<engine::Sprite*>(cell(position));
+        if (!sprite) return nullptr;
+        showPicture(*sprite, eventPicture(youli::kEmblemBase + country));
+        sprite->setScale(0);
+        return sprite;
     };
     showEmblem(stretch->end, youli::nextCountry(stretch->country));
-    showEmblem(stretch->first, stretch->country);
+    if (engine::Sprite* own = showEmblem(stretch->first, stretch->country)) own->setOpacity(255);
     float delay = 0.1f;
     for (int j = stretch->first; j <= stretch->first + youli::kCells - 1; ++j) {
         if (engine::Node* sprite = cell(j)) {

@@ -1,6 +1,11 @@
+#include <set>
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
+#include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
 #include "engine/render/SpriteFrame.h"
@@ -438,6 +443,46 @@ TEST_F(FundTest, ExchangesOpenForTheWordsHeldOverAllTheirStacks) {
     engine::post("-420", SCmd420{});
     driver.step();
     EXPECT_FALSE(option(1)->isEnabled());
+}
+
+TEST_F(FundTest, TheExchangeCaptionsNameTheWheelsOwnEightWords) {
+    // The wheel's words: the first character of each of its props' names.
+    std::set<std::string> wheel;
+    const Json::Value& rates =
+        tables::BaseActivity::sharedBaseActivity().getBaseActivityById(FundLayer::kActivityId).params["prop_rate"];
+    for (const std::string& key : rates.getMemberNames()) {
+        const std::string name =
+            tables::BaseProp::sharedBaseProp().getBasePropById(static_cast<uint32_t>(std::stoul(key))).name;
+        wheel.insert(name.substr(0, std::string_view("福").size()));
+    }
+    ASSERT_EQ(wheel.size(), 8u);
+
+    openFund();
+    ASSERT_TRUE(driver.tapMember("mOtherMenuItem"));  // the menu strip's panel folded, as above
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("兑换"));
+    // The first and second captions name four words each before "四字各两张", parted by "、".
+    const std::string_view tail = "四字各两张";
+    const std::string_view comma = "、";
+    std::set<std::string> named;
+    int captions = 0;
+    for (const std::string& text : driver.texts()) {
+        if (!text.ends_with(tail)) continue;
+        const std::string_view words = std::string_view(text).substr(0, text.size() - tail.size());
+        if (words.find(comma) == std::string_view::npos) continue;  // the third, of the first and last four
+        ++captions;
+        int count = 0;
+        for (size_t at = 0; at <= words.size(); ++count) {
+            const size_t end = std::min(words.find(comma, at), words.size());
+            const std::string word(words.substr(at, end - at));
+            EXPECT_TRUE(wheel.contains(word)) << text << ": " << word << " is not on the wheel";
+            named.insert(word);
+            at = end + comma.size();
+        }
+        EXPECT_EQ(count, 4) << text;
+    }
+    EXPECT_EQ(captions, 2);
+    EXPECT_EQ(named, wheel) << "the two captions name the eight words between them";
 }
 
 TEST_F(FundTest, NoticesReadFromTheFirstAtTheTopAndTheirNamesCannotMarkUpTheText) {

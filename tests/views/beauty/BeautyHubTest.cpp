@@ -311,4 +311,48 @@ TEST_F(BeautyHubTest, TheRescueTabFollowsTheModelFromItsEntryAndActsOnTheBeautyO
     EXPECT_FALSE(tab->boundMember("mInfoLayer")->isVisible());
 }
 
+TEST(BeautyRescueListTest, PagesAreTheWindowWideAndTheirDotsStandOverItsMiddleAtEveryPhoneSize) {
+    // The list's area is narrower than the window and of the window's height: neither gives the pages or the dots.
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{320, 480}, Case{720, 1600}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Player& player = *Player::sharedPlayer();
+        player.resetPlayer();
+        player.getPlayerRole().playerId = kSelf;
+        for (const uint8_t beauty : {12, 13}) {
+            const uint64_t id = idOf(beauty, kSelf);
+            player.getPlayerBeautyRelationMap()[id] = {id,     beauty, kSelf, "青云客", kRival,
+                                                       "貂蝉", 31,     9000,  33,       18000};
+        }
+        test::Driver driver({.width = c.width, .height = c.height});
+        BaseScene& scene = driver.newScene();
+        engine::Ref<BeautySaveLayer> tab = BeautySaveLayer::createSelf(&scene, true);
+        ASSERT_NE(tab, nullptr);
+        driver.step();
+        const engine::Size window = engine::winSize();
+        CallbackList& list = *tab->list()->getTableView();
+        ASSERT_LT(list.viewSize().width, window.width);
+        EXPECT_EQ(list.tableCellSizeForIndex(list, 0), (engine::Size{window.width, 100}));
+        EXPECT_EQ(list.getCellSize(), (engine::Size{window.width, 100}));
+        ASSERT_NE(list.cellAtIndex(0), nullptr);
+        EXPECT_FLOAT_EQ(list.cellAtIndex(0)->contentSize().width, window.width);
+        ASSERT_NE(list.bar(), nullptr);
+        EXPECT_FLOAT_EQ(list.bar()->position().x, window.width * 0.5f);
+        EXPECT_FLOAT_EQ(list.bar()->position().y, window.height * 0.35f);
+        EXPECT_EQ(list.bar()->width(), 20);
+
+        // The second dot turns one page of the window's width.
+        engine::Node* dot = list.bar()->childByTag(TableViewBar::kMenuTag)->childByTag(2);
+        ASSERT_NE(dot, nullptr);
+        const engine::Rect box = dot->worldBox();
+        driver.tapAt({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+        driver.step();
+        EXPECT_FLOAT_EQ(list.contentOffset().x, -window.width);
+        EXPECT_EQ(tab->selectedId(), idOf(13, kSelf));
+    }
+    Player::sharedPlayer()->resetPlayer();
+}
+
 }  // namespace

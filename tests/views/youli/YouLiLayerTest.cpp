@@ -143,10 +143,31 @@ TEST_F(YouLiLayerTest, ABorderOnTheFirstLapShowsTheBoxThenTheCountryAndGoesOn) {
     EXPECT_EQ(tokenCell(), 7);
     ASSERT_TRUE(driver.tap("确定"));
     EXPECT_TRUE(driver.shows("赵国"));
+    EXPECT_EQ(layer->cell(7)->opacity(), 255) << "the faded emblem of the border passed shows in full";
+    EXPECT_EQ(layer->cell(16)->opacity(), 125) << "the third country's emblem keeps the fade";
     driver.wait(2.5f);
     EXPECT_EQ(tokenCell(), 8);
     EXPECT_FALSE(layer->isThrowing());
     EXPECT_TRUE(spinEnabled());
+}
+
+TEST_F(YouLiLayerTest, TheNextCountrysEmblemKeepsTheFadeOfTheFirstCellPastTheBorder) {
+    struct Case {
+        uint16_t position;
+        int ownEmblem;   // the cell of the country's first stop
+        int nextEmblem;  // the cell of the next country's first stop
+        int step;        // 100 over the cells past the border
+    };
+    // The first country holds 6 stops, the second 9, the third 12.
+    for (const Case& c : {Case{3, 1, 7, 6}, Case{8, 7, 16, 7}, Case{20, 16, 6, 10}}) {
+        SCOPED_TRACE(c.position);
+        enter(c.position, 4);
+        EXPECT_EQ(layer->cell(c.nextEmblem)->opacity(), 125);
+        EXPECT_EQ(layer->cell(c.nextEmblem % youli::kCells + 1)->opacity(), 125 - c.step);
+        EXPECT_EQ(layer->cell(c.ownEmblem)->opacity(), 255);
+        EXPECT_EQ(layer->cell(c.ownEmblem % youli::kCells + 1)->opacity(), 255);
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(YouLiLayerTest, ComingRoundIntoTheFirstCountryOnAnotherLapStillEndsTheMove) {
