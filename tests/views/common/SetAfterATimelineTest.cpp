@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Activity.h"
 #include "net/protocol/messages/Missions.h"
+#include "services/config/GameConfig.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "views/activity/ActivityLayer.h"
@@ -14,14 +15,14 @@
 #include "views/common/RubyNode.h"
 #include "views/components/BaseScene.h"
 #include "views/components/SceneManager.h"
+#include "views/elite/EliteLayer.h"
 #include "views/equipment/ComposeDiamondLayer.h"
+#include "views/equipment/StrengthenLayer.h"
 
 namespace {
 
-bool shows(engine::Node* node) {
-    for (; node; node = node->parent())
-        if (!node->isVisible()) return false;
-    return true;
+bool shows(const engine::Node* node) {
+    return node && node->isShown();
 }
 
 class FlashSaleAfterTheFrames : public testing::Test {
@@ -133,6 +134,74 @@ TEST_F(ComposeAfterTheFrames, TheSlotsKeepTheirCountsHiddenAndTheirNamesShown) {
     EXPECT_TRUE(shows(slot(1)->getRubyNameLabelTTF()));
     EXPECT_FALSE(shows(slot(2)->getRubySprite())) << "one held: the second input is empty";
     EXPECT_FALSE(shows(slot(4)->getRubyNumLabelTTF()));
+}
+
+// Part 7.121: each prize of a card's preview has its count label hidden.
+TEST(EliteAfterTheFrames, ThePreviewsPrizesKeepTheirCountsHidden) {
+    test::Driver driver;  // first: the configuration is read from its pack
+    GameConfig& config = GameConfig::sharedGameConfig();
+    config.initFuncGuilderRow();
+    config.initElitePrizeRow();
+    config.initRelationRow();
+    config.initConstantsMap();
+    Player& player = *Player::sharedPlayer();
+    player.resetPlayer();
+    player.getPlayerRole().roleLevel = 10;
+    player.getPlayerMapMap()[5001] = {50019, 0, 5001, 3, 4};
+    EliteLayer::which = -1;
+    BaseScene& scene = driver.newScene();
+    engine::Ref<EliteLayer> layer = EliteLayer::createSelf(&scene, true);
+    driver.step(20);
+
+    EliteTableViewCell* page = layer->list()->pageCell(1);
+    engine::Node* holder = page ? page->childByTag(1) : nullptr;
+    auto* card = holder ? holder->childByTag<EliteNode>(1) : nullptr;
+    ASSERT_TRUE(card);
+    engine::Node* face = card->childByTag(1);
+    int prizes = 0;
+    for (int slot = 4; slot <= 6; ++slot) {
+        auto* prize = face->childByTag<RubyNode>(slot);
+        if (!prize || !prize->isVisible()) continue;
+        ++prizes;
+        EXPECT_FALSE(shows(prize->getRubyNumLabelTTF())) << slot;
+        EXPECT_TRUE(shows(prize->getRubyNameLabelTTF())) << slot;
+    }
+    EXPECT_GT(prizes, 0);
+    player.resetPlayer();
+}
+
+// Part 8.104: the icons of the materials show their held counts, their names hidden: labels beside them have the names.
+TEST(StrengthenAfterTheFrames, TheMaterialIconsKeepTheirNamesHidden) {
+    Player& player = *Player::sharedPlayer();
+    player.resetPlayer();
+    player.getPlayFuncRow() = {81, 82, 83, 84};
+    playerItem sword{};
+    sword.playerItemId = 1012;  // at the top level: made into the next sword
+    sword.itemId = 101;
+    sword.strengthenLevel = 10;
+    sword.attack = 55;
+    player.getPlayerItemMap()[sword.playerItemId] = sword;
+    player.getPlayerPropMap() = {{30011, {30011, 3001, 1}}, {51011, {51011, 5101, 1}}};
+    player.getPlayerResource().silver = 100000;
+    player.setEquipmentSelected(sword.playerItemId);
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    engine::Ref<StrengthenLayer> layer = StrengthenLayer::createSelf(&scene, true);
+    driver.step(3);
+
+    std::vector<RubyNode*> icons;
+    if (engine::Node* chooser = layer->boundMember("mChooseLayer"))
+        for (int slot = 1; slot <= 3; ++slot) icons.push_back(chooser->childByTag<RubyNode>(slot));
+    icons.push_back(dynamic_cast<RubyNode*>(layer->boundMember("mMaterial")));
+    int shown = 0;
+    for (RubyNode* icon : icons) {
+        if (!icon || !shows(icon) || !shows(icon->getRubySprite())) continue;
+        ++shown;
+        EXPECT_FALSE(shows(icon->getRubyNameLabelTTF())) << icon->getRubyNameLabelTTF()->string();
+        EXPECT_TRUE(shows(icon->getRubyNumLabelTTF()));
+    }
+    EXPECT_GT(shown, 0);
+    player.resetPlayer();
 }
 
 }  // namespace
