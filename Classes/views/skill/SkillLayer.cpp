@@ -279,7 +279,7 @@ void SkillLayer::onBack132(const SCmd132&) {
     holder->addChild(bar);
     holder->setAnchor({0.5f, 0.5f});
     holder->setScaleX(0.5f);
-    overlay->addChild(holder, kOverlayZ);
+    overlay->addChild(holder);
     bar->runAction(engine::progressFromTo(kOverlaySeconds, 0, 100));
     addChild(overlay, kOverlayZ);
     overlay->runAction(engine::sequence(
