@@ -262,7 +262,13 @@ TEST_F(SkillScreenTest, TheReplyLocksTouchesFliesTheYueliAndMarksTheLevelInPlace
     EXPECT_EQ(cell()->background()->childByTag(SkillTableViewCell::kTipTag)->zOrder(), 0);
     EXPECT_EQ(cell()->childByTag(SkillTableViewCell::kFirstFlyTag)->zOrder(), 0);
     driver.wait(1.5f);
-    driver.wait(2.5f);
+    EXPECT_FALSE(driver.shows("+ 14")) << "the level-up panel waits for the overlay";
+    driver.wait(0.6f);
+    EXPECT_TRUE(std::ranges::none_of(layer->children(), [](const auto& child) {
+        return child->zOrder() == SkillLayer::kOverlayZ;
+    })) << "the overlay is gone";
+    EXPECT_TRUE(driver.shows("+ 14")) << "the level-up panel of the level learned";
+    driver.wait(1.9f);
     EXPECT_FALSE(layer->locked());
     EXPECT_EQ(node(1204)->scaleX(), 1) << "the tapped node is learned now";
     EXPECT_EQ(node(1205)->scaleX(), 2) << "the next level is the current one";
