@@ -21,6 +21,7 @@ namespace {
 constexpr uint32_t kSword = 1011;     // level 1, strengthened to 3 of 10, five stars
 constexpr uint32_t kTopSword = 1012;  // at the top level: made into the next sword
 constexpr uint32_t kShoes = 1031;     // without attack, hp or defence
+constexpr uint32_t kRobe = 1021;      // level 1 like the sword, but a robe: a heavier kind
 
 class StrengthenLayerTest : public testing::Test {
 protected:
@@ -109,6 +110,32 @@ TEST_F(StrengthenLayerTest, ThePagerOpensOnTheSelectedItemAndAMaterialPreviewsTh
     engine::post("CLICK_ITEM_EVENT", static_cast<int64_t>(kShoes));
     EXPECT_EQ(layer->chosenMaterial(), 0);
     EXPECT_EQ(layer->currentItem(), kShoes);
+}
+
+TEST_F(StrengthenLayerTest, TheSilverWeighsTheItemByItsKind) {
+    // (200 + 20) × 4² × weight / 10: a sword weighs 10, a robe 12.
+    add(kRobe, 102, 3, 0);
+    const std::pair<uint32_t, const char*> cases[] = {{kSword, "3520"}, {kRobe, "4224"}};
+    for (const auto& [item, silver] : cases) {
+        enter(item);
+        layer->chooseMaterial(0);
+        EXPECT_EQ(text("mSilverNeed"), silver) << item;
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(StrengthenLayerTest, AShortMaterialOpensOneShortageBoxTaggedForTheScene) {
+    standIns.clear();  // the shortage box itself
+    player().getPlayerPropMap().clear();
+    enter(kSword);
+    engine::Node* running = engine::director().runningScene();
+    layer->chooseMaterial(1);
+    ASSERT_NE(running->childByTag(StrengthenLayer::kShortageTag), nullptr);
+    EXPECT_EQ(running->childByTag(StrengthenLayer::kShortageTag)->zOrder(), StrengthenLayer::kShortageTag);
+    layer->chooseMaterial(0);
+    int boxes = 0;
+    for (const auto& child : running->children()) boxes += child->tag() == StrengthenLayer::kShortageTag ? 1 : 0;
+    EXPECT_EQ(boxes, 1);
 }
 
 TEST_F(StrengthenLayerTest, StrengtheningWithoutAMaterialToastsOnceAndAShortMaterialOpensOneShortageBox) {
