@@ -183,6 +183,19 @@ TEST_F(StrengthenLayerTest, AnItemAtTheTopMakesTheNextFromItsRecipeAndOneWithout
     EXPECT_TRUE(test::complained("getBaseItemMakeById")) << "the missing row shows the table box";
 }
 
+TEST_F(StrengthenLayerTest, TheMakePanelCountsTheLastStackOfTheRecipeAsOfTheMaterial) {
+    player().getPlayerPropMap() = {
+        {51011, {51011, 5101, 2}}, {51012, {51012, 5101, 1}}, {30011, {30011, 3001, 3}}, {30012, {30012, 3001, 1}}};
+    enter(kTopSword);
+    auto count = [this](const char* member) {
+        return static_cast<RubyNode*>(layer->boundMember(member))->getRubyNumLabelTTF()->string();
+    };
+    EXPECT_EQ(count("mMaterial"), "1");
+    EXPECT_EQ(count("mMaterialMake"), "1");
+    EXPECT_EQ(layer->shortage(StrengthenLayer::kShortMaterial), 3001);
+    EXPECT_EQ(layer->shortage(StrengthenLayer::kShortMakeProp), 0);
+}
+
 TEST_F(StrengthenLayerTest, ARefusedStrengthenCelebratesNothingAndEveryRebuildSetsTheTabs) {
     enter(kSword);
     layer->chooseMaterial(0);
