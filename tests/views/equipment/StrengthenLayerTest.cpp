@@ -124,18 +124,26 @@ TEST_F(StrengthenLayerTest, TheSilverWeighsTheItemByItsKind) {
     }
 }
 
-TEST_F(StrengthenLayerTest, AShortMaterialOpensOneShortageBoxTaggedForTheScene) {
-    standIns.clear();  // the shortage box itself
+TEST_F(StrengthenLayerTest, AShortMaterialOpensNoSecondShortageBoxBesideTheOneOfARefusal) {
+    standIns.clear();  // the shortage boxes themselves
     player().getPlayerPropMap().clear();
     enter(kSword);
     engine::Node* running = engine::director().runningScene();
+    const auto boxes = [running] {
+        int count = 0;
+        for (const auto& child : running->children()) count += child->tag() == StrengthenLayer::kShortageTag;
+        return count;
+    };
     layer->chooseMaterial(1);
-    ASSERT_NE(running->childByTag(StrengthenLayer::kShortageTag), nullptr);
+    ASSERT_EQ(boxes(), 1);
     EXPECT_EQ(running->childByTag(StrengthenLayer::kShortageTag)->zOrder(), StrengthenLayer::kShortageTag);
+
+    // The box that the server's refusal opened stands far above, yet it is the one box too.
+    running->removeChildByTag(StrengthenLayer::kShortageTag);
+    screens().open("notEnough", {.id = 3001, .value = 20, .zOrder = 65400});
+    ASSERT_EQ(boxes(), 1);
     layer->chooseMaterial(0);
-    int boxes = 0;
-    for (const auto& child : running->children()) boxes += child->tag() == StrengthenLayer::kShortageTag ? 1 : 0;
-    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(boxes(), 1);
 }
 
 TEST_F(StrengthenLayerTest, StrengtheningWithoutAMaterialToastsOnceAndAShortMaterialOpensOneShortageBox) {
