@@ -113,4 +113,15 @@ TEST_F(EnchaseLayerTest, AnItemWithoutSocketsShowsThemAllDisabledAndTakesNoTaps)
     for (int tag = 1; tag <= 6; ++tag) EXPECT_EQ(overviewText(tag), "") << tag;
 }
 
+TEST_F(EnchaseLayerTest, BackOnTheStageThePanelShowsTheItemThePagerTurnsTo) {
+    enter();
+    layer->removeFromParent();
+    driver.step();
+    player().setEquipmentSelected(kShoes);  // as another workshop's pager leaves it
+    scene.addChild(layer);
+    driver.step(2);
+    EXPECT_EQ(layer->currentItem(), kShoes);
+    EXPECT_EQ(layer->chosenSocket(), 0) << "the shoes have no sockets";
+}
+
 }  // namespace
