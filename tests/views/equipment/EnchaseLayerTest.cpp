@@ -124,4 +124,14 @@ TEST_F(EnchaseLayerTest, BackOnTheStageThePanelShowsTheItemThePagerTurnsTo) {
     EXPECT_EQ(layer->chosenSocket(), 0) << "the shoes have no sockets";
 }
 
+TEST_F(EnchaseLayerTest, ATapOnThePagerThatTurnsNoPageLeavesThePanelAsItIs) {
+    enter();
+    driver.wait(1);
+    ASSERT_TRUE(layer->punchPanel()->isVisible());
+    ASSERT_EQ(layer->punchPanel()->opacity(), 255);
+    driver.tapAt({engine::winSize().width / 2, 150});  // below the panels: the pager's page
+    driver.step();
+    EXPECT_EQ(layer->punchPanel()->opacity(), 255) << "the panel fades in again only after a page move";
+}
+
 }  // namespace
