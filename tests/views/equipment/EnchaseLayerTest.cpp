@@ -2,6 +2,7 @@
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
 #include "net/protocol/messages/Items.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
