@@ -2,7 +2,6 @@
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
-#include "engine/scene/Director.h"
 #include "net/protocol/messages/Items.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
@@ -125,12 +124,12 @@ TEST_F(EnchaseLayerTest, BackOnTheStageThePanelShowsTheItemThePagerTurnsTo) {
     EXPECT_EQ(layer->chosenSocket(), 0) << "the shoes have no sockets";
 }
 
-TEST_F(EnchaseLayerTest, ATapOnThePagerThatTurnsNoPageLeavesThePanelAsItIs) {
+TEST_F(EnchaseLayerTest, ASnapWithoutAPageMoveLeavesThePanelAsItIs) {
     enter();
     driver.wait(1);
     ASSERT_TRUE(layer->punchPanel()->isVisible());
-    ASSERT_EQ(layer->punchPanel()->opacity(), 255);
-    driver.tapAt({engine::winSize().width / 2, 150});  // below the panels: the pager's page
+    // Two fingers let go without moving: the list tells a snap of 0 seconds, though no page moved.
+    engine::post("TABLEVIEWEXT_ENCHASE_EVENT|adjustAnimDelay", 0.f);
     driver.step();
     EXPECT_EQ(layer->punchPanel()->opacity(), 255) << "the panel fades in again only after a page move";
 }
