@@ -60,6 +60,7 @@ TEST_F(RoleNewItemLayerTest, EachNewItemKeepsTheCellOfItsPlaceInTheList) {
     // still goes to the third cell.
     open({1, 99, 2});
     EXPECT_TRUE(test::complained("base config"));
+    EXPECT_TRUE(test::complained("item/icon/0.png"));
     EXPECT_EQ(shownIn(1), 1u);
     EXPECT_EQ(shownIn(2), 99u);
     EXPECT_EQ(shownIn(3), 2u);
