@@ -136,7 +136,7 @@ TEST_F(ComposeAfterTheFrames, TheSlotsKeepTheirCountsHiddenAndTheirNamesShown) {
     EXPECT_FALSE(shows(slot(4)->getRubyNumLabelTTF()));
 }
 
-// Part 7.121: each prize of a card's preview has its count label hidden.
+// Each prize of a card's preview has its count label hidden.
 TEST(EliteAfterTheFrames, ThePreviewsPrizesKeepTheirCountsHidden) {
     test::Driver driver;  // first: the configuration is read from its pack
     GameConfig& config = GameConfig::sharedGameConfig();
@@ -170,7 +170,7 @@ TEST(EliteAfterTheFrames, ThePreviewsPrizesKeepTheirCountsHidden) {
     player.resetPlayer();
 }
 
-// Part 8.104: the icons of the materials show their held counts, their names hidden: labels beside them have the names.
+// The icons of the materials show their held counts, their names hidden: labels beside them have the names.
 TEST(StrengthenAfterTheFrames, TheMaterialIconsKeepTheirNamesHidden) {
     Player& player = *Player::sharedPlayer();
     player.resetPlayer();
