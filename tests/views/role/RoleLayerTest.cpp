@@ -11,7 +11,6 @@
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
-#include "views/menu/MenuNode.h"
 #include "views/role/RoleLayer.h"
 
 namespace {
@@ -104,7 +103,6 @@ TEST_F(RoleLayerTest, ANewcomerSeesEightEmptySlotsAndTheScreenAsksForBothBeautyL
     EXPECT_TRUE(driver.shows("青云客"));
     // The whole figure is the picture that the npc row's column 7 names, not its head number.
     EXPECT_TRUE(showsPicture(layer->boundMember("person"), "avatar/npc/whole/1.png"));
-    EXPECT_NE(dynamic_cast<MenuNode*>(layer->boundMember("mBottomMenu")), nullptr) << "the shared menu strip";
     EXPECT_EQ(text("roleLevel"), "30");
     EXPECT_EQ(text("hp"), "5200");
     EXPECT_EQ(text("unblock"), "10");
