@@ -124,12 +124,32 @@ TEST_F(RechargeTest, OpeningAgainBringsTheSamePanelToTheFrontAndTheCloseAndDetai
     int panels = 0;
     for (const auto& child : scene.children()) panels += dynamic_cast<RechargeLayer*>(child.get()) ? 1 : 0;
     EXPECT_EQ(panels, 1);
+}
 
-    // On the first-recharge scene the detail button closes the panel.
-    scene.setSceneID(RechargeLayer::kFirstRechargeScene);
-    ASSERT_TRUE(driver.tap("首充礼包"));
-    driver.step();
-    EXPECT_EQ(scene.childByTag(RechargeLayer::kTag), nullptr);
+TEST_F(RechargeTest, TheDetailButtonClosesThePanelOnTheSceneTaggedAsTheFirstRechargeElseOpensThatScene) {
+    // The scene manager tags a scene with the menu that opened it; the tag is what tells.
+    struct Case {
+        int tag;
+        int sceneId;
+        bool closes;
+    };
+    for (const Case& c :
+         {Case{RechargeLayer::kFirstRechargeScene, 10, true}, Case{10, RechargeLayer::kFirstRechargeScene, false}}) {
+        SCOPED_TRACE(c.tag);
+        BaseScene& running = driver.newScene();
+        running.setTag(c.tag);
+        running.setSceneID(c.sceneId);
+        screens().open("recharge", {.id = RechargeLayer::kTag});
+        driver.step();
+        ASSERT_TRUE(driver.tap("首充礼包"));
+        driver.step(3);
+        if (c.closes) {
+            ASSERT_EQ(&driver.scene(), &running);
+            EXPECT_EQ(running.childByTag(RechargeLayer::kTag), nullptr);
+        } else {
+            EXPECT_NE(&driver.scene(), &running) << "scene 233 opens";
+        }
+    }
 }
 
 }  // namespace
