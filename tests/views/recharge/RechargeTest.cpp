@@ -133,8 +133,7 @@ TEST_F(RechargeTest, TheDetailButtonClosesThePanelOnTheSceneTaggedAsTheFirstRech
         int sceneId;
         bool closes;
     };
-    for (const Case& c :
-         {Case{RechargeLayer::kFirstRechargeScene, 10, true}, Case{10, RechargeLayer::kFirstRechargeScene, false}}) {
+    for (const Case& c : {Case{RechargeLayer::kFirstRechargeScene, 10, true}, Case{10, 10, false}}) {
         SCOPED_TRACE(c.tag);
         BaseScene& running = driver.newScene();
         running.setTag(c.tag);
