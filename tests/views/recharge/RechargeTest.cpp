@@ -112,8 +112,9 @@ TEST_F(RechargeTest, AReplyIsPricedByThePackageItNamesElseByTheRememberedOne) {
     const auto remembered = RechargeHelper::order(reply(99), 5);
     ASSERT_TRUE(remembered);
     EXPECT_EQ(remembered->at("price").asInt(), 648);
+    EXPECT_TRUE(test::takeComplaints().empty()) << "probing the reply's package is silent";
     EXPECT_FALSE(RechargeHelper::order(reply(99), 98)) << "no package at all: nothing to pay";
-    EXPECT_TRUE(test::takeComplaints().empty()) << "probing a package is silent";
+    EXPECT_TRUE(test::complained("base config")) << "the goods table tells of the missing package";
 }
 
 TEST_F(RechargeTest, OpeningAgainBringsTheSamePanelToTheFrontAndTheCloseAndDetailButtons) {
