@@ -141,13 +141,15 @@ TEST_F(RechargeTest, TheDetailButtonClosesThePanelOnTheSceneTaggedAsTheFirstRech
         running.setSceneID(c.sceneId);
         screens().open("recharge", {.id = RechargeLayer::kTag});
         driver.step();
+        const engine::Weak<BaseScene> stays(&running);
         ASSERT_TRUE(driver.tap("首充礼包"));
         driver.step(3);
+        const bool kept = stays.get() && &driver.scene() == stays.get();
         if (c.closes) {
-            ASSERT_EQ(&driver.scene(), &running);
+            ASSERT_TRUE(kept);
             EXPECT_EQ(running.childByTag(RechargeLayer::kTag), nullptr);
         } else {
-            EXPECT_NE(&driver.scene(), &running) << "scene 233 opens";
+            EXPECT_FALSE(kept) << "scene 233 opens";
         }
     }
 }
