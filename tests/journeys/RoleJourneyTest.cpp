@@ -210,6 +210,28 @@ TEST_F(RoleJourney, TheVeteranPunchesASocketOfHisSwordAndSetsAGemInIt) {
     }));
 }
 
+TEST_F(RoleJourney, TheSkillAndTechEntriesOpenOverTheRoleScreenAndTheirReturnComesBackToIt) {
+    play("veteran1");
+    enterGame("veteran1");
+    openRoleScreen();
+    for (const int entry : {RoleLayer::kSkillEntry, RoleLayer::kTechEntry}) {
+        auto* role = find<RoleLayer>(driver->scene());
+        ASSERT_NE(role, nullptr);
+        tapNode(*role->skillMenu()->childByTag(entry));
+        const int target = entry == RoleLayer::kSkillEntry ? scene_id::kSkill : scene_id::kTech;
+        ASSERT_TRUE(driver->waitForScene(target)) << entry;
+        driver->wait(0.5f);
+        // The return button in the screen's top bar.
+        const engine::Node* bar = driver->findMember(entry == RoleLayer::kSkillEntry ? "mLayer" : "mLayerHide");
+        const engine::Node* menu = bar ? bar->childByTag(100) : nullptr;
+        ASSERT_TRUE(menu && !menu->children().empty()) << entry;
+        tapNode(*menu->children().front());
+        ASSERT_TRUE(driver->waitForScene(scene_id::kRole)) << entry;
+        ASSERT_NE(waitForNode<RoleLayer>(), nullptr);
+        driver->wait(0.5f);
+    }
+}
+
 TEST_F(RoleJourney, AnotherPlayersCardOpensFromTheArenaWithHisDetail) {
     play("veteran1");
     enterGame("veteran1");

@@ -147,7 +147,7 @@ void PlayerRoleInfoLayer::onBack114(const SCmd114&) {
 void PlayerRoleInfoLayer::fill(const playerRoleDetail& detail) {
     const playerRole& role = detail.playerDetailRole;
     const auto& npc = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(role.npcId);
-    if (mSprite) showPicture(*mSprite, BaseDataUtils::getNpcWholeNameByGender(npc.figureNo));
+    if (mSprite) showPicture(*mSprite, BaseDataUtils::getNpcWholeNameByGender(npc.gender));
     if (mNameLabelTTF) mNameLabelTTF->setString(role.roleName);
     if (mProfessionNameLabelTTF)
         mProfessionNameLabelTTF->setString(

@@ -207,7 +207,7 @@ void RoleLayer::initLayer() {
     if (mRoleLevel) mRoleLevel->setString(std::to_string(role.roleLevel));
     const auto& npc = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(role.npcId);
     if (mPerson) {
-        showPicture(*mPerson, BaseDataUtils::getNpcWholeNameByGender(npc.figureNo));
+        showPicture(*mPerson, BaseDataUtils::getNpcWholeNameByGender(npc.gender));
         mPerson->setAnchor({0.5, 0});
     }
     fillSlots();
@@ -360,7 +360,7 @@ void RoleLayer::remove(engine::Node*) {
         }
     }
     if (mPowerLabel) {
-        mPowerLabel->setDynamicValue(power(newValues));
+        mPowerLabel->setString(std::to_string(power(newValues)));
         mPowerLabel->runAction(engine::sequence({engine::scaleTo(0.5f, 1.2f), engine::scaleTo(0.5f, 1.0f)}));
     }
 }
@@ -436,11 +436,12 @@ void RoleLayer::onSkillMenu(engine::Node* sender) {
     if (!sender) return;
     buttonSound();
     switch (sender->tag()) {
+        // Pushed over this screen, whose return pops back to it.
         case kSkillEntry:
-            screens().runScene(scene_id::kSkill, true);
+            SceneManager::sharedSceneManager().pushScene(scene_id::kSkill, true);
             break;
         case kTechEntry:
-            screens().runScene(scene_id::kTech, true);
+            SceneManager::sharedSceneManager().pushScene(scene_id::kTech, true);
             break;
         case kBeautyEntry: {
             const auto& fighting = player().getPlayerBeautyFight();

@@ -5,6 +5,7 @@
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/nodes/Clipping.h"
+#include "engine/nodes/Sprite.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
@@ -63,6 +64,10 @@ TEST_F(PlayerRoleInfoLayerTest, TheCardAsksForThePlayerAndFillsFromTheStoredDeta
 
     reply(rich());
     EXPECT_EQ(text("mNameLabelTTF"), "吕布");
+    // His whole figure is the picture that column 7 of his npc row names, not its head number.
+    auto* figure = dynamic_cast<engine::Sprite*>(card->boundMember("mSprite"));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->texture(), engine::Sprite::create("avatar/npc/whole/2.png")->texture());
     EXPECT_EQ(text("mLevelLabelTTF"), "(35级)");
     EXPECT_EQ(text("mProfessionNameLabelTTF"), "枪将");
     auto* level = card->boundMember("mLevelLabelTTF");

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Items.h"
+#include "services/script/FormulaUtils.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Support.h"
@@ -100,6 +101,8 @@ TEST_F(RoleLayerTest, ANewcomerSeesEightEmptySlotsAndTheScreenAsksForBothBeautyL
             << position;
     }
     EXPECT_TRUE(driver.shows("青云客"));
+    // The whole figure is the picture that the npc row's column 7 names, not its head number.
+    EXPECT_TRUE(showsPicture(layer->boundMember("person"), "avatar/npc/whole/1.png"));
     EXPECT_EQ(text("roleLevel"), "30");
     EXPECT_EQ(text("hp"), "5200");
     EXPECT_EQ(text("unblock"), "10");
@@ -211,6 +214,11 @@ TEST_F(RoleLayerTest, NewEquipmentShowsTheOldValuesItChangesThenRollsThemUp) {
 
     driver.wait(1.1f);
     EXPECT_EQ(layer->slot(1)->playerItemId(), kSword);
+    // The power jumps to its new value while it pulses; only the attributes roll.
+    const auto& now = player().getPlayerAddition();
+    EXPECT_EQ(text("powerLabelTTF"),
+              std::to_string(FormulaUtils::getPower(now.hp, now.attack, now.defence, now.crit, now.uncrit, now.hit,
+                                                    now.unhit, now.block, now.unblock)));
     driver.wait(2.5f);
     EXPECT_EQ(text("attack"), "640");
     EXPECT_NE(text("powerLabelTTF"), oldPower);
