@@ -51,19 +51,19 @@ engine::Size EquipmentPager::pageSize() const {
 
 void EquipmentPager::initTableView() {
     mItems = itemIds();
-    if (mArea) mArea->removeFromParent();
-    mArea = engine::make<engine::Node>();
-    mArea->setContentSize(pageSize());
-    addChild(mArea);
     setContentSize(pageSize());
+    // The new list stands on its first page untold: a page is told only when the pager turns to it.
+    mBuilding = true;
     mList = makeList(
-        *mArea, {.count = [this] { return static_cast<int>(mItems.size()); },
-                 .cellSize = pageSize(),
-                 .fill = [this](engine::TableViewCell& cell, int row) { fillPage(cell, row); },
-                 .paged = true,
-                 .name = mKind.tableName,
-                 .across = true,
-                 .barHeight = mKind.barScaled ? kBarHeight * engine::winSize().height / kDesignHeight : kBarHeight});
+        *this, {.count = [this] { return static_cast<int>(mItems.size()); },
+                .cellSize = pageSize(),
+                .fill = [this](engine::TableViewCell& cell, int row) { fillPage(cell, row); },
+                .paged = true,
+                .name = mKind.tableName,
+                .across = true,
+                .barHeight = mKind.barScaled ? kBarHeight * engine::winSize().height / kDesignHeight : kBarHeight});
+    mBuilding = false;
+    mList->setPageNum(static_cast<uint16_t>(mItems.size()));
 }
 
 void EquipmentPager::fillPage(engine::TableViewCell& cell, int row) {
@@ -105,7 +105,7 @@ bool EquipmentPager::turnToSelected() {
 
 void EquipmentPager::onPageIndexChanged(int page) {
     const int index = page - 1;
-    if (index < 0 || index >= static_cast<int>(mItems.size())) return;
+    if (mBuilding || index < 0 || index >= static_cast<int>(mItems.size())) return;
     if (mKind.selects) mIndex = index;
     engine::post(mKind.itemEvent, static_cast<int64_t>(mItems[index]));
     if (mKind.selects) player().setEquipmentSelected(mItems[index]);

@@ -69,7 +69,8 @@ private:
     Kind mKind;
     std::vector<uint32_t> mItems;
     engine::Ref<CallbackList> mList;
-    engine::Ref<engine::Node> mArea;
+    /// While the list is built, when its first page is shown without being told.
+    bool mBuilding = false;
     int mIndex = 0;
     std::function<bool()> mRefused;
 };

@@ -19,7 +19,7 @@ uint32_t purchasable(int64_t energy, int64_t maximum, int rest) {
 }
 
 Feast enjoyFeast(int64_t energy, int64_t maximum, int64_t feastEnergy) {
-    if (energy >= maximum) return Feast::Full;
+    if (energy == maximum) return Feast::Full;
     return energy + feastEnergy - maximum < 1 ? Feast::Enjoy : Feast::AskFirst;
 }
 

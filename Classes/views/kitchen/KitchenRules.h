@@ -20,8 +20,8 @@ std::string feastClock(int64_t seconds);
 /// today. A rest of -1 (no counter yet) sets no limit; a lower rest, like an energy above the maximum, leaves none.
 uint32_t purchasable(int64_t energy, int64_t maximum, int rest);
 
-/// What enjoying the feast does: the energy is full (nothing is sent), the feast's energy fits, or it would pass the
-/// maximum and the player is asked first.
+/// What enjoying the feast does: the energy is exactly full (nothing is sent), the feast's energy fits, or it would
+/// pass the maximum (as it does from above it) and the player is asked first.
 enum class Feast { Full, Enjoy, AskFirst };
 Feast enjoyFeast(int64_t energy, int64_t maximum, int64_t feastEnergy);
 

@@ -169,10 +169,13 @@ void PaodingLayer::showClock() {
     setText(mBottomLayer, kBottomClock, clock);
 }
 
+engine::Node* PaodingLayer::openSign() const {
+    engine::Node* holder = mBottomLayer ? mBottomLayer->childByTag(kBottomSign) : nullptr;
+    return holder ? holder->childByTag(1) : nullptr;
+}
+
 void PaodingLayer::initLayer() {
-    engine::Node* sign = mBottomLayer && mBottomLayer->childByTag(kBottomSign)
-                             ? mBottomLayer->childByTag(kBottomSign)->childByTag(1)
-                             : nullptr;
+    engine::Node* sign = openSign();
     const bool open = mTimeLeft.ready();
     if (open) {
         if (mXiangyongBtn) mXiangyongBtn->setEnabled(true);
@@ -196,7 +199,7 @@ void PaodingLayer::initLayer() {
     show(mManhanLayer, kClosedText, !open);
     show(mManhanLayer, kClosedClock, !open);
     show(mManhanLayer, kOpenText, open);
-    show(mBottomLayer, kBottomClock, !open && mBottomLayer->isVisible());
+    show(mBottomLayer, kBottomClock, !open);
 
     if (!mStepper && mTeshuLayer) {
         mStepper = DVControlStepper::create();
@@ -360,7 +363,7 @@ void PaodingLayer::choosePage(Page page, engine::Node*) {
         run("up");
         if (engine::Node* decor = mBottomLayer->childByTag(kBottomDecor)) decor->setZOrder(-1);
         for (int door = kBottomFirstDoor; door <= kBottomLastDoor; ++door) show(mBottomLayer, door, false);
-        show(mBottomLayer, kBottomSign, false);
+        if (engine::Node* sign = openSign()) sign->setVisible(false);
         show(mBottomLayer, kBottomClock, false);
     } else {
         if (chosen->isVisible()) return;

@@ -71,6 +71,8 @@ private:
     engine::Layer* pageLayer(int page) const;
     engine::Menu* pageMenu() const;
     void showClock();
+    /// The feast's open sign on the opening view.
+    engine::Node* openSign() const;
     void placeMarker();
 
     engine::Ref<engine::Layer> mBottomLayer;

@@ -128,6 +128,7 @@ void PackageTableViewDelegate::initTableView() {
                               .barHeight = page.height * kDotsHeight,
                               .barGap = kDotGap,
                               .barZ = kDotsZ});
+    mTable->setPageNum(static_cast<uint16_t>(package::pageCount(mStacks.size())));
 }
 
 void PackageTableViewDelegate::onEnter() {
@@ -138,12 +139,11 @@ void PackageTableViewDelegate::onBack260(const SCmd260&) {
     initTableViewData();
     if (!mTable) return;
     // The offset stays, within the new last page: a page emptied at the end gives way to the one before.
-    const int pages = std::max(package::pageCount(mStacks.size()), 1);
     mTable->reload();
-    if (mTable->getPageIndex() > pages) mTable->setPageIndex(static_cast<uint16_t>(pages));
-    const uint16_t page = mTable->getPageIndex();
-    mTable->moveToPage(page, mTable->viewSize(), 0);
-    if (TableViewBar* bar = mTable->bar()) bar->onChangedOver(page);
+    mTable->setPageNum(static_cast<uint16_t>(package::pageCount(mStacks.size())));
+    // The dots are asked for the page on show as a tap on them asks: with the click, and the list turned to it.
+    AudioManager::sharedAudioManager().buttonEffect();
+    engine::post(std::string(kName) + kClickSuffix, static_cast<int>(mTable->getPageIndex()));
 }
 
 // ---- the screen ----

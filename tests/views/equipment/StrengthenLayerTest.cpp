@@ -307,3 +307,31 @@ TEST_F(StrengthenLayerTest, ARefusedMakeFlashesNothingAndGivesTheMakeButtonBackA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StrengthenLayerTest, ARebuiltPagerTellsOnlyThePageOfTheItemOnShow) {
+    enter(kTopSword);
+    std::vector<int64_t> told;
+    engine::Observers heard;
+    heard.add("CLICK_ITEM_EVENT", [&told](int64_t id) { told.push_back(id); });
+    layer->onMakeBtn(nullptr);
+    test::refuse(4);
+    engine::post(SCmd174::kNotification, SCmd174{});
+    driver.step();
+    EXPECT_EQ(told, std::vector<int64_t>{kTopSword}) << "the new list's first page is not told on the way";
+    EXPECT_EQ(player().getEquipmentSelected(), kTopSword);
+}
+
+TEST_F(StrengthenLayerTest, ThePagerHoldsItsDotsAndCountsNoPageWithoutItems) {
+    enter(kSword);
+    EquipmentPager* pager = layer->pager();
+    EXPECT_NE(pager->childByTag<TableViewBar>(666), nullptr) << "the dots are the pager's own child";
+    EXPECT_EQ(pager->list()->getPageNum(), 3);
+    player().getPlayerItemMap().clear();
+    pager->initTableView();
+    EXPECT_EQ(pager->list()->getPageNum(), 0);
+    EXPECT_EQ(pager->childByTag(666), nullptr);
+}
+
+}  // namespace

@@ -49,7 +49,7 @@ TEST(KitchenRulesTest, ThePurchasableEnergyIsTheRoomLeftWithinTheDaysPurchases) 
 
 TEST(KitchenRulesTest, AFeastThatPassesTheMaximumAsksFirst) {
     EXPECT_EQ(kitchen::enjoyFeast(100, 100, 30), kitchen::Feast::Full);
-    EXPECT_EQ(kitchen::enjoyFeast(120, 100, 30), kitchen::Feast::Full) << "above the maximum is full too";
+    EXPECT_EQ(kitchen::enjoyFeast(120, 100, 30), kitchen::Feast::AskFirst) << "above the maximum it would pass it";
     EXPECT_EQ(kitchen::enjoyFeast(70, 100, 30), kitchen::Feast::Enjoy) << "exactly to the maximum";
     EXPECT_EQ(kitchen::enjoyFeast(71, 100, 30), kitchen::Feast::AskFirst);
     EXPECT_EQ(kitchen::enjoyFeast(0, 100, 0), kitchen::Feast::Enjoy) << "signed: no wrap below zero";
@@ -300,6 +300,20 @@ TEST_F(PaodingLayerTest, PagesComeUpFromTheOpeningViewAndSwapWithTheMenuHeld) {
     EXPECT_FALSE(shown.boundMember("mTeshuLayer")->isVisible());
     EXPECT_EQ(shown.boundMember("mManhanLayer")->position(), (engine::Vec2{0, 0}));
     EXPECT_EQ(shown.marker()->position(), pages->position() + pages->childByTag(1)->position());
+}
+
+TEST_F(PaodingLayerTest, LeavingTheOpeningViewHidesTheSignItselfAndAClosedFeastKeepsItsClock) {
+    PaodingLayer& shown = enter(100);
+    ASSERT_TRUE(driver.tap("按摩"));
+    engine::Node* bottom = shown.boundMember("mBottomLayer");
+    EXPECT_TRUE(bottom->childByTag(7)->isVisible()) << "the sign's holder stays";
+    EXPECT_FALSE(bottom->childByTag(7)->childByTag(1)->isVisible());
+    EXPECT_FALSE(bottom->childByTag(1)->isVisible());
+    driver.wait(0.5f);
+    // A later refresh of a closed feast shows the opening view's clock again, though the view is gone.
+    shown.initLayer();
+    EXPECT_TRUE(bottom->childByTag(1)->isVisible());
+    EXPECT_EQ(label("mBottomLayer", 1), "00 : 01 : 40");
 }
 
 TEST_F(PaodingLayerTest, LeavingForgetsThePageForTheNextVisit) {

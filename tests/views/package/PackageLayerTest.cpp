@@ -180,4 +180,42 @@ TEST_F(PackageLayerTest, AReplyKeepsThePageItShows) {
     EXPECT_FLOAT_EQ(table().contentOffset().x, offset);
 }
 
+TEST_F(PackageLayerTest, ThePageNumberIsThePagesTheStacksFill) {
+    struct Case {
+        int stacks;
+        uint32_t count;
+        int pages;
+    };
+    for (const Case& c : {Case{5, 0, 0}, Case{20, 1, 1}, Case{21, 1, 2}}) {
+        if (bag) bag->removeFromParent();
+        fill(c.stacks, c.count);
+        enter();
+        EXPECT_EQ(table().getPageNum(), c.pages) << c.stacks << " stacks of " << c.count;
+    }
+}
+
+TEST_F(PackageLayerTest, AReplyAsksTheDotsForThePageOnShowAsATapWould) {
+    struct Case {
+        int before;
+        int after;
+        int page;
+        int asked;
+    };
+    for (const Case& c : {Case{45, 44, 2, 2}, Case{10, 12, 1, 1}, Case{21, 20, 2, 1}}) {
+        if (bag) bag->removeFromParent();
+        fill(c.before);
+        enter();
+        table().moveToPage(static_cast<uint16_t>(c.page), table().viewSize(), 0);
+        driver.step();
+        std::vector<int> asked;
+        engine::Observers heard;
+        heard.add(std::string(PackageTableViewDelegate::kName) + kClickSuffix, [&asked](int p) { asked.push_back(p); });
+        fill(c.after);
+        engine::post(SCmd260::kNotification, SCmd260{});
+        driver.step();
+        EXPECT_EQ(asked, std::vector<int>{c.asked}) << c.before << " to " << c.after;
+        EXPECT_EQ(table().getPageIndex(), c.asked);
+    }
+}
+
 }  // namespace

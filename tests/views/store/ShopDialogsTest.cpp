@@ -307,7 +307,11 @@ TEST_F(ShopDialogsTest, APropWithNoWayGivesANoticeAndNoBox) {
 }
 
 TEST_F(ShopDialogsTest, OpenedFromARefusalTheBoxShowsTheServersText) {
-    screens().open("notEnough", {.id = kStone, .value = 20, .text = "强化石不够了", .zOrder = 65400});
+    screens().open("notEnough", {.id = kStone,
+                                 .value = 20,
+                                 .kind = NotEnoughMessageBoxLayer::kFromRefusal,
+                                 .text = "强化石不够了",
+                                 .zOrder = 65400});
     driver.step();
     auto* box = scene.childByTag<NotEnoughMessageBoxLayer>(NotEnoughMessageBoxLayer::kTag);
     ASSERT_NE(box, nullptr) << "the box is tagged for the workshops, which open it once";
