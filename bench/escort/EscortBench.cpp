@@ -3,6 +3,7 @@
 //
 // ratio: a road frame with fifty caravans against its quads straight to SDL = RoadFrame / RoadRawQuads <= 1.2
 // ratio: the slowest escort screen built and shown against a frame = EscortShow:slowest / EscortShow:frame <= 1
+// ratio: the slowest first opening of an escort screen against a frame = EscortShow:coldest / EscortShow:frame <= 1
 #include <chrono>
 #include <cstdlib>
 
@@ -78,9 +79,11 @@ void RoadRawQuads(benchmark::State& state) {
 }
 BENCHMARK(RoadRawQuads)->Unit(benchmark::kMicrosecond);
 
+/// Each escort screen opened for the first time in the round of the first iteration, and again in the others.
 void EscortShow(benchmark::State& state) {
     Road road;
-    double slowest = 0;
+    double slowest = 0, coldest = 0;
+    bool first = true;
     for (auto _ : state) {
         for (const char* name : {"BiaoLayer", "YaBiaoLayer", "BiaoWayLayer", "JieBiaoLayer", "ProtectLayer",
                                  "PaoshangLayer", "GuessRubyLayer"}) {
@@ -93,12 +96,14 @@ void EscortShow(benchmark::State& state) {
             if (entry->sample) entry->sample(*root);
             road.app.step();
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            slowest = std::max(slowest, took.count());
+            (first ? coldest : slowest) = std::max(first ? coldest : slowest, took.count());
             root->removeFromParent();
             road.app.step();
         }
+        first = false;
     }
     state.counters["slowest"] = slowest;
+    state.counters["coldest"] = coldest;
     state.counters["frame"] = engine::director().frameInterval();
 }
 BENCHMARK(EscortShow)->Iterations(5)->Unit(benchmark::kMillisecond);

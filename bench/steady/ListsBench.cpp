@@ -1,6 +1,7 @@
 // What paging and scrolling the game's long lists cost against short ones: a bag of 1000 props against one of 10
 // (and of 100), a beauty hall of 100 against one of 5, the equipment pager over 200 items against 5, the alliance's
-// member list of 200 against 10 and the country's donation ranking of 1,000 against 10. Only the rows or pages in
+// member list of 200 against 10, the country's donation ranking and the arena's ranking of 1,000 against a short one,
+// and a mailbox of 500 against one of 10. Only the rows or pages in
 // view exist, so the long list must cost no more than a little over the short one.
 //
 // The sides of each pair take turns and are timed in processor time with every frame drawn on the game's thread (see
@@ -12,6 +13,8 @@
 // ratio: turning the pages of 200 items against 5 = PagerScroll:items200 / PagerScroll:items5 <= 1.2
 // ratio: the member list of 200 scrolling against one of 10 = AllianceMembers:rows200 / AllianceMembers:rows10 <= 1.2
 // ratio: the donation ranking of 1,000 scrolling against 10 = CountryRanking:rows1000 / CountryRanking:rows10 <= 1.2
+// ratio: the arena ranking of 1,000 scrolling against 20 = ArenaRanking:rows1000 / ArenaRanking:rows20 <= 1.2
+// ratio: a mailbox of 500 scrolling against one of 10 = MailList:rows500 / MailList:rows10 <= 1.2
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -25,11 +28,13 @@
 #include "engine/scene/Director.h"
 #include "views/alliance/Alliance.h"
 #include "views/alliance/AllianceMemberList.h"
+#include "views/arena/ArenaRankListLayer.h"
 #include "views/beauty/BeautyLayer.h"
 #include "views/beauty/BeautyRules.h"
 #include "views/components/BaseScene.h"
 #include "views/country/CountryDonateRankLayer.h"
 #include "views/equipment/EquipmentPager.h"
+#include "views/mail/MailListLayer.h"
 #include "views/package/PackageLayer.h"
 
 namespace {
@@ -250,4 +255,50 @@ void CountryRanking(benchmark::State& state) {
     });
 }
 BENCHMARK(CountryRanking)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- the arena ranking ----
+/// The arena's ranking of 1,000 rows and one of 20, scrolled in turns over the same travel.
+void ArenaRanking(benchmark::State& state) {
+    bench::Stage stage;
+    const engine::Ref<BaseScene> scene = stage.runScene();
+    stage.compareScrolling(state, {1000, 20}, [&](int rows) -> bench::Stage::OpenList {
+        std::vector<playerRankArena> ranking;
+        for (uint32_t rank = 1; rank <= static_cast<uint32_t>(rows); ++rank)
+            ranking.push_back({rank, "擂主" + std::to_string(rank), static_cast<uint16_t>(20 + rank % 30),
+                               100000 - rank, "府邸" + std::to_string(rank % 7)});
+        auto popup = ArenaRankListLayer::createSelf(scene.get(), std::move(ranking), true);
+        if (!popup) return {};
+        stage.app.step(20);  // past the popup's opening
+        return {popup, popup->list() ? popup->list()->getTableView() : nullptr};
+    });
+}
+BENCHMARK(ArenaRanking)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- the mail ----
+/// A mailbox of 500 mails and one of 10, half of them read, scrolled in turns over the same travel.
+void MailList(benchmark::State& state) {
+    bench::Stage stage;
+    const engine::Ref<BaseScene> scene = stage.runScene();
+    Player::sharedPlayer()->resetPlayer();
+    Player::sharedPlayer()->getPlayerRole().playerId = kPlayer;
+    stage.compareScrolling(state, {500, 10}, [&](int rows) -> bench::Stage::OpenList {
+        auto& mails = Player::sharedPlayer()->getPlayerMsgMap();
+        mails.clear();
+        for (uint32_t n = 0; n < static_cast<uint32_t>(rows); ++n) {
+            playerMsg mail;
+            mail.playerMsgId = 8000 + n;
+            mail.msgType = n % 2 == 0 ? 9 : 5;
+            mail.msgTitle = "邮件" + std::to_string(n);
+            mail.msgContent = "吕布抢夺了你的 <font color=\"#FF0000\">" + std::to_string(n) + "</font> 银两。";
+            mail.readFlag = n % 2;
+            mail.sendTime = 1'700'000'000 - n * 60;
+            mails[mail.playerMsgId] = mail;
+        }
+        auto box = MailListLayer::createSelf(scene.get(), true);
+        if (!box || !box->list()) return {};
+        stage.app.step(20);  // past the box's opening
+        return {box, box->list()->getTableView()};
+    });
+}
+BENCHMARK(MailList)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -1,10 +1,11 @@
 // What the alliance war costs: its screen with the gates and the fight records of a long war on stage within one
-// frame, the refresh after the gates change within a fifth of one, the score ranking scrolling at a cost that does not
-// grow with its rows, and a long war that the stand-in server runs well inside a second.
+// frame, the refresh after the gates change within a fifth of one, the score ranking and the fight reports scrolling at
+// a cost that does not grow with their rows, and a long war that the stand-in server runs well inside a second.
 //
 // ratio: the war screen, 10 gates and 500 records, built and shown = WarScreen:shown / WarScreen:frame <= 1
 // ratio: its refresh after a "-700" push against a frame = WarRefresh:refresh / WarRefresh:frame <= 0.2
 // ratio: the score ranking of 1,000 scrolling against 10 = WarRanking:rows1000 / WarRanking:rows10 <= 1.2
+// ratio: the fight reports of 500 rounds scrolling against 10 = WarReports:rows500 / WarReports:rows10 <= 1.2
 // ratio: a stand-in war of 100 rounds, two alliances of 50 = StandInWar:seconds / StandInWar:second <= 1
 #include <cstdint>
 #include <map>
@@ -163,6 +164,30 @@ void WarRanking(benchmark::State& state) {
     });
 }
 BENCHMARK(WarRanking)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The fight reports of 500 rounds and of 10 on the war screen, scrolled in turns over the same travel.
+void WarReports(benchmark::State& state) {
+    Stage stage;
+    const engine::Ref<BaseScene> scene = stage.runScene();
+    fighting();
+    const SCmd710 all = records();
+    stage.compareScrolling(state, {kRecords, 10}, [&](int rows) -> Stage::OpenList {
+        SCmd710 shown;
+        shown.allianceBattleRecordRow.assign(all.allianceBattleRecordRow.begin(),
+                                             all.allianceBattleRecordRow.begin() + rows);
+        auto screen = openWar(stage, *scene, shown);
+        if (!screen) return {};
+        stage.app.step(20);  // past the panels' opening
+        std::vector<engine::Node*> open{screen.get()};
+        for (size_t at = 0; at < open.size(); ++at) {
+            if (auto* list = dynamic_cast<AllianceWarInfoTableViewDelegate*>(open[at]))
+                return {screen, list->records().size() == static_cast<size_t>(rows) ? list->list() : nullptr};
+            for (const auto& child : open[at]->children()) open.push_back(child.get());
+        }
+        return {};
+    });
+}
+BENCHMARK(WarReports)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- the stand-in war ----
 

@@ -26,11 +26,11 @@ struct ItemFacts {
     uint8_t sockets;
 };
 constexpr std::array<ItemFacts, 6> kItems = {{{101, 1, 1, 10, 30, 0, 0, 2},
-                                              {102, 1, 1, 10, 0, 50, 10, 1},
-                                              {103, 1, 1, 10, 0, 0, 0, 0},
-                                              {104, 1, 1, 10, 0, 0, 0, 0},
+                                              {102, 2, 1, 10, 0, 50, 10, 1},
+                                              {103, 3, 1, 10, 0, 0, 0, 0},
+                                              {104, 4, 1, 10, 0, 0, 0, 0},
                                               {111, 1, 10, 10, 90, 0, 0, 3},
-                                              {112, 1, 10, 10, 0, 160, 35, 2}}};
+                                              {112, 2, 10, 10, 0, 160, 35, 2}}};
 /// The weight of each kind of item, as the game's configuration holds it.
 constexpr std::array<uint32_t, 8> kKindWeights = {0, 10, 12, 15, 20, 26, 34, 45};
 /// The three ways to strengthen an item of a level: the material, its count, and the share of silver it saves.

@@ -74,6 +74,17 @@ TEST_F(RoleFlowTest, StrengtheningPushesTheItemPropsResourcesAndAttributesBefore
     EXPECT_EQ(only<SCmd1>(bare).id, 3001u);
 }
 
+TEST_F(RoleFlowTest, StrengtheningChargesTheSilverOfTheItemsKind) {
+    // A robe weighs 12 where a sword weighs 10: (200 + 20) × 4² × 12 / 10.
+    const auto robe = std::ranges::find(role().items.playerItemRow, uint16_t{102}, &playerItem::itemId);
+    ASSERT_NE(robe, role().items.playerItemRow.end());
+    const uint64_t silver = role().resources.playerSilver;
+    CCmd171 request;
+    request.playerItemId = robe->playerItemId;
+    request.typeId = 0;
+    EXPECT_EQ(only<SCmd120>(ask(request)).playerSilver, silver - 4224);
+}
+
 TEST_F(RoleFlowTest, MakingTurnsTheToppedSwordIntoTheNextKeepingItsId) {
     const auto topped = std::ranges::find(role().items.playerItemRow, uint16_t{10}, &playerItem::strengthenLevel);
     ASSERT_NE(topped, role().items.playerItemRow.end());

@@ -4,6 +4,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/layout/Layout.h"
+#include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/Support.h"
@@ -144,6 +145,30 @@ TEST_F(Layouts, PlacesNodesFromTheirParentsEdgesWithSharedStyles) {
     EXPECT_EQ(badge->parent(), box);
     EXPECT_EQ(badge->position(), Vec2(0, 5));  // the include's place beats the file's own
     EXPECT_EQ(badge->mDot->position(), Vec2(40, 10));
+}
+
+// A label's text, face, size and box are laid out once, after the last of them: it ends as one made with all four, a
+// size set after them still wins, and its children are placed in what it laid out.
+TEST_F(Layouts, ALabelIsLaidOutOnceWithAllItsProperties) {
+    test::writeFile("Labels.ccbi", R"(<layout>
+  <Node>
+    <Label text="进入游戏 Enter" font="Helvetica-Bold" fontSize="14" dimensions="60,0">
+      <Node pos="r,t"/>
+    </Label>
+    <Label text="确定" fontSize="12" size="80,30"/>
+  </Node>
+</layout>)");
+    const Ref<Node> root = layouts().build("Labels.ccbi");
+    ASSERT_TRUE(root);
+    auto* wrapped = dynamic_cast<Label*>(root->children()[0].get());
+    auto* sized = dynamic_cast<Label*>(root->children()[1].get());
+    ASSERT_TRUE(wrapped && sized);
+    const Ref<Label> direct = Label::create("进入游戏 Enter", "Helvetica-Bold", 14, {60, 0});
+    EXPECT_EQ(wrapped->lines(), direct->lines());
+    EXPECT_EQ(wrapped->contentSize(), direct->contentSize());
+    const Size laidOut = wrapped->contentSize();
+    EXPECT_EQ(wrapped->children().front()->position(), Vec2(laidOut.width, laidOut.height));
+    EXPECT_EQ(sized->contentSize(), Size(80, 30));
 }
 
 TEST_F(Layouts, NamesBindToTheirOwnFilesRootInTheLifeCycleOrder) {

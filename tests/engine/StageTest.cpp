@@ -23,11 +23,15 @@ public:
 
     std::function<void(Witness&)> whenEntering;
     std::function<void(Witness&)> whenFinished;
+    bool hearsFinishing = false;  // writes down its first steps, before its children hear of their entry
 
 protected:
     void onEnter() override {
         mHeard.push_back(mName + " enter");
         if (whenEntering) whenEntering(*this);
+    }
+    void onEnterFinishing() override {
+        if (hearsFinishing) mHeard.push_back(mName + " finishing");
     }
     void onEnterFinished() override {
         mHeard.push_back(mName + " finished");
@@ -86,9 +90,10 @@ TEST_F(Stage, ChildrenEnterBeforeTheirParentAndLeaveAfterIt) {
     EXPECT_FALSE(parent->isOnStage());
 }
 
-TEST_F(Stage, AChildAddedOnStageEntersAtOnceAndFinishesWithItsParentAfterItsParentsOwnStep) {
+TEST_F(Stage, AChildAddedOnStageEntersAtOnceAndFinishesWithItsParentAfterItsParentsFirstStep) {
     auto scene = onStage();
     auto parent = make<Witness>("parent", mHeard);
+    parent->hearsFinishing = true;
     parent->addChild(make<Witness>("first", mHeard));
     parent->whenEntering = [&](Witness& self) {
         auto late = make<Witness>("in enter", mHeard);
@@ -98,9 +103,9 @@ TEST_F(Stage, AChildAddedOnStageEntersAtOnceAndFinishesWithItsParentAfterItsPare
     };
     parent->whenFinished = [&](Witness& self) { self.addChild(make<Witness>("in finished", mHeard)); };
     scene->addChild(parent);
-    EXPECT_EQ(mHeard, (Heard{"first enter", "parent enter", "in enter enter", "inner enter", "first finished",
-                             "parent finished", "in finished enter", "in finished finished", "in enter finished",
-                             "inner finished"}));
+    EXPECT_EQ(mHeard, (Heard{"first enter", "parent enter", "in enter enter", "inner enter", "parent finishing",
+                             "first finished", "inner finished", "in enter finished", "parent finished",
+                             "in finished enter", "in finished finished"}));
 
     // Another frame, or a node added off stage, hears nothing more.
     mHeard.clear();
@@ -123,7 +128,7 @@ TEST_F(Stage, ANodeAddedWhileItsParentsChildrenFinishIsToldOnce) {
     scene->addChild(parent);
     frames(2);
     EXPECT_EQ(mHeard, (Heard{"early enter", "parent enter", "late enter", "early finished", "popup enter",
-                             "popup finished", "parent finished", "late finished", "tip enter", "tip finished"}));
+                             "popup finished", "late finished", "tip enter", "tip finished", "parent finished"}));
 }
 
 TEST_F(Stage, ACoveredSceneExitsAndPausesAndTheSameObjectsEnterAgain) {

@@ -86,6 +86,100 @@ TEST_F(Timelines, KeysSetEveryPropertyAndEndOnTheLastValue) {
     EXPECT_EQ(mManager->running(), "");
 }
 
+TEST_F(Timelines, ATimelineOfLengthZeroSetsItsKeysOnceAsItStartsAndWhatIsSetAfterStays) {
+    auto none = timeline("none", 0, {{0, "bg only"}});
+    none->addTrack({mSprite, Property::Visible, {{0, false}}});
+    none->addTrack({mSprite, Property::Opacity, {{0, 110.f}}});
+    std::vector<std::string> done;
+    mManager->setCompletionHandler([&](const std::string& name) { done.push_back(name); });
+
+    mManager->play("none");
+    EXPECT_FALSE(mSprite->isVisible());
+    EXPECT_EQ(mSprite->opacity(), 110);
+    mSprite->setVisible(true);  // as a screen does right after playing it
+    mSprite->setOpacity(50);
+    frames(3);
+    EXPECT_TRUE(mSprite->isVisible()) << "the keys are not set again as the timeline ends";
+    EXPECT_EQ(mSprite->opacity(), 50);
+    EXPECT_EQ(done, (std::vector<std::string>{"none"}));
+    EXPECT_EQ(mHeard, (std::vector<std::string>{"bg only"})) << "its calls still come on the next frame";
+    EXPECT_EQ(mManager->running(), "");
+}
+
+TEST_F(Timelines, ATrackSetsItsPropertyOnlyAtItsKeysAndBetweenTwoKeysOfAPropertyThatMoves) {
+    auto glow = timeline("glow", 1);
+    glow->addTrack({mSprite, Property::Visible, {{0, true}, {0.5f, false}}});
+    glow->addTrack({mSprite, Property::Scale, {{0, Vec2(2, 2)}}});                // still
+    glow->addTrack({mSprite, Property::Rotation, {{0.2f, 10.f}, {0.4f, 30.f}}});  // moves from 0.2 to 0.4
+    glow->addTrack({mSprite, Property::Opacity, {{0.6f, 100.f}, {0.8f, 100.f}}});
+
+    mManager->play("glow");
+    EXPECT_TRUE(mSprite->isVisible());
+    EXPECT_EQ(mSprite->scaleX(), 2);
+    EXPECT_EQ(mSprite->rotation(), 10) << "the first value at once, even of a track whose first key comes later";
+    EXPECT_EQ(mSprite->opacity(), 100);
+    mSprite->setVisible(false);
+    mSprite->setScale(1);
+    mSprite->setRotation(0);
+    mSprite->setOpacity(255);
+    frames(3);  // 0.15 s: no key yet, nothing moves
+    EXPECT_FALSE(mSprite->isVisible());
+    EXPECT_EQ(mSprite->scaleX(), 1);
+    EXPECT_EQ(mSprite->rotation(), 0);
+    frames(2);  // 0.25 s: the rotation goes on between its keys
+    EXPECT_NEAR(mSprite->rotation(), 15, 1e-3);
+    EXPECT_FALSE(mSprite->isVisible());
+    frames(4);  // 0.45 s: past the last rotation key
+    EXPECT_EQ(mSprite->rotation(), 30);
+    mSprite->setRotation(5);
+    mSprite->setVisible(true);
+    frames(2);  // 0.55 s: the visibility's key at 0.5
+    EXPECT_FALSE(mSprite->isVisible());
+    EXPECT_EQ(mSprite->rotation(), 5) << "a track past its last key sets nothing more";
+    EXPECT_EQ(mSprite->opacity(), 255);
+    frames(2);  // 0.65 s: the opacity's first key
+    EXPECT_EQ(mSprite->opacity(), 100);
+    frames(10);
+    EXPECT_EQ(mSprite->scaleX(), 1) << "nor does the end set a still track again";
+    EXPECT_EQ(mSprite->rotation(), 5);
+    EXPECT_EQ(mManager->running(), "");
+}
+
+TEST_F(Timelines, TheValuesAtTimeZeroAreSetWithinTheCallThatPlaysOnStageOrOff) {
+    auto close = timeline("close", 0.5f);
+    close->addTrack({mSprite, Property::Visible, {{0, true}}});
+    close->addTrack({mSprite, Property::Opacity, {{0, 0.f}, {0.5f, 255.f}}});
+    auto open = timeline("open", 0.5f);
+    open->addTrack({mSprite, Property::Opacity, {{0, 255.f}, {0.5f, 0.f}}});
+    open->addTrack({mSprite, Property::Visible, {{0, true}, {0.5f, false}}});
+
+    // Off the stage its clock waits, but the start is not put off.
+    mRoot->removeFromParent(false);
+    mSprite->setVisible(false);
+    mManager->play("close");
+    EXPECT_TRUE(mSprite->isVisible());
+    EXPECT_EQ(mSprite->opacity(), 0);
+    mScene->addChild(mRoot);
+    frames(4);
+    // One that replaces a running timeline starts within the call too, and the first's keys are done with.
+    mManager->play("open");
+    EXPECT_EQ(mManager->running(), "open");
+    EXPECT_EQ(mSprite->opacity(), 255);
+    frames(12);
+    EXPECT_FALSE(mSprite->isVisible());
+    EXPECT_EQ(mSprite->opacity(), 0);
+
+    // The timeline that another's `next` names starts on the frame of that end, with its values at 0.
+    auto first = timeline("first", 0.1f);
+    first->setNext("then");
+    auto then = timeline("then", 1);
+    then->addTrack({mSprite, Property::Position, {{0, Vec2(7, 7)}, {1, Vec2(17, 7)}}});
+    mManager->play("first");
+    frames(2);
+    EXPECT_EQ(mManager->running(), "then");
+    EXPECT_EQ(mSprite->position(), Vec2(7, 7));
+}
+
 TEST_F(Timelines, CuesComeInOrderAndTheCompletionHandlerMayPlayTheNext) {
     timeline("out", 0.3f, {{0.2f, "b"}, {0, "a"}, {0.3f, "c"}});
     timeline("shut", 0.1f, {{0.1f, "shut"}});

@@ -136,12 +136,21 @@ void AllianceWarInfoTableViewDelegate::initTableView(engine::Size size) {
                              .cellSize = {size.width, kRowHeight},
                              .fill =
                                  [this](engine::TableViewCell& cell, int row) {
-                                     cell.removeAllChildren();
-                                     if (row < 0 || static_cast<size_t>(row) >= mRecords.size()) return;
-                                     if (auto node = AllianceWarFightInfoNode::createSelf(&cell, true)) {
-                                         node->setPositionX(kRowX);
-                                         node->initData(mRecords[static_cast<size_t>(row)], row);
+                                     if (row < 0 || static_cast<size_t>(row) >= mRecords.size()) {
+                                         cell.removeAllChildren();
+                                         return;
                                      }
+                                     // A cell that comes back into view keeps its row and takes the new record.
+                                     auto* node = cell.childByTag<AllianceWarFightInfoNode>(kRowTag);
+                                     if (!node) {
+                                         cell.removeAllChildren();
+                                         auto made = AllianceWarFightInfoNode::createSelf(&cell, false);
+                                         if (!made) return;
+                                         made->setPositionX(kRowX);
+                                         cell.addChild(made, 0, kRowTag);
+                                         node = made;
+                                     }
+                                     node->initData(mRecords[static_cast<size_t>(row)], row);
                                  },
                              .tapped = [](int) {},
                              // Up the list, round after round: the latest on top.

@@ -44,10 +44,12 @@ public:
     static constexpr int kListPriority = -261;
     static constexpr float kRowHeight = 85;
     static constexpr float kRowX = 20;
+    static constexpr int kRowTag = 1;
 
     static engine::Ref<AllianceWarInfoTableViewDelegate> create();
     void initTableView(engine::Size size);
     const std::vector<allianceBattleRecord>& records() const { return mRecords; }
+    CallbackList* list() const { return mList; }
 
 protected:
     void onEnter() override;

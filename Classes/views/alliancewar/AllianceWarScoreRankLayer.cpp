@@ -36,13 +36,19 @@ void AllianceWarScoreRankNode::parts(LayoutParts& parts) {
 void AllianceWarScoreRankNode::initData(const allianceScoreRank& rank) {
     mRank = rank;
     auto& npcs = tables::BaseNpc::sharedBaseNpc();
+    if (mIconSprite && !mLayoutHead) mLayoutHead = mIconSprite->spriteFrame();
     if (mIconSprite && npcs.hasRow(rank.npcId)) {
         mIconSprite->initWithFile(BaseDataUtils::getNpcIconByGender(npcs.getBaseNpcById(rank.npcId).gender));
         mIconSprite->setAnchor({0, 0.5});
+    } else if (mIconSprite && mLayoutHead && mIconSprite->spriteFrame() != mLayoutHead) {
+        mIconSprite->setSpriteFrame(mLayoutHead);  // the head that the layout shows when the npc is not known
     }
     if (mNameLabelTTF) {
+        // A row shown again for another rank takes back the layout's colour of a name that is not the player's.
+        if (!mNameColour) mNameColour = mNameLabelTTF->color();
         mNameLabelTTF->setString(rank.roleName);
-        if (rank.playerId == Player::sharedPlayer()->getPlayerRole().playerId) mNameLabelTTF->setColor(kOwnName);
+        const bool own = rank.playerId == Player::sharedPlayer()->getPlayerRole().playerId;
+        mNameLabelTTF->setColor(own ? kOwnName : *mNameColour);
     }
     if (mRankLabelTTF) mRankLabelTTF->setString(formatText(_("[rank%d]"), rank.rank));
     if (mScoreLabelTTF) mScoreLabelTTF->setString(formatText("%d", rank.score));
@@ -73,12 +79,22 @@ void AllianceWarScoreRankTableViewDelegate::initTableView(engine::Size size) {
                              .cellSize = {size.width, size.height / kRows},
                              .fill =
                                  [](engine::TableViewCell& cell, int index) {
-                                     cell.removeAllChildren();
                                      const auto& rows = ranking();
                                      const auto at = static_cast<size_t>(index);
-                                     if (at >= rows.size()) return;
-                                     if (auto row = AllianceWarScoreRankNode::createSelf(&cell, true))
-                                         row->initData(rows[at]);
+                                     // A cell that comes back into view keeps its row and takes the new rank.
+                                     auto* row = cell.childByTag<AllianceWarScoreRankNode>(kRowTag);
+                                     if (at >= rows.size()) {
+                                         cell.removeAllChildren();
+                                         return;
+                                     }
+                                     if (!row) {
+                                         cell.removeAllChildren();
+                                         auto made = AllianceWarScoreRankNode::createSelf(&cell, false);
+                                         if (!made) return;
+                                         cell.addChild(made, 0, kRowTag);
+                                         row = made;
+                                     }
+                                     row->initData(rows[at]);
                                  },
                              .tapped = [](int) {},
                              // The first rank on top, where the list opens.

@@ -2,6 +2,8 @@
 // rank, over the war screen, which hides its panels while it is open.
 #pragma once
 
+#include <optional>
+
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -26,6 +28,9 @@ protected:
 
 private:
     allianceScoreRank mRank;
+    // What the layout shows, for a row shown again for another rank.
+    std::optional<engine::Color> mNameColour;
+    engine::Ref<engine::SpriteFrame> mLayoutHead;
     engine::Ref<engine::Sprite> mIconSprite;
     engine::Ref<engine::Label> mNameLabelTTF;
     engine::Ref<engine::Label> mNumLabelTTF;
@@ -39,6 +44,7 @@ public:
     static constexpr int kListPriority = -351;
     static constexpr int kRows = 5;
     static constexpr int kEmptyTag = 0;
+    static constexpr int kRowTag = 1;
 
     static engine::Ref<AllianceWarScoreRankTableViewDelegate> create();
     void initTableView(engine::Size size);

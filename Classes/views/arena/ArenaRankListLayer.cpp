@@ -46,10 +46,16 @@ void ArenaRankTableViewDelegate::initTableView() {
                                .cellSize = kRowSize,
                                .fill =
                                    [this](engine::TableViewCell& cell, int row) {
-                                       cell.removeAllChildren();
-                                       auto node = ArenaRankNode::createSelf(&cell, true);
-                                       if (!node) return;
-                                       node->setPosition(0, 0);
+                                       // A cell that comes back into view keeps its row and takes the new entry.
+                                       auto* node = cell.childByTag<ArenaRankNode>(kRowTag);
+                                       if (!node) {
+                                           cell.removeAllChildren();
+                                           auto made = ArenaRankNode::createSelf(&cell, false);
+                                           if (!made) return;
+                                           made->setPosition(0, 0);
+                                           cell.addChild(made, 0, kRowTag);
+                                           node = made;
+                                       }
                                        const playerRankArena& entry = entryOfRow(row);
                                        node->fillData(entry.rank, entry.roleName, entry.roleLevel, entry.attack,
                                                       entry.homeName);

@@ -36,6 +36,7 @@ public:
     static constexpr engine::Vec2 kViewPosition{35, 157};
     /// As wide as the view, so that the list never scrolls across.
     static constexpr engine::Size kRowSize{250, 18};
+    static constexpr int kRowTag = 1;
 
     static engine::Ref<ArenaRankTableViewDelegate> create();
     void initTableViewData(std::vector<playerRankArena> list);

@@ -93,9 +93,13 @@ void BaseScene::onEnter() {
     stage().observe(kScrollMessage, &BaseScene::onScrollMessage, this);
 }
 
-void BaseScene::onEnterFinished() {
-    // The player's guide step shows its tip on the scene it belongs to, once.
+void BaseScene::onEnterFinishing() {
+    // The player's guide step shows its tip on the scene it belongs to, once, before what the scene holds finishes
+    // entering: a panel that points the guide at its own button finds it there.
     if (Player* player = engine::sharedIfCreated<Player>()) GuilderNode::showOnScene(*this, player->getFuncId());
+}
+
+void BaseScene::onEnterFinished() {
     onScrollMessage(nullptr);
 }
 

@@ -61,6 +61,7 @@ public:
 
 protected:
     void onEnter() override;
+    void onEnterFinishing() override;
     void onEnterFinished() override;
     void onExit() override;
 

@@ -122,6 +122,8 @@ void EnchaseLayer::onEnter() {
     });
     stage().observe(fmt::format("{}{}", kListName, kTouchBeganSuffix), [this] { show(mHideLayer, false); });
     stage().observe(fmt::format("{}{}", kListName, kAdjustAnimDelaySuffix), [this](float seconds) {
+        // A snap after a mere tap moved no page: the panel stays as it is.
+        if (EquipmentPager* p = pager(); !p || !p->list() || !p->list()->getMoveState()) return;
         runAction(engine::sequence({engine::delay(seconds), engine::call([this] {
                                         show(mHideLayer, true);
                                         if (mEnchasedLayer && mEnchasedLayer->isVisible()) {
@@ -147,6 +149,8 @@ void EnchaseLayer::onEnter() {
         made->setAnchor({0.5, 0});
         made->setPosition(holder->contentSize().width / 2, 0);
         holder->addChild(made, 0, kPagerTag);
+    } else if (EquipmentPager* p = pager(); p && p->turnToSelected()) {
+        // Back on the stage: the pager told its page before this layer listened, so it tells it again.
     } else if (mItemId != 0) {
         setEnchasedProp(mItemId);
     }

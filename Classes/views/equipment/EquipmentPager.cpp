@@ -92,10 +92,15 @@ void EquipmentPager::onEnter() {
     }
     if (mKind.starProgress)
         stage().observe("MOVETOPERCENTAGE", [this](int64_t id) { onMoveToPercentage(static_cast<uint32_t>(id)); });
-    if (const auto page = workshop::firstPage(mItems, player().getEquipmentSelected())) {
-        if (mKind.selects) mIndex = *page - 1;
-        if (mList) mList->moveToPage(static_cast<uint16_t>(*page), pageSize(), 0);
-    }
+    turnToSelected();
+}
+
+bool EquipmentPager::turnToSelected() {
+    const auto page = workshop::firstPage(mItems, player().getEquipmentSelected());
+    if (!page) return false;
+    if (mKind.selects) mIndex = *page - 1;
+    if (mList) mList->moveToPage(static_cast<uint16_t>(*page), pageSize(), 0);
+    return true;
 }
 
 void EquipmentPager::onPageIndexChanged(int page) {

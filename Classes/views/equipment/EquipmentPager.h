@@ -43,6 +43,9 @@ public:
 
     /// Reads the player's items again and builds the list over them.
     void initTableView();
+    /// Turns to the page of the selected equipment, or the first page when none is selected, and tells its item.
+    /// Returns false, turning nowhere, when the list is empty or the selection is not in it.
+    bool turnToSelected();
     const std::vector<uint32_t>& items() const { return mItems; }
     /// The zero-based index of the page on show (the strengthen pager's).
     int index() const { return mIndex; }

@@ -68,6 +68,21 @@ uint32_t held(uint32_t propId) {
     return player().getPlayerPropNum(static_cast<uint16_t>(propId));
 }
 
+/// The count of a prop's last stack in the order of the player's prop ids, 0 when none is held: the make panel's
+/// count of its material and of its recipe.
+uint32_t lastStackCount(uint32_t propId) {
+    uint32_t count = 0;
+    for (const auto& [id, stack] : player().getPlayerPropMap())
+        if (stack.propId == propId) count = stack.propNum;
+    return count;
+}
+
+/// The weight of an item's kind (its equipment position) in the strengthen formulas.
+uint32_t kindWeight(const tables::baseItem& item) {
+    const Json::Value& weights = GameConfig::sharedGameConfig().getItemWeightsRow();
+    return weights.isObject() ? weights.get(std::to_string(item.itemPart), 0).asUInt() : 0;
+}
+
 }  // namespace
 
 engine::Ref<StrengthenLayer> StrengthenLayer::createSelf(engine::Node* parent, bool add) {
@@ -278,8 +293,7 @@ void StrengthenLayer::initItem(uint32_t playerItemId) {
         show(mAddAttributeNode->childByTag(1), true);
         show(mAddAttributeNode->childByTag(2), true);
     }
-    const Json::Value& weights = GameConfig::sharedGameConfig().getItemWeightsRow();
-    const uint32_t w = weights.isObject() ? weights.get(std::to_string(base.value3), 0).asUInt() : 0;
+    const uint32_t w = kindWeight(base);
     const std::array<engine::Node*, 4> materialGroup = {mMaterial.get(), mMaterialName.get(), mNeedLabel.get(),
                                                         mMaterialNeed.get()};
     const std::array<engine::Node*, 4> makeGroup = {mMaterialMake.get(), mMaterialMakeName.get(),
@@ -298,13 +312,11 @@ void StrengthenLayer::initItem(uint32_t playerItemId) {
             prop = propIdOf(mMakeMaterials.getMemberNames().front()).value_or(0);
             need = mMakeMaterials[mMakeMaterials.getMemberNames().front()].asUInt();
         }
-        uint32_t have = 0;
-        for (const auto& [id, stack] : player().getPlayerPropMap())
-            if (stack.propId == prop) have = stack.propNum;
+        const uint32_t have = lastStackCount(prop);
         showMaterial(mMaterial, mMaterialName, prop, have);
         if (mMaterialNeed) mMaterialNeed->setString(std::to_string(need));
         mShortage[kShortMaterial] = have < need ? prop : 0;
-        const uint32_t recipes = held(mMakePropId);
+        const uint32_t recipes = lastStackCount(mMakePropId);
         showMaterial(mMaterialMake, mMaterialMakeName, mMakePropId, recipes);
         if (mMaterialMakeNeed) mMaterialMakeNeed->setString("1");
         mShortage[kShortMakeProp] = recipes == 0 ? mMakePropId : 0;
@@ -413,8 +425,7 @@ void StrengthenLayer::preview(const playerItem& item) {
     const auto& base = tables::BaseItem::sharedBaseItem().getBaseItemById(item.itemId);
     const int c = item.strengthenLevel;
     const uint32_t L = static_cast<uint32_t>(workshop::formulaLevel(base.itemLevel));
-    const Json::Value& weights = GameConfig::sharedGameConfig().getItemWeightsRow();
-    const uint32_t w = weights.isObject() ? weights.get(std::to_string(base.value3), 0).asUInt() : 0;
+    const uint32_t w = kindWeight(base);
     struct Main {
         const char* key;
         int32_t baseValue;
@@ -500,12 +511,9 @@ void StrengthenLayer::chooseMaterial(int index) {
     closeChooser();
     initItem(mItemId);
     engine::Node* scene = engine::director().runningScene();
-    if (mChosen >= 0 && !mMakeMode && shortage(kShortMaterial) != 0 && scene) {
-        // One shortage box at a time.
-        bool open = false;
-        for (const auto& child : scene->children()) open = open || child->zOrder() == kShortageTag;
-        if (!open) openShortage(static_cast<uint32_t>(shortage(kShortMaterial)), kShortageTag);
-    }
+    // One shortage box at a time, whoever opened it: the box carries its tag.
+    if (mChosen >= 0 && !mMakeMode && shortage(kShortMaterial) != 0 && scene && !scene->childByTag(kShortageTag))
+        openShortage(static_cast<uint32_t>(shortage(kShortMaterial)), kShortageTag);
     if (auto* guide = scene ? scene->childByTag(GuilderNode::kSceneTag) : nullptr) {
         guide->setVisible(shortage(kShortMaterial) == 0);
         const Json::Value& rows = GameConfig::sharedGameConfig().getFuncGuilderRow();

@@ -44,9 +44,11 @@ void blink(engine::Node* node) {
     node->runAction(engine::forever(engine::sequence({engine::fadeIn(0.5f), engine::fadeOut(1.5f)})));
 }
 
+/// The row of a star level; the table reports a missing one (the top star's next), whose default row has level 0.
 bool hasStarRow(int star) {
-    // Probed silently: the top star has no next row, and that is no fault.
-    return star > 0 && tables::BaseItemStarProp::sharedBaseItemStarProp().hasRow(static_cast<uint32_t>(star));
+    return tables::BaseItemStarProp::sharedBaseItemStarProp()
+               .getBaseItemStarPropById(static_cast<uint32_t>(star))
+               .starLevel != 0;
 }
 
 engine::Ref<engine::Action> curve(float seconds, engine::Vec2 control, engine::Vec2 end) {
@@ -111,7 +113,8 @@ void UpgradeStarLayer::onEnter() {
         made->setAnchor({0.5, 0});
         made->setPosition(holder->contentSize().width / 2, 0);
         holder->addChild(made, 0, kPagerTag);
-    } else {
+    } else if (EquipmentPager* p = pager(); !p || !p->turnToSelected()) {
+        // Back on the stage the pager tells its page again, as it did before this layer listened.
         rebuild();
     }
 }

@@ -34,16 +34,15 @@ void RoleNewItemLayer::onEnter() {
 void RoleNewItemLayer::initData() {
     Player& player = *Player::sharedPlayer();
     const auto& items = player.getPlayerItemMap();
-    int cell = 1;
+    int cell = 0;
     for (const uint32_t id : player.getPlayerNewItem()) {
-        // The popup has six cells; the tag after them is its menu.
-        if (cell > kCells) break;
+        // The i-th new item goes to cell i. The popup has six cells; the tag after them is its menu.
+        if (++cell > kCells) break;
         const auto found = items.find(id);
-        // A new id that the item list doesn't hold shows nothing.
-        if (found == items.end()) continue;
-        const auto& row = tables::BaseItem::sharedBaseItem().getBaseItemById(found->second.itemId);
+        // An id that the item list doesn't hold reads as item 0, whose missing row the table reports.
+        const uint16_t itemId = found == items.end() ? 0 : found->second.itemId;
+        const auto& row = tables::BaseItem::sharedBaseItem().getBaseItemById(itemId);
         if (auto* slot = childByTag<ItemCell>(cell)) slot->initData(id, row.itemPart, row.iconNo);
-        ++cell;
     }
 }
 

@@ -37,12 +37,13 @@ public:
     void onClose(engine::Node* sender);
     void onBackRemove(engine::Node* sender);
 
-    engine::Sprite* getSkillSprite() const { return mSkillSprite; }
-    void setSkillSprite(engine::Ref<engine::Sprite> sprite) { mSkillSprite = std::move(sprite); }
-    engine::Label* getSkillDescLabelTTF() const { return mSkillDescLabelTTF; }
-    void setSkillDescLabelTTF(engine::Ref<engine::Label> label) { mSkillDescLabelTTF = std::move(label); }
-    engine::Label* getSkillNameLabelTTF() const { return mSkillNameLabelTTF; }
-    void setSkillNameLabelTTF(engine::Ref<engine::Label> label) { mSkillNameLabelTTF = std::move(label); }
+    // A box of a layout may be a class of its own that serves these differently.
+    virtual engine::Sprite* getSkillSprite() const { return mSkillSprite; }
+    virtual void setSkillSprite(engine::Ref<engine::Sprite> sprite) { mSkillSprite = std::move(sprite); }
+    virtual engine::Label* getSkillDescLabelTTF() const { return mSkillDescLabelTTF; }
+    virtual void setSkillDescLabelTTF(engine::Ref<engine::Label> label) { mSkillDescLabelTTF = std::move(label); }
+    virtual engine::Label* getSkillNameLabelTTF() const { return mSkillNameLabelTTF; }
+    virtual void setSkillNameLabelTTF(engine::Ref<engine::Label> label) { mSkillNameLabelTTF = std::move(label); }
 
 protected:
     void parts(LayoutParts& parts) override;

@@ -279,11 +279,14 @@ void SkillLayer::onBack132(const SCmd132&) {
     holder->addChild(bar);
     holder->setAnchor({0.5f, 0.5f});
     holder->setScaleX(0.5f);
-    overlay->addChild(holder, kOverlayZ);
+    overlay->addChild(holder);
     bar->runAction(engine::progressFromTo(kOverlaySeconds, 0, 100));
     addChild(overlay, kOverlayZ);
-    overlay->runAction(engine::sequence(
-        {engine::delay(kOverlaySeconds), engine::removeSelf(), engine::call([this] { onSkillUp(); })}));
+    // One step, since a node's steps stop once it has left the stage.
+    overlay->runAction(engine::sequence({engine::delay(kOverlaySeconds), engine::call([this, gone = overlay.get()] {
+                                             gone->removeFromParent();
+                                             onSkillUp();
+                                         })}));
     if (auto* scene = dynamic_cast<BaseScene*>(engine::director().runningScene()))
         if (engine::Node* guide = scene->getGuilderNode()) guide->setVisible(false);
 }

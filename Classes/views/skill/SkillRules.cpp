@@ -5,6 +5,11 @@
 
 namespace skill {
 
+namespace {
+/// The top of a row that the position table lacks: its first point read as (0, 0), and the room above it.
+constexpr float kNoRowTop = 100;
+}  // namespace
+
 uint64_t composedId(uint32_t skillId, uint32_t playerId) {
     return std::stoull(std::to_string(skillId) + std::to_string(playerId));
 }
@@ -39,8 +44,9 @@ bool tapUpgrades(int tag, const Current& current) {
 float initialOffsetY(const std::vector<float>& rowTops, size_t skills, float pageHeight, float windowHeight) {
     const float lowest = std::min(0.0f, windowHeight - pageHeight);
     if (rowTops.empty() || skills <= 1) return lowest;
-    const size_t row = std::min(skills, rowTops.size() - 1);
-    return std::clamp(-rowTops[row], lowest, 0.0f);
+    // With every row open there is no row after the current one: the table reads its first point as (0, 0).
+    const float top = skills < rowTops.size() ? rowTops[skills] : kNoRowTop;
+    return std::clamp(-top, lowest, 0.0f);
 }
 
 std::optional<FlyTargets> flyTargets(const Current& current, size_t skills) {

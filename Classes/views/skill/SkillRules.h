@@ -47,8 +47,8 @@ Look nodeLook(uint16_t skillId, int level, const Current& current);
 /// Whether tapping the node tagged `tag` asks for the next level of the current skill.
 bool tapUpgrades(int tag, const Current& current);
 
-/// The row whose top the page starts at: the one after the current skill's, clamped to the last row; with one skill
-/// or none the page starts at its top. The vertical content offset, within the page's range.
+/// The row whose top the page starts at: the one after the current skill's (the page's foot when every row is open);
+/// with one skill or none the page starts at its top. The vertical content offset, within the page's range.
 float initialOffsetY(const std::vector<float>& rowTops, size_t skills, float pageHeight, float windowHeight);
 
 /// Where the yueli of an upgrade flies: to the node just learned (or the previous skill's last node, when the

@@ -122,7 +122,7 @@ void SkillTableViewCell::set() {
                 auto panel = SkillPropertyNode::createSelf(nullptr, false);
                 if (panel) {
                     panel->setPosition(*point);
-                    mBackground->addChild(panel, 1, skill::panelTag(id));
+                    mBackground->addChild(panel, 0, skill::panelTag(id));
                     const auto mine = owned.find(skill::composedId(id, playerId));
                     panel->initData(SkillPropertyNode::kPanel, static_cast<uint16_t>(id),
                                     mine == owned.end() ? 1 : static_cast<uint8_t>(mine->second.skillLevel + 1));
@@ -131,7 +131,7 @@ void SkillTableViewCell::set() {
                     if (!mBackground->childByTag(kTipTag))
                         if (auto tip = SkillPropertyNode::createSelf(nullptr, false)) {
                             tip->setPosition(*point);
-                            mBackground->addChild(tip, 2, kTipTag);
+                            mBackground->addChild(tip, 0, kTipTag);
                             tip->initData(SkillPropertyNode::kTipLeft, now.skillId, 1);
                             tip->setVisible(false);
                         }
@@ -155,7 +155,7 @@ void SkillTableViewCell::set() {
                     if (!mBackground->childByTag(kTipTag))
                         if (auto tip = SkillPropertyNode::createSelf(nullptr, false)) {
                             tip->setPosition(*point);
-                            mBackground->addChild(tip, 2, kTipTag);
+                            mBackground->addChild(tip, 0, kTipTag);
                             tip->initData(SkillPropertyNode::kTipLeft, now.skillId,
                                           static_cast<uint8_t>(now.level + 1));
                         }
@@ -234,7 +234,7 @@ void SkillTableViewCell::playerAnimation() {
         if (!coin) coin = engine::Sprite::create(kYueliFrame);
         if (!coin) continue;
         coin->setPosition(from);
-        addChild(coin, 10, kFirstFlyTag + i);
+        addChild(coin, 0, kFirstFlyTag + i);
         const engine::Vec2 bend{p.x + 50.0f * i, p.y + 50.0f * i};
         coin->runAction(
             engine::sequence({engine::delay(0.25f * i), engine::bezierTo(0.5f, {controls[i], controls[i], p}),

@@ -106,6 +106,7 @@ void registerNodes(LayoutReader& reader) {
                                          [](BitmapLabel& label, Prop value) { label.setFontFile(value.text()); });
 
     reader.registerClass("Label", [] { return Ref<Node>(Label::create("", "Helvetica", 16)); });
+    reader.registerBatch<Label>([](Label& label) { label.holdLayout(); }, [](Label& label) { label.releaseLayout(); });
     reader.registerProperty<Label>("text", [](Label& label, Prop value) { label.setString(value.text()); });
     reader.registerProperty<Label>("font", [](Label& label, Prop value) { label.setFontName(value.text()); });
     reader.registerProperty<Label>("fontSize", [](Label& label, Prop value) { label.setFontSize(value.number()); });

@@ -111,6 +111,7 @@ struct LayoutReader::Parsed {
 struct LayoutReader::State {
     std::unordered_map<std::string, std::function<Ref<Node>()>> classes;
     std::vector<std::pair<std::string, Setter>> setters;  // in order of registration
+    std::vector<Batch> batches;
     std::unordered_map<std::string, std::shared_ptr<const Parsed>> files;
 };
 
@@ -162,6 +163,10 @@ bool LayoutReader::hasClass(std::string_view name) const {
 
 void LayoutReader::registerSetter(std::string name, Setter set) {
     mState->setters.emplace_back(std::move(name), std::move(set));
+}
+
+void LayoutReader::registerBatch(Batch batch) {
+    mState->batches.push_back(std::move(batch));
 }
 
 void LayoutReader::wrongRoot(std::string_view file) {
@@ -471,6 +476,12 @@ void LayoutReader::Build::applyProperties(LayoutReader& reader, FileBuild& build
                                           const std::string& className, Size parentSize) {
     const LayoutValue::Site site{build.file, parsed.line, className, parentSize, build.owner, build.className};
     const auto& setters = reader.mState->setters;
+    std::vector<const Batch*> begun;
+    if (!parsed.properties.empty()) {
+        for (const Batch& batch : reader.mState->batches) {
+            if (batch.begin(node)) begun.push_back(&batch);
+        }
+    }
     for (const auto& [name, text] : parsed.properties) {
         const LayoutValue value(site, name, text);
         const bool set = std::any_of(setters.rbegin(), setters.rend(), [&](const auto& setter) {
@@ -478,6 +489,7 @@ void LayoutReader::Build::applyProperties(LayoutReader& reader, FileBuild& build
         });
         if (!set) complain("{}:{}: {} has no property \"{}\"", build.file, parsed.line, className, name);
     }
+    for (const Batch* batch : begun) batch->end(node);
 }
 
 void LayoutReader::Build::makeTimelines(FileBuild& build, const Parsed& parsed, Size parentSize) {

@@ -136,6 +136,19 @@ public:
         });
     }
 
+    /// The properties of every node that is a `T` are set between `begin` and `end`: for a class that would redo the
+    /// same work for each of them (a label measures its text again for each of text, face and size) and can do it
+    /// once at the end. `end` runs before the node's children are made.
+    template <class T>
+    void registerBatch(std::function<void(T&)> begin, std::function<void(T&)> end) {
+        registerBatch(Batch{[begin = std::move(begin)](Node& node) {
+                                auto* typed = dynamic_cast<T*>(&node);
+                                if (typed) begin(*typed);
+                                return typed != nullptr;
+                            },
+                            [end = std::move(end)](Node& node) { end(static_cast<T&>(node)); }});
+    }
+
     /// The root of the layout in `file`, not in any parent, with its timelines handed over; null, with a complaint,
     /// when the file is missing or malformed, includes itself, its root class is unknown, or a node of it lacks
     /// parts that its class cannot do without.
@@ -156,8 +169,13 @@ private:
     struct Parsed;
     struct Build;
     using Setter = std::function<bool(Node&, const LayoutValue&)>;
+    struct Batch {
+        std::function<bool(Node&)> begin;  // false for a node of another class
+        std::function<void(Node&)> end;
+    };
 
     void registerSetter(std::string name, Setter set);
+    void registerBatch(Batch batch);
     void wrongRoot(std::string_view file);
     std::shared_ptr<const Parsed> parse(const std::string& file, std::vector<std::string>& importing);
     Ref<Node> buildFile(Build& build, const std::string& file, Size parentSize);

@@ -313,7 +313,27 @@ void Label::setVerticalAlignment(VAlign align) {
     mVAlign = align;
 }
 
+void Label::releaseLayout() {
+    mHeld = false;
+    if (mPendingLayout) layOut();
+}
+
+void Label::setContentSize(Size size) {
+    if (mPendingLayout) layOut();
+    Node::setContentSize(size);
+}
+
 void Label::relayout() {
+    mRasterScale = 0;
+    if (mHeld) {
+        mPendingLayout = true;
+        return;
+    }
+    layOut();
+}
+
+void Label::layOut() {
+    mPendingLayout = false;
     mRasterScale = 0;
     mLines.clear();
     Face* face = faceFor(mFontFile, mFontSize);
@@ -373,6 +393,7 @@ void Label::rasterise(float scale) {
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
+    if (mPendingLayout) layOut();
     if (mLines.empty()) return;
     const Affine& world = state.toWorld;
     const Affine& view = renderer.viewTransform();

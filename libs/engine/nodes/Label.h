@@ -43,16 +43,27 @@ public:
     void setVerticalAlignment(VAlign align);
 
     /// The lines as laid out, for tests and for placing things after the text.
-    const std::vector<std::string>& lines() const { return mLines; }
+    const std::vector<std::string>& lines() const {
+        if (mPendingLayout) const_cast<Label*>(this)->layOut();
+        return mLines;
+    }
 
     /// How many times any label has made its picture, for checking that unchanged text is not made again.
     static size_t rasterCount();
+
+    /// Between these, changes of text, face, size and box are laid out once, at `releaseLayout`, rather than each in
+    /// turn: a layout sets all four. A size set meanwhile, or asked for through `lines`, lays out what came before.
+    void holdLayout() { mHeld = true; }
+    void releaseLayout();
+
+    void setContentSize(Size size) override;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
     void relayout();
+    void layOut();
     void rasterise(float scale);
 
     std::string mText;
@@ -66,6 +77,8 @@ private:
     Size mBlock;  // the lines' own size, in points
     Ref<PlacedPicture> mPicture;
     float mRasterScale = 0;  // 0 when the picture must be made again
+    bool mHeld = false;
+    bool mPendingLayout = false;
 };
 
 /// Text drawn from a glyph sheet: a picture and a text file in the common bitmap-font layout ("common lineHeight=",

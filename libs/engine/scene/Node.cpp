@@ -238,21 +238,23 @@ void Node::enter() {
     if (mStage == Stage::Off) giveBack();
 }
 
-/// The children that were there when this node entered finish before it; those added while it entered, after it.
+/// The node's own first steps, then its children: those that were there when it entered, then those added while it
+/// entered, in the order added; then its own last steps.
 void Node::finishEntering() {
     if (mStage != Stage::Entered) return;
     mStage = Stage::Finished;
+    onEnterFinishing();
+    if (mStage != Stage::Finished) return;
     const auto latecomers = mActivity ? std::exchange(mActivity->latecomers, {}) : std::vector<Ref<Node>>{};
     const auto present = children();
     for (const auto& child : present) {
         if (child->mParent == this && std::ranges::find(latecomers, child.get(), &Ref<Node>::get) == latecomers.end())
             child->finishEntering();
     }
-    if (mStage != Stage::Finished) return;
-    onEnterFinished();
     for (const auto& child : latecomers) {
         if (child->mParent == this && mStage == Stage::Finished) child->finishEntering();
     }
+    if (mStage == Stage::Finished) onEnterFinished();
 }
 
 void Node::exit() {

@@ -163,6 +163,9 @@ public:
 protected:
     /// The children have entered already. It runs again each time a covered scene comes back.
     virtual void onEnter() {}
+    /// The entry has finished, before the children hear of theirs: for what they must find done (the scene's guide).
+    virtual void onEnterFinishing() {}
+    /// The entry has finished, after the children heard of theirs, those added while this node entered too.
     virtual void onEnterFinished() {}
     virtual void onExit() {}
     /// For the engine's own classes, so that a game class need never call its base's `onEnter` or `onExit`. It runs

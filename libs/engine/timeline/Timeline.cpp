@@ -68,6 +68,11 @@ void set(Node& node, Property property, const KeyValue& value) {
     }
 }
 
+/// Whether the property goes on from one key to the next; the others change at a key.
+bool gradual(Property property) {
+    return property != Property::Visible && property != Property::Frame;
+}
+
 }  // namespace
 
 void Timeline::addTrack(Track track) {
@@ -81,21 +86,31 @@ void Timeline::addCue(Cue cue) {
     mCues.insert(place, std::move(cue));
 }
 
+KeyValue Track::valueAt(float time) const {
+    const auto next = std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time; });
+    if (next == keys.begin()) return keys.front().value;
+    if (next == keys.end()) return keys.back().value;
+    const Key& key = *std::prev(next);
+    const float progress = (time - key.time) / (next->time - key.time);
+    return blend(key.value, next->value, key.easing(progress));
+}
+
+bool Track::changes(float from, float to) const {
+    const bool reachesKey =
+        std::any_of(keys.begin(), keys.end(), [&](const Key& key) { return key.time > from && key.time <= to; });
+    return reachesKey || (gradual(property) && keys.front().time < to && keys.back().time > from);
+}
+
 void Timeline::apply(float time) const {
     for (const auto& track : mTracks) {
+        if (Node* node = track.node) set(*node, track.property, track.valueAt(time));
+    }
+}
+
+void Timeline::apply(float from, float to) const {
+    for (const auto& track : mTracks) {
         Node* node = track.node;
-        if (!node) continue;
-        const auto& keys = track.keys;
-        const auto next = std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time; });
-        if (next == keys.begin()) {
-            set(*node, track.property, keys.front().value);
-        } else if (next == keys.end()) {
-            set(*node, track.property, keys.back().value);
-        } else {
-            const Key& key = *std::prev(next);
-            const float progress = (time - key.time) / (next->time - key.time);
-            set(*node, track.property, blend(key.value, next->value, key.easing(progress)));
-        }
+        if (node && track.changes(from, to)) set(*node, track.property, track.valueAt(to));
     }
 }
 
@@ -106,6 +121,7 @@ public:
 
     void start(Node&) override {
         mElapsed = 0;
+        mApplied = 0;
         mNextCue = 0;
         mAborted = false;
         mTimeline->apply(0);
@@ -116,7 +132,10 @@ public:
         const Ref<Timeline> timeline = mTimeline;
         mElapsed += seconds;
         const bool ends = mElapsed + kSlack >= timeline->length();
-        timeline->apply(ends ? timeline->length() : static_cast<float>(mElapsed));
+        const float now = ends ? timeline->length() : static_cast<float>(mElapsed);
+        // What code set on a node since stays until the timeline comes to a key of that property, or moves it.
+        timeline->apply(mApplied, now);
+        mApplied = now;
 
         // A handler may stop this timeline, play another or remove the root.
         const auto& cues = timeline->cues();
@@ -136,6 +155,7 @@ private:
     Weak<TimelineManager> mManager;
     Ref<Timeline> mTimeline;
     double mElapsed = 0;
+    float mApplied = 0;  // the time of the values last set
     size_t mNextCue = 0;
     bool mAborted = false;
 };

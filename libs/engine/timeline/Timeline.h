@@ -31,7 +31,13 @@ struct Key {
 struct Track {
     Weak<Node> node;
     Property property = Property::Position;
-    std::vector<Key> keys;  // in order of time
+    std::vector<Key> keys;  // in order of time, at least one
+
+    /// Before the first key, its value; after the last, the last's.
+    KeyValue valueAt(float time) const;
+    /// Whether the track sets its property as time goes on from `from` to `to`: when it comes to a key, and between two
+    /// keys of a property that goes on from one to the next (not visibility and frames, which change at keys).
+    bool changes(float from, float to) const;
 };
 
 /// A handler called when a timeline comes to its time.
@@ -57,6 +63,10 @@ public:
 
     /// Sets every track to its value at `time`: exactly its last key's value from that key's time on.
     void apply(float time) const;
+    /// Sets to their values at `to` only the tracks that change on the way from `from`, so that a value that code set
+    /// in between stays while its track is still: a track with keys at 0 alone, all of a timeline of length 0, sets
+    /// nothing after the start.
+    void apply(float from, float to) const;
 
 private:
     std::string mName;
@@ -82,8 +92,10 @@ public:
     const std::string& autoPlay() const { return mAutoPlay; }
     void setAutoPlay(std::string name) { mAutoPlay = std::move(name); }
 
-    /// Starts the named timeline from its beginning, in place of any that runs. Its values at time 0 are set at once.
-    /// An unknown name changes nothing but complains.
+    /// Starts the named timeline from its beginning, in place of any that runs. Its values at time 0 are set at once,
+    /// within this call, also while the root is off the stage; after that a track sets its property only as the
+    /// timeline comes to its keys or goes between two of them (`Timeline::apply(from, to)`), so that what the caller
+    /// sets right after this call stays until then. An unknown name changes nothing but complains.
     void play(std::string_view name);
     void stop();
     /// Empty while none runs.

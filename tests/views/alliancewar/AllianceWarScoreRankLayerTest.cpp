@@ -73,6 +73,45 @@ TEST_F(AllianceWarScoreRankTest, TheFirstRankStandsOnTopAndTheOwnNameIsYellowAnd
     EXPECT_EQ(label(*rows[2].second, "mNumLabelTTF")->string(), "") << "rank 99 earns nothing";
 }
 
+TEST_F(AllianceWarScoreRankTest, RowsScrolledAwayAndBackShowTheirOwnRanksAndOnlyTheOwnNameYellow) {
+    alliancewar::sampleRanking(12);
+    AllianceWarData::getIntance()->getAllianceScoreRankRow()[7].npcId = 999;  // no such npc: the layout's head
+    open();
+    CallbackList& table = *popup->list()->list();
+    const auto& ranking = AllianceWarData::getIntance()->getAllianceScoreRankRow();
+    engine::Texture* layoutHead = nullptr;
+    const auto check = [&](const char* where) {
+        ASSERT_GE(table.cellsInView().size(), 5u) << where;
+        for (const auto& cell : table.cellsInView()) {
+            auto* row = cell->childByTag<AllianceWarScoreRankNode>(AllianceWarScoreRankTableViewDelegate::kRowTag);
+            ASSERT_NE(row, nullptr) << where;
+            ASSERT_EQ(cell->children().size(), 1u) << where;
+            const allianceScoreRank& rank = ranking[static_cast<size_t>(cell->index())];
+            const auto label = [&](const char* member) {
+                return dynamic_cast<engine::Label*>(row->boundMember(member));
+            };
+            EXPECT_EQ(label("mNameLabelTTF")->string(), rank.roleName) << where << " row " << cell->index();
+            EXPECT_EQ(label("mRankLabelTTF")->string(), "[第" + std::to_string(rank.rank) + "名]") << where;
+            EXPECT_EQ(label("mNameLabelTTF")->color() == AllianceWarScoreRankNode::kOwnName, cell->index() == 1)
+                << where << " row " << cell->index();
+            auto* head = dynamic_cast<engine::Sprite*>(row->boundMember("mIconSprite"));
+            if (cell->index() == 7) {
+                EXPECT_EQ(head->texture(), layoutHead) << where << ": the layout's head for an unknown npc";
+            }
+        }
+    };
+    // The layout's own head, as a row built for the unknown npc shows it.
+    auto fresh = AllianceWarScoreRankNode::createSelf(nullptr, false);
+    layoutHead = dynamic_cast<engine::Sprite*>(fresh->boundMember("mIconSprite"))->texture();
+    check("opened");
+    table.setContentOffset(table.maxContainerOffset());
+    driver.step();
+    check("at the end");
+    table.setContentOffset(table.minContainerOffset());
+    driver.step();
+    check("back on top");
+}
+
 TEST_F(AllianceWarScoreRankTest, CloseTellsTheWarScreenAndGoes) {
     open();
     int heard = 0;

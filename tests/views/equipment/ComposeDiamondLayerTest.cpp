@@ -71,7 +71,11 @@ TEST_F(ComposeDiamondLayerTest, TheFirstGemIsChosenOnEntryAndFillsTheInputsAsFar
     EXPECT_FALSE(strip()->getUnscheduleAllSelectorsFlag());
     EXPECT_EQ(strip()->bar(), nullptr);
     EXPECT_NE(dynamic_cast<MenuNode*>(layer->boundMember("mBottomMenu")), nullptr);
-    for (int tag = 1; tag <= 3; ++tag) EXPECT_TRUE(filled(tag)) << tag;
+    driver.step();
+    for (int tag = 1; tag <= 4; ++tag) {
+        EXPECT_TRUE(filled(tag)) << tag;
+        EXPECT_FALSE(slot(tag)->getRubyNumLabelTTF()->isShown()) << "a slot shows the gem, not a count: " << tag;
+    }
     EXPECT_EQ(slot(4)->getRubySprite()->opacity(), 50) << "the gem it makes, greyed";
     EXPECT_EQ(slot(4)->getRubyNameLabelTTF()->string(), "二级红宝石");
     // 500 × 2 to the gem's level plus one.

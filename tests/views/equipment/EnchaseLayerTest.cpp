@@ -113,4 +113,25 @@ TEST_F(EnchaseLayerTest, AnItemWithoutSocketsShowsThemAllDisabledAndTakesNoTaps)
     for (int tag = 1; tag <= 6; ++tag) EXPECT_EQ(overviewText(tag), "") << tag;
 }
 
+TEST_F(EnchaseLayerTest, BackOnTheStageThePanelShowsTheItemThePagerTurnsTo) {
+    enter();
+    layer->removeFromParent();
+    driver.step();
+    player().setEquipmentSelected(kShoes);  // as another workshop's pager leaves it
+    scene.addChild(layer);
+    driver.step(2);
+    EXPECT_EQ(layer->currentItem(), kShoes);
+    EXPECT_EQ(layer->chosenSocket(), 0) << "the shoes have no sockets";
+}
+
+TEST_F(EnchaseLayerTest, ASnapWithoutAPageMoveLeavesThePanelAsItIs) {
+    enter();
+    driver.wait(1);
+    ASSERT_TRUE(layer->punchPanel()->isVisible());
+    // Two fingers let go without moving: the list tells a snap of 0 seconds, though no page moved.
+    engine::post("TABLEVIEWEXT_ENCHASE_EVENT|adjustAnimDelay", 0.f);
+    driver.step();
+    EXPECT_EQ(layer->punchPanel()->opacity(), 255) << "the panel fades in again only after a page move";
+}
+
 }  // namespace

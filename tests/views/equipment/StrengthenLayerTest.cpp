@@ -21,6 +21,7 @@ namespace {
 constexpr uint32_t kSword = 1011;     // level 1, strengthened to 3 of 10, five stars
 constexpr uint32_t kTopSword = 1012;  // at the top level: made into the next sword
 constexpr uint32_t kShoes = 1031;     // without attack, hp or defence
+constexpr uint32_t kRobe = 1021;      // level 1 like the sword, but a robe: a heavier kind
 
 class StrengthenLayerTest : public testing::Test {
 protected:
@@ -111,6 +112,40 @@ TEST_F(StrengthenLayerTest, ThePagerOpensOnTheSelectedItemAndAMaterialPreviewsTh
     EXPECT_EQ(layer->currentItem(), kShoes);
 }
 
+TEST_F(StrengthenLayerTest, TheSilverWeighsTheItemByItsKind) {
+    // (200 + 20) × 4² × weight / 10: a sword weighs 10, a robe 12.
+    add(kRobe, 102, 3, 0);
+    const std::pair<uint32_t, const char*> cases[] = {{kSword, "3520"}, {kRobe, "4224"}};
+    for (const auto& [item, silver] : cases) {
+        enter(item);
+        layer->chooseMaterial(0);
+        EXPECT_EQ(text("mSilverNeed"), silver) << item;
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(StrengthenLayerTest, AShortMaterialOpensNoSecondShortageBoxBesideTheOneOfARefusal) {
+    standIns.clear();  // the shortage boxes themselves
+    player().getPlayerPropMap().clear();
+    enter(kSword);
+    engine::Node* running = engine::director().runningScene();
+    const auto boxes = [running] {
+        int count = 0;
+        for (const auto& child : running->children()) count += child->tag() == StrengthenLayer::kShortageTag;
+        return count;
+    };
+    layer->chooseMaterial(1);
+    ASSERT_EQ(boxes(), 1);
+    EXPECT_EQ(running->childByTag(StrengthenLayer::kShortageTag)->zOrder(), StrengthenLayer::kShortageTag);
+
+    // The box that the server's refusal opened stands far above, yet it is the one box too.
+    running->removeChildByTag(StrengthenLayer::kShortageTag);
+    screens().open("notEnough", {.id = 3001, .value = 20, .zOrder = 65400});
+    ASSERT_EQ(boxes(), 1);
+    layer->chooseMaterial(0);
+    EXPECT_EQ(boxes(), 1);
+}
+
 TEST_F(StrengthenLayerTest, StrengtheningWithoutAMaterialToastsOnceAndAShortMaterialOpensOneShortageBox) {
     enter(kSword);
     driver.clearSent();
@@ -154,6 +189,19 @@ TEST_F(StrengthenLayerTest, AnItemAtTheTopMakesTheNextFromItsRecipeAndOneWithout
     EXPECT_EQ(panelText("mMakeItemLayer", 3), "");
     EXPECT_EQ(text("mMaterialMakeName"), "(hidden)");
     EXPECT_TRUE(test::complained("getBaseItemMakeById")) << "the missing row shows the table box";
+}
+
+TEST_F(StrengthenLayerTest, TheMakePanelCountsTheLastStackOfTheRecipeAsOfTheMaterial) {
+    player().getPlayerPropMap() = {
+        {51011, {51011, 5101, 2}}, {51012, {51012, 5101, 1}}, {30011, {30011, 3001, 3}}, {30012, {30012, 3001, 1}}};
+    enter(kTopSword);
+    auto count = [this](const char* member) {
+        return static_cast<RubyNode*>(layer->boundMember(member))->getRubyNumLabelTTF()->string();
+    };
+    EXPECT_EQ(count("mMaterial"), "1");
+    EXPECT_EQ(count("mMaterialMake"), "1");
+    EXPECT_EQ(layer->shortage(StrengthenLayer::kShortMaterial), 3001);
+    EXPECT_EQ(layer->shortage(StrengthenLayer::kShortMakeProp), 0);
 }
 
 TEST_F(StrengthenLayerTest, ARefusedStrengthenCelebratesNothingAndEveryRebuildSetsTheTabs) {

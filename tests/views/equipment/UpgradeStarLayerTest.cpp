@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
+#include "data/tables/Table.h"
 #include "engine/base/Notifications.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/System.h"
@@ -70,9 +71,13 @@ TEST_F(UpgradeStarLayerTest, ThePanelShowsTheStarsThePropsAndTheValuesAfterTheNe
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{175}) << "the props are the server's to count";
 }
 
-TEST_F(UpgradeStarLayerTest, TheTopStarShowsTheTopStateSilentlyAndAsksToMakeANewItem) {
+TEST_F(UpgradeStarLayerTest, TheTopStarReportsTheMissingRowShowsTheTopStateAndAsksToMakeANewItem) {
     player().getPlayerItemMap()[kSword].starLevel = 5;
+    std::vector<std::string> reported;
+    tables::setMissingRowHandler([&](const std::string& title, const std::string&) { reported.push_back(title); });
     enter();
+    tables::setMissingRowHandler(nullptr);
+    EXPECT_EQ(reported, std::vector<std::string>{"base config"}) << "the sixth star's row, once";
     EXPECT_EQ(text("mTopOrNot"), "已升到最高星级");
     EXPECT_EQ(text("mPlayerSpiritNum"), "(hidden)");
     EXPECT_FALSE(layer->upgradeMenu()->isVisible());
@@ -124,6 +129,20 @@ TEST_F(UpgradeStarLayerTest, TheItemsPageShowsItsProgressToTheNextColourWhenTold
     driver.wait(0.7f);
     EXPECT_FLOAT_EQ(progress->scaleX(), 1.2f) << "star 2 is two fifths of three";
     EXPECT_EQ(flies, 1);
+}
+
+TEST_F(UpgradeStarLayerTest, BackOnTheStageThePanelShowsTheItemThePagerTurnsTo) {
+    playerItem robe{};
+    robe.playerItemId = kSword + 10;
+    robe.itemId = 102;
+    player().getPlayerItemMap()[robe.playerItemId] = robe;
+    enter();
+    layer->removeFromParent();
+    driver.step();
+    player().setEquipmentSelected(robe.playerItemId);  // as another workshop's pager leaves it
+    scene.addChild(layer);
+    driver.step(2);
+    EXPECT_EQ(layer->currentItem(), robe.playerItemId);
 }
 
 }  // namespace

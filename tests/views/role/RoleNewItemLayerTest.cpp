@@ -50,10 +50,20 @@ TEST_F(RoleNewItemLayerTest, OneNewItemFillsTheFirstCellAndTheButtonLeadsToTheRo
 }
 
 TEST_F(RoleNewItemLayerTest, SevenNewItemsFillTheSixCellsAndLeaveTheMenuAlone) {
-    // An id that the item list doesn't hold is passed over.
-    open({1, 99, 2, 3, 4, 5, 6, 7});
+    open({1, 2, 3, 4, 5, 6, 7});
     for (int cell = 1; cell <= RoleNewItemLayer::kCells; ++cell) EXPECT_EQ(shownIn(cell), static_cast<uint32_t>(cell));
     EXPECT_NE(popup->childByTag<engine::Menu>(RoleNewItemLayer::kMenuTag), nullptr);
+}
+
+TEST_F(RoleNewItemLayerTest, EachNewItemKeepsTheCellOfItsPlaceInTheList) {
+    // The second id is one the item list doesn't hold: its cell shows it with the default row, and the third id
+    // still goes to the third cell.
+    open({1, 99, 2});
+    EXPECT_TRUE(test::complained("base config"));
+    EXPECT_TRUE(test::complained("item/icon/0.png"));
+    EXPECT_EQ(shownIn(1), 1u);
+    EXPECT_EQ(shownIn(2), 99u);
+    EXPECT_EQ(shownIn(3), 2u);
 }
 
 TEST_F(RoleNewItemLayerTest, TouchesOutsideThePopupsButtonReachNothingBelow) {

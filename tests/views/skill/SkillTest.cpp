@@ -4,6 +4,7 @@
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
 #include "net/Dispatch.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/System.h"
@@ -82,8 +83,8 @@ TEST(SkillRulesTest, ThePageStartsAtTheRowAfterTheCurrentOneWithinItsRange) {
     EXPECT_FLOAT_EQ(skill::initialOffsetY(tops, 0, 1000, 480), -520) << "no skill yet: the top as well";
     EXPECT_FLOAT_EQ(skill::initialOffsetY(tops, 3, 1000, 480), -400);
     EXPECT_FLOAT_EQ(skill::initialOffsetY(tops, 2, 1000, 480), -520) << "kept within the page";
-    EXPECT_FLOAT_EQ(skill::initialOffsetY(tops, 5, 1000, 480), -200) << "every skill open: the last row";
-    EXPECT_FLOAT_EQ(skill::initialOffsetY(tops, 9, 1000, 480), -200);
+    EXPECT_FLOAT_EQ(skill::initialOffsetY(tops, 5, 1000, 480), -100) << "every skill open: the page's foot";
+    EXPECT_FLOAT_EQ(skill::initialOffsetY(tops, 9, 1000, 480), -100);
 }
 
 TEST(SkillRulesTest, TheUpgradeFliesToTheNodeJustLearnedOrToThePreviousSkillsLast) {
@@ -249,8 +250,25 @@ TEST_F(SkillScreenTest, TheReplyLocksTouchesFliesTheYueliAndMarksTheLevelInPlace
     driver.step();
     EXPECT_TRUE(layer->locked());
     EXPECT_NE(cell()->childByTag(SkillTableViewCell::kFirstFlyTag), nullptr) << "the yueli flies";
+    // Depths: the overlay's light above its bar, the panels, the tip and the flying yueli among the nodes.
+    engine::Node* overlay = layer->children().back();
+    ASSERT_EQ(overlay->zOrder(), SkillLayer::kOverlayZ);
+    for (const auto& child : overlay->children()) {
+        const bool holdsTheBar = !child->children().empty() && !dynamic_cast<engine::LayerColor*>(child.get());
+        const bool light = dynamic_cast<engine::Sprite*>(child.get()) != nullptr;
+        EXPECT_EQ(child->zOrder(), light ? SkillLayer::kOverlayZ : 0) << (holdsTheBar ? "the bar" : "the veil");
+    }
+    EXPECT_EQ(panel(12)->zOrder(), 0);
+    EXPECT_EQ(cell()->background()->childByTag(SkillTableViewCell::kTipTag)->zOrder(), 0);
+    EXPECT_EQ(cell()->childByTag(SkillTableViewCell::kFirstFlyTag)->zOrder(), 0);
     driver.wait(1.5f);
-    driver.wait(2.5f);
+    EXPECT_FALSE(driver.shows("+ 14")) << "the level-up panel waits for the overlay";
+    driver.wait(0.6f);
+    EXPECT_TRUE(std::ranges::none_of(layer->children(), [](const auto& child) {
+        return child->zOrder() == SkillLayer::kOverlayZ;
+    })) << "the overlay is gone";
+    EXPECT_TRUE(driver.shows("+ 14")) << "the level-up panel of the level learned";
+    driver.wait(1.9f);
     EXPECT_FALSE(layer->locked());
     EXPECT_EQ(node(1204)->scaleX(), 1) << "the tapped node is learned now";
     EXPECT_EQ(node(1205)->scaleX(), 2) << "the next level is the current one";
@@ -258,6 +276,26 @@ TEST_F(SkillScreenTest, TheReplyLocksTouchesFliesTheYueliAndMarksTheLevelInPlace
     EXPECT_EQ(tip->position(), node(1205)->position());
     EXPECT_EQ(static_cast<engine::Label*>(panel(12)->boundMember("mSkillLevel"))->string(), "Lv.4");
     EXPECT_EQ(cell()->childByTag(SkillTableViewCell::kFirstFlyTag), nullptr);
+}
+
+TEST_F(SkillScreenTest, ThePageStartsWithTheCurrentRowAtTheWindowsFoot) {
+    // Rows' first points stand at 2320, 1845, 1370, 895 and 420 on a page 2420 high.
+    const float window = engine::winSize().height;
+    struct Case {
+        uint16_t skills;
+        float offset;
+    };
+    for (const Case& c : std::vector<Case>{{1, window - 2420}, {3, -995}, {5, -100}}) {
+        std::vector<playerSkill> rows;
+        for (uint16_t id = 11; id < 11 + c.skills; ++id) rows.push_back({idOf(id), id, 2});
+        player().resetPlayer();
+        player().getPlayerRole() = {.playerId = kSelf, .npcId = 1, .roleLevel = 40};
+        receiveSkills(rows);
+        if (layer) layer->removeFromParent(true);
+        enter();
+        auto* tree = layer->childByTag<SkillTableViewDelegate>(SkillLayer::kTreeTag);
+        EXPECT_FLOAT_EQ(tree->getTableView()->contentOffset().y, c.offset) << c.skills << " skills";
+    }
 }
 
 TEST_F(SkillScreenTest, AReplyAfterARefusalCelebratesNothing) {
