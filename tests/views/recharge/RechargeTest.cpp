@@ -175,3 +175,28 @@ TEST(FirstRechargeTest, TheGetPrizeButtonFollowsTheGiftsStateAndAPaymentOnTheScr
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MakeSureFirstRechargeTest, OnItsEntryTheMenusAndTheButtonComeBeforeTheScreenAndGoBackWhenItLeaves) {
+    Player::sharedPlayer()->resetPlayer();
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    auto popup = MakeSureFirstRechargeLayer::createSelf(&scene, true);
+    ASSERT_NE(popup, nullptr);
+    driver.step();
+    auto* second = popup->childByTag<engine::Menu>(MakeSureFirstRechargeLayer::kSecondMenuTag);
+    ASSERT_NE(second, nullptr) << "the second menu is the layout's own child";
+    auto* menu = static_cast<engine::Menu*>(popup->boundMember("mMenu"));
+    auto* button = static_cast<engine::ControlButton*>(popup->boundMember("mDoBtn"));
+    EXPECT_EQ(menu->touchPriority(), -2222);
+    EXPECT_EQ(second->touchPriority(), -2220);
+    EXPECT_EQ(button->touchPriority(), -2220);
+    popup->removeFromParent(true);
+    for (const engine::TouchNode* node :
+         {static_cast<engine::TouchNode*>(menu), static_cast<engine::TouchNode*>(second),
+          static_cast<engine::TouchNode*>(button)})
+        EXPECT_EQ(node->touchPriority(), 10);
+}
+
+}  // namespace
