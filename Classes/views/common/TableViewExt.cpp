@@ -314,7 +314,7 @@ std::optional<int> stepTab(CallbackList& table, int current, int step, int count
     } else if (const float q = x + kStep * width - table.viewSize().width; step > 0 && q > 0) {
         table.setContentOffset({offset.x - q / 320 * width, offset.y});
     }
-    if (!table.cellAtIndex(next)) return std::nullopt;
+    // The tab is chosen even where the strip, dragged far, still leaves it out of view.
     return next;
 }
 

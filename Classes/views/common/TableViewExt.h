@@ -173,5 +173,5 @@ private:
 engine::Ref<CallbackList> makeList(engine::Node& area, ListSpec spec);
 
 /// The arrows beside a strip of tabs: from tab `current` of `count` to the one beside it (`step` -1 or 1), the strip
-/// scrolled to bring it in; the tab to choose, or none past either end or while that tab is still off the strip.
+/// scrolled to bring it in; the tab to choose, or none past either end.
 std::optional<int> stepTab(CallbackList& table, int current, int step, int count);

@@ -59,8 +59,7 @@ bool asksFirst(uint32_t targetPower, uint32_t ownPower) {
 }
 
 int robsLeft() {
-    const auto& counters = player().getPlayerCdNumMap();
-    return counters.contains(kRobCounter) ? player().getCdRestTimes(kRobCounter) : 0;
+    return player().getCdRestTimes(kRobCounter);
 }
 
 RobResult robResult(bool won, const std::vector<fightPrize>& prizes) {

@@ -26,7 +26,7 @@ inline constexpr uint32_t kRobFightType = 7;
 std::string_view rateWord(uint8_t rate);
 /// Whether robbing a target of that power is asked about first: its power above 1.3 times one's own.
 bool asksFirst(uint32_t targetPower, uint32_t ownPower);
-/// The robs left today; a role without the counter has none.
+/// The robs left today; -1 while the role has no rob counter.
 int robsLeft();
 
 /// The box after a rob: tip 3 with the count of the first prize's first prop, tip 4 for a won fight that took

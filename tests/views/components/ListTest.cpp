@@ -290,3 +290,27 @@ TEST(TrackerTest, ATapAfterAShortDragFiresAndAfterALongerOneIsIgnoredOnce) {
 }
 
 }  // namespace
+
+TEST(ListTest, AnArrowChoosesTheNextTabEvenWhenOneStepLeavesItOutOfView) {
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    auto area = engine::make<engine::Node>();
+    area->setContentSize({engine::winSize().width, 56});
+    scene.addChild(area);
+    auto strip = makeList(
+        *area,
+        {.count = [] { return 20; }, .cellSize = {60, 56}, .fill = [](engine::TableViewCell&, int) {}, .across = true});
+    driver.step();
+    const float width = engine::winSize().width;
+    struct Case {
+        int current, step;
+        float offset;  ///< tab `current` dragged far out of view, each way
+    };
+    for (const Case c : {Case{2, 1, -600}, Case{12, -1, -800}}) {
+        SCOPED_TRACE(c.current);
+        strip->setContentOffset({c.offset, 0});
+        ASSERT_FALSE(strip->cellAtIndex(c.current + c.step));
+        EXPECT_EQ(stepTab(*strip, c.current, c.step, 20), c.current + c.step);
+        EXPECT_FLOAT_EQ(strip->contentOffset().x, c.offset - c.step * 0.1875f * width) << "one step of the strip";
+    }
+}

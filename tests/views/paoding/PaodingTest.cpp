@@ -205,11 +205,11 @@ TEST_F(PaodingTest, TargetsShowTheirRowsAndHideTheRest) {
     EXPECT_TRUE(driver.shows("暂时没有可抢夺的玩家"));
 }
 
-TEST_F(PaodingTest, WithoutARobCounterNoRobsAreLeft) {
+TEST_F(PaodingTest, WithoutARobCounterTheRobsLeftShowTheModelsNoRecord) {
     player().getPlayerCdNumMap().erase(31);
     PlayerListLayer& shown = targets();
     offer(kThree);
-    EXPECT_EQ(shown.robsLeftLabel()->string(), "0");
+    EXPECT_EQ(shown.robsLeftLabel()->string(), "-1");
 }
 
 TEST_F(PaodingTest, AFarStrongerTargetIsAskedAboutFirst) {
