@@ -145,7 +145,8 @@ void ActivityLoginCell::onGetBtn(engine::Node*) {
     request.execute();
 }
 
-void ActivityLoginTopCell::onEnter() {
+void ActivityLoginTopCell::onLayoutLoaded() {
+    Screen::onLayoutLoaded();
     if (LoginPrizeLayer::activityId != 0) fill();
 }
 

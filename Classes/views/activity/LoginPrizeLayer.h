@@ -54,7 +54,7 @@ public:
     void fill();
 
 protected:
-    void onEnter() override;
+    void onLayoutLoaded() override;
 };
 
 /// The list of the panel: the header, then the steps in numeric order.

@@ -255,6 +255,15 @@ TEST_F(LoginPanelTest, AStepOfMorePrizesThanSlotsShowsThreeAndKeepsItsMark) {
     EXPECT_TRUE(button(*cell)->isEnabled());
 }
 
+TEST_F(LoginPanelTest, TheHeaderCellIsFilledOnceItsLayoutIsReadBeforeItIsShown) {
+    LoginPrizeLayer::activityId = 101;
+    auto cell = loadScreen<ActivityLoginTopCell>("ActivityLoginTopCell.ccbi", nullptr, false);
+    ASSERT_NE(cell, nullptr);
+    const tables::baseActivity& row = tables::BaseActivity::sharedBaseActivity().getBaseActivityById(101);
+    EXPECT_EQ(cell->childByTag<engine::Label>(1)->string(), row.activityTitle);
+    EXPECT_EQ(cell->childByTag<engine::Label>(2)->string(), row.activityDesc);
+}
+
 }  // namespace
 
 namespace {
