@@ -19,6 +19,7 @@
 #include "views/components/Pictures.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/menu/MenuNode.h"
 #include "views/role/RoleRules.h"
 
 namespace {

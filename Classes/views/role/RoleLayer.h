@@ -16,6 +16,8 @@
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
 
+class MenuNode;
+
 /// One equipment slot: the item's icon in its frame and its level, or the slot's empty picture.
 class ItemCell : public Screen<engine::Node> {
 public:
@@ -105,7 +107,7 @@ private:
     engine::Ref<engine::Label> mSkillName, mSkillLevel;
     engine::Ref<engine::Label> mBeautyName, mBeautyLevel;
     engine::Ref<engine::Label> mTechName, mTechLevel;
-    engine::Ref<engine::Node> mBottomMenu;
+    engine::Ref<MenuNode> mBottomMenu;  ///< the shared menu strip along the foot
     engine::Ref<engine::Sprite> mBeautyNode;
 };
 

@@ -311,12 +311,12 @@ TEST_F(BeautyHubTest, TheRescueTabFollowsTheModelFromItsEntryAndActsOnTheBeautyO
     EXPECT_FALSE(tab->boundMember("mInfoLayer")->isVisible());
 }
 
-TEST(BeautyRescueListTest, PagesAreTheWindowWideAndTheirDotsStandOverItsMiddleAtEveryPhoneSize) {
+TEST(BeautyRescueListTest, PagesAreTheWindowWideAndTheirDotsStandOverItsMiddleClearOfTheDetailAtEveryPhoneSize) {
     // The list's area is narrower than the window and of the window's height: neither gives the pages or the dots.
     struct Case {
         int width, height;
     };
-    for (const Case c : {Case{320, 480}, Case{720, 1600}}) {
+    for (const Case c : {Case{320, 480}, Case{768, 1024}, Case{720, 1600}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         Player& player = *Player::sharedPlayer();
         player.resetPlayer();
@@ -342,6 +342,10 @@ TEST(BeautyRescueListTest, PagesAreTheWindowWideAndTheirDotsStandOverItsMiddleAt
         EXPECT_FLOAT_EQ(list.bar()->position().x, window.width * 0.5f);
         EXPECT_FLOAT_EQ(list.bar()->position().y, window.height * 0.35f);
         EXPECT_EQ(list.bar()->width(), 20);
+
+        const engine::Rect detail = tab->boundMember("mInfoLayer")->worldBox();
+        for (const auto& each : list.bar()->childByTag(TableViewBar::kMenuTag)->children())
+            EXPECT_FALSE(each->worldBox().intersects(detail)) << "a dot under the detail panel";
 
         // The second dot turns one page of the window's width.
         engine::Node* dot = list.bar()->childByTag(TableViewBar::kMenuTag)->childByTag(2);

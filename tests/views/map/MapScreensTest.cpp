@@ -4,6 +4,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
+#include "engine/settings/Settings.h"
 #include "engine/timeline/Timeline.h"
 #include "net/protocol/messages/DailyMission.h"
 #include "net/protocol/messages/Items.h"
@@ -585,5 +586,62 @@ TEST_F(MapScreensTest, ReachingAChapterBlockOnTheWorldMapOpensThatChapter) {
         EXPECT_EQ(chapterMap->childByTag(MapScene::kWalkTag), nullptr);
     }
 }
+
+/// The chapter map at the phone sizes the game must fit, the menu strip's function panel left open.
+class ChapterMapOnPhones : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    ChapterMapOnPhones() {
+        player.getPlayerRole().npcId = 1;
+        player.setMapIdOpen(1111);
+        auto maps = player.getPlayerMapMap();
+        maps[1110] = {.playerMapId = 11011, .mapId = 1110, .mapStar = 2};
+        player.setPlayerMapMap(std::move(maps));
+        player.setChapterIdSelected(1);
+        TiledLayer::needAppend = false;
+        engine::settings().setBool(MenuNode::kShowMenuKey, true);
+    }
+    ~ChapterMapOnPhones() override {
+        engine::settings().remove(MenuNode::kShowMenuKey);
+        player.resetPlayer();
+    }
+
+    test::Driver driver{{.width = GetParam().first, .height = GetParam().second}};
+    Player& player = *Player::sharedPlayer();
+};
+
+TEST_P(ChapterMapOnPhones, EverySectionAndTheWayBackTakeTheirTapsBesideTheOpenPanel) {
+    auto scene = MapScene::create();
+    engine::director().replaceScene(scene);
+    driver.step(2);
+    driver.wait(0.2f);  // the strip has put its panel open
+    auto* layer = scene->childByTag<MapLayer>(MapScene::kMapLayerTag);
+    ASSERT_NE(layer, nullptr);
+    auto* strip = dynamic_cast<MenuNode*>(layer->boundMember("mBottomMenu"));
+    ASSERT_TRUE(strip && strip->otherMenu());
+    ASSERT_FLOAT_EQ(strip->otherMenu()->scaleX(), 1) << "the panel is open";
+    const engine::Rect panel = strip->otherMenu()->worldBox();
+    auto* page = dynamic_cast<ChapterTableViewCell*>(layer->chapters()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(page, nullptr);
+
+    // A page of twelve won sections: each tap at a button's middle opens that section's popup.
+    for (int tag = 1; tag <= ChapterTableViewCell::kSections; ++tag) page->showSection(*page->section(tag), 1110);
+    for (int tag = 1; tag <= ChapterTableViewCell::kSections; ++tag) {
+        SectionNode& section = *page->section(tag);
+        EXPECT_FALSE(section.worldBox().intersects(panel)) << "section " << tag << " under the panel";
+        driver.tapAt(section.enterButton()->worldBox().center());
+        driver.step();
+        const int popup = ChapterTableViewCell::kPopupTagBase + tag;
+        EXPECT_NE(page->childByTag(popup), nullptr) << "section " << tag << " took no tap";
+        page->removeChildByTag(popup);
+    }
+    ASSERT_TRUE(driver.tap("返回"));
+    EXPECT_TRUE(driver.waitForScene(scene_id::kHome, 5)) << "the way back took no tap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ChapterMapOnPhones,
+                         testing::Values(std::pair{320, 480}, std::pair{768, 1024}, std::pair{720, 1600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

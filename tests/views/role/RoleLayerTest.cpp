@@ -4,13 +4,16 @@
 #include "engine/base/Notifications.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
+#include "engine/settings/Settings.h"
 #include "net/protocol/messages/Items.h"
 #include "services/script/FormulaUtils.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/menu/MenuNode.h"
 #include "views/role/RoleLayer.h"
 
 namespace {
@@ -256,5 +259,54 @@ TEST_F(RoleLayerTest, TheSceneMakesItsLayerOnceThoughItIsEnteredAgain) {
     for (const auto& child : roleScene->children()) layers += dynamic_cast<RoleLayer*>(child.get()) ? 1 : 0;
     EXPECT_EQ(layers, 1u);
 }
+
+/// The role screen at the phone sizes the game must fit, the menu strip's function panel left open.
+class RoleScreenOnPhones : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    RoleScreenOnPhones() {
+        Player::sharedPlayer()->resetPlayer();
+        Player::sharedPlayer()->getPlayerRole().npcId = 1;
+        engine::settings().setBool(MenuNode::kShowMenuKey, true);
+    }
+    ~RoleScreenOnPhones() override {
+        engine::settings().remove(MenuNode::kShowMenuKey);
+        Player::sharedPlayer()->resetPlayer();
+    }
+
+    test::Driver driver{{.width = GetParam().first, .height = GetParam().second}};
+};
+
+TEST_P(RoleScreenOnPhones, TheFootIsTheSharedStripAndItsOpenPanelCoversNothingOfTheScreen) {
+    auto layer = RoleLayer::createSelf(&driver.newScene(), true);
+    ASSERT_TRUE(layer);
+    driver.step();
+    driver.wait(0.2f);  // the strip has put its panel open
+    auto* strip = dynamic_cast<MenuNode*>(layer->boundMember("mBottomMenu"));
+    ASSERT_TRUE(strip && strip->otherMenu()) << "the shared menu strip";
+    ASSERT_FLOAT_EQ(strip->otherMenu()->scaleX(), 1) << "the panel is open";
+    const engine::Rect panel = strip->otherMenu()->worldBox();
+
+    std::vector<std::pair<std::string, engine::Node*>> needed;
+    for (int tag = RoleLayer::kSkillEntry; tag <= RoleLayer::kTechEntry; ++tag)
+        needed.emplace_back("entry " + std::to_string(tag), layer->skillMenu()->childByTag(tag));
+    for (int position = 1; position <= RoleLayer::kSlots; ++position)
+        needed.emplace_back("slot " + std::to_string(position), layer->slot(position));
+    for (const char* member : {"mSkillName", "mBeautyName", "mTechName", "powerLabelTTF", "hp", "attack", "defence",
+                               "crit", "uncrit", "hit", "unhit", "block", "unblock"})
+        needed.emplace_back(member, layer->boundMember(member));
+    needed.emplace_back("the way back", driver.findText("返回"));
+    for (const auto& [name, node] : needed) {
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_FALSE(node->worldBox().intersects(panel)) << name << " under the panel";
+    }
+    ASSERT_TRUE(driver.tap("返回"));
+    EXPECT_TRUE(driver.waitForScene(scene_id::kHome, 5)) << "the way back took no tap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RoleScreenOnPhones,
+                         testing::Values(std::pair{320, 480}, std::pair{768, 1024}, std::pair{720, 1600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
