@@ -109,7 +109,7 @@ void BeautyMood::initData(uint64_t playerBeautyId) {
     if (mSkillSprite) showPicture(*mSkillSprite, BaseDataUtils::getSkillIconNameByNo(skill.iconNo));
     if (mSkillDescNodeContainer) mSkillDescNodeContainer->removeAllChildren();
     fillContainer(mSkillDescNodeContainer, 8,
-                  formatText(_("<font color=\"orange\">招式描述</font>  %s"), escapeMarkup(skill.description)));
+                  formatText(_("<font color=\"orange\">招式描述</font>  %s"), skill.description));
     if (mSkillCdNodeContainer) mSkillCdNodeContainer->removeAllChildren();
     fillContainer(mSkillCdNodeContainer, 8,
                   formatText(_("<font color=\"orange\">发招间隔</font>  <font color=\"green\">%d</font> 回合 "),

@@ -77,6 +77,8 @@ TEST_F(BeautyPopupsTest, TheRoleScreensOpenerShowsTheBeautyOfTheFull64BitIdAndAT
     EXPECT_EQ(text(*popup, "mBeautyMoonLabelTTFNext"), "100");
     EXPECT_EQ(text(*popup, "mMoodAddValue"), "+10");
     EXPECT_EQ(inside(*popup, "mSkillCdNodeContainer"), "发招间隔  3 回合 ");
+    // The description is mark-up of the skill table, shown as such.
+    EXPECT_EQ(inside(*popup, "mSkillDescNodeContainer"), "招式描述  胡笳一曲, 敌军攻击下降。");
     // A negative fraction: 15 per cent into the formula, both values negated.
     EXPECT_EQ(inside(*popup, "mSkillEffectNodeContainer"), "敌方攻击 -195% → -215%");
     auto* prop = dynamic_cast<PropNode*>(popup->boundMember("mPropNode"));
