@@ -11,6 +11,7 @@
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
+#include "services/script/FormulaUtils.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Scene.h"
@@ -264,6 +265,46 @@ TEST_F(BeautyHubTest, WithNoCatchLeftTheBoxOffersTheTokenAndATakenCandidBeautyOn
     EXPECT_TRUE(driver.sentNumbers().empty());
     EXPECT_EQ(test::onScene<MessageBoxLayer>(), nullptr);
     EXPECT_TRUE(dialog->card(1)->boundMember("mSystemBeatyNode")->childByTag(2)->isVisible());
+}
+
+TEST_F(BeautyHubTest, TheCatchDialogHoldsItsPrioritiesWhileOnTheStageAndTakesTheCandidBeautyForGold) {
+    BaseScene& scene = driver.newScene();
+    engine::Ref<BeatyCatchLayer> dialog = BeatyCatchLayer::createSelf(&scene, true);
+    driver.wait(0.3f);
+    EXPECT_EQ(text(*dialog, "mNeedSilverLabelTTF"), std::to_string(FormulaUtils::refreshBeautySilver()));
+    auto priority = [](engine::Node* node) { return dynamic_cast<engine::TouchNode&>(*node).touchPriority(); };
+    engine::Node* change = dialog->boundMember("mChangeControlButton");
+    engine::Node* menu = dialog->boundMember("mMenu");
+    engine::Node* button = dialog->card(2)->boundMember("mButton");
+    EXPECT_EQ(priority(change), -129);
+    EXPECT_EQ(priority(menu), -129);
+    EXPECT_EQ(priority(button), -130);
+
+    SCmd513 list;
+    list.playerBeautyInfoRow = {{kRival, "赵云", 0, 30, idOf(14, kRival), 36000, 28}};
+    engine::post(SCmd513::kNotification, list);
+    engine::Node* name = dialog->card(2)->boundMember("mPlayerNameLabelTTF");
+    engine::Node* level = dialog->card(2)->boundMember("mPlayerLevelLabelTTF");
+    EXPECT_FLOAT_EQ(level->position().x, name->position().x + name->contentSize().width) << "right after the name";
+    EXPECT_EQ(text(*dialog->card(2), "mZhanliLabelTTF"), "36000");
+
+    // Not yet taken: the box names the day's price, and its confirm asks for her.
+    EXPECT_EQ(text(*dialog->card(1), "mGoldBuyNeedLabelTTF"), std::to_string(FormulaUtils::buyBeautyGold()) + "/天");
+    dialog->card(1)->select(nullptr);
+    driver.clearSent();
+    confirmBox("花费 " + std::to_string(FormulaUtils::buyBeautyGold()) + " 金币, 让小西施陪伴你一天吗?");
+    driver.step();
+    CCmd147 take;
+    take.beautyId = kCandid;
+    EXPECT_TRUE(driver.sentLast(take));
+    EXPECT_EQ(test::onScene<MessageBoxLayer>(), nullptr);
+
+    dialog->back(nullptr);
+    EXPECT_EQ(priority(change), 1);
+    EXPECT_EQ(priority(menu), 1);
+    EXPECT_EQ(priority(button), 1);
+    engine::post(SCmd513::kNotification, SCmd513{});
+    EXPECT_TRUE(dialog->card(2)->isVisible()) << "no longer listening";
 }
 
 TEST_F(BeautyHubTest, TheRescueTabFollowsTheModelFromItsEntryAndActsOnTheBeautyOnShow) {
