@@ -36,6 +36,7 @@
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/TransitionScene.h"
+#include "views/store/NotEnoughMessageBoxLayer.h"
 
 namespace {
 
@@ -148,8 +149,11 @@ void wireHooks() {
     };
     // The not-enough box is filled from the server's message: the prop it names, the code and the text.
     hooks.notEnough = [](const SCmd1& message) {
-        screens().open("notEnough",
-                       {.id = message.id, .value = message.code, .text = message.content, .zOrder = 65400});
+        screens().open("notEnough", {.id = message.id,
+                                     .value = message.code,
+                                     .kind = NotEnoughMessageBoxLayer::kFromRefusal,
+                                     .text = message.content,
+                                     .zOrder = 65400});
     };
     hooks.prizeWords = {
         .translate = [](std::string_view key) { return _(key); },

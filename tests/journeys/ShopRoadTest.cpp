@@ -131,6 +131,15 @@ TEST_F(ShopRoad, ALackingPropIsExchangedForOrFoundWhereItDrops) {
     (void)test::complained("scene/map.jpg");  // the scene's picture that the sample pack leaves out
 }
 
+TEST_F(ShopRoad, ARefusalWithoutTextLeavesTheBoxWithoutText) {
+    play("veteran1");
+    enterGame("veteran1");
+    lack(kStone, "");
+    auto* box = waitForNode<NotEnoughMessageBoxLayer>();
+    ASSERT_NE(box, nullptr) << shown();
+    EXPECT_EQ(box->message()->string(), "") << "the server's text, empty, not the box's own";
+}
+
 TEST_F(ShopRoad, TheVeteranBuysFromTheSecretShopAndRefreshesIt) {
     play("veteran1");
     enterGame("veteran1");

@@ -68,6 +68,8 @@ std::optional<engine::Value::Dictionary> RechargeHelper::order(const SCmd631& re
     } else if (remembered > 0 && remembered < 256 && goods.hasRow(static_cast<uint8_t>(remembered))) {
         goodsId = remembered;
     } else {
+        // The lookup tells the player of the missing package; there is nothing to pay for.
+        goods.getBaseGoodsById(static_cast<uint32_t>(remembered));
         return std::nullopt;
     }
     const tables::baseGoods& row = goods.getBaseGoodsById(static_cast<uint32_t>(goodsId));

@@ -33,7 +33,7 @@ public:
     /// The text the server keeps with an order: the platform type, the platform account and the last server.
     static std::string paramExt();
     /// The payment order of a reply, priced by the package the reply names when the goods table has it, else by the
-    /// one remembered; none when neither has a row.
+    /// one remembered; none, with the goods table's own complaint, when neither has a row.
     static std::optional<engine::Value::Dictionary> order(const SCmd631& reply, int remembered);
 
 private:

@@ -193,8 +193,9 @@ void RechargeLayer::endOrder() {
 
 void RechargeLayer::onDetailBtn(engine::Node*) {
     buttonSound();
-    auto* scene = dynamic_cast<BaseScene*>(engine::director().runningScene());
-    if (scene && scene->getSceneID() == kFirstRechargeScene) {
+    // Opened from the first-recharge screen: the scene it came from is the one asked for.
+    engine::Scene* scene = engine::director().runningScene();
+    if (scene && scene->tag() == kFirstRechargeScene) {
         removeFromParent(true);
         return;
     }

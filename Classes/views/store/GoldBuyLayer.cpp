@@ -77,12 +77,14 @@ void GoldBuyLayer::onLayoutLoaded() {
 }
 
 void GoldBuyLayer::onEnter() {
-    stage().modal(kTouchPriority, {mBottumMenu.get()});
+    // The menu and the stepper rest at 1 off the stage, whatever they had before.
+    stage().modal(kTouchPriority, {});
+    if (mBottumMenu) mBottumMenu->setTouchPriority(kTouchPriority);
+    if (mStepper) mStepper->setTouchPriority(kTouchPriority);
     stage().onLeave([this] {
         if (mStepper) mStepper->setTouchPriority(1);
         if (mBottumMenu) mBottumMenu->setTouchPriority(1);
     });
-    if (mStepper) mStepper->setTouchPriority(kTouchPriority);
     stage().observe(&GoldBuyLayer::onBack264, this);
     stage().observe(&GoldBuyLayer::onBack121, this);
     stage().observe(&GoldBuyLayer::onBack122, this);

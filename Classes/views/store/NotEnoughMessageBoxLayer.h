@@ -39,6 +39,8 @@ public:
     static constexpr int kPanelTag = 1;
     static constexpr uint8_t kRobCounter = 31;
     static constexpr uint32_t kNoRobsLeftTip = 47;
+    /// The opener's kind for a box opened by the server's refusal, whose text replaces the built one, empty or not.
+    static constexpr int64_t kFromRefusal = 1;
 
     static engine::Ref<NotEnoughMessageBoxLayer> createSelf(engine::Node* parent, bool add, int zOrder = 0);
 

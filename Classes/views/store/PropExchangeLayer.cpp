@@ -46,7 +46,9 @@ engine::Node* PropExchangeLayer::chosenPart() const {
 }
 
 void PropExchangeLayer::onEnter() {
-    stage().modal(kTouchPriority, {mMenu.get()});
+    // The menu rests at 10 off the stage, whatever it had before.
+    stage().modal(kTouchPriority, {});
+    if (mMenu) mMenu->setTouchPriority(kTouchPriority);
     stage().onLeave([this] {
         if (mMenu) mMenu->setTouchPriority(10);
     });

@@ -71,13 +71,14 @@ void registerStore(ScreenRegistry& registry) {
         const engine::Size window = engine::winSize();
         dialog->enter(args.point.value_or(engine::Vec2{window.width / 2, window.height / 2}));
     });
-    // The prop lacking (id), the refusal's code (value) and its text (text), which replaces the built one when given.
+    // The prop lacking (id); from the server's refusal (kind `kFromRefusal`) also its code (value) and its text (text),
+    // which replaces the built one.
     registry.opener("notEnough", [](const OpenArgs& args) {
         engine::Node* parent = parentOf(args);
         if (!parent) return;
         auto box = NotEnoughMessageBoxLayer::createSelf(parent, true, args.zOrder);
         if (!box) return;
-        if (args.text.empty()) return box->initWithId(static_cast<uint16_t>(args.id));
+        if (args.kind != NotEnoughMessageBoxLayer::kFromRefusal) return box->initWithId(static_cast<uint16_t>(args.id));
         SCmd1 message;
         message.code = static_cast<int16_t>(args.value);
         message.content = args.text;

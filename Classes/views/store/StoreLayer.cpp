@@ -204,7 +204,8 @@ void StoreLayer::showGold() {
 void StoreLayer::initBottomTable(int shopTypeId) {
     if (!mBottomTable) return;
     if (!goods()) {
-        auto list = BottomTableViewDelegate::create(mBottomTable->contentSize());
+        const engine::Size window = engine::winSize();
+        auto list = BottomTableViewDelegate::create({window.width, window.height - kTopHeight - kBottomHeight});
         list->setTag(kListTag);
         list->setAnchor({0, 0});
         list->setPosition(0, 0);

@@ -187,7 +187,7 @@ void TechLayer::playAnimation() {
         auto star = engine::Sprite::create();
         showPicture(*star, kStarFrame);
         star->setPosition(start);
-        addChild(star, 2, kFirstStarTag + i);
+        addChild(star, 0, kFirstStarTag + i);
         const float wait = 0.25f * static_cast<float>(i);
         const engine::Vec2 there = kFirstFlight[static_cast<size_t>(i)];
         const engine::Vec2 back = kSecondFlight[static_cast<size_t>(i)];

@@ -10,6 +10,7 @@
 #include "net/protocol/requests/Missions.h"
 #include "services/animation/AnimationManager.h"
 #include "services/audio/AudioManager.h"
+#include "services/config/Layout.h"
 #include "services/text/Catalogue.h"
 #include "services/text/Format.h"
 #include "services/utils/BaseDataUtils.h"
@@ -24,8 +25,18 @@ constexpr char kClosedFrame[] = "tech/unopen/1.png";
 constexpr char kBreakthroughFrame[] = "tech/chong.png";
 constexpr engine::Rect kTouchArea{{-30, -30}, {60, 60}};
 constexpr float kLevelRadius = 0.3f;
+// The page dots: centred across, this share of the window's height up.
+constexpr float kBarHeightShare = 0.12f;
 // The tip's parts.
-enum TipPart { kFirstName = 1, kFirstValue = 2, kCost = 6, kNeedCaption = 7, kNeedValue = 8, kNeedTail = 9 };
+enum TipPart {
+    kFirstName = 1,
+    kFirstValue = 2,
+    kCost = 6,
+    kNeedCaption = 7,
+    kNeedValue = 8,
+    kNeedTail = 9,
+    kBackground = 10
+};
 constexpr int kRate = 8;
 
 tech::Standing now() {
@@ -66,6 +77,16 @@ void showBonus(engine::Node* variant, const Json::Value& bonus) {
     }
 }
 
+/// A tip's background, drawn at half size and mirrored across so that it opens away from its node: up as well for the
+/// breakthrough's tip, which stands above its node.
+void turnBackground(engine::Node* variant, bool up) {
+    engine::Node* background = variant ? variant->childByTag(kBackground) : nullptr;
+    if (!background) return;
+    const ContentScaleFactors factors = contentScaleFactors();
+    background->setScaleX(-0.5f * factors.width);
+    background->setScaleY((up ? -0.5f : 0.5f) * factors.height);
+}
+
 }  // namespace
 
 // ---- the tip ----
@@ -89,6 +110,7 @@ void PropertyNode::initData(uint16_t techId, uint32_t level) {
     const auto id = static_cast<uint8_t>(techId);
     if (level >= 1) {
         setAnchor({1, 1});
+        turnBackground(levelTip, false);
         const auto& levels = tables::BaseTechLevel::sharedBaseTechLevel().getBaseTechLevelByTechId(id);
         const auto row = levels.find(static_cast<uint8_t>(level));
         const tables::baseTechLevel blank{};
@@ -102,6 +124,7 @@ void PropertyNode::initData(uint16_t techId, uint32_t level) {
         return;
     }
     setAnchor({1, 0});
+    turnBackground(breakthroughTip, true);
     const tables::baseTech& row = tables::BaseTech::sharedBaseTech().getBaseTechById(id);
     showBonus(breakthroughTip, row.addition);
     setLabel(breakthroughTip, kCost, formatText("-%d", row.nextCost));
@@ -198,6 +221,14 @@ void TechTableViewCell::initTech(int index) {
     }
 }
 
+void TechTableViewCell::onEnter() {
+    stage().observe(kInitTechCell, [this] { initTechCell(); });
+}
+
+void TechTableViewCell::initTechCell() {
+    initTech(mIndex);
+}
+
 void TechTableViewCell::onTechBtn(engine::Node* sender) {
     const playerTech& stored = Player::sharedPlayer()->getPlayerTech();
     // The next level is the stored one's, counted wide: a pushed level may be the field's highest.
@@ -249,8 +280,12 @@ void TechTableViewDelegate::initTableView() {
                                  },
                              .paged = true,
                              .name = kTechListName,
-                             .across = true});
-    if (!mPages.empty()) mList->moveToPage(static_cast<uint16_t>(mPages.size()), window, 0);
+                             .across = true,
+                             .barHeight = window.height * kBarHeightShare});
+    if (mPages.empty()) return;
+    const auto last = static_cast<uint16_t>(mPages.size());
+    if (TableViewBar* bar = mList->bar()) bar->onChangedOver(last);
+    mList->moveToPage(last, window, 0);
 }
 
 void TechTableViewDelegate::onEnter() {

@@ -15,6 +15,7 @@
 inline constexpr char kTechListName[] = "TABLEVIEWEXT_TECH_EVENT";
 inline constexpr char kClickTechEvent[] = "CLICK_TECH_EVENT";
 inline constexpr char kTechNewCell[] = "TECHNEWCELL";
+inline constexpr char kInitTechCell[] = "INITTECHCELL";
 inline constexpr char kTechFramesSheet[] = "ui_scene/tech.plist";
 
 /// The tip beside the next step: a level's bonus, cost and role level (variant 1), or the breakthrough's completion
@@ -44,6 +45,8 @@ public:
     void initTech(int index);
     void onTechBtn(engine::Node* sender);
     void onLevelUpBtn(engine::Node* sender);
+    /// Builds its page again.
+    void initTechCell();
 
     uint8_t tech() const { return mTech; }
     int index() const { return mIndex; }
@@ -55,6 +58,7 @@ public:
 
 protected:
     void parts(LayoutParts& parts) override;
+    void onEnter() override;
 
 private:
     engine::Ref<engine::Node> mBgNode;

@@ -64,6 +64,7 @@ private:
 class VipLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kTouchPriority = -192;
+    static constexpr int kLeftPriority = 0;  // what the controls are given when the screen leaves the stage
     static constexpr int kListTag = 1000;
     static constexpr int kChosenOffset = 10;
 

@@ -112,8 +112,9 @@ TEST_F(RechargeTest, AReplyIsPricedByThePackageItNamesElseByTheRememberedOne) {
     const auto remembered = RechargeHelper::order(reply(99), 5);
     ASSERT_TRUE(remembered);
     EXPECT_EQ(remembered->at("price").asInt(), 648);
+    EXPECT_TRUE(test::takeComplaints().empty()) << "probing the reply's package is silent";
     EXPECT_FALSE(RechargeHelper::order(reply(99), 98)) << "no package at all: nothing to pay";
-    EXPECT_TRUE(test::takeComplaints().empty()) << "probing a package is silent";
+    EXPECT_TRUE(test::complained("base config")) << "the goods table tells of the missing package";
 }
 
 TEST_F(RechargeTest, OpeningAgainBringsTheSamePanelToTheFrontAndTheCloseAndDetailButtons) {
@@ -124,12 +125,33 @@ TEST_F(RechargeTest, OpeningAgainBringsTheSamePanelToTheFrontAndTheCloseAndDetai
     int panels = 0;
     for (const auto& child : scene.children()) panels += dynamic_cast<RechargeLayer*>(child.get()) ? 1 : 0;
     EXPECT_EQ(panels, 1);
+}
 
-    // On the first-recharge scene the detail button closes the panel.
-    scene.setSceneID(RechargeLayer::kFirstRechargeScene);
-    ASSERT_TRUE(driver.tap("首充礼包"));
-    driver.step();
-    EXPECT_EQ(scene.childByTag(RechargeLayer::kTag), nullptr);
+TEST_F(RechargeTest, TheDetailButtonClosesThePanelOnTheSceneTaggedAsTheFirstRechargeElseOpensThatScene) {
+    // The scene manager tags a scene with the menu that opened it; the tag is what tells.
+    struct Case {
+        int tag;
+        int sceneId;
+        bool closes;
+    };
+    for (const Case& c : {Case{RechargeLayer::kFirstRechargeScene, 10, true}, Case{10, 10, false}}) {
+        SCOPED_TRACE(c.tag);
+        BaseScene& running = driver.newScene();
+        running.setTag(c.tag);
+        running.setSceneID(c.sceneId);
+        screens().open("recharge", {.id = RechargeLayer::kTag});
+        driver.step();
+        const engine::Weak<BaseScene> stays(&running);
+        ASSERT_TRUE(driver.tap("首充礼包"));
+        driver.step(3);
+        const bool kept = stays.get() && &driver.scene() == stays.get();
+        if (c.closes) {
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(running.childByTag(RechargeLayer::kTag), nullptr);
+        } else {
+            EXPECT_FALSE(kept) << "scene 233 opens";
+        }
+    }
 }
 
 }  // namespace
@@ -150,6 +172,31 @@ TEST(FirstRechargeTest, TheGetPrizeButtonFollowsTheGiftsStateAndAPaymentOnTheScr
                                            {{}, true, Action::AskState},
                                            {{{1, 2}}, true, Action::AskState}})
         EXPECT_EQ(first_recharge::getPrizeAction(c.gift, c.bought), c.action) << c.gift.size() << c.bought;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MakeSureFirstRechargeTest, OnItsEntryTheMenusAndTheButtonComeBeforeTheScreenAndGoBackWhenItLeaves) {
+    Player::sharedPlayer()->resetPlayer();
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    auto popup = MakeSureFirstRechargeLayer::createSelf(&scene, true);
+    ASSERT_NE(popup, nullptr);
+    driver.step();
+    auto* second = popup->childByTag<engine::Menu>(MakeSureFirstRechargeLayer::kSecondMenuTag);
+    ASSERT_NE(second, nullptr) << "the second menu is the layout's own child";
+    auto* menu = static_cast<engine::Menu*>(popup->boundMember("mMenu"));
+    auto* button = static_cast<engine::ControlButton*>(popup->boundMember("mDoBtn"));
+    EXPECT_EQ(menu->touchPriority(), -2222);
+    EXPECT_EQ(second->touchPriority(), -2220);
+    EXPECT_EQ(button->touchPriority(), -2220);
+    popup->removeFromParent(true);
+    for (const engine::TouchNode* node :
+         {static_cast<engine::TouchNode*>(menu), static_cast<engine::TouchNode*>(second),
+          static_cast<engine::TouchNode*>(button)})
+        EXPECT_EQ(node->touchPriority(), 10);
 }
 
 }  // namespace

@@ -263,6 +263,27 @@ TEST_F(ShopDialogsTest, TheCountRuleTakesTheLeastOfPursePurchasesLeftAnd999) {
     EXPECT_EQ(store::totalPrice(4'000'000'000u, 999), 3'996'000'000'000u);
 }
 
+TEST_F(ShopDialogsTest, LeavingTheStageGivesTheControlsTheirRestingPriorities) {
+    purse(100, 0);
+    GoldBuyLayer& gold = buyDialog(kAttackCharm);
+    auto* menu = static_cast<engine::Menu*>(gold.boundMember("mBottumMenu"));
+    ASSERT_EQ(menu->touchPriority(), GoldBuyLayer::kTouchPriority);
+    ASSERT_EQ(gold.stepper()->touchPriority(), GoldBuyLayer::kTouchPriority);
+    gold.removeFromParent();
+    EXPECT_EQ(menu->touchPriority(), 1);
+    EXPECT_EQ(gold.stepper()->touchPriority(), 1);
+
+    hold(kRuby, 1);
+    auto exchange = PropExchangeLayer::createSelf(&scene, true);
+    exchange->initData(kStone);
+    auto* exchangeMenu = static_cast<engine::Menu*>(exchange->boundMember("mMenu"));
+    ASSERT_EQ(exchangeMenu->touchPriority(), PropExchangeLayer::kTouchPriority);
+    exchange->removeFromParent();
+    EXPECT_EQ(exchangeMenu->touchPriority(), 10);
+    for (int tag = 1; tag <= PropExchangeLayer::kSlots; ++tag)
+        EXPECT_EQ(exchange->slot(tag)->getButton()->touchPriority(), 9) << tag;
+}
+
 // ---- the shortage box ----
 
 TEST_F(ShopDialogsTest, TheBoxOffersTheWaysThatApplySpreadOverThePanel) {
@@ -307,7 +328,11 @@ TEST_F(ShopDialogsTest, APropWithNoWayGivesANoticeAndNoBox) {
 }
 
 TEST_F(ShopDialogsTest, OpenedFromARefusalTheBoxShowsTheServersText) {
-    screens().open("notEnough", {.id = kStone, .value = 20, .text = "强化石不够了", .zOrder = 65400});
+    screens().open("notEnough", {.id = kStone,
+                                 .value = 20,
+                                 .kind = NotEnoughMessageBoxLayer::kFromRefusal,
+                                 .text = "强化石不够了",
+                                 .zOrder = 65400});
     driver.step();
     auto* box = scene.childByTag<NotEnoughMessageBoxLayer>(NotEnoughMessageBoxLayer::kTag);
     ASSERT_NE(box, nullptr) << "the box is tagged for the workshops, which open it once";

@@ -4,6 +4,7 @@
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
 #include "net/protocol/messages/Missions.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
@@ -65,6 +66,16 @@ TEST_F(StoreLayerTest, TheFirstTabsGoodsShowAndEachTabBringsItsOwn) {
     EXPECT_EQ(goodsShown(), (std::vector<uint32_t>{1200, 1300, 1301}));
     EXPECT_EQ(store.tabs()->getCurrentIdx(), 2);
     EXPECT_TRUE(driver.shows("桃花"));
+}
+
+TEST_F(StoreLayerTest, TheGoodsFillTheWindowBetweenTheTabsAndTheBottomBar) {
+    enter();
+    const engine::Size window = engine::winSize();
+    CallbackList* list = layer->goods()->getTableView();
+    EXPECT_EQ(list->viewSize().width, window.width);
+    EXPECT_EQ(list->viewSize().height, window.height - 60 - 50);
+    EXPECT_EQ(list->cellRect(0).size.width, window.width);
+    EXPECT_EQ(list->cellRect(0).size.height, 62);
 }
 
 TEST_F(StoreLayerTest, ARowShowsThePriceItIsChargedWithItsCurrencysMark) {

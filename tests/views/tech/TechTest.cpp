@@ -12,9 +12,11 @@
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Missions.h"
+#include "services/config/Layout.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Rounds.h"
+#include "views/common/TableViewExt.h"
 #include "views/components/BaseScene.h"
 #include "views/tech/TechLayer.h"
 #include "views/tech/TechPages.h"
@@ -159,6 +161,50 @@ TEST_F(TechTest, TheCurrentTechsPageShowsItsNextLevelAndTheTapAsksForIt) {
     EXPECT_EQ(driver.sent().front().body, wire::pack(expected));
 }
 
+TEST_F(TechTest, ThePageDotsSitLowWithTheCurrentTechsDotLit) {
+    stand(3, 2);
+    TechLayer& layer = enter();
+    auto* bar = layer.pages()->childByTag<TableViewBar>(666);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->zOrder(), 1000);
+    const engine::Size window = engine::winSize();
+    EXPECT_FLOAT_EQ(bar->position().x, window.width * 0.5f);
+    EXPECT_FLOAT_EQ(bar->position().y, window.height * 0.12f);
+    EXPECT_EQ(bar->pageCount(), 3);
+    EXPECT_EQ(bar->childByTag(TableViewBar::kHighlightTag)->position(),
+              bar->childByTag(TableViewBar::kMenuTag)->childByTag(3)->position())
+        << "the list opens on the last page";
+}
+
+TEST_F(TechTest, TheTipsBackgroundIsHalvedAndMirroredTowardsItsNode) {
+    struct Case {
+        int32_t level;
+        int variant;
+        float x, y;
+    };
+    const ContentScaleFactors factors = contentScaleFactors();
+    for (const Case& c : std::vector<Case>{{0, PropertyNode::kLevelTip, -0.5f, 0.5f},
+                                           {7, PropertyNode::kBreakthroughTip, -0.5f, -0.5f}}) {
+        stand(2, c.level);
+        enter();
+        ASSERT_NE(tip(1), nullptr) << c.level;
+        engine::Node* background = tip(1)->childByTag(c.variant)->childByTag(10);
+        ASSERT_NE(background, nullptr) << c.level;
+        EXPECT_FLOAT_EQ(background->scaleX(), c.x * factors.width) << c.level;
+        EXPECT_FLOAT_EQ(background->scaleY(), c.y * factors.height) << c.level;
+    }
+}
+
+TEST_F(TechTest, APageRebuildsItselfWhenAskedTo) {
+    stand(2, 0);
+    enter();
+    ASSERT_NE(page(1), nullptr);
+    stand(2, 1);
+    engine::post("INITTECHCELL");
+    EXPECT_EQ(node(1, 2)->scaleX(), 2) << "level 2 is now the next";
+    EXPECT_EQ(tip(1)->position(), node(1, 2)->position());
+}
+
 TEST_F(TechTest, APushedLevelAtItsFieldsHighestAsksForNothing) {
     stand(2, 0);
     enter();
@@ -175,7 +221,8 @@ TEST_F(TechTest, ALevelLearnedLightsTheNodeMovesTheTipAndGivesTheTouchesBack) {
     player().getPlayerResource().mapStar = 42;
     reply(2, 1, false);
     EXPECT_TRUE(layer.locked());
-    EXPECT_NE(layer.childByTag(TechLayer::kFirstStarTag), nullptr) << "the stars fly";
+    ASSERT_NE(layer.childByTag(TechLayer::kFirstStarTag), nullptr) << "the stars fly";
+    EXPECT_EQ(layer.childByTag(TechLayer::kFirstStarTag)->zOrder(), 0) << "added to the layer as they are";
     driver.wait(3.2f);
     EXPECT_FALSE(layer.locked());
     EXPECT_EQ(node(1, 1)->scaleX(), 1);

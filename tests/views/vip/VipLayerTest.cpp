@@ -114,6 +114,27 @@ TEST_F(VipLayerTest, ADragOverTheDetailDoesNotTurnItBack) {
     EXPECT_FALSE(layer->showsDetail()) << "a small drag still turns it back";
 }
 
+TEST_F(VipLayerTest, OverTheListATapTurnsTheDetailBackAndAScrollDoesNot) {
+    tapCard("mVip1Button");
+    const engine::Rect list = member("mRootNode")->worldBox();
+    const engine::Vec2 middle{list.origin.x + list.size.width / 2, list.origin.y + list.size.height / 2};
+    driver.drag(middle, {middle.x, middle.y + 40});
+    driver.wait(1);
+    EXPECT_TRUE(layer->showsDetail()) << "a scroll of the list";
+    driver.tapAt(middle);
+    driver.wait(1);
+    EXPECT_FALSE(layer->showsDetail());
+}
+
+TEST_F(VipLayerTest, LeavingTheStageGivesTheControlsPriorityZero) {
+    std::vector<engine::TouchNode*> controls{layer->list()->getTableView()};
+    for (const char* name : {"mVip1Button", "mVip2Button", "mVip3Button", "mVip4Button", "mCloseButton", "mPayButton"})
+        controls.push_back(static_cast<engine::TouchNode*>(member(name)));
+    for (const engine::TouchNode* control : controls) EXPECT_EQ(control->touchPriority(), VipLayer::kTouchPriority);
+    layer->removeFromParent(true);
+    for (const engine::TouchNode* control : controls) EXPECT_EQ(control->touchPriority(), 0);
+}
+
 TEST_F(VipLayerTest, TheRechargeButtonOpensThePanelOnTheSameParentAndLeaves) {
     ASSERT_TRUE(driver.tap("充值"));
     driver.step(2);
