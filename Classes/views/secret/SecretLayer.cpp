@@ -298,7 +298,9 @@ void SecretScene::onEnter() {
     // shows the shop as it stands, with its return button, and a connection that was lost and is made again asks
     // once more.
     stage().observe(SCmd1::kNotification, [this] {
-        if (!mLayer && refusedSinceRequest()) makeLayer();
+        if (mLayer || !refusedSinceRequest()) return;
+        makeLayer();
+        mShownBeforeOffers = true;
     });
     stage().observe(net::kSocketConnected, [this] {
         if (!mLayer) sendRequest(CCmd310{});
@@ -308,7 +310,10 @@ void SecretScene::onEnter() {
 }
 
 void SecretScene::onBack310(const SCmd310&) {
-    if (mLayer) return mLayer->initSecret();  // the offers that came after a refusal
+    // Offers that come while the shop is open wait for its next refill; only a shop opened empty, on a refusal,
+    // shows the ones it was waiting for.
+    if (mLayer && mShownBeforeOffers) mLayer->initSecret();
+    mShownBeforeOffers = false;
     makeLayer();
 }
 

@@ -156,4 +156,6 @@ protected:
 private:
     void makeLayer();
     engine::Weak<SecretLayer> mLayer;
+    /// The shop was opened on a refusal, before any offers came.
+    bool mShownBeforeOffers = false;
 };

@@ -7,7 +7,9 @@
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Escort.h"
 #include "net/protocol/requests/Missions.h"
+#include "services/config/GameConfig.h"
 #include "tests/driver/Driver.h"
+#include "views/common/GuilderNode.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/secret/SecretLayer.h"
@@ -184,6 +186,40 @@ TEST_F(SecretLayerTest, TheSceneAsksForTheOffersOnlyWhenItHasNone) {
     offers.playerSecretRow = {{kFirst, 1200, 10, 700, 1, 0}};
     engine::post(SCmd310::kNotification, offers);
     EXPECT_NE(empty->layer(), nullptr);
+}
+
+TEST_F(SecretLayerTest, OffersThatComeAfterTheShopIsOpenWaitForTheNextRefill) {
+    offer(kFirst, 1200, 10, 700);
+    auto shown = SecretScene::create();
+    engine::director().replaceScene(shown);
+    driver.step(2);
+    ASSERT_NE(shown->layer(), nullptr);
+    shop = shown->layer();
+    const std::string before = text(1, SecretLayer::kName);
+    driver.clearSent();
+    SCmd310 later;
+    later.playerSecretRow = {{kFirst, 4001, 2, 36, 1, 0}};
+    engine::post(SCmd310::kNotification, later);
+    EXPECT_TRUE(driver.sent().empty());
+    EXPECT_EQ(text(1, SecretLayer::kName), before) << "the offers as they were";
+    engine::post(SCmd311::kNotification, SCmd311{});
+    EXPECT_EQ(text(1, SecretLayer::kName), "攻击符");
+}
+
+TEST_F(SecretLayerTest, TheGuideTipTakesTheShopsOwnStep) {
+    offer(kFirst, 1200, 10, 700);
+    player().setFuncId(SecretScene::kSceneId);
+    auto shown = SecretScene::create();
+    engine::director().replaceScene(shown);
+    driver.step(2);
+    auto* guide = dynamic_cast<GuilderNode*>(shown->getGuilderNode());
+    ASSERT_NE(guide, nullptr);
+    const Json::Value& step = GameConfig::sharedGameConfig().getFuncGuilderRow()["139"]["2"];
+    ASSERT_FALSE(step["content"].asString().empty()) << "the sample guide has the shop's step";
+    EXPECT_EQ(guide->getMTipsNode()->getGuilderLabelTTF()->string(), step["content"].asString());
+    const engine::Size window = engine::winSize();
+    EXPECT_EQ(guide->getMTipsNode()->position(),
+              engine::Vec2(step["x"].asFloat() * window.width, step["y"].asFloat() * window.height));
 }
 
 }  // namespace
