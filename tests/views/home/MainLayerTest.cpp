@@ -14,6 +14,7 @@
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
+#include "tests/support/Phones.h"
 #include "tests/support/Support.h"
 #include "views/common/DotNumSprite.h"
 #include "views/common/RichLabel.h"
@@ -421,7 +422,7 @@ TEST_F(Home, APrizeFliesSilverAtOnceThenGoldThenEachProp) {
 
 /// The mission tracker among the home's buttons, at the phone sizes the game must fit: a role at level 30 with a main
 /// mission accepted and one of another kind, and the ring's nine functions (or all thirteen) open.
-class TrackerOnHome : public testing::TestWithParam<std::pair<int, int>> {
+class TrackerOnHome : public testing::TestWithParam<test::Phone> {
 protected:
     ~TrackerOnHome() override {
         Player::sharedPlayer()->resetPlayer();
@@ -604,8 +605,6 @@ TEST_P(TrackerOnHome, StandsOnItsOpenPanelAndCoversNoneOfItsText) {
 INSTANTIATE_TEST_SUITE_P(Phones, TrackerOnHome,
                          testing::Values(std::pair{320, 480}, std::pair{768, 1024}, std::pair{480, 800},
                                          std::pair{720, 1600}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+                         test::phoneName);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "services/config/GameConfig.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
+#include "tests/support/Phones.h"
 #include "tests/support/Support.h"
 #include "tests/views/components/Catcher.h"
 #include "views/components/SceneManager.h"
@@ -588,7 +589,7 @@ TEST_F(MapScreensTest, ReachingAChapterBlockOnTheWorldMapOpensThatChapter) {
 }
 
 /// The chapter map at the phone sizes the game must fit, the menu strip's function panel left open.
-class ChapterMapOnPhones : public testing::TestWithParam<std::pair<int, int>> {
+class ChapterMapOnPhones : public testing::TestWithParam<test::Phone> {
 protected:
     ChapterMapOnPhones() {
         player.getPlayerRole().npcId = 1;
@@ -638,10 +639,6 @@ TEST_P(ChapterMapOnPhones, EverySectionAndTheWayBackTakeTheirTapsBesideTheOpenPa
     EXPECT_TRUE(driver.waitForScene(scene_id::kHome, 5)) << "the way back took no tap";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ChapterMapOnPhones,
-                         testing::Values(std::pair{320, 480}, std::pair{768, 1024}, std::pair{720, 1600}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, ChapterMapOnPhones, test::threePhones(), test::phoneName);
 
 }  // namespace

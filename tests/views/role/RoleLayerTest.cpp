@@ -9,6 +9,7 @@
 #include "services/script/FormulaUtils.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
+#include "tests/support/Phones.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/SceneManager.h"
@@ -261,7 +262,7 @@ TEST_F(RoleLayerTest, TheSceneMakesItsLayerOnceThoughItIsEnteredAgain) {
 }
 
 /// The role screen at the phone sizes the game must fit, the menu strip's function panel left open.
-class RoleScreenOnPhones : public testing::TestWithParam<std::pair<int, int>> {
+class RoleScreenOnPhones : public testing::TestWithParam<test::Phone> {
 protected:
     RoleScreenOnPhones() {
         Player::sharedPlayer()->resetPlayer();
@@ -303,10 +304,6 @@ TEST_P(RoleScreenOnPhones, TheFootIsTheSharedStripAndItsOpenPanelCoversNothingOf
     EXPECT_TRUE(driver.waitForScene(scene_id::kHome, 5)) << "the way back took no tap";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, RoleScreenOnPhones,
-                         testing::Values(std::pair{320, 480}, std::pair{768, 1024}, std::pair{720, 1600}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, RoleScreenOnPhones, test::threePhones(), test::phoneName);
 
 }  // namespace
