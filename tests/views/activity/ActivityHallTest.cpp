@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/requests/Activities.h"
@@ -325,6 +327,32 @@ TEST_F(FlashSaleTest, RowsShowTheirLimitsSoldOutAndWhetherThePlayerHasWhatTheyTa
     expected.id = 1;
     ASSERT_EQ(driver.sent().size(), 1u);
     EXPECT_EQ(driver.sent()[0].body, expected.pack());
+}
+
+TEST_F(FlashSaleTest, TheSignsFollowTheNeedsAndTheCountStandsAfterTheText) {
+    const auto shows = [](engine::Node* node, const char* picture) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        if (!sprite) return false;
+        if (engine::SpriteFrame* frame = engine::spriteFrameCache().findSpriteFrame(picture))
+            return sprite->spriteFrame() == frame;
+        const engine::Ref<engine::Sprite> expected = engine::Sprite::create(picture);
+        return expected && sprite->texture() == expected->texture();
+    };
+    openSale({});
+    // Row 1 takes one thing (silver), row 3 two (gold and silver).
+    for (const auto& [id, first, second] :
+         {std::tuple{1u, "icon/plus.png", "icon/minus.png"}, std::tuple{3u, "icon/minus.png", "icon/plus.png"}}) {
+        FlashSaleCell* cell = row(id);
+        ASSERT_NE(cell, nullptr) << id;
+        auto* seven = dynamic_cast<engine::Sprite*>(cell->childByTag(FlashSaleCell::kFirstSignTag));
+        auto* eight = dynamic_cast<engine::Sprite*>(cell->childByTag(FlashSaleCell::kSecondSignTag));
+        EXPECT_TRUE(shows(seven, first)) << id;
+        EXPECT_TRUE(shows(eight, second)) << id;
+        EXPECT_EQ(seven->opacity(), 150) << id;
+        EXPECT_EQ(eight->opacity(), 150) << id;
+        engine::Node* desc = cell->childByTag(FlashSaleCell::kDescTag);
+        EXPECT_FLOAT_EQ(member(*cell, "mOver")->position().x, desc->position().x + desc->contentSize().width) << id;
+    }
 }
 
 TEST_F(FlashSaleTest, TheMaterialTestComparesTheKnownLettersAndTheProps) {
