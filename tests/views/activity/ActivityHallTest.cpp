@@ -16,6 +16,7 @@
 #include "services/config/GameConfig.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/activity/ActivityBaguaLayer.h"
 #include "views/activity/ActivityCanbaiLayer.h"
@@ -330,14 +331,6 @@ TEST_F(FlashSaleTest, RowsShowTheirLimitsSoldOutAndWhetherThePlayerHasWhatTheyTa
 }
 
 TEST_F(FlashSaleTest, TheSignsFollowTheNeedsAndTheCountStandsAfterTheText) {
-    const auto shows = [](engine::Node* node, const char* picture) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(node);
-        if (!sprite) return false;
-        if (engine::SpriteFrame* frame = engine::spriteFrameCache().findSpriteFrame(picture))
-            return sprite->spriteFrame() == frame;
-        const engine::Ref<engine::Sprite> expected = engine::Sprite::create(picture);
-        return expected && sprite->texture() == expected->texture();
-    };
     openSale({});
     // Row 1 takes one thing (silver), row 3 two (gold and silver).
     for (const auto& [id, first, second] :
@@ -346,8 +339,8 @@ TEST_F(FlashSaleTest, TheSignsFollowTheNeedsAndTheCountStandsAfterTheText) {
         ASSERT_NE(cell, nullptr) << id;
         auto* seven = dynamic_cast<engine::Sprite*>(cell->childByTag(FlashSaleCell::kFirstSignTag));
         auto* eight = dynamic_cast<engine::Sprite*>(cell->childByTag(FlashSaleCell::kSecondSignTag));
-        EXPECT_TRUE(shows(seven, first)) << id;
-        EXPECT_TRUE(shows(eight, second)) << id;
+        EXPECT_TRUE(test::showsPicture(seven, first)) << id;
+        EXPECT_TRUE(test::showsPicture(eight, second)) << id;
         EXPECT_EQ(seven->opacity(), 150) << id;
         EXPECT_EQ(eight->opacity(), 150) << id;
         engine::Node* desc = cell->childByTag(FlashSaleCell::kDescTag);
