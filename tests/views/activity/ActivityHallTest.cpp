@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,14 @@
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/requests/Activities.h"
 #include "services/config/GameConfig.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/activity/ActivityBaguaLayer.h"
 #include "views/activity/ActivityCanbaiLayer.h"
@@ -334,6 +337,24 @@ TEST_F(FlashSaleTest, RowsShowTheirLimitsSoldOutAndWhetherThePlayerHasWhatTheyTa
     expected.id = 1;
     ASSERT_EQ(driver.sent().size(), 1u);
     EXPECT_EQ(driver.sent()[0].body, expected.pack());
+}
+
+TEST_F(FlashSaleTest, TheSignsFollowTheNeedsAndTheCountStandsAfterTheText) {
+    openSale({});
+    // Row 1 takes one thing (silver), row 3 two (gold and silver).
+    for (const auto& [id, first, second] :
+         {std::tuple{1u, "icon/plus.png", "icon/minus.png"}, std::tuple{3u, "icon/minus.png", "icon/plus.png"}}) {
+        FlashSaleCell* cell = row(id);
+        ASSERT_NE(cell, nullptr) << id;
+        auto* seven = dynamic_cast<engine::Sprite*>(cell->childByTag(FlashSaleCell::kFirstSignTag));
+        auto* eight = dynamic_cast<engine::Sprite*>(cell->childByTag(FlashSaleCell::kSecondSignTag));
+        EXPECT_TRUE(test::showsPicture(seven, first)) << id;
+        EXPECT_TRUE(test::showsPicture(eight, second)) << id;
+        EXPECT_EQ(seven->opacity(), 150) << id;
+        EXPECT_EQ(eight->opacity(), 150) << id;
+        engine::Node* desc = cell->childByTag(FlashSaleCell::kDescTag);
+        EXPECT_FLOAT_EQ(member(*cell, "mOver")->position().x, desc->position().x + desc->contentSize().width) << id;
+    }
 }
 
 TEST_F(FlashSaleTest, TheMaterialTestComparesTheKnownLettersAndTheProps) {

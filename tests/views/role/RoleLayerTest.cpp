@@ -10,6 +10,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Phones.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/SceneManager.h"
@@ -24,14 +25,7 @@ constexpr uint64_t kBeautyB = 120000000001ull;
 constexpr uint32_t kSword = 1011;
 constexpr uint32_t kRobe = 1021;
 
-bool showsPicture(engine::Node* node, const std::string& picture) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    if (!sprite) return false;
-    if (engine::SpriteFrame* frame = engine::spriteFrameCache().findSpriteFrame(picture))
-        return sprite->spriteFrame() == frame;
-    const engine::Ref<engine::Sprite> expected = engine::Sprite::create(picture);
-    return expected && sprite->texture() == expected->texture();
-}
+using test::showsPicture;
 
 engine::Node* normalImage(engine::Menu* menu, int tag) {
     auto* item = menu ? menu->childByTag<engine::MenuItemImage>(tag) : nullptr;
