@@ -8,6 +8,7 @@
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Notifications.h"
 #include "engine/controls/Control.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/requests/Activities.h"
@@ -19,6 +20,7 @@
 #include "services/utils/BaseDataUtils.h"
 #include "views/common/GuilderNode.h"
 #include "views/common/RubyNode.h"
+#include "views/components/MessageBoxLayer.h"
 #include "views/components/Pictures.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/work/WorkGuide.h"
@@ -278,11 +280,18 @@ void WorkLayer::backToCreate() {
 
 void WorkLayer::cancel(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
-    confirm(kTipCancel, {}, [this] { onCancelCreate(); });
+    // The box is the hall's own: it lies under the hub's tab bar and goes with the hall.
+    engine::Ref<MessageBoxLayer> box = MessageBoxLayer::createSelf(this, true);
+    if (!box) return;
+    box->initWithTipId(kTipCancel);
+    box->run("out");
+    if (engine::MenuItem* confirmItem = box->getConfirmMenuItem())
+        confirmItem->setHandler([this](engine::Node* sender) { onCancelCreate(sender); });
 }
 
-void WorkLayer::onCancelCreate() {
+void WorkLayer::onCancelCreate(engine::Node* sender) {
     CCmd493().execute();
+    engine::post(kRemoveMessageBox, MessageBoxItem{sender});
 }
 
 void WorkLayer::created(engine::Node*) {

@@ -65,7 +65,7 @@ public:
     WorkPlayerBeatyInfoNode* slot(int tag) const;
 
     void cancel(engine::Node* sender);
-    void onCancelCreate();
+    void onCancelCreate(engine::Node* sender);
     void created(engine::Node* sender);
     void getMaked(engine::Node* sender);
     void help(engine::Node* sender);

@@ -244,8 +244,18 @@ TEST_F(WorkHallTest, CancellingAsksFirstAndTheReplyEndsTheCountdown) {
     driver.clearSent();
     ASSERT_TRUE(driver.tap("取消劳作"));
     EXPECT_TRUE(driver.sentNumbers().empty());
-    confirmBox("确定要取消这次劳作吗? 已用的时间不会返还。");
+    // The box is the hall's own, under the hub's tab bar, not the scene's.
+    EXPECT_EQ(test::onScene<MessageBoxLayer>(), nullptr);
+    MessageBoxLayer* box = nullptr;
+    for (const auto& child : hall->children())
+        if (auto* found = dynamic_cast<MessageBoxLayer*>(child.get())) box = found;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "确定要取消这次劳作吗? 已用的时间不会返还。");
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("确定"));
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{493});
+    driver.step();
+    for (const auto& child : hall->children()) EXPECT_EQ(dynamic_cast<MessageBoxLayer*>(child.get()), nullptr);
     engine::post(SCmd493::kNotification, SCmd493{});
     EXPECT_FALSE(hall->timers().isRunning("workUpdate"));
     EXPECT_TRUE(shown(*hall, "mCreateMenuItem"));
