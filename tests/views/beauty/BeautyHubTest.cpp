@@ -11,6 +11,7 @@
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/requests/Account.h"
 #include "net/protocol/requests/Activities.h"
+#include "services/config/GameConfig.h"
 #include "services/script/FormulaUtils.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
@@ -21,6 +22,7 @@
 #include "views/beauty/BeautyRules.h"
 #include "views/beauty/BeautySaveLayer.h"
 #include "views/beauty/WorkScene.h"
+#include "views/common/GuilderNode.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/MessageBoxLayer.h"
@@ -204,6 +206,51 @@ TEST_F(BeautyHubTest, ADanceAsksWithItsTypeAndACandidBeautyCannotBeReleased) {
     EXPECT_EQ(text(*candid, "mPlayerRoleNameLabelTTF"), "小西施");
     const std::string words = text(*candid, "mWordsLabelTTF");
     EXPECT_TRUE(words == "公子, 奴家今日只为你一人起舞。" || words == "小西施的舞, 可还入眼?") << words;
+}
+
+TEST_F(BeautyHubTest, OnTheGuidesMissionTheTipTakesTheHallsStepsThroughTheDanceDialog) {
+    counter(kDanceCounter, 0, 5);
+    relate(12, kRival, kSelf);
+    player().setMissionIdMainSelected(1081);
+    BaseScene& scene = driver.newScene();
+    engine::Ref<GuilderNode> guide = GuilderNode::createSelf(&scene, true);
+    ASSERT_NE(guide, nullptr);
+    scene.setGuilderNode(guide);
+    TipsNode& tips = *guide->getMTipsNode();
+    // The tip stands where the step says and reads its text; every step has a text of its own.
+    auto showsStep = [&](const char* key) -> testing::AssertionResult {
+        const Json::Value step = GameConfig::sharedGameConfig().getFuncGuilderRow()["31"][key];
+        if (!step.isObject() || step["content"].asString().empty())
+            return testing::AssertionFailure() << "no step " << key;
+        const engine::Size window = engine::winSize();
+        const engine::Vec2 at(static_cast<float>(step["x"].asDouble() * window.width),
+                              static_cast<float>(step["y"].asDouble() * window.height));
+        if (tips.getGuilderLabelTTF()->string() != step["content"].asString() || tips.position() != at)
+            return testing::AssertionFailure() << "shows " << tips.getGuilderLabelTTF()->string();
+        return testing::AssertionSuccess();
+    };
+    engine::Ref<BeatyDanceLayer> hall = BeatyDanceLayer::createSelf(&scene, true);
+    driver.step();
+    EXPECT_TRUE(showsStep("1")) << "the hall's entry";
+
+    hall->slot(1)->select(nullptr);
+    driver.wait(0.3f);
+    EXPECT_TRUE(showsStep("2")) << "the dialog's entry";
+    test::onScene<BeatyDanceFunLayer>()->back(nullptr);
+    EXPECT_TRUE(showsStep("1")) << "back without a dance";
+
+    hall->slot(1)->select(nullptr);
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("助兴"));
+    engine::post(SCmd146::kNotification, SCmd146{});
+    EXPECT_TRUE(showsStep("3")) << "after the dance";
+    test::onScene<BeatyDanceFunLayer>()->back(nullptr);
+    EXPECT_TRUE(showsStep("3")) << "back after a dance leaves the tip";
+
+    player().setMissionIdMainSelected(1082);
+    hall->slot(1)->select(nullptr);
+    driver.wait(0.3f);
+    EXPECT_TRUE(showsStep("3")) << "another mission: no step";
 }
 
 TEST_F(BeautyHubTest, TheCatchDialogShowsThreeCandidatesAndFightsWhileCatchesAreLeft) {
