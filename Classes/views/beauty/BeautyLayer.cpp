@@ -51,6 +51,7 @@ constexpr int kConditionText = 1000;
 
 // The page dots sit a little above the bottom of the window.
 constexpr float kPageBarHeight = 0.22f;
+constexpr int kPageBarWidthPerPage = 10;
 constexpr uint32_t kTipLastFighter = 7;
 constexpr uint32_t kTipNewBeautyFight = 16;
 constexpr uint32_t kTipNoneFighting = 29;
@@ -145,35 +146,66 @@ void BeautyTableViewDelegate::initTableViewData() {
 }
 
 void BeautyTableViewDelegate::initTableView() {
-    if (mArea) mArea->removeFromParent();
-    mArea = nullptr;
+    if (mTable) mTable->removeFromParent();
     mTable = nullptr;
     if (mList.empty()) return;
-    mArea = engine::make<engine::Node>();
-    mArea->setContentSize(engine::winSize());
-    addChild(mArea);
-    mTable = makeList(
-        *mArea, {.count = [this] { return static_cast<int>(mList.size()); },
-                 .fill =
-                     [this](engine::TableViewCell& cell, int row) {
-                         auto* portrait = cell.childByTag<BeautyTableViewCell>(1);
-                         if (!portrait) {
-                             cell.removeAllChildren();
-                             engine::Ref<BeautyTableViewCell> made = BeautyTableViewCell::createSelf(&cell, false);
-                             if (!made) return;
-                             cell.addChild(made, 0, 1);
-                             portrait = made;
-                         }
-                         const uint64_t entry = mList[static_cast<size_t>(row)];
-                         const playerBeauty* owned = static_cast<size_t>(row) < mOwned ? ownedBeauty(entry) : nullptr;
-                         if (static_cast<size_t>(row) < mOwned && !owned) return;
-                         portrait->showBeauty(owned ? owned->beautyId : entry);
-                         portrait->say("");
-                     },
-                 .tapped = [this](int row) { tapped(row); },
-                 .paged = true,
-                 .name = beauty::kHallListName});
-    if (TableViewBar* bar = mTable->bar()) bar->setPositionY(engine::winSize().height * kPageBarHeight);
+    const engine::Size window = engine::winSize();
+    mTable = TableViewExt::create(this, window);
+    mTable->setUnscheduleAllSelectorsFlag(true);
+    mTable->setDirection(engine::ScrollView::Direction::Horizontal);
+    mTable->setTableDelegate(this);
+    mTable->setPosition(0, 0);
+    addChild(mTable);
+    mTable->reloadData();
+    mTable->setTableViewName(beauty::kHallListName);
+    mTable->setPageNum(static_cast<uint16_t>(mList.size()));
+    const int newest = static_cast<int>(mOwned);
+    placeBar(newest);
+    if (mList.size() >= 2) mTable->moveToPage(static_cast<uint16_t>(newest), window, 0);
+}
+
+void BeautyTableViewDelegate::placeBar(int page) {
+    engine::Node* scene = engine::director().runningScene();
+    if (!scene) return;
+    scene->removeChildByTag(kBarTag);
+    if (mList.size() < 2) return;
+    const int pages = static_cast<int>(mList.size());
+    auto bar = TableViewBar::create(beauty::kHallListName, kPageBarWidthPerPage * pages, pages);
+    const engine::Size window = engine::winSize();
+    bar->setPosition(window.width * 0.5f, window.height * kPageBarHeight);
+    scene->addChild(bar, kBarZ, kBarTag);
+    bar->onChangedOver(page);
+}
+
+engine::Size BeautyTableViewDelegate::tableCellSizeForIndex(engine::TableView&, int) {
+    return engine::winSize();
+}
+
+engine::Ref<engine::TableViewCell> BeautyTableViewDelegate::tableCellAtIndex(engine::TableView& table, int index) {
+    engine::Ref<engine::TableViewCell> cell = table.dequeueCell();
+    if (!cell) cell = engine::TableViewCell::create();
+    cell->setContentSize(engine::winSize());
+    cell->setTag(index);
+    auto* portrait = cell->childByTag<BeautyTableViewCell>(1);
+    if (!portrait) {
+        cell->removeAllChildren();
+        engine::Ref<BeautyTableViewCell> made = BeautyTableViewCell::createSelf(cell.get(), false);
+        if (!made) return cell;
+        cell->addChild(made, 0, 1);
+        portrait = made;
+    }
+    if (index < 0 || static_cast<size_t>(index) >= mList.size()) return cell;
+    const uint64_t entry = mList[static_cast<size_t>(index)];
+    const bool isOwned = static_cast<size_t>(index) < mOwned;
+    const playerBeauty* owned = isOwned ? ownedBeauty(entry) : nullptr;
+    if (isOwned && !owned) return cell;
+    portrait->showBeauty(owned ? owned->beautyId : entry);
+    portrait->say("");
+    return cell;
+}
+
+void BeautyTableViewDelegate::tableCellTouched(engine::TableView&, engine::TableViewCell& cell) {
+    tapped(cell.index());
 }
 
 BeautyTableViewCell* BeautyTableViewDelegate::cellOfPage(int page) const {
@@ -188,15 +220,20 @@ BeautyTableViewCell* BeautyTableViewDelegate::cellOfPage(int page) const {
 void BeautyTableViewDelegate::moveTo(int page, float seconds) {
     if (!mTable || mList.empty()) return;
     page = std::clamp(page, 1, static_cast<int>(mList.size()));
-    mTable->moveToPage(static_cast<uint16_t>(page), mTable->viewSize(), seconds);
-    if (TableViewBar* bar = mTable->bar()) bar->onChangedOver(page);
+    mTable->moveToPage(static_cast<uint16_t>(page), engine::winSize(), seconds);
 }
 
 void BeautyTableViewDelegate::onEnter() {
-    stage().observe(beauty::kHallListName, [this](int page) { onPageIndexChanged(page); });
+    const std::string name = beauty::kHallListName;
+    stage().observe(name, [this](int page) { onPageIndexChanged(page); });
+    stage().observe(name + kClickSuffix, [this](int page) { onBackClick(page); });
     stage().observe(beauty::kMoveToNewBeauty, [this] { moveToTheNewBeauty(); });
     stage().observe(beauty::kMoveToFightable, [this] { moveToTheBeautyFightable(); });
     moveToFight();
+}
+
+void BeautyTableViewDelegate::onBackClick(int page) {
+    moveTo(page, 0);
 }
 
 void BeautyTableViewDelegate::onPageIndexChanged(int page) {
@@ -221,7 +258,9 @@ void BeautyTableViewDelegate::moveToFight() {
     Player& model = player();
     const int page = beauty::startPage(mList.size(), mOwned, model.getPlayerBeautyMap(), model.getPlayerRole().playerId,
                                        model.getPlayerRole().roleLevel, factsOf);
-    if (page > 0) moveTo(page, 0);
+    if (page <= 0) return;
+    moveTo(page, 0);
+    placeBar(page);
 }
 
 void BeautyTableViewDelegate::tapped(int row) {
@@ -398,19 +437,23 @@ void BeautyLayer::onRefreshBeauty(uint64_t playerBeautyId) {
     }
     setShown(mChanMianLayer, {21, 22, 23, 24, 25, 26}, false);
     auto& table = tables::BaseBeauty::sharedBaseBeauty();
-    const bool atMax = level >= row.maxLevel;
-    const auto now = table.getBaseBeautyAddition(owned->beautyId, static_cast<uint16_t>(level == 0 ? 1 : level));
+    // No intimacy yet: the first level's bonuses as the next ones. At her highest: no next level. Otherwise the
+    // bonuses now and at the next level, side by side.
+    const bool none = level == 0;
+    const bool atMax = level == row.maxLevel;
+    const bool nextColumn = none || !atMax;
+    const auto now = table.getBaseBeautyAddition(owned->beautyId, static_cast<uint16_t>(none ? 1 : level));
     const auto next =
-        level == 0 || atMax ? now : table.getBaseBeautyAddition(owned->beautyId, static_cast<uint16_t>(level + 1));
+        none || atMax ? now : table.getBaseBeautyAddition(owned->beautyId, static_cast<uint16_t>(level + 1));
     auto nextValue = next.begin();
     int k = 1;
     // Three rows of bonuses: a beauty with more shows the first three.
     for (auto bonus = now.begin(); bonus != now.end() && k <= kBonusRows; ++bonus, ++k) {
         setText(mChanMianLayer, k, _(bonus->first.c_str()));
-        setText(mChanMianLayer, k + kNowValueOffset, level == 0 ? "0" : std::to_string(bonus->second));
-        if (!atMax) {
+        setText(mChanMianLayer, k + kNowValueOffset, none ? "0" : std::to_string(bonus->second));
+        if (nextColumn) {
             setShown(mChanMianLayer, {k + kArrowOffset, k + kNextValueOffset}, true);
-            const uint32_t shown = level == 0 ? bonus->second : (nextValue != next.end() ? nextValue->second : 0);
+            const uint32_t shown = none ? bonus->second : (nextValue != next.end() ? nextValue->second : 0);
             setText(mChanMianLayer, k + kNextValueOffset, std::to_string(shown));
         }
         if (nextValue != next.end()) ++nextValue;
@@ -594,7 +637,7 @@ void BeautyLayer::explosion() {
 void BeautyLayer::removeFlower() {
     removeChildByTag(kFlowerShowerTag);
     const playerBeauty* owned = ownedBeauty(mSelectedId);
-    if (owned && owned->chanMianNum >= beautyRow(owned->beautyId).maxLevel && mUnopenedId != beauty::kSpecialBeauty)
+    if (owned && owned->chanMianNum == beautyRow(owned->beautyId).maxLevel && mUnopenedId != beauty::kSpecialBeauty)
         engine::post(beauty::kMoveToNewBeauty);
 }
 
@@ -646,10 +689,7 @@ void BeautyLayer::newOpened() {
     delegate->initTableView();
     // A beauty who was not in the list, or whose page is gone, shows nothing.
     const auto& entries = delegate->getTableViewData();
-    if (mListIndex < entries.size() && mListIndex < delegate->ownedCount()) {
-        delegate->moveTo(static_cast<int>(mListIndex) + 1, 0);
-        onRefreshBeauty(entries[mListIndex]);
-    }
+    if (mListIndex < entries.size() && mListIndex < delegate->ownedCount()) onRefreshBeauty(entries[mListIndex]);
 }
 
 void BeautyLayer::onReturnMenu(engine::Node*) {
@@ -697,7 +737,10 @@ void BeautyLayer::confirmFight(engine::Node* sender) {
     engine::Ref<GuilderNode> guide = GuilderNode::createSelf(scene, true);
     if (!guide) return;
     if (TipsNode* tips = guide->getMTipsNode()) {
-        if (mFightingIcon) tips->setPosition(mFightingIcon->convertToWorldSpace({0, 0}));
+        // The bubble stands where the icon stands, whatever node holds each.
+        if (mFightingIcon && mFightingIcon->parent() && tips->parent())
+            tips->setPosition(tips->parent()->convertToNodeSpace(
+                mFightingIcon->parent()->convertToWorldSpace(mFightingIcon->position())));
         if (engine::Label* label = tips->getGuilderLabelTTF()) label->setString("点击出战");
     }
     scene->setGuilderNode(guide);

@@ -43,17 +43,23 @@ private:
     engine::Ref<engine::Sprite> mBeautySprite;
 };
 
-/// The hall's portrait list: the owned beauties in order of arrival, then the ones still to unlock.
-class BeautyTableViewDelegate : public Staged<engine::Layer> {
+/// The hall's portrait list: the owned beauties in order of arrival, then the ones still to unlock. It is the list's
+/// data source and delegate; its page dots stand on the running scene.
+class BeautyTableViewDelegate : public Staged<engine::Layer>,
+                                public engine::TableViewDataSource,
+                                public engine::TableViewDelegate {
 public:
+    static constexpr int kBarTag = 666;
+    static constexpr int kBarZ = 2;
+
     static engine::Ref<BeautyTableViewDelegate> create();
 
     /// Builds the list from the model.
     void initTableViewData();
-    /// Builds the view over the list; none for an empty list.
+    /// Builds the view over the list and its dots; none for an empty list.
     void initTableView();
 
-    CallbackList* getTableView() const { return mTable; }
+    TableViewExt* getTableView() const { return mTable; }
     const std::vector<uint64_t>& getTableViewData() const { return mList; }
     size_t ownedCount() const { return mOwned; }
     /// The portrait on page `page` (from 1), or null.
@@ -61,20 +67,27 @@ public:
     /// Moves the list to `page`, kept within the list.
     void moveTo(int page, float seconds);
 
+    int numberOfCellsInTableView(engine::TableView&) override { return static_cast<int>(mList.size()); }
+    engine::Size tableCellSizeForIndex(engine::TableView&, int) override;
+    engine::Ref<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, int index) override;
+    void tableCellTouched(engine::TableView&, engine::TableViewCell& cell) override;
+
 protected:
     void onEnter() override;
 
 private:
     void onPageIndexChanged(int page);
+    void onBackClick(int page);
     void moveToFight();
     void moveToTheNewBeauty();
     void moveToTheBeautyFightable();
+    /// Replaces the running scene's page dots, lit at `page`; none for a list of fewer than two.
+    void placeBar(int page);
     void tapped(int row);
 
     std::vector<uint64_t> mList;
     size_t mOwned = 0;
-    engine::Ref<engine::Node> mArea;
-    engine::Ref<CallbackList> mTable;
+    engine::Ref<TableViewExt> mTable;
 };
 
 class BeautyLayer : public Screen<engine::Layer> {

@@ -13,6 +13,7 @@
 #include "views/beauty/BeautyLayer.h"
 #include "views/beauty/BeautyMood.h"
 #include "views/beauty/BeautyRules.h"
+#include "views/common/GuilderNode.h"
 #include "views/common/TableViewExt.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
@@ -104,12 +105,9 @@ TEST_F(BeautyHallTest, AnEmptyModelAsksForTheListAndTheFirstReplyBuildsItOnTheNe
     EXPECT_EQ(list->getTableViewData(), (std::vector<uint64_t>{own(11), own(12), 13, 25}));
     EXPECT_EQ(list->getTableView()->getPageIndex(), 2);
     // One dot a page, across the middle of the window a little above its bottom.
-    TableViewBar* bar = list->getTableView()->bar();
+    auto* bar = scene.childByTag<TableViewBar>(BeautyTableViewDelegate::kBarTag);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->pageCount(), 4);
-    const engine::Vec2 dots = bar->parent()->convertToWorldSpace(bar->position());
-    EXPECT_FLOAT_EQ(dots.x, engine::winSize().width * 0.5f);
-    EXPECT_FLOAT_EQ(dots.y, engine::winSize().height * 0.22f);
     EXPECT_EQ(layer->selectedId(), own(12)) << "all 64 bits";
     EXPECT_EQ(text("mNameBMFont"), "秦\n素\n衣");
     EXPECT_EQ(text("mBeautyMoonLabelTTFNow"), "70");
@@ -133,6 +131,62 @@ TEST_F(BeautyHallTest, AnEmptyModelAsksForTheListAndTheFirstReplyBuildsItOnTheNe
     EXPECT_EQ(list->getTableViewData().size(), 4u);
 }
 
+TEST_F(BeautyHallTest, ThePageDotsStandOnTheRunningSceneAndAreReplacedWithTheList) {
+    give(11, 130, 10);
+    enter();
+    auto dotsOnScene = [this] {
+        std::vector<TableViewBar*> bars;
+        for (const auto& node : scene.children())
+            if (auto* bar = dynamic_cast<TableViewBar*>(node.get())) bars.push_back(bar);
+        return bars;
+    };
+    ASSERT_EQ(dotsOnScene().size(), 1u);
+    TableViewBar* bar = dotsOnScene()[0];
+    EXPECT_EQ(bar->tag(), 666);
+    EXPECT_EQ(bar->zOrder(), 2);
+    EXPECT_EQ(bar->pageCount(), 3);
+    EXPECT_EQ(bar->width(), 30);
+    EXPECT_EQ(bar->name(), beauty::kHallListName);
+    EXPECT_FLOAT_EQ(bar->position().x, engine::winSize().width * 0.5f);
+    EXPECT_FLOAT_EQ(bar->position().y, engine::winSize().height * 0.22f);
+    // A dot turns the list to its page.
+    bar->select(3);
+    driver.step();
+    EXPECT_EQ(layer->unopenedId(), 25u);
+
+    // The unlock rebuilds the list: one set of dots, one more page, the new beauty lit.
+    toPage(2);
+    engine::post(SCmd144::kNotification, SCmd144{});
+    give(12, 0, 0);
+    driver.wait(0.7f);
+    ASSERT_EQ(dotsOnScene().size(), 1u);
+    EXPECT_EQ(dotsOnScene()[0]->pageCount(), 4);
+    EXPECT_EQ(layer->list()->getTableView()->getPageIndex(), 2);
+    EXPECT_EQ(layer->selectedId(), own(12));
+}
+
+TEST_F(BeautyHallTest, TheLeaveDialogsConfirmPointsTheGuideAtTheFightingIcon) {
+    give(11, 130, 10);
+    enter();
+    engine::post(SCmd144::kNotification, SCmd144{});
+    give(12, 0, 0);
+    driver.wait(0.7f);
+    layer->onReturnMenu(nullptr);
+    ASSERT_NE(box(), nullptr);
+    layer->confirmFight(box()->getConfirmMenuItem());
+    driver.step();
+    auto* guide = dynamic_cast<GuilderNode*>(scene.getGuilderNode());
+    ASSERT_NE(guide, nullptr);
+    TipsNode* tips = guide->getMTipsNode();
+    ASSERT_NE(tips, nullptr);
+    engine::Node* icon = member("mFightingIcon");
+    const engine::Vec2 at = tips->parent()->convertToWorldSpace(tips->position());
+    const engine::Vec2 want = icon->parent()->convertToWorldSpace(icon->position());
+    EXPECT_FLOAT_EQ(at.x, want.x);
+    EXPECT_FLOAT_EQ(at.y, want.y);
+    EXPECT_EQ(tips->getGuilderLabelTTF()->string(), "点击出战");
+}
+
 TEST_F(BeautyHallTest, MoreThanThreeBonusesShowTheFirstThreeAndTheHighestLevelHasNoNextColumn) {
     give(13, 90, 10);
     player().getPlayerRole().roleLevel = 29;  // short of 14's level: her page does not open first
@@ -143,6 +197,30 @@ TEST_F(BeautyHallTest, MoreThanThreeBonusesShowTheFirstThreeAndTheHighestLevelHa
     EXPECT_FALSE(child("mChanMianLayer", 21)->isVisible());
     EXPECT_FALSE(dynamic_cast<engine::MenuItem*>(member("mChanmianBtn"))->isEnabled());
     EXPECT_FALSE(member("mCatchedIcon")->isVisible()) << "held by the player himself";
+}
+
+TEST_F(BeautyHallTest, OnlyTheHighestIntimacyItselfClosesTheFlowersAndTurnsToTheNextBeauty) {
+    struct Case {
+        uint32_t intimacy;
+        bool open;  // the flower button works and the next level's column shows
+    };
+    // Beauty 11 reaches her highest at 10; a record past it is not read as at her highest.
+    for (const Case& c : {Case{9, true}, Case{10, false}, Case{11, true}}) {
+        SCOPED_TRACE(c.intimacy);
+        player().resetPlayer();
+        player().getPlayerRole().playerId = kSelf;
+        player().getPlayerRole().roleLevel = 1;  // no page of a next beauty opens first
+        give(11, 130, c.intimacy);
+        enter();
+        EXPECT_EQ(dynamic_cast<engine::MenuItem*>(member("mChanmianBtn"))->isEnabled(), c.open);
+        EXPECT_EQ(child("mChanMianLayer", 21)->isVisible(), c.open);
+        EXPECT_EQ(child("mChanMianLayer", 10)->color(), (c.open ? engine::kWhite : engine::Color{66, 66, 66}));
+        // Once the petals have fallen, only the highest level itself turns the list to the next beauty.
+        engine::post(SCmd142::kNotification, SCmd142{});
+        driver.wait(4.2f);
+        EXPECT_EQ(layer->list()->getTableView()->getPageIndex(), c.intimacy == 10 ? 2 : 1);
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(BeautyHallTest, LockedPagesTellTheirConditionsAndOnlyAChainBeautyCanBeUnlocked) {
