@@ -365,11 +365,17 @@ void ActivityCanbaiFriendLayer::onTimelines(engine::TimelineManager& timelines) 
         if (engine::Node* place = holder->childByTag(1)) friends->setPosition(place->position());
         holder->addChild(friends, 1, kListHolderTag + 1);
     }
+    showTip();
+}
+
+void ActivityCanbaiFriendLayer::showTip() {
     if (mTip) mTip->setVisible(Player::sharedPlayer()->getPlayerFriendList().empty());
 }
 
 void ActivityCanbaiFriendLayer::onEnter() {
     stage().observe(worship::kTouchFriendCell, [this] { refreshBtnState(); });
+    // The list asks for the friends as it opens: the tip follows what comes back.
+    stage().observe(SCmd520::kNotification, [this] { showTip(); });
     if (auto* request = mMenu ? mMenu->childByTag<engine::MenuItem>(1) : nullptr) request->setEnabled(false);
     stage().modal(kPriority, {mMenu.get()});
     if (ActivityCanbaiFriendDelegate* friends = list(); friends && friends->getTableView()) {

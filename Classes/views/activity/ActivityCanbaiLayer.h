@@ -174,6 +174,9 @@ protected:
     void onEnter() override;
 
 private:
+    /// The tip of no friends, shown while the player has none.
+    void showTip();
+
     engine::Ref<engine::Menu> mMenu;
     engine::Ref<engine::Label> mTip;
     uint32_t mPropId = 0;
