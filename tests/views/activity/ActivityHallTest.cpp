@@ -901,9 +901,14 @@ TEST_F(WorshipTest, FriendsAreChosenUpToTheLimitAndTheWorshipGoesOutWithThem) {
     EXPECT_EQ(Player::sharedPlayer()->getCanbaiFriendList().size(), 10u);
     Player::sharedPlayer()->setCanbaiFriendList({90001});
 
+    const engine::Ref<engine::Menu> menu(dynamic_cast<engine::Menu*>(friends->boundMember("mMenu")));
+    const engine::Ref<TableViewExt> list(table);
+    EXPECT_EQ(menu->touchPriority(), ActivityCanbaiFriendLayer::kPriority);
     request->activate();
     driver.step();
     EXPECT_EQ(picker(), nullptr);
+    // Gone from the stage, the picker's menu and list give their priority back.
+    EXPECT_EQ(std::pair(menu->touchPriority(), list->touchPriority()), std::pair(1, 1));
     EXPECT_TRUE(driver.shows("赵云"));
     driver.wait(3);  // the toast of the limit has gone
     driver.clearSent();
