@@ -365,18 +365,28 @@ void ActivityCanbaiFriendLayer::onTimelines(engine::TimelineManager& timelines) 
         if (engine::Node* place = holder->childByTag(1)) friends->setPosition(place->position());
         holder->addChild(friends, 1, kListHolderTag + 1);
     }
+    showTip();
+}
+
+void ActivityCanbaiFriendLayer::showTip() {
     if (mTip) mTip->setVisible(Player::sharedPlayer()->getPlayerFriendList().empty());
 }
 
 void ActivityCanbaiFriendLayer::onEnter() {
     stage().observe(worship::kTouchFriendCell, [this] { refreshBtnState(); });
+    // The list asks for the friends as it opens: the tip follows what comes back.
+    stage().observe(SCmd520::kNotification, [this] { showTip(); });
     if (auto* request = mMenu ? mMenu->childByTag<engine::MenuItem>(1) : nullptr) request->setEnabled(false);
+    // Given back last, after the modal hold has put back what the menu had before.
+    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu.get())] {
+        if (menu) menu->setTouchPriority(kLeftPriority);
+    });
     stage().modal(kPriority, {mMenu.get()});
     if (ActivityCanbaiFriendDelegate* friends = list(); friends && friends->getTableView()) {
         TableViewExt* table = friends->getTableView();
         table->setTouchPriority(kPriority);
         stage().onLeave([table = engine::Weak<TableViewExt>(table)] {
-            if (table) table->setTouchPriority(1);
+            if (table) table->setTouchPriority(kLeftPriority);
         });
     }
 }

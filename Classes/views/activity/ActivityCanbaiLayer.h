@@ -155,6 +155,8 @@ private:
 class ActivityCanbaiFriendLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kPriority = -2920;
+    /// The priority that the menu and the list take when the picker leaves the stage.
+    static constexpr int kLeftPriority = 1;
     static constexpr int kListHolderTag = 1;
     /// The assisting level of the prop being prepared.
     static inline uint32_t RoleLevelFriend = 0;
@@ -174,6 +176,9 @@ protected:
     void onEnter() override;
 
 private:
+    /// The tip of no friends, shown while the player has none.
+    void showTip();
+
     engine::Ref<engine::Menu> mMenu;
     engine::Ref<engine::Label> mTip;
     uint32_t mPropId = 0;

@@ -51,11 +51,15 @@ int StoneToGold::entries() {
     return table.isObject() ? static_cast<int>(table.size() % 256) : 0;
 }
 
+void StoneToGold::onTimelines(engine::TimelineManager& timelines) {
+    Screen::onTimelines(timelines);
+    if (engine::Node* scaled = mNode ? mNode->childByTag(kScaledTag) : nullptr) fixContentScale(*scaled, 1.0f);
+}
+
 void StoneToGold::onEnter() {
     engine::spriteFrameCache().addSpriteFramesWithFile(kDigits);
     stage().observe(&StoneToGold::onBack422, this);
     stage().onLeave([this] { timers().stop(kRevealTimer); });
-    if (engine::Node* scaled = mNode ? mNode->childByTag(kScaledTag) : nullptr) fixContentScale(*scaled, 1.0f);
     refresh();
 }
 

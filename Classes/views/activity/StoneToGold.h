@@ -36,6 +36,7 @@ public:
 
 protected:
     void parts(LayoutParts& parts) override;
+    void onTimelines(engine::TimelineManager& timelines) override;
     void onEnter() override;
 
 private:

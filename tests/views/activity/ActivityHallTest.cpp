@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "net/protocol/requests/Activities.h"
 #include "services/config/GameConfig.h"
+#include "services/config/Layout.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Scene.h"
@@ -596,6 +597,18 @@ TEST_F(StoneToGoldTest, TheNextConversionsCostShowsAndAWinRollsTheReelsThenTheCo
     EXPECT_EQ(label("mGoldNeed"), "50");
 }
 
+TEST_F(StoneToGoldTest, TheReelFrameTakesTheScreensFactorsOnceTheLayoutIsRead) {
+    const ContentScaleFactors before = contentScaleFactors();
+    setContentScaleFactors({1.125f, 1.25f});
+    engine::Ref<StoneToGold> built = StoneToGold::createSelf(nullptr, false);
+    setContentScaleFactors(before);
+    ASSERT_NE(built, nullptr);
+    const engine::Node* frame = built->boundMember("mNode")->childByTag(StoneToGold::kScaledTag);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->scaleX(), 1.125f);
+    EXPECT_FLOAT_EQ(frame->scaleY(), 1.25f);
+}
+
 TEST_F(StoneToGoldTest, AfterTheLastConversionTheButtonIsOffAndTheStonesShow) {
     open(3);
     EXPECT_EQ(label("mNum"), "0");
@@ -888,9 +901,14 @@ TEST_F(WorshipTest, FriendsAreChosenUpToTheLimitAndTheWorshipGoesOutWithThem) {
     EXPECT_EQ(Player::sharedPlayer()->getCanbaiFriendList().size(), 10u);
     Player::sharedPlayer()->setCanbaiFriendList({90001});
 
+    const engine::Ref<engine::Menu> menu(dynamic_cast<engine::Menu*>(friends->boundMember("mMenu")));
+    const engine::Ref<TableViewExt> list(table);
+    EXPECT_EQ(menu->touchPriority(), ActivityCanbaiFriendLayer::kPriority);
     request->activate();
     driver.step();
     EXPECT_EQ(picker(), nullptr);
+    // Gone from the stage, the picker's menu and list give their priority back.
+    EXPECT_EQ(std::pair(menu->touchPriority(), list->touchPriority()), std::pair(1, 1));
     EXPECT_TRUE(driver.shows("赵云"));
     driver.wait(3);  // the toast of the limit has gone
     driver.clearSent();
@@ -917,6 +935,41 @@ TEST_F(WorshipTest, APlayerChoosesAFriendByTappingTheRowInThePicker) {
     EXPECT_EQ(Player::sharedPlayer()->getCanbaiFriendList(), std::vector<uint32_t>{90001});
     auto* request = dynamic_cast<engine::MenuItem*>(friends->boundMember("mMenu")->childByTag(1));
     EXPECT_TRUE(request->isEnabled());
+}
+
+TEST_F(WorshipTest, ThePickerOpenedBeforeTheFriendsArriveDropsItsTipAndShowsAChosenFriendsMark) {
+    Player::sharedPlayer()->getPlayerFriendList().clear();
+    open({{2091, 0}});
+    row(2091)->onButton(nullptr);
+    driver.step();
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step(2);
+    ActivityCanbaiFriendLayer* friends = picker();
+    ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{520});
+    EXPECT_TRUE(driver.shows("您还没有好友"));
+    SCmd520 list;
+    list.playerFriendRow = {{90001, "赵云", 28, 2, "桃园结义", 0}};
+    engine::post(SCmd520::kNotification, list);
+    driver.step();
+    EXPECT_TRUE(driver.shows("赵云"));
+    EXPECT_FALSE(driver.shows("您还没有好友")) << "the friends have come";
+
+    engine::TableViewCell* cell = friends->list()->getTableView()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    driver.tapAt(cell->convertToWorldSpace({40, 30}));
+    driver.step();
+    ASSERT_EQ(Player::sharedPlayer()->getCanbaiFriendList(), std::vector<uint32_t>{90001});
+    // The chosen mark is drawn over the check box, not hidden under it.
+    auto* mate = dynamic_cast<ActivityCanbaiFriendCell*>(cell->children().front().get());
+    ASSERT_NE(mate, nullptr);
+    std::vector<const engine::Node*> drawn;
+    test::forEachShown(*mate, [&](engine::Node& node) { drawn.push_back(&node); });
+    const auto at = [&](const engine::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    const engine::Node* mark = mate->childByTag(ActivityCanbaiFriendCell::kChosenTag);
+    ASSERT_LT(at(mark), std::ssize(drawn));
+    EXPECT_GT(at(mark), at(mate->boundMember("mChooseMenuItem")));
 }
 
 TEST_F(WorshipTest, WithoutAQueueTheStartedWorshipWaitsAndThePrizeAsksForNothing) {
