@@ -193,7 +193,6 @@ void ActivityLayer::onEnter() {
     stage().observe(&ActivityLayer::onBack427, this);
     stage().observe(&ActivityLayer::onBack428, this);
     if (auto* menu = childByTag<engine::Menu>(kMenuTag)) menu->setTouchPriority(kMenuPriority);
-    if (mBottomMenu) mBottomMenu->initMenu(ActivityScene::kSceneId);
 }
 
 void ActivityLayer::onEnterFinished() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/lists/TableView.h"
@@ -70,6 +71,7 @@ public:
     const std::vector<uint32_t>& getTableViewData() const { return mIds; }
     void setTableViewData(std::vector<uint32_t> ids) { mIds = std::move(ids); }
     TableViewExt* getTableView() const { return mTable; }
+    void setTableView(engine::Ref<TableViewExt> table) { mTable = std::move(table); }
 
     int numberOfCellsInTableView(engine::TableView&) override { return static_cast<int>(mIds.size()); }
     engine::Size tableCellSizeForIndex(engine::TableView&, int) override { return kCellSize; }

@@ -8,6 +8,7 @@
 #include "data/model/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
+#include "engine/controls/Menu.h"
 #include "engine/editbox/EditBox.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -31,6 +32,7 @@
 #include "views/common/NumberCounter.h"
 #include "views/common/RubyNode.h"
 #include "views/components/SceneManager.h"
+#include "views/menu/MenuNode.h"
 
 namespace {
 
@@ -182,6 +184,22 @@ TEST_F(ActivityHallTest, TappingAnIconAsksForItsPanelAgainAndASecondListDoesNotR
     driver.clearSent();
     ASSERT_TRUE(driver.tap("点石成金"));
     EXPECT_EQ(driver.sent().at(0).body, body411(106));
+}
+
+TEST_F(ActivityHallTest, TheBottomMenuKeepsItsOwnPictures) {
+    ActivityLayer& layer = enter({{101}});
+    auto* menu = dynamic_cast<MenuNode*>(layer.boundMember("mBottomMenu"));
+    ASSERT_NE(menu, nullptr);
+    auto fresh = MenuNode::createSelf(nullptr, false);
+    ASSERT_NE(fresh, nullptr);
+    auto picture = [](MenuNode& strip) -> engine::Texture* {
+        auto* items = dynamic_cast<engine::Node*>(strip.boundMember("mMainMenu"));
+        auto* item = items ? items->childByTag<engine::MenuItemImage>(ActivityScene::kSceneId) : nullptr;
+        auto* image = item ? dynamic_cast<engine::Sprite*>(item->normalImage()) : nullptr;
+        return image ? image->texture() : nullptr;
+    };
+    ASSERT_NE(picture(*fresh), nullptr);
+    EXPECT_EQ(picture(*menu), picture(*fresh));
 }
 
 class LoginPanelTest : public ActivityHallTest {
@@ -780,6 +798,28 @@ TEST_F(OwnPanelsTest, EveryMultipleActivityOfTheHallShowsItsIconAndNumberAndSets
     // The money tree's doubling runs while its activity is listed.
     enter({{114}});
     EXPECT_EQ(GameConfig::sharedGameConfig().getResourceFormulaMultiple()["yaoqian_silver_multiple"], 2u);
+}
+
+TEST_F(OwnPanelsTest, AHalvedActivityOfTwoResourcesShowsTheHalfOnEachAndNoMark) {
+    // A half-price row over two resources, which the sample content does not have.
+    auto& row = const_cast<tables::baseActivity&>(tables::BaseActivity::sharedBaseActivity().getBaseActivityById(116));
+    struct Restore {
+        tables::baseActivity& row;
+        Json::Value kept = row.params;
+        ~Restore() { row.params = kept; }
+    } restore{row};
+    row.params["resource_key"] = Json::Value(Json::arrayValue);
+    row.params["resource_key"].append("m");
+    row.params["resource_key"].append("y");
+    ActivityMutiplePrizeLayer* panel = multiple(enter({{116}}));
+    ASSERT_NE(panel, nullptr);
+    for (const int entry : {1, 2}) {
+        SCOPED_TRACE(entry);
+        EXPECT_TRUE(panel->childByTag(entry)->isVisible());
+        EXPECT_FALSE(panel->childByTag(entry + 3)->isVisible());
+        EXPECT_TRUE(shows(panel->childByTag(entry + 6), "number/half.png"));
+    }
+    EXPECT_FALSE(panel->childByTag(3)->isVisible());
 }
 
 TEST_F(OwnPanelsTest, AGiftCodeIsSentAsTypedAndClearedOnRequest) {
