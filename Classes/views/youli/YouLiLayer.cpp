@@ -116,7 +116,9 @@ void YouLiLayer::parts(LayoutParts& parts) {
 
 void YouLiLayer::onLayoutLoaded() {
     mCellCount = youli::kCells;
+    tables::BaseYouliEvent::sharedBaseYouliEvent().getBaseYouliEvent();
     tables::BaseYouliCountry::sharedBaseYouliCountry().getBaseYouliCountry();
+    if (mBoxPrizeInfoNode) mBoxPrizeInfoHome = mBoxPrizeInfoNode->position();
     for (engine::Node* node : {static_cast<engine::Node*>(mJinDuSprite.get()),
                                static_cast<engine::Node*>(mMissionNode.get()), mBoxPrizeInfoNode.get()})
         if (node) node->setVisible(false);
@@ -426,12 +428,13 @@ void YouLiLayer::boxInfo(engine::Node* sender) {
             mBoxPrizeDescLabelTTF->setString(prizes.getBaseYouliPrizeById(static_cast<uint32_t>(tag)).prizeText);
     }
     if (!mBoxPrizeInfoNode) return;
-    const engine::Vec2 home = mBoxPrizeInfoNode->position();
+    // A tap while the bubble rises starts it again from its place, not from where the rise had taken it.
     mBoxPrizeInfoNode->stopAllActions();
+    mBoxPrizeInfoNode->setPosition(mBoxPrizeInfoHome);
     mBoxPrizeInfoNode->setVisible(true);
     mBoxPrizeInfoNode->runAction(
         engine::sequence({engine::fadeIn(0.6f), engine::delay(1), engine::moveBy(0.5f, {0, 40}), engine::hide(),
-                          engine::moveTo(0, home)}));
+                          engine::moveTo(0, mBoxPrizeInfoHome)}));
 }
 
 void YouLiLayer::slide(float by, std::function<void()> then) {

@@ -101,6 +101,8 @@ private:
     /// Set while the help panel slides in or out: the buttons that slide it wait until it rests.
     bool mSliding = false;
     prizeInfo mPrizeInfo{};
+    /// Where the box bubble stands in the layout, and goes back to after each rise.
+    engine::Vec2 mBoxPrizeInfoHome{};
 };
 
 /// Scene 30: the travel board alone.
