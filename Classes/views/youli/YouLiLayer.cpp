@@ -364,13 +364,24 @@ void YouLiLayer::checkBox() {
     const std::optional<BoxPrize> prize = boxPrizeOf(border->box);
     const std::string text = prize ? fmt::sprintf("%s*%d", prize->name, prize->amount) : std::string();
     const engine::Weak<YouLiLayer> self(this);
+    // The box's own button closes it; the move then goes on into the new country.
     confirm(kTipCountryPassed, {countryName(border->box), countryName(country), text}, [self] {
-        if (self) self->onCountryStart(nullptr);
+        if (self) self->startCountry();
     });
     dv::runPrizeSprite(mPrizeInfo);
 }
 
 void YouLiLayer::onCountryStart(engine::Node* sender) {
+    startCountry();
+    // Without a box of its own to close, a border closes whatever message box is left open.
+    if (sender) {
+        engine::post(kRemoveMessageBox, MessageBoxItem{sender});
+    } else {
+        engine::post(kRemoveMessageBox);
+    }
+}
+
+void YouLiLayer::startCountry() {
     const engine::Vec2 at = mHeroSprite ? mHeroSprite->position() : engine::Vec2{};
     initYouliInfo();
     if (mHeroSprite) mHeroSprite->setPosition(at);
@@ -387,7 +398,6 @@ void YouLiLayer::onCountryStart(engine::Node* sender) {
         title->runAction(engine::sequence({engine::scaleTo(1, 1.2f), engine::fadeOut(2), engine::removeSelf()}));
     }
     onContinueMove();
-    if (sender) engine::post(kRemoveMessageBox, MessageBoxItem{sender});
 }
 
 void YouLiLayer::onContinueMove() {

@@ -64,6 +64,8 @@ private:
     void onBack473(const SCmd473& message);
     void onBack600(const SCmd600& message);
 
+    /// The new country's stretch, its title and the rest of the move.
+    void startCountry();
     youli::Track track() const;
     engine::Ref<engine::Action> hopTo(int cell, engine::Ref<engine::Action> after);
     void showThrowsLeft();

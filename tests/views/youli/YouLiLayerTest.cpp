@@ -12,6 +12,7 @@
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
+#include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/role/RoleLayer.h"
@@ -192,6 +193,17 @@ TEST_F(YouLiLayerTest, ComingRoundOnTheSecondLapLandsOnTheFirstCountrysEmblemAnd
     driver.wait(2.5f);
     EXPECT_EQ(tokenCell(), 2);
     EXPECT_FALSE(layer->isThrowing());
+}
+
+TEST_F(YouLiLayerTest, ABorderWithoutABoxClosesTheMessageBoxesLeftOpen) {
+    enter(5, 4, 2);
+    throwTo(8, 4, 3, 2);  // into the second country on the second lap: no box
+    MessageBoxLayer::createSelf(engine::director().runningScene(), true)
+        ->setTypeAndString(MessageBoxLayer::kTwoButtons, "别的提示");
+    ASSERT_TRUE(driver.shows("别的提示"));
+    driver.wait(3.0f);
+    EXPECT_TRUE(driver.shows("赵国"));
+    EXPECT_FALSE(driver.shows("别的提示"));
 }
 
 TEST_F(YouLiLayerTest, ABoxBubbleTappedAgainWhileItRisesComesBackToItsPlace) {
