@@ -7,8 +7,9 @@
 
 namespace devserver {
 
-/// The sample pack's travel track: the country and the event type of each position (1 to `kTravelStops`).
-inline constexpr int kTravelStops = 90;
+/// The sample pack's travel track: the country and the event type of each position (1 to `kTravelStops`). The board
+/// draws 22 cells, so a track of a whole number of rounds of them lets the token come round onto the cells it drew.
+inline constexpr int kTravelStops = 88;
 int travelCountry(int position);
 int travelEventType(int position);
 

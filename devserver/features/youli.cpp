@@ -23,7 +23,7 @@ constexpr uint32_t kThrowPrice = 10;
 constexpr uint32_t kTravelMap = 1110;
 constexpr uint32_t kTravelProp = 1201;
 
-constexpr std::array<int, 7> kCountrySizes = {6, 9, 12, 14, 17, 21, 11};
+constexpr std::array<int, 7> kCountrySizes = {6, 9, 12, 14, 17, 21, 9};
 /// The events along a country after its first stop, which is a rest.
 constexpr std::array<int, 15> kEventCycle = {3, 1, 5, 2, 7, 1, 3, 4, 9, 1, 6, 8, 3, 10, 11};
 

@@ -57,6 +57,7 @@ protected:
             },
             30))
             << shown();
+        driver->wait(0.6f);  // an event's popup flies in from the token's cell
     }
 
     /// The panel of what a prize brought covers the board until a tap anywhere closes it.

@@ -116,7 +116,9 @@ void YouLiLayer::parts(LayoutParts& parts) {
 
 void YouLiLayer::onLayoutLoaded() {
     mCellCount = youli::kCells;
+    tables::BaseYouliEvent::sharedBaseYouliEvent().getBaseYouliEvent();
     tables::BaseYouliCountry::sharedBaseYouliCountry().getBaseYouliCountry();
+    if (mBoxPrizeInfoNode) mBoxPrizeInfoHome = mBoxPrizeInfoNode->position();
     for (engine::Node* node : {static_cast<engine::Node*>(mJinDuSprite.get()),
                                static_cast<engine::Node*>(mMissionNode.get()), mBoxPrizeInfoNode.get()})
         if (node) node->setVisible(false);
@@ -362,13 +364,24 @@ void YouLiLayer::checkBox() {
     const std::optional<BoxPrize> prize = boxPrizeOf(border->box);
     const std::string text = prize ? fmt::sprintf("%s*%d", prize->name, prize->amount) : std::string();
     const engine::Weak<YouLiLayer> self(this);
+    // The box's own button closes it; the move then goes on into the new country.
     confirm(kTipCountryPassed, {countryName(border->box), countryName(country), text}, [self] {
-        if (self) self->onCountryStart(nullptr);
+        if (self) self->startCountry();
     });
     dv::runPrizeSprite(mPrizeInfo);
 }
 
 void YouLiLayer::onCountryStart(engine::Node* sender) {
+    startCountry();
+    // Without a box of its own to close, a border closes whatever message box is left open.
+    if (sender) {
+        engine::post(kRemoveMessageBox, MessageBoxItem{sender});
+    } else {
+        engine::post(kRemoveMessageBox);
+    }
+}
+
+void YouLiLayer::startCountry() {
     const engine::Vec2 at = mHeroSprite ? mHeroSprite->position() : engine::Vec2{};
     initYouliInfo();
     if (mHeroSprite) mHeroSprite->setPosition(at);
@@ -385,7 +398,6 @@ void YouLiLayer::onCountryStart(engine::Node* sender) {
         title->runAction(engine::sequence({engine::scaleTo(1, 1.2f), engine::fadeOut(2), engine::removeSelf()}));
     }
     onContinueMove();
-    if (sender) engine::post(kRemoveMessageBox, MessageBoxItem{sender});
 }
 
 void YouLiLayer::onContinueMove() {
@@ -426,12 +438,13 @@ void YouLiLayer::boxInfo(engine::Node* sender) {
             mBoxPrizeDescLabelTTF->setString(prizes.getBaseYouliPrizeById(static_cast<uint32_t>(tag)).prizeText);
     }
     if (!mBoxPrizeInfoNode) return;
-    const engine::Vec2 home = mBoxPrizeInfoNode->position();
+    // A tap while the bubble rises starts it again from its place, not from where the rise had taken it.
     mBoxPrizeInfoNode->stopAllActions();
+    mBoxPrizeInfoNode->setPosition(mBoxPrizeInfoHome);
     mBoxPrizeInfoNode->setVisible(true);
     mBoxPrizeInfoNode->runAction(
         engine::sequence({engine::fadeIn(0.6f), engine::delay(1), engine::moveBy(0.5f, {0, 40}), engine::hide(),
-                          engine::moveTo(0, home)}));
+                          engine::moveTo(0, mBoxPrizeInfoHome)}));
 }
 
 void YouLiLayer::slide(float by, std::function<void()> then) {

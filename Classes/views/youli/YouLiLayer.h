@@ -64,6 +64,8 @@ private:
     void onBack473(const SCmd473& message);
     void onBack600(const SCmd600& message);
 
+    /// The new country's stretch, its title and the rest of the move.
+    void startCountry();
     youli::Track track() const;
     engine::Ref<engine::Action> hopTo(int cell, engine::Ref<engine::Action> after);
     void showThrowsLeft();
@@ -101,6 +103,8 @@ private:
     /// Set while the help panel slides in or out: the buttons that slide it wait until it rests.
     bool mSliding = false;
     prizeInfo mPrizeInfo{};
+    /// Where the box bubble stands in the layout, and goes back to after each rise.
+    engine::Vec2 mBoxPrizeInfoHome{};
 };
 
 /// Scene 30: the travel board alone.

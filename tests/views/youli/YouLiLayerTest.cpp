@@ -8,9 +8,11 @@
 #include "net/protocol/messages/System.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
+#include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/role/RoleLayer.h"
@@ -171,13 +173,54 @@ TEST_F(YouLiLayerTest, TheNextCountrysEmblemKeepsTheFadeOfTheFirstCellPastTheBor
 }
 
 TEST_F(YouLiLayerTest, ComingRoundIntoTheFirstCountryOnAnotherLapStillEndsTheMove) {
-    enter(88, 4);
-    throwTo(2, 4, 4, 1);  // 88, 89, 90, then 1: the first country, on a lap that gives no box
+    enter(86, 4);
+    throwTo(2, 4, 4, 1);  // 86, 87, 88, then 1: the first country, on a lap that gives no box
     driver.wait(6.0f);
     EXPECT_FALSE(driver.shows("确定"));
     EXPECT_EQ(tokenCell(), 2);
     EXPECT_FALSE(layer->isThrowing()) << "the board takes the next throw";
     EXPECT_EQ(layer->shownPosition(), 2u);
+}
+
+TEST_F(YouLiLayerTest, ComingRoundOnTheSecondLapLandsOnTheFirstCountrysEmblemAndGivesTheLastBox) {
+    enter(86, 4, 2);
+    throwTo(2, 4, 4, 2);  // 86, 87, 88, then 1
+    driver.wait(3.2f);
+    EXPECT_TRUE(driver.shows("离开秦国,进入燕国!获得宝箱:元宝*50"));
+    EXPECT_TRUE(test::showsPicture(layer->cell(tokenCell()), "youli/101.png"))
+        << "the token came round onto the emblem drawn past the end of the track, on cell " << tokenCell();
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.wait(2.5f);
+    EXPECT_EQ(tokenCell(), 2);
+    EXPECT_FALSE(layer->isThrowing());
+}
+
+TEST_F(YouLiLayerTest, ABorderWithoutABoxClosesTheMessageBoxesLeftOpen) {
+    enter(5, 4, 2);
+    throwTo(8, 4, 3, 2);  // into the second country on the second lap: no box
+    MessageBoxLayer::createSelf(engine::director().runningScene(), true)
+        ->setTypeAndString(MessageBoxLayer::kTwoButtons, "别的提示");
+    ASSERT_TRUE(driver.shows("别的提示"));
+    driver.wait(3.0f);
+    EXPECT_TRUE(driver.shows("赵国"));
+    EXPECT_FALSE(driver.shows("别的提示"));
+}
+
+TEST_F(YouLiLayerTest, ABoxBubbleTappedAgainWhileItRisesComesBackToItsPlace) {
+    enter(1, 4);
+    engine::Node* bubble = member("mBoxPrizeInfoNode");
+    const engine::Vec2 place = bubble->position();
+    engine::Node* box = member("mJinDuNode")->childByTag(1);
+    layer->boxInfo(box);
+    EXPECT_EQ(label("mBoxPrizeNameLabelTTF"), "银两");
+    EXPECT_EQ(label("mBoxPrizeValueLabelTTF"), "700");
+    driver.wait(1.8f);  // halfway up
+    layer->boxInfo(box);
+    driver.wait(1.0f);
+    EXPECT_EQ(bubble->position(), place) << "it rises again from its place";
+    driver.wait(1.5f);
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_EQ(bubble->position(), place);
 }
 
 TEST_F(YouLiLayerTest, WithNoThrowsLeftTheSpinAsksBeforePayingAndARefusalFreesIt) {
