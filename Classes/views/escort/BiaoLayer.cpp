@@ -52,10 +52,8 @@ int usesLeft(uint8_t type) {
     const auto& counters = player().getPlayerCdNumMap();
     const auto found = counters.find(type);
     const uint16_t id = found == counters.end() ? type : found->second.cdNumId;
-    auto& table = tables::BaseCdNum::sharedBaseCdNum();
-    if (!table.hasRow(id)) return 0;
     const int used = found == counters.end() ? 0 : found->second.usedNum;
-    return escort::usesLeft(table.getBaseCdNumById(id).maxNum, used);
+    return escort::usesLeft(tables::BaseCdNum::sharedBaseCdNum().getBaseCdNumById(id).maxNum, used);
 }
 
 void setText(engine::Label* label, const std::string& text) {
@@ -154,9 +152,8 @@ void YaBiaoLayer::onChooseMenu(engine::Node* sender) {
         addChild(selection, 0, kSelectionTag);
     }
     if (engine::Node* selection = childByTag(kSelectionTag)) selection->setPosition(sender->position());
-    auto& kinds = tables::BaseBiao::sharedBaseBiao();
-    if (!kinds.hasRow(static_cast<uint32_t>(kind))) return;
-    const tables::baseBiao& row = kinds.getBaseBiaoById(static_cast<uint32_t>(kind));
+    // A kind the table lacks is told once and reads as an empty kind, never as the one chosen before.
+    const tables::baseBiao& row = tables::BaseBiao::sharedBaseBiao().getBaseBiaoById(static_cast<uint32_t>(kind));
     const uint32_t multiple = GameConfig::sharedGameConfig().getResourceFormulaMultiple()["yabiao_resource_multiple"];
     const tables::baseBiaoIncome& inc = income();
     if (mCurrentBiaoLabelTTF) {
@@ -310,9 +307,7 @@ void BiaoLayer::initLayer() {
         mProgress->setBarChangeRate({1, 0});
         mBar->addChild(mProgress);
     }
-    const int64_t duration = tables::BaseBiao::sharedBaseBiao().hasRow(own->biaoId)
-                                 ? tables::BaseBiao::sharedBaseBiao().getBaseBiaoById(own->biaoId).escortSeconds
-                                 : 0;
+    const int64_t duration = tables::BaseBiao::sharedBaseBiao().getBaseBiaoById(own->biaoId).escortSeconds;
     const auto now = static_cast<int64_t>(gameclock::wallSeconds());
     const auto percent = static_cast<float>(escort::progressPercent(duration, own->arriveTime, now));
     mProgress->stopAllActions();
@@ -329,9 +324,7 @@ void BiaoLayer::refreshTime() {
 void BiaoLayer::initMyselfBiaoLayer(uint32_t playerId) {
     const playerBiaoQueue* entry = entryOf(playerId);
     if (!entry || !mMyselfBiaoLayer) return;
-    auto& kinds = tables::BaseBiao::sharedBaseBiao();
-    if (!kinds.hasRow(entry->biaoId)) return;
-    const tables::baseBiao& row = kinds.getBaseBiaoById(entry->biaoId);
+    const tables::baseBiao& row = tables::BaseBiao::sharedBaseBiao().getBaseBiaoById(entry->biaoId);
     setText(mMyselfBiaoLayer->childByTag<engine::Label>(kPanelName), row.biaoName);
     const int cost = FormulaUtils::sendBiaoSilver(static_cast<uint32_t>(income().silverBase), row.sendSilverParam);
     const int64_t net = int64_t{escort::amountAt(entry->resourceNums, 0)} - cost;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
+#include "data/tables/Table.h"
 #include "engine/base/Notifications.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
@@ -11,6 +12,7 @@
 #include "net/protocol/requests/Missions.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/escort/BiaoLayer.h"
@@ -194,6 +196,30 @@ TEST_F(EscortTest, FinishingAtOnceAsksInTheEscortBoxAndItsConfirmSends333) {
     EXPECT_TRUE(driver.shows("花费元宝让镖车立即到达,是否继续?"));
     ASSERT_TRUE(driver.tap("确定"));
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{333});
+}
+
+TEST_F(EscortTest, AKindTheTableLacksIsToldOnceAndReadsAsAnEmptyKind) {
+    std::vector<std::string> reported;
+    tables::setMissingRowHandler([&](const std::string& title, const std::string&) { reported.push_back(title); });
+    caravan(kOwn, 9, now() + 300);
+    BiaoLayer& layer = hall();
+    layer.jieBiao(kOwn);
+    EXPECT_EQ(text(layer.myselfPanel()->childByTag(BiaoLayer::kPanelName)), "") << "the panel still opens";
+    EXPECT_EQ(text(layer.myselfPanel()->childByTag(BiaoLayer::kPanelSilver)), "5000");
+    player().getPlayerBiaoQueueMap().clear();
+    layer.initLayer();
+    YaBiaoLayer& dialog = startDialog();
+    ASSERT_EQ(text(dialog.boundMember("mEarnCoinLabelTTF")), "2500");
+    engine::Node* button = dialog.kindButton(5);
+    button->setTag(9);
+    dialog.onChooseMenu(button);
+    tables::setMissingRowHandler(nullptr);
+    EXPECT_EQ(reported, std::vector<std::string>{"base config"}) << "the missing kind, once";
+    EXPECT_EQ(dialog.chosenKind(), 9);
+    EXPECT_EQ(text(dialog.boundMember("mCurrentBiaoLabelTTF")), "") << "not the kind chosen before";
+    EXPECT_EQ(text(dialog.boundMember("mEarnCoinLabelTTF")), "0");
+    EXPECT_EQ(text(dialog.boundMember("mCoinNeedLabelTTF")), "0");
+    EXPECT_TRUE(test::complained("yabiao/9.png")) << "the road's marker has no picture of the kind either";
 }
 
 TEST_F(EscortTest, TheDialogShowsWhatAKindBringsAndStartsWithNoGuard) {
