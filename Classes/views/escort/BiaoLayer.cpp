@@ -179,8 +179,8 @@ void YaBiaoLayer::onProtectMenu(engine::Node*) {
 }
 
 void YaBiaoLayer::onBack336(const SCmd336&) {
-    // The list refills itself on a later answer; a second list is never stacked over the first.
-    if (childByTag(kGuardListTag)) return;
+    // A later answer refills the open list and its note in place; a second list is never stacked over the first.
+    if (auto* shown = childByTag<ProtectLayer>(kGuardListTag)) return shown->showOffers();
     if (auto list = ProtectLayer::createSelf(nullptr, false)) addChild(list, 0, kGuardListTag);
 }
 

@@ -310,6 +310,23 @@ TEST_F(EscortTest, TheGuardListShowsItsRowsInKeyOrderOrTheNoteWhenThereAreNone) 
     EXPECT_EQ(invited, 1);
 }
 
+TEST_F(EscortTest, ALaterAnswerWithOffersTakesTheNoteAwayFromTheOpenList) {
+    hall();
+    YaBiaoLayer& dialog = startDialog();
+    ASSERT_TRUE(driver.tap("邀请护卫"));
+    engine::post("-336", SCmd336{});
+    driver.step();
+    auto* list = dynamic_cast<ProtectLayer*>(dialog.childByTag(YaBiaoLayer::kGuardListTag));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->childByTag(ProtectLayer::kEmptyTag)->isVisible());
+    player().getInviteGuardMap()[4] = {4, 90001, "关山月", 2, 18, 50, 20};
+    engine::post("-336", SCmd336{});
+    driver.step();
+    EXPECT_EQ(dialog.childByTag(YaBiaoLayer::kGuardListTag), list);
+    EXPECT_FALSE(list->childByTag(ProtectLayer::kEmptyTag)->isVisible()) << "the note says nobody can be asked";
+    EXPECT_TRUE(driver.shows("关山月"));
+}
+
 class EscortRoadTest : public EscortTest {
 protected:
     BiaoWayLayer& road() {
