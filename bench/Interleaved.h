@@ -1,8 +1,9 @@
 // Sides of a ratio measured so that the ratio holds still on a busy machine: the sides take turns, a short batch of
 // the same work each, so that a change of load falls on all of them alike; each batch is timed by the processor time
-// that the program used, frames drawn on its own thread included, which the time other programs hold the processor
-// does not swell; and each side's figure is a low quantile of its batches, which leaves out the batches that a burst
-// of load or a cache flushed by a neighbour slowed.
+// that the program used, frames drawn on its own thread included and each finished within its own unit (the stage's
+// `finishEachFrame`), which the time other programs hold the processor does not swell; and each side's figure is a
+// low quantile of its batches, which leaves out the batches that a burst of load or a cache flushed by a neighbour
+// slowed.
 //
 // A benchmark that compares sides runs them through `interleave` and names each side's counter in its ratio line:
 //     // ratio: a list of 1000 rows against one of 10 = Ranking:rows1000 / Ranking:rows10 <= 1.2

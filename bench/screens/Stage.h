@@ -48,6 +48,9 @@ struct Stage {
               options.width = 320;
               options.height = 480;
               options.designSize = {320, 480};
+              // A software renderer keeps frames waiting and draws many at once when its queue fills, which would put
+              // the cost of a batch's frames in whichever batch that fell in.
+              options.finishEachFrame = true;
               return options;
           }()) {
         const fs::path pack = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pack";

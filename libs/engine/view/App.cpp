@@ -29,7 +29,8 @@ size_t characterLength(unsigned char first) {
 
 App::App(const AppOptions& options)
     : mView(std::make_unique<View>(options.title, options.width, options.height, options.visible)),
-      mDrawEvery(std::max(options.drawEvery, 1)) {
+      mDrawEvery(std::max(options.drawEvery, 1)),
+      mFinishEachFrame(options.finishEachFrame) {
     mView->setDesignResolution(options.designSize);
 }
 
@@ -56,7 +57,9 @@ void App::run() {
 void App::frame(float seconds) {
     handleEvents();
     director().step(seconds);
-    if (!mInBackground && ++mFrames % static_cast<unsigned>(mDrawEvery) == 0) mView->drawFrame();
+    if (mInBackground || ++mFrames % static_cast<unsigned>(mDrawEvery) != 0) return;
+    mView->drawFrame();
+    if (mFinishEachFrame) mView->finishDrawing();
 }
 
 void App::handleEvents() {

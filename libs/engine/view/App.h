@@ -26,6 +26,10 @@ struct AppOptions {
     /// One frame in this many is drawn; the others run input and the director's step alone. A player's game draws
     /// every frame; a long headless run that needs only what the frames do draws few.
     int drawEvery = 1;
+    /// Each drawn frame is finished before the next one begins, where a driver may keep frames waiting and draw several
+    /// at once later. The frames then cost what they cost when they are made: for measuring them; a player's game
+    /// lets the driver choose.
+    bool finishEachFrame = false;
 };
 
 /// The window, its input and the frame loop. Input from SDL reaches the touch dispatcher (the mouse is finger 0,
@@ -58,6 +62,7 @@ private:
 
     std::unique_ptr<View> mView;
     int mDrawEvery = 1;
+    bool mFinishEachFrame = false;
     unsigned mFrames = 0;
     bool mInBackground = false;
     bool mMouseDown = false;

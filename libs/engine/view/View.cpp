@@ -119,6 +119,14 @@ void View::drawFrame() {
     SDL_RenderPresent(mSdlRenderer);
 }
 
+void View::finishDrawing() {
+    if (!mRenderer) return;
+    // Reading a pixel back is the one way that every renderer has to wait for what it drew.
+    uint8_t pixel[4] = {};
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(mSdlRenderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, sizeof pixel);
+}
+
 Picture View::takePicture() {
     Picture picture;
     if (!mRenderer) return picture;

@@ -62,6 +62,8 @@ public:
 
     /// Draws the running scene and shows it.
     void drawFrame();
+    /// Waits until what has been drawn is on the window's picture.
+    void finishDrawing();
     /// Draws the running scene and reads it back.
     Picture takePicture();
 
