@@ -18,6 +18,13 @@ namespace {
 constexpr const char* kCountdownTimer = "freshTime";
 constexpr engine::Scale9Sprite::Insets kBlankInsets{4, 4, 4, 4};
 constexpr int kIntroLength = 3000;
+/// What the home menu and the editor are left with once the panel is gone.
+constexpr int kLeftPriority = 1;
+/// The message box's actions that send the management requests.
+constexpr uint16_t kDissolveCode = 1004;
+constexpr uint16_t kAccuseCode = 1005;
+constexpr uint16_t kCancelDissolveCode = 1006;
+constexpr uint16_t kLeaveCode = 1007;
 
 Player& player() {
     return *Player::sharedPlayer();
@@ -31,6 +38,22 @@ void buttonSound() {
     AudioManager::sharedAudioManager().buttonEffect();
 }
 
+/// A box on the running scene, to be filled and given the action of its confirm button.
+engine::Ref<MessageBoxLayer> sceneBox(AllianceInfoLayer& panel) {
+    auto box = MessageBoxLayer::createSelf(&panel, false);
+    if (!box) return nullptr;
+    if (engine::Scene* scene = engine::director().runningScene()) scene->addChild(box);
+    return box;
+}
+
+/// A two-button box with `text` whose confirm button carries out `code`.
+void askText(AllianceInfoLayer& panel, uint16_t code, std::string_view text) {
+    if (auto box = sceneBox(panel)) {
+        box->setTypeAndString(MessageBoxLayer::kTwoButtons, text);
+        box->setCodeAndId(code, 0);
+    }
+}
+
 }  // namespace
 
 engine::Ref<AllianceInfoLayer> AllianceInfoLayer::createSelf(engine::Node* parent, bool add) {
@@ -40,8 +63,7 @@ engine::Ref<AllianceInfoLayer> AllianceInfoLayer::createSelf(engine::Node* paren
 void AllianceInfoLayer::parts(LayoutParts& parts) {
     mCard.bind(parts);
     parts.member("mHomeMenu", mHomeMenu);
-    parts.member("mBox", mBox);
-    parts.child<engine::Label>("mBox", {kCountdownTag});
+    parts.child<engine::Label>("", {kCountdownTag});
     parts.handler("onAccuseMenu", &AllianceInfoLayer::onAccuseMenu);
     parts.handler("onCancelMenu", &AllianceInfoLayer::onCancelMenu);
     parts.handler("onChangeAllianceLogo", &AllianceInfoLayer::onChangeAllianceLogo);
@@ -59,7 +81,6 @@ void AllianceInfoLayer::onLayoutLoaded() {
     mEditor->setReturnKey(engine::ReturnKey::Send);
     mEditor->setMaxLength(kIntroLength);
     mEditor->setFont("Helvetica", 8);
-    mEditor->setPlaceholderFontColor(alliance::kGrey);
     mEditor->setAnchor({0, 0});
     mEditor->setReturnHandler([this](engine::EditBox& box) { editBoxReturn(box); });
     mCard.introNode->addChild(mEditor);
@@ -67,7 +88,14 @@ void AllianceInfoLayer::onLayoutLoaded() {
 
 void AllianceInfoLayer::onEnter() {
     Screen::onEnter();
-    stage().modal(kTouchPriority, {mHomeMenu, mEditor});
+    stage().modal(kTouchPriority, {});
+    for (engine::TouchNode* node : std::initializer_list<engine::TouchNode*>{mHomeMenu, mEditor}) {
+        if (!node) continue;
+        node->setTouchPriority(kTouchPriority);
+        stage().onLeave([kept = engine::Weak<engine::TouchNode>(node)] {
+            if (kept) kept->setTouchPriority(kLeftPriority);
+        });
+    }
     stage().observe(&AllianceInfoLayer::onBack530, this);
     Player& p = player();
     if (!p.getAllianceMemberMap().contains(p.getPlayerRole().playerId)) {
@@ -104,9 +132,8 @@ void AllianceInfoLayer::initAllianceInfo() {
     }
     if (editIntro) {
         if (mEditor) {
-            // The prompt stays a placeholder: an untouched box sends no prompt as the introduction.
-            mEditor->setText(rec.intro);
-            mEditor->setPlaceholder(_("editallianceintro"));
+            // The prompt is the box's text, to be written over.
+            mEditor->setText(rec.intro.empty() ? _("editallianceintro") : rec.intro);
             mEditor->setVisible(true);
         }
         return;
@@ -116,11 +143,11 @@ void AllianceInfoLayer::initAllianceInfo() {
 }
 
 engine::Label* AllianceInfoLayer::countdown() const {
-    return mBox ? mBox->childByTag<engine::Label>(kCountdownTag) : nullptr;
+    return childByTag<engine::Label>(kCountdownTag);
 }
 
 void AllianceInfoLayer::freshTime() {
-    if (mBox) alliance::showCountdown(*mBox, kCountdownTag);
+    alliance::showCountdown(*this, kCountdownTag);
 }
 
 void AllianceInfoLayer::onBack530(const SCmd530&) {
@@ -135,24 +162,28 @@ void AllianceInfoLayer::editBoxReturn(engine::EditBox& box) {
 
 void AllianceInfoLayer::onLeaveMenu(engine::Node*) {
     buttonSound();
-    confirm(kLeaveTip, {}, [] { CCmd553{}.execute(); });
+    if (auto box = sceneBox(*this)) {
+        const tables::baseTip tip = tables::BaseTip::sharedBaseTip().getBaseTipById(kLeaveTip);
+        box->initWithBaseTip(tip);
+        box->setCodeAndId(kLeaveCode, 0);
+    }
 }
 
 void AllianceInfoLayer::onDissolveMenu(engine::Node*) {
     buttonSound();
-    confirmText(*this, _("dissolve_alliance_tip"), [] { CCmd535{}.execute(); });
+    askText(*this, kDissolveCode, _("dissolve_alliance_tip"));
 }
 
 void AllianceInfoLayer::onCancelMenu(engine::Node*) {
     buttonSound();
-    confirmText(*this, _("cancel_accuse_alliance_tip"), [] { CCmd536{}.execute(); });
+    askText(*this, kCancelDissolveCode, _("cancel_accuse_alliance_tip"));
 }
 
 void AllianceInfoLayer::onAccuseMenu(engine::Node*) {
     buttonSound();
     const uint8_t position = player().getAlliancePositionId();
     if (position == alliance::kDeputy) {
-        confirmText(*this, _("accuse_alliance_tip"), [] { CCmd533{}.execute(); });
+        askText(*this, kAccuseCode, _("accuse_alliance_tip"));
     } else if (position != alliance::kLeader) {
         if (auto box = MessageBoxLayer::createSelf(this, true)) box->initWithTipId(kNotDeputyTip);
     }
@@ -160,7 +191,7 @@ void AllianceInfoLayer::onAccuseMenu(engine::Node*) {
 
 void AllianceInfoLayer::onChangeAllianceLogo(engine::Node*) {
     buttonSound();
-    if (auto box = MessageBoxLayer::createSelf(engine::director().runningScene(), true)) box->initWithTipId(kLogoTip);
+    if (auto box = sceneBox(*this)) box->initWithTipId(kLogoTip);
 }
 
 void AllianceInfoLayer::onTransfer(engine::Node*) {}

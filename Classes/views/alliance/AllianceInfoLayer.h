@@ -43,7 +43,7 @@ public:
     void onReturnMenu(engine::Node* sender);
 
     engine::EditBox* editor() const { return mEditor; }
-    /// The dissolving alliance's countdown, in the panel's box.
+    /// The dissolving alliance's countdown.
     engine::Label* countdown() const;
 
 protected:
@@ -54,6 +54,5 @@ protected:
 private:
     alliance::Card mCard;
     engine::Ref<engine::Menu> mHomeMenu;
-    engine::Ref<engine::Node> mBox;
     engine::Ref<engine::EditBox> mEditor;
 };

@@ -7,9 +7,11 @@
 #include "data/model/ModelStore.h"
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
+#include "engine/controls/Menu.h"
 #include "engine/editbox/EditBox.h"
 #include "engine/lists/ScrollView.h"
 #include "engine/scene/Director.h"
+#include "engine/timeline/Timeline.h"
 #include "net/Dispatch.h"
 #include "net/protocol/messages/Alliance.h"
 #include "net/protocol/messages/AllianceMission.h"
@@ -324,6 +326,7 @@ TEST_F(AllianceScreensTest, TheChatButtonOpensTheAllianceChannelHighAndOnlyAllia
 TEST_F(AllianceScreensTest, TheFoundingFormChoosesALogoSendsTheNameAndClosesBackToTheChoices) {
     player().getPlayerRole().allianceId = 0;
     auto popup = AllianceLayer::createSelf(&scene, true);
+    EXPECT_EQ(engine::timelinesOf(popup.get())->running(), "") << "the popup shows at once, without a timeline";
     driver.step();
     ASSERT_TRUE(driver.tap("创建宗派"));
     driver.step();
@@ -363,6 +366,9 @@ TEST_F(AllianceScreensTest, TheRecommendedListMarksTheAppliedAndSurvivesAShorter
     engine::post(SCmd560::kNotification, applied);
     engine::post(SCmd537::kNotification, list);
     driver.step(2);
+    auto* shownList = findIn<AllianceApplyLayer>(driver.scene());
+    ASSERT_NE(shownList, nullptr);
+    EXPECT_EQ(engine::timelinesOf(shownList)->running(), "") << "the list shows at once, without a timeline";
     EXPECT_TRUE(driver.shows("卧龙岗"));
     EXPECT_TRUE(driver.shows("Lv.41"));
     EXPECT_EQ(std::ranges::count(driver.texts(), std::string("申请")), 1) << "the applied alliance shows its mark";
@@ -394,10 +400,11 @@ TEST_F(AllianceScreensTest, TheInformationPanelShowsThePostsActionsAndTheIntrodu
     EXPECT_FALSE(shown(11));
     EXPECT_FALSE(shown(21));
     ASSERT_TRUE(panel->editor()->isVisible());
-    EXPECT_EQ(panel->editor()->text(), "") << "the prompt is no introduction";
-    EXPECT_EQ(panel->editor()->placeholder(), "点此编辑宗派公告");
-    panel->editBoxReturn(*panel->editor());
-    EXPECT_TRUE(driver.sentLast(CCmd532{}));
+    EXPECT_EQ(panel->editor()->text(), "点此编辑宗派公告") << "the prompt stands as the text, to be written over";
+    panel->editor()->returnPressed();
+    CCmd532 written;
+    written.intro = "点此编辑宗派公告";
+    EXPECT_TRUE(driver.sentLast(written)) << "return sends what the box holds";
 
     setPost(kMember);
     panel->initAllianceInfo();
@@ -416,8 +423,9 @@ TEST_F(AllianceScreensTest, TheInformationPanelCountsDownADissolvingAllianceAndH
     player().setAllianceReceivedTime(model::nowSeconds());
     auto panel = AllianceInfoLayer::createSelf(&scene, true);
     driver.step();
-    ASSERT_NE(panel->countdown(), nullptr);
-    EXPECT_FALSE(panel->countdown()->isVisible());
+    auto* countdown = dynamic_cast<engine::Label*>(panel->childByTag(AllianceInfoLayer::kCountdownTag));
+    ASSERT_NE(countdown, nullptr) << "the count is the panel's own child";
+    EXPECT_FALSE(countdown->isVisible());
     driver.wait(0.6f);
     EXPECT_TRUE(driver.shows("宗派将于 01:02:05 后解散"));
     clock->advance(3725);
@@ -431,12 +439,12 @@ TEST_F(AllianceScreensTest, TheInformationPanelCountsDownADissolvingAllianceAndH
     record.allianceInfoRow = info;
     engine::post(SCmd530::kNotification, record);
     driver.step();
-    EXPECT_FALSE(panel->countdown()->isVisible());
+    EXPECT_FALSE(countdown->isVisible());
     driver.wait(1);
-    EXPECT_FALSE(panel->countdown()->isVisible());
+    EXPECT_FALSE(countdown->isVisible());
 }
 
-TEST_F(AllianceScreensTest, AccusingAsksTheDeputyOnlyAndAConfirmationGoesWithThePanel) {
+TEST_F(AllianceScreensTest, AccusingAsksTheDeputyOnlyAndNotTheLeader) {
     auto panel = AllianceInfoLayer::createSelf(&scene, true);
     driver.step();
     panel->onAccuseMenu(nullptr);
@@ -451,16 +459,51 @@ TEST_F(AllianceScreensTest, AccusingAsksTheDeputyOnlyAndAConfirmationGoesWithThe
     panel->onAccuseMenu(nullptr);
     ASSERT_NE(box(), nullptr);
     EXPECT_EQ(box()->text(), "确定要弹劾宗主吗?");
-    panel->removeFromParent();
-    driver.step();
-    EXPECT_EQ(box(), nullptr) << "the box goes with the panel it asks for";
+}
 
-    panel = AllianceInfoLayer::createSelf(&scene, true);
+TEST_F(AllianceScreensTest, EachManagementBoxCarriesTheActionThatItsConfirmSends) {
+    struct Case {
+        const char* action;
+        void (AllianceInfoLayer::*press)(engine::Node*);
+        uint8_t post;
+        uint16_t code;
+        int request;
+    };
+    const Case cases[] = {
+        {"leave", &AllianceInfoLayer::onLeaveMenu, kMember, 1007, 553},
+        {"dissolve", &AllianceInfoLayer::onDissolveMenu, kLeader, 1004, 535},
+        {"cancel", &AllianceInfoLayer::onCancelMenu, kLeader, 1006, 536},
+        {"accuse", &AllianceInfoLayer::onAccuseMenu, kDeputy, 1005, 533},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        setPost(c.post);
+        auto panel = AllianceInfoLayer::createSelf(&scene, true);
+        driver.step();
+        (panel.get()->*c.press)(nullptr);
+        driver.step();
+        ASSERT_NE(box(), nullptr);
+        EXPECT_EQ(box()->parent(), &driver.scene()) << "on the running scene";
+        EXPECT_EQ(box()->getCode(), c.code);
+        driver.clearSent();
+        ASSERT_TRUE(driver.tap("确定"));
+        driver.step(10);
+        EXPECT_EQ(driver.sentNumbers(), std::vector<int>{c.request});
+        EXPECT_EQ(box(), nullptr);
+        panel->removeFromParent();
+    }
+}
+
+TEST_F(AllianceScreensTest, TheInformationPanelLeavesItsMenuAndEditorAtPriorityOne) {
+    auto panel = AllianceInfoLayer::createSelf(&scene, true);
     driver.step();
-    panel->onLeaveMenu(nullptr);
-    driver.step();
-    ASSERT_TRUE(driver.tap("确定"));
-    EXPECT_EQ(driver.sentNumbers().back(), 553);
+    auto* menu = dynamic_cast<engine::Menu*>(panel->boundMember("mHomeMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), AllianceInfoLayer::kTouchPriority);
+    EXPECT_EQ(panel->editor()->touchPriority(), AllianceInfoLayer::kTouchPriority);
+    panel->onReturnMenu(nullptr);
+    EXPECT_EQ(menu->touchPriority(), 1);
+    EXPECT_EQ(panel->editor()->touchPriority(), 1);
 }
 
 // ---- the members and the centre ----
