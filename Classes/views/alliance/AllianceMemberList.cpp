@@ -177,24 +177,26 @@ void AllianceMemberListCell::onDownMenu(engine::Node*) {
     request.execute();
 }
 
+engine::Ref<MessageBoxLayer> AllianceMemberListCell::askAbout(std::string_view text, uint16_t code) {
+    // The box holds the action and the member itself: it stays open, and still acts on this member, when the list
+    // is redrawn under it and this row goes.
+    auto box = MessageBoxLayer::createSelf(this, false);
+    engine::Scene* scene = engine::director().runningScene();
+    if (!box || !scene) return nullptr;
+    scene->addChild(box);
+    box->setTypeAndString(MessageBoxLayer::kTwoButtons, text);
+    box->setCodeAndId(code, mMemberId);
+    return box;
+}
+
 void AllianceMemberListCell::onTransMenu(engine::Node*) {
     buttonSound();
-    const uint32_t id = mMemberId;
-    confirmText(*this, _("transfer_alliance_tip"), [id] {
-        CCmd534 request;
-        request.playerId = id;
-        request.execute();
-    });
+    askAbout(_("transfer_alliance_tip"), kHandOverCode);
 }
 
 void AllianceMemberListCell::onKickOutMenu(engine::Node*) {
     buttonSound();
-    const uint32_t id = mMemberId;
-    auto box = confirmText(*this, "", [id] {
-        CCmd552 request;
-        request.playerId = id;
-        request.execute();
-    });
+    auto box = askAbout("", kExpelCode);
     // The name is the player's own choice: it goes into the mark-up as plain text.
     if (box) box->addBodyTip(formatText(_("kickouttip"), escapeMarkup(mRoleName), mRoleLevel), kKickTipWidth);
 }

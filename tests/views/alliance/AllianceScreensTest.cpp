@@ -518,6 +518,52 @@ TEST_F(AllianceScreensTest, TheLeaderOpensADeputysOperationsAndTheExpelBoxNamesT
     EXPECT_FALSE(shown(AllianceMemberListCell::kHandOver));
 }
 
+/// The row of `memberId` in the member list under `root`, or null.
+AllianceMemberListCell* rowOf(engine::Node& root, uint32_t memberId) {
+    if (auto* row = dynamic_cast<AllianceMemberListCell*>(&root); row && row->memberId() == memberId) return row;
+    for (const auto& child : root.children()) {
+        if (AllianceMemberListCell* found = rowOf(*child, memberId)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(AllianceScreensTest, AHandOverOrExpelBoxOutlivesItsRowWhenTheListIsRedrawnAndStillNamesTheMember) {
+    // The box carries the action and the member in itself: a member list that arrives while it is open rebuilds the
+    // rows, and the box still asks about the member it was opened for.
+    struct Case {
+        int item;
+        uint16_t code;
+        int request;
+    };
+    for (const Case c :
+         {Case{AllianceMemberListCell::kHandOver, 1003, 534}, Case{AllianceMemberListCell::kExpel, 1002, 552}}) {
+        SCOPED_TRACE(c.code);
+        auto list = AllianceMemberList::createSelf(&scene, true);
+        driver.step();
+        AllianceMemberListCell* row = rowOf(*list, 90013);
+        ASSERT_NE(row, nullptr);
+        row->onOperateMenu(nullptr);
+        if (c.item == AllianceMemberListCell::kHandOver)
+            row->onTransMenu(nullptr);
+        else
+            row->onKickOutMenu(nullptr);
+        driver.step();
+        ASSERT_NE(box(), nullptr);
+        EXPECT_EQ(box()->getCode(), c.code);
+        EXPECT_EQ(box()->getId(), 90013u);
+        engine::post(SCmd550::kNotification, SCmd550{});
+        driver.step();
+        ASSERT_NE(box(), nullptr) << "the redrawn list leaves the box open";
+        driver.clearSent();
+        ASSERT_TRUE(driver.tap("确定"));
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.sentNumbers(), std::vector<int>{c.request});
+        EXPECT_EQ(box(), nullptr);
+        list->removeFromParent();
+        driver.step();
+    }
+}
+
 TEST_F(AllianceScreensTest, TheCentresInvitationSendsATypedNameOnlyAndEmptiesItsField) {
     auto centre = AllianceCentreLayer::createSelf(&scene, true);
     driver.step();
