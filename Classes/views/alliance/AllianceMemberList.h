@@ -84,8 +84,16 @@ private:
     int mRoleLevel = 0;
 };
 
+/// A row of the member table: an empty cell that the row's content goes into.
+class AllianceMemberTableViewCell : public engine::TableViewCell {
+public:
+    static engine::Ref<AllianceMemberTableViewCell> create() { return engine::make<AllianceMemberTableViewCell>(); }
+};
+
 /// The member table, also placed by the alliance centre.
-class AllianceMemberTableViewDelegate : public Staged<engine::Layer> {
+class AllianceMemberTableViewDelegate : public Staged<engine::Layer>,
+                                        public engine::TableViewDataSource,
+                                        public engine::TableViewDelegate {
 public:
     static constexpr const char* kListName = "CCTABLEVIEWEXT_ALLIANCEMEMBER_EVENT";
     static constexpr int kTablePriority = -201;
@@ -99,16 +107,20 @@ public:
     const std::vector<uint32_t>& getTableViewData() const { return mRows; }
     void setTableViewData(std::vector<uint32_t> rows) { mRows = std::move(rows); }
 
+    int numberOfCellsInTableView(engine::TableView&) override { return static_cast<int>(mRows.size()); }
+    engine::Size tableCellSizeForIndex(engine::TableView&, int index) override;
+    engine::Ref<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, int index) override;
+    void tableCellTouched(engine::TableView&, engine::TableViewCell& cell) override;
+
 protected:
     void onEnter() override;
 
 private:
-    void fill(engine::TableViewCell& cell, int row);
+    bool isAddRow(int index) const;
 
     std::vector<uint32_t> mRows;
     engine::Size mAddRowSize;
-    engine::Ref<engine::Node> mArea;
-    engine::Ref<CallbackList> mTable;
+    engine::Ref<TableViewExt> mTable;
 };
 
 class AllianceMemberList : public Screen<engine::Layer> {
