@@ -92,8 +92,11 @@ void registerAlliance(ScreenRegistry& registry) {
                                        }});
     registry.layout<AllianceCentreLayer>("AllianceCentreLayer",
                                          {.sample = [](AllianceCentreLayer&) { sampleAlliance(); }});
-    registry.layout<AllianceMemberList>("AllianceMemberList",
-                                        {.sample = [](AllianceMemberList&) { sampleAlliance(); }});
+    registry.layout<AllianceMemberList>("AllianceMemberList", {.sample = [](AllianceMemberList& list) {
+                                            sampleAlliance();
+                                            // As when the member list arrives after the popup opened.
+                                            if (auto* table = list.list()) table->onRefreshMemberList();
+                                        }});
     registry.layout<AllianceMemberListCell>("AllianceMemberListCell", {.sample = [](AllianceMemberListCell& cell) {
                                                 sampleAlliance();
                                                 cell.set(90011);

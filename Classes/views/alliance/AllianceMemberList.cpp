@@ -14,6 +14,7 @@
 #include "services/utils/BaseDataUtils.h"
 #include "services/utils/TimeUtils.h"
 #include "views/alliance/AllianceRules.h"
+#include "views/common/TopDownTable.h"
 #include "views/components/MessageBoxLayer.h"
 
 namespace {
@@ -25,6 +26,8 @@ constexpr engine::Scale9Sprite::Insets kNameInsets{8, 8, 8, 8};
 constexpr int kNameLength = 20;
 constexpr float kKickTipWidth = 120;
 constexpr int kCellTag = 1;
+/// The table's touch priority as it is made, before the table takes its own.
+constexpr int kMadePriority = -192;
 
 Player& player() {
     return *Player::sharedPlayer();
@@ -177,24 +180,26 @@ void AllianceMemberListCell::onDownMenu(engine::Node*) {
     request.execute();
 }
 
+engine::Ref<MessageBoxLayer> AllianceMemberListCell::askAbout(std::string_view text, uint16_t code) {
+    // The box holds the action and the member itself: it stays open, and still acts on this member, when the list
+    // is redrawn under it and this row goes.
+    auto box = MessageBoxLayer::createSelf(this, false);
+    engine::Scene* scene = engine::director().runningScene();
+    if (!box || !scene) return nullptr;
+    scene->addChild(box);
+    box->setTypeAndString(MessageBoxLayer::kTwoButtons, text);
+    box->setCodeAndId(code, mMemberId);
+    return box;
+}
+
 void AllianceMemberListCell::onTransMenu(engine::Node*) {
     buttonSound();
-    const uint32_t id = mMemberId;
-    confirmText(*this, _("transfer_alliance_tip"), [id] {
-        CCmd534 request;
-        request.playerId = id;
-        request.execute();
-    });
+    askAbout(_("transfer_alliance_tip"), kHandOverCode);
 }
 
 void AllianceMemberListCell::onKickOutMenu(engine::Node*) {
     buttonSound();
-    const uint32_t id = mMemberId;
-    auto box = confirmText(*this, "", [id] {
-        CCmd552 request;
-        request.playerId = id;
-        request.execute();
-    });
+    auto box = askAbout("", kExpelCode);
     // The name is the player's own choice: it goes into the mark-up as plain text.
     if (box) box->addBodyTip(formatText(_("kickouttip"), escapeMarkup(mRoleName), mRoleLevel), kKickTipWidth);
 }
@@ -226,44 +231,42 @@ void AllianceMemberTableViewDelegate::initTableViewData() {
 }
 
 void AllianceMemberTableViewDelegate::initTableView() {
-    if (mArea) mArea->removeFromParent();
+    if (mTable) mTable->removeFromParent();
     const engine::Size window = engine::winSize();
-    mArea = engine::make<engine::Node>();
-    mArea->setContentSize({window.width, window.height * 0.7f});
-    mArea->setPosition(0, window.height * 0.01f);
-    addChild(mArea);
-    const engine::Size memberRow{window.width, window.height * 0.15f};
-    mTable = makeList(*mArea, {.count = [this] { return static_cast<int>(mRows.size()); },
-                               .cellSize = memberRow,
-                               .fill = [this](engine::TableViewCell& cell, int row) { fill(cell, row); },
-                               .tapped =
-                                   [this](int row) {
-                                       if (row >= 0 && static_cast<size_t>(row) < mRows.size() &&
-                                           mRows[static_cast<size_t>(row)] == alliance::kAddMemberRow)
-                                           engine::post(alliance::kAddMemberEvent);
-                                   },
-                               .order = kTopDown,
-                               .rowSize =
-                                   [this, memberRow](int row) {
-                                       const bool add = row >= 0 && static_cast<size_t>(row) < mRows.size() &&
-                                                        mRows[static_cast<size_t>(row)] == alliance::kAddMemberRow;
-                                       return add ? mAddRowSize : memberRow;
-                                   },
-                               .touchPriority = kTablePriority});
+    mTable = TableViewExt::create(this, {window.width, window.height * 0.7f});
+    addTopDownTable(*this, *mTable, this, {.at = {0, window.height * 0.01f}, .touchPriority = kMadePriority});
     mTable->setTableViewName(kListName);
     mTable->setPageNum(static_cast<uint16_t>(mRows.size()));
+    mTable->setTouchPriority(kTablePriority);
 }
 
-void AllianceMemberTableViewDelegate::fill(engine::TableViewCell& cell, int row) {
-    cell.removeAllChildren();
-    if (row < 0 || static_cast<size_t>(row) >= mRows.size()) return;
-    const uint32_t id = mRows[static_cast<size_t>(row)];
+bool AllianceMemberTableViewDelegate::isAddRow(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < mRows.size() &&
+           mRows[static_cast<size_t>(index)] == alliance::kAddMemberRow;
+}
+
+engine::Size AllianceMemberTableViewDelegate::tableCellSizeForIndex(engine::TableView&, int index) {
+    const engine::Size window = engine::winSize();
+    return isAddRow(index) ? mAddRowSize : engine::Size{window.width, window.height * 0.15f};
+}
+
+void AllianceMemberTableViewDelegate::tableCellTouched(engine::TableView&, engine::TableViewCell& cell) {
+    if (isAddRow(cell.index())) engine::post(alliance::kAddMemberEvent);
+}
+
+engine::Ref<engine::TableViewCell> AllianceMemberTableViewDelegate::tableCellAtIndex(engine::TableView& table,
+                                                                                     int index) {
+    engine::Ref<engine::TableViewCell> cell = table.dequeueCell();
+    if (!cell) cell = AllianceMemberTableViewCell::create();
+    cell->removeAllChildren();
+    if (index < 0 || static_cast<size_t>(index) >= mRows.size()) return cell;
+    const uint32_t id = mRows[static_cast<size_t>(index)];
     if (id != alliance::kAddMemberRow) {
-        if (auto member = AllianceMemberListCell::createSelf(&cell, true)) {
+        if (auto member = AllianceMemberListCell::createSelf(cell, true)) {
             member->setTag(kCellTag);
             member->set(id);
         }
-        return;
+        return cell;
     }
     const engine::Size box{mAddRowSize.width * 0.5f, mAddRowSize.height * 0.9f};
     const engine::Vec2 centre{mAddRowSize.width / 2, mAddRowSize.height / 2};
@@ -273,19 +276,20 @@ void AllianceMemberTableViewDelegate::fill(engine::TableViewCell& cell, int row)
                                     {centre.x + box.width / 2, centre.y + box.height / 2},
                                     {centre.x - box.width / 2, centre.y + box.height / 2}};
     rect->drawPolygon(corners, {128, 128, 128, 51}, 0.2f, {128, 128, 153, 255});
-    cell.addChild(rect);
+    cell->addChild(rect);
     auto label = engine::Label::create(_("clickAddMember"), "Helvetica", 12);
     label->setColor(kAddMemberText);
     label->setAnchor({0.5f, 0.5f});
     label->setPosition(centre);
-    cell.addChild(label);
+    cell->addChild(label);
+    return cell;
 }
 
 void AllianceMemberTableViewDelegate::onRefreshMemberList() {
     initTableViewData();
     if (mTable) {
         mTable->setPageNum(static_cast<uint16_t>(mRows.size()));
-        mTable->reload();
+        mTable->reloadData();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/controls/Menu.h"
@@ -20,6 +21,7 @@ struct SCmd550;
 struct SCmd552;
 struct SCmd555;
 struct SCmd581;
+class MessageBoxLayer;
 
 namespace alliance {
 /// Told by the member table when its add-member row is tapped.
@@ -39,6 +41,9 @@ public:
     enum Operation { kPromote = 1, kDemote = 2, kHandOver = 3, kExpel = 4 };
     /// The operate button itself, which opens the four operations.
     static constexpr int kOperateButton = 5;
+    /// The message box's actions that send the hand-over and the expulsion of the box's member.
+    static constexpr uint16_t kExpelCode = 1002;
+    static constexpr uint16_t kHandOverCode = 1003;
 
     static engine::Ref<AllianceMemberListCell> createSelf(engine::Node* parent, bool add);
     void set(uint32_t memberId);
@@ -61,6 +66,8 @@ private:
     /// The closed state: the operate button by the rules, the operations hidden.
     void closeOperations();
     void showItem(int tag, bool visible);
+    /// A two-button box on the running scene that asks `text` and, confirmed, carries out `code` for this member.
+    engine::Ref<MessageBoxLayer> askAbout(std::string_view text, uint16_t code);
 
     engine::Ref<engine::Menu> mOperateMenu;
     engine::Ref<engine::Sprite> mMemberImage;
@@ -77,8 +84,16 @@ private:
     int mRoleLevel = 0;
 };
 
+/// A row of the member table: an empty cell that the row's content goes into.
+class AllianceMemberTableViewCell : public engine::TableViewCell {
+public:
+    static engine::Ref<AllianceMemberTableViewCell> create() { return engine::make<AllianceMemberTableViewCell>(); }
+};
+
 /// The member table, also placed by the alliance centre.
-class AllianceMemberTableViewDelegate : public Staged<engine::Layer> {
+class AllianceMemberTableViewDelegate : public Staged<engine::Layer>,
+                                        public engine::TableViewDataSource,
+                                        public engine::TableViewDelegate {
 public:
     static constexpr const char* kListName = "CCTABLEVIEWEXT_ALLIANCEMEMBER_EVENT";
     static constexpr int kTablePriority = -201;
@@ -92,16 +107,20 @@ public:
     const std::vector<uint32_t>& getTableViewData() const { return mRows; }
     void setTableViewData(std::vector<uint32_t> rows) { mRows = std::move(rows); }
 
+    int numberOfCellsInTableView(engine::TableView&) override { return static_cast<int>(mRows.size()); }
+    engine::Size tableCellSizeForIndex(engine::TableView&, int index) override;
+    engine::Ref<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, int index) override;
+    void tableCellTouched(engine::TableView&, engine::TableViewCell& cell) override;
+
 protected:
     void onEnter() override;
 
 private:
-    void fill(engine::TableViewCell& cell, int row);
+    bool isAddRow(int index) const;
 
     std::vector<uint32_t> mRows;
     engine::Size mAddRowSize;
-    engine::Ref<engine::Node> mArea;
-    engine::Ref<CallbackList> mTable;
+    engine::Ref<TableViewExt> mTable;
 };
 
 class AllianceMemberList : public Screen<engine::Layer> {

@@ -561,6 +561,88 @@ TEST_F(AllianceScreensTest, TheLeaderOpensADeputysOperationsAndTheExpelBoxNamesT
     EXPECT_FALSE(shown(AllianceMemberListCell::kHandOver));
 }
 
+TEST_F(AllianceScreensTest, TheMemberTableStandsInItsDataSourceWithPlainCellsAndOnlyTheAddRowTellsOfATap) {
+    const engine::Size window = engine::winSize();
+    int asked = 0;
+    engine::Observers heard;
+    heard.add(alliance::kAddMemberEvent, [&] { ++asked; });
+    struct Case {
+        uint8_t post;
+        size_t rows;
+        float firstHeight;
+    };
+    for (const Case c : {Case{kLeader, 5, 0.05f}, Case{kMember, 4, 0.15f}}) {
+        SCOPED_TRACE(c.post);
+        setPost(c.post);
+        asked = 0;
+        auto popup = AllianceMemberList::createSelf(&scene, true);
+        driver.step();
+        AllianceMemberTableViewDelegate* list = popup->list();
+        ASSERT_NE(list, nullptr);
+        TableViewExt* table = list->getTableView();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->parent(), list);
+        EXPECT_FLOAT_EQ(table->position().y, window.height * 0.01f);
+        EXPECT_FLOAT_EQ(table->viewSize().height, window.height * 0.7f);
+        EXPECT_EQ(table->getTableViewName(), AllianceMemberTableViewDelegate::kListName);
+        EXPECT_EQ(table->getPageNum(), c.rows);
+        EXPECT_EQ(table->touchPriority(), AllianceMemberList::kTouchPriority);
+        EXPECT_FLOAT_EQ(table->cellRect(0).size.height, window.height * c.firstHeight);
+        ASSERT_NE(table->cellAtIndex(0), nullptr);
+        EXPECT_NE(dynamic_cast<AllianceMemberTableViewCell*>(table->cellAtIndex(0)), nullptr);
+        list->tableCellTouched(*table, *table->cellAtIndex(0));
+        EXPECT_EQ(asked, c.post == kLeader ? 1 : 0) << "a member row's tap asks for nothing";
+        popup->removeFromParent();
+        driver.step();
+    }
+}
+
+/// The row of `memberId` in the member list under `root`, or null.
+AllianceMemberListCell* rowOf(engine::Node& root, uint32_t memberId) {
+    if (auto* row = dynamic_cast<AllianceMemberListCell*>(&root); row && row->memberId() == memberId) return row;
+    for (const auto& child : root.children()) {
+        if (AllianceMemberListCell* found = rowOf(*child, memberId)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(AllianceScreensTest, AHandOverOrExpelBoxOutlivesItsRowWhenTheListIsRedrawnAndStillNamesTheMember) {
+    // The box carries the action and the member in itself: a member list that arrives while it is open rebuilds the
+    // rows, and the box still asks about the member it was opened for.
+    struct Case {
+        int item;
+        uint16_t code;
+        int request;
+    };
+    for (const Case c :
+         {Case{AllianceMemberListCell::kHandOver, 1003, 534}, Case{AllianceMemberListCell::kExpel, 1002, 552}}) {
+        SCOPED_TRACE(c.code);
+        auto list = AllianceMemberList::createSelf(&scene, true);
+        driver.step();
+        AllianceMemberListCell* row = rowOf(*list, 90013);
+        ASSERT_NE(row, nullptr);
+        row->onOperateMenu(nullptr);
+        if (c.item == AllianceMemberListCell::kHandOver)
+            row->onTransMenu(nullptr);
+        else
+            row->onKickOutMenu(nullptr);
+        driver.step();
+        ASSERT_NE(box(), nullptr);
+        EXPECT_EQ(box()->getCode(), c.code);
+        EXPECT_EQ(box()->getId(), 90013u);
+        engine::post(SCmd550::kNotification, SCmd550{});
+        driver.step();
+        ASSERT_NE(box(), nullptr) << "the redrawn list leaves the box open";
+        driver.clearSent();
+        ASSERT_TRUE(driver.tap("确定"));
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.sentNumbers(), std::vector<int>{c.request});
+        EXPECT_EQ(box(), nullptr);
+        list->removeFromParent();
+        driver.step();
+    }
+}
+
 TEST_F(AllianceScreensTest, TheCentresInvitationSendsATypedNameOnlyAndEmptiesItsField) {
     auto centre = AllianceCentreLayer::createSelf(&scene, true);
     driver.step();
