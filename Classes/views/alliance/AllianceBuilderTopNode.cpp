@@ -1,6 +1,5 @@
 #include "views/alliance/AllianceBuilderTopNode.h"
 
-#include <functional>
 #include <vector>
 
 #include "data/model/Player.h"
@@ -206,6 +205,7 @@ void ControlStepperLayer::onEnter() {
     } else {
         stage().modal(kTouchPriority, {});
     }
+    stage().onLeave([this] { mCovered.uncover(); });
     silenceWhatLiesBeneath();
     // What comes beneath while the box is up, a list that a late reply builds, is silenced as it comes.
     timers().everyFrame("silence", [this](float) { silenceWhatLiesBeneath(); });
@@ -215,20 +215,10 @@ void ControlStepperLayer::onEnter() {
 void ControlStepperLayer::silenceWhatLiesBeneath() {
     engine::Node* parent = this->parent();
     if (!parent) return;
-    const std::function<void(engine::Node&)> silence = [&](engine::Node& node) {
-        auto* touch = dynamic_cast<engine::TouchNode*>(&node);
-        if (touch && touch->isTouchEnabled() && touch->swallowsTouches() && touch->touchPriority() < kTouchPriority) {
-            touch->setTouchEnabled(false);
-            stage().onLeave([held = engine::Weak<engine::TouchNode>(touch)] {
-                if (held) held->setTouchEnabled(true);
-            });
-        }
-        for (const auto& child : node.children()) silence(*child);
-    };
     // The siblings before the popup in drawing order are the ones it covers.
     for (const auto& sibling : std::vector<engine::Ref<engine::Node>>(parent->children())) {
         if (sibling.get() == this) break;
-        silence(*sibling);
+        mCovered.cover(*sibling, kTouchPriority);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "net/protocol/records/Alliance.h"
+#include "views/alliance/CoveredTouches.h"
 #include "views/common/DVControlStepper.h"
 #include "views/common/RichLabel.h"
 #include "views/components/Screen.h"
@@ -104,6 +105,7 @@ private:
     engine::Ref<engine::Label> mAllilanceMoney;
     engine::Ref<engine::Node> mStepperNode;
     engine::Ref<DVControlStepper> mStepper;
+    CoveredTouches mCovered;
     uint32_t mBuildId = 0;
     /// Whether the donation goes to the alliance itself; a building's id is the server's and may be any number.
     bool mForAlliance = false;

@@ -1,6 +1,9 @@
 #include "views/alliance/AllianceCentreLayer.h"
 
+#include <vector>
+
 #include "engine/render/SpriteFrame.h"
+#include "engine/scene/Timers.h"
 #include "net/protocol/requests/Alliance.h"
 #include "services/audio/AudioManager.h"
 #include "views/alliance/AllianceMemberList.h"
@@ -10,6 +13,8 @@ namespace {
 
 constexpr engine::Scale9Sprite::Insets kNameInsets{8, 8, 8, 8};
 constexpr int kPanelZ = 20;
+constexpr int kLeftPriority = 10;
+constexpr const char* kCoverTimer = "cover";
 
 }  // namespace
 
@@ -65,24 +70,55 @@ void AllianceCentreLayer::onTimelines(engine::TimelineManager& timelines) {
 void AllianceCentreLayer::onEnter() {
     Screen::onEnter();
     stage().observe(alliance::kAddMemberEvent, [this] { addMember(nullptr); });
+    // Taken first, so given back last: off the stage the buttons and the field are left at a low priority.
+    stage().onLeave([held = std::vector<engine::Weak<engine::TouchNode>>{mMenu.get(), mAddMemberButton.get(),
+                                                                         mAddMemberMenu.get(), nameBox()}] {
+        for (const auto& node : held) {
+            if (node) node->setTouchPriority(kLeftPriority);
+        }
+    });
+    stage().onLeave([this] { uncoverTable(); });
     stage().modal(kTouchPriority, {mMenu, mAddMemberButton, mAddMemberMenu, nameBox()});
+    if (mAddMemberLayer && mAddMemberLayer->isVisible()) coverTable();
     // Inviting is a right of its own, as in the member list.
     if (mAddMemberButton) mAddMemberButton->setEnabled(alliance::ownGrant(alliance::kGrantInvite));
 }
 
 void AllianceCentreLayer::addMember(engine::Node*) {
-    if (mAddMemberLayer) mAddMemberLayer->setVisible(true);
+    if (!mAddMemberLayer) return;
+    mAddMemberLayer->setVisible(true);
+    coverTable();
+}
+
+void AllianceCentreLayer::coverTable() {
+    // The member table beneath, its list and its rows' buttons, hears touches before the dialog: while the dialog
+    // is up it hears none, rows that a late reply builds included.
+    const auto cover = [this] {
+        if (mTableView) mCoveredTable.cover(*mTableView, kTouchPriority);
+    };
+    cover();
+    timers().everyFrame(kCoverTimer, [cover](float) { cover(); });
+}
+
+void AllianceCentreLayer::uncoverTable() {
+    timers().stop(kCoverTimer);
+    mCoveredTable.uncover();
+}
+
+void AllianceCentreLayer::closeDialog() {
+    if (mAddMemberLayer) mAddMemberLayer->setVisible(false);
+    uncoverTable();
 }
 
 void AllianceCentreLayer::onAddMemberCancelMenu(engine::Node*) {
-    if (mAddMemberLayer) mAddMemberLayer->setVisible(false);
+    closeDialog();
 }
 
 void AllianceCentreLayer::onAddMemberConfirmMenu(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
     engine::EditBox* box = nameBox();
     if (!box || box->text().empty()) return;
-    if (mAddMemberLayer) mAddMemberLayer->setVisible(false);
+    closeDialog();
     CCmd581 request;
     request.roleName = box->text();
     request.execute();

@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "views/alliance/AllianceBuilderTopNode.h"
+#include "views/alliance/CoveredTouches.h"
 #include "views/components/Screen.h"
 
 class AllianceMemberTableViewDelegate;
@@ -38,6 +39,11 @@ protected:
     void onEnter() override;
 
 private:
+    void coverTable();
+    void uncoverTable();
+    /// Hides the invitation dialog, and the member table hears touches again.
+    void closeDialog();
+
     engine::Ref<AllianceBuilderTopNode> mTopNode;
     engine::Ref<engine::ControlButton> mAddMemberButton;
     engine::Ref<engine::Layer> mAddMemberLayer;
@@ -45,4 +51,5 @@ private:
     engine::Ref<engine::Menu> mMenu;
     engine::Ref<engine::Node> mInputNode;
     engine::Ref<engine::Scale9Sprite> mTableView;
+    CoveredTouches mCoveredTable;
 };

@@ -661,6 +661,42 @@ TEST_F(AllianceScreensTest, TheCentresInvitationSendsATypedNameOnlyAndEmptiesIts
     EXPECT_FALSE(centre->addMemberLayer()->isVisible());
 }
 
+TEST_F(AllianceScreensTest, TheCentresInvitationIsTappedOverTheMemberTableAndItsButtonsGoLowOnLeaving) {
+    auto centre = AllianceCentreLayer::createSelf(&scene, true);
+    driver.step();
+    std::vector<engine::TouchNode*> held = {static_cast<engine::TouchNode*>(centre->boundMember("mMenu")),
+                                            static_cast<engine::TouchNode*>(centre->boundMember("mAddMemberMenu")),
+                                            centre->addMemberButton(), centre->nameBox()};
+    for (auto* node : held) EXPECT_EQ(node->touchPriority(), AllianceCentreLayer::kTouchPriority);
+
+    // The dialog stands over the member table, whose list and row buttons hear touches before the dialog's own.
+    ASSERT_TRUE(driver.tap("邀请成员"));
+    driver.step();
+    ASSERT_TRUE(centre->addMemberLayer()->isVisible());
+    EXPECT_TRUE(driver.shows(" 请输入昵称 "));
+    centre->nameBox()->setText("赵云");
+    ASSERT_TRUE(driver.tap("邀请"));
+    driver.step();
+    CCmd581 invitation;
+    invitation.roleName = "赵云";
+    EXPECT_TRUE(driver.sentLast(invitation));
+    EXPECT_FALSE(centre->addMemberLayer()->isVisible());
+    ASSERT_TRUE(driver.tap("邀请成员"));
+    driver.step();
+    EXPECT_TRUE(driver.shows(" 请输入昵称 ")) << "the sent name is gone from the field";
+    ASSERT_TRUE(driver.tap("取消"));
+    driver.step();
+    EXPECT_FALSE(centre->addMemberLayer()->isVisible());
+    ASSERT_TRUE(driver.tap("点此邀请新成员")) << "the table hears its taps again once the dialog is closed";
+    driver.step();
+    EXPECT_TRUE(centre->addMemberLayer()->isVisible());
+
+    ASSERT_TRUE(driver.tap("返回"));
+    driver.step();
+    EXPECT_EQ(findIn<AllianceCentreLayer>(scene), nullptr);
+    for (auto* node : held) EXPECT_EQ(node->touchPriority(), 10);
+}
+
 // ---- the party hall ----
 
 TEST_F(AllianceScreensTest, TheHoldPanelAsksForTheVipLevelThatAKindNeeds) {
