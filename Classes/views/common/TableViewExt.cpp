@@ -198,6 +198,8 @@ void TableViewBar::reload(int width, int pages) {
     highlight->setAnchor({0.5, 0.5});
     addChild(highlight, 0, kHighlightTag);
     if (engine::Node* dot = menu->childByTag(1)) highlight->setPosition(dot->position());
+    // A bar of no pages has no dot to light.
+    highlight->setVisible(pages > 0);
     mPages = pages;
     mWidth = width;
 }

@@ -62,30 +62,48 @@ void AllianceShopGoodsTableViewDelegate::initTableViewData() {
 }
 
 void AllianceShopGoodsTableViewDelegate::initTableView(engine::Node& sizeNode, engine::Node* barNode) {
-    if (mArea) mArea->removeFromParent();
-    mArea = engine::make<engine::Node>();
-    mArea->setContentSize(sizeNode.contentSize());
-    mArea->setPosition(sizeNode.position());
-    addChild(mArea);
-    // The dots stand where the layout marks them, measured from the foot of the pages.
-    const float barHeight = barNode ? static_cast<float>(barNode->position().y - sizeNode.position().y) : 0.f;
-    mList = makeList(*mArea, {.count = [this] { return static_cast<int>(mPages.size()); },
-                              .cellSize = sizeNode.contentSize(),
-                              .fill =
-                                  [this](engine::TableViewCell& cell, int index) {
-                                      cell.removeAllChildren();
-                                      if (index < 0 || static_cast<size_t>(index) >= mPages.size()) return;
-                                      if (auto page = AllianceShopGoodsCell::createSelf(&cell, true))
-                                          page->initData(mPages[static_cast<size_t>(index)]);
-                                  },
-                              .tapped = [](int index) { engine::logInfo("cell touched at index: {}", index); },
-                              .paged = true,
-                              .name = kName,
-                              .touchPriority = kTouchPriority,
-                              .barHeight = barHeight});
-    if (TableViewBar* bar = mList->bar()) {
-        if (auto* dots = bar->childByTag<engine::Menu>(TableViewBar::kMenuTag)) dots->setTouchPriority(kTouchPriority);
-    }
+    if (mTable) mTable->removeFromParent();
+    mCellSize = sizeNode.contentSize();
+    mTable = engine::make<TableViewExt>(mCellSize, this);
+    mTable->setDirection(engine::ScrollView::Direction::Horizontal);
+    mTable->setPosition(0, 0);
+    mTable->setTableDelegate(this);
+    addChild(mTable);
+    mTable->reloadData();
+    mTable->setTableViewName(kName);
+    mTable->setPageNum(static_cast<uint16_t>(mPages.size()));
+    mTable->setUnscheduleAllSelectorsFlag(true);
+
+    removeChildByTag(kBarTag);
+    const int pages = static_cast<int>(mPages.size());
+    auto bar = TableViewBar::create(kName, kBarWidthPerPage * pages, pages);
+    addChild(bar, kBarZ, kBarTag);
+    if (barNode) bar->setPosition(barNode->position());
+    if (auto* dots = bar->childByTag<engine::Menu>(TableViewBar::kMenuTag)) dots->setTouchPriority(kTouchPriority);
+    mTable->setTouchPriority(kTouchPriority);
+}
+
+void AllianceShopGoodsTableViewDelegate::onEnter() {
+    stage().observe(std::string(kName) + kClickSuffix, &AllianceShopGoodsTableViewDelegate::onTableViewBarClick, this);
+}
+
+void AllianceShopGoodsTableViewDelegate::onTableViewBarClick(int page) {
+    if (mTable) mTable->moveToPage(static_cast<uint16_t>(page), mCellSize, 0);
+}
+
+engine::Ref<engine::TableViewCell> AllianceShopGoodsTableViewDelegate::tableCellAtIndex(engine::TableView& table,
+                                                                                        int index) {
+    engine::Ref<engine::TableViewCell> cell = table.dequeueCell();
+    if (!cell) cell = engine::make<AllianceShopGoodsTableViewCell>();
+    cell->removeAllChildren();
+    if (index < 0 || static_cast<size_t>(index) >= mPages.size()) return cell;
+    if (auto page = AllianceShopGoodsCell::createSelf(cell.get(), true))
+        page->initData(mPages[static_cast<size_t>(index)]);
+    return cell;
+}
+
+void AllianceShopGoodsTableViewDelegate::tableCellTouched(engine::TableView&, engine::TableViewCell& cell) {
+    engine::logInfo("cell touched at index: {}", cell.index());
 }
 
 // The popup.
@@ -104,11 +122,12 @@ void AllianceShopLayer::parts(LayoutParts& parts) {
 
 void AllianceShopLayer::onLayoutLoaded() {
     mDelegate = AllianceShopGoodsTableViewDelegate::create();
-    if (mTabelViewNode) mDelegate->initTableView(*mTabelViewNode, mTabelViewBarNode);
-    if (engine::Node* frame = mTabelViewNode ? mTabelViewNode->parent() : nullptr)
-        frame->addChild(mDelegate);
-    else
-        addChild(mDelegate);
+    if (mTabelViewNode) {
+        mDelegate->initTableView(*mTabelViewNode, mTabelViewBarNode);
+        // The pages stand where the layout marks them, and the dots where it marks them among the pages.
+        mDelegate->setPosition(convertToNodeSpace(mTabelViewNode->convertToWorldSpace({0, 0})));
+    }
+    addChild(mDelegate);
 }
 
 void AllianceShopLayer::onTimelines(engine::TimelineManager& timelines) {
@@ -117,9 +136,11 @@ void AllianceShopLayer::onTimelines(engine::TimelineManager& timelines) {
 }
 
 void AllianceShopLayer::onEnter() {
+    // Taken first, so given back last: the menu is left at a low priority.
+    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
+        if (menu) menu->setTouchPriority(kLeftPriority);
+    });
     stage().modal(kTouchPriority, {mMenu});
-    // Set after the popup's own claim, so that at the same priority the pages are asked first.
-    if (CallbackList* pages = mDelegate ? mDelegate->list() : nullptr) pages->setTouchPriority(kTouchPriority - 1);
     stage().observe(&AllianceShopLayer::onBack260, this);
 }
 

@@ -36,27 +36,49 @@ private:
     std::vector<uint16_t> mIds;
 };
 
-/// The pages of the shop table, across.
-class AllianceShopGoodsTableViewDelegate : public engine::Layer {
+/// The cell that holds a page.
+class AllianceShopGoodsTableViewCell : public engine::TableViewCell {};
+
+/// The pages of the shop table, across, and their dots: the list's data source and its delegate.
+class AllianceShopGoodsTableViewDelegate : public Staged<engine::Layer>,
+                                           public engine::TableViewDataSource,
+                                           public engine::TableViewDelegate {
 public:
     static constexpr char kName[] = "AllianceShopGoods";
     static constexpr int kTouchPriority = -201;
+    static constexpr int kBarTag = 666;
+    static constexpr int kBarZ = 1000;
+    static constexpr int kBarWidthPerPage = 10;
 
     static engine::Ref<AllianceShopGoodsTableViewDelegate> create();
     void initTableViewData();
+    /// The pages as large as `sizeNode`, and their dots where `barNode` stands.
     void initTableView(engine::Node& sizeNode, engine::Node* barNode);
-    CallbackList* list() const { return mList; }
+    /// A dot asks for its page.
+    void onTableViewBarClick(int page);
+
+    int numberOfCellsInTableView(engine::TableView&) override { return static_cast<int>(mPages.size()); }
+    engine::Size tableCellSizeForIndex(engine::TableView&, int) override { return mCellSize; }
+    engine::Ref<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, int index) override;
+    void tableCellTouched(engine::TableView&, engine::TableViewCell& cell) override;
+
+    TableViewExt* table() const { return mTable; }
+    TableViewBar* bar() const { return childByTag<TableViewBar>(kBarTag); }
     size_t pages() const { return mPages.size(); }
+
+protected:
+    void onEnter() override;
 
 private:
     std::vector<std::vector<uint16_t>> mPages;
-    engine::Ref<engine::Node> mArea;
-    engine::Ref<CallbackList> mList;
+    engine::Size mCellSize;
+    engine::Ref<TableViewExt> mTable;
 };
 
 class AllianceShopLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kTouchPriority = -200;
+    static constexpr int kLeftPriority = 10;
 
     static engine::Ref<AllianceShopLayer> createSelf(engine::Node* parent, bool add);
     void back(engine::Node* sender);

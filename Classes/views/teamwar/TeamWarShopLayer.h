@@ -23,6 +23,7 @@ class TeamWarShopLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kZOrder = 21;
     static constexpr int kTouchPriority = -200;
+    static constexpr int kLeftPriority = 10;
 
     static engine::Ref<TeamWarShopLayer> createSelf(engine::Node* parent, bool add);
     void back(engine::Node* sender);

@@ -1,5 +1,6 @@
 // The team war's screens and the two shops, on their own: what each shows of the model, what it sends, and where each
 // ending leads.
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
@@ -9,6 +10,8 @@
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/TeamWar.h"
 #include "net/protocol/requests/War.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Support.h"
@@ -21,6 +24,8 @@
 #include "views/teamwar/TeamWarShopLayer.h"
 #include "views/teamwar/TeamWarTeamDetailLayer.h"
 #include "views/teamwar/TeamWarTeamsInfoLayer.h"
+
+extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
 
 namespace {
 
@@ -409,10 +414,10 @@ TEST_F(TeamWarScreensTest, TheAllianceShopPagesItsGoodsBySixAndHidesThePlacesPas
     driver.step();
     EXPECT_EQ(label(*shop, "mSocerLabelTTF")->string(), "45");
     ASSERT_EQ(shop->list()->pages(), 2u);
-    ASSERT_NE(shop->list()->list()->bar(), nullptr);
+    ASSERT_NE(shop->list()->bar(), nullptr);
     engine::post(std::string(AllianceShopGoodsTableViewDelegate::kName) + kClickSuffix, 2);
     driver.step();
-    EXPECT_EQ(shop->list()->list()->getPageIndex(), 2);
+    EXPECT_EQ(shop->list()->table()->getPageIndex(), 2);
     AllianceShopGoodsCell* last = nullptr;
     for (AllianceShopGoodsCell* page : allIn<AllianceShopGoodsCell>(*shop)) {
         if (page->goods(1)->goodId() == 7) last = page;
@@ -425,6 +430,98 @@ TEST_F(TeamWarScreensTest, TheAllianceShopPagesItsGoodsBySixAndHidesThePlacesPas
     CCmd695 bought;
     bought.allianceShopId = 8;
     EXPECT_TRUE(driver.sentLast(bought));
+}
+
+/// Leaves `goods` rows in the alliance shop table: the pack's first ones, then more alike up to that count.
+void keepAllianceGoods(int goods) {
+    SQLite::Database db((test::scratchDir() / GameConfig::sharedGameConfig().getDbName()).string(),
+                        SQLite::OPEN_READWRITE);
+    sqlite3_key(db.getHandle(), buildSettings().databaseKey.data(),
+                static_cast<int>(buildSettings().databaseKey.size()));
+    db.exec("DELETE FROM base_alliance_shop WHERE alliance_shop_id > " + std::to_string(goods));
+    for (int id = 9; id <= goods; ++id) {
+        db.exec("INSERT INTO base_alliance_shop VALUES (" + std::to_string(id) +
+                R"(, '{"p":{"4018":5}}', '{"p":{"1300":1}}'))");
+    }
+}
+
+struct ShopPages {
+    int goods;
+    size_t pages;
+    /// Goods shown on the last page.
+    int onLast;
+};
+class AllianceShopPagesTest : public TeamWarScreensTest, public testing::WithParamInterface<ShopPages> {};
+
+TEST_P(AllianceShopPagesTest, EveryPageHasItsDotUnderThePagesAndTheDotsTurnThemAtOnce) {
+    const ShopPages& shape = GetParam();
+    keepAllianceGoods(shape.goods);
+    auto shop = AllianceShopLayer::createSelf(&scene, true);
+    driver.step();
+    auto* list = findIn<AllianceShopGoodsTableViewDelegate>(*shop);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->parent(), shop.get());
+    EXPECT_EQ(list->pages(), shape.pages);
+    auto* table = findIn<TableViewExt>(*list);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->parent(), list);
+    EXPECT_EQ(table->position(), engine::Vec2(0, 0));
+    EXPECT_EQ(table->touchPriority(), -201);
+    auto* pageNode = shop->boundMember("mTabelViewNode");
+    auto* barNode = shop->boundMember("mTabelViewBarNode");
+    EXPECT_EQ(table->viewSize(), pageNode->contentSize());
+    EXPECT_EQ(list->convertToWorldSpace({0, 0}), pageNode->convertToWorldSpace({0, 0}))
+        << "the pages stand on their mark";
+
+    // The dots: one a page, even for a single page or none, ten points a page wide, where the layout marks them.
+    auto* bar = findIn<TableViewBar>(*shop);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parent(), list);
+    EXPECT_EQ(bar->tag(), 666);
+    EXPECT_EQ(bar->zOrder(), 1000);
+    EXPECT_EQ(bar->position(), barNode->position());
+    EXPECT_EQ(bar->width(), 10 * static_cast<int>(shape.pages));
+    auto* dots = bar->childByTag<engine::Menu>(TableViewBar::kMenuTag);
+    ASSERT_NE(dots, nullptr);
+    EXPECT_EQ(dots->children().size(), shape.pages);
+    EXPECT_EQ(dots->touchPriority(), -201);
+    EXPECT_EQ(bar->childByTag(TableViewBar::kHighlightTag)->isVisible(), shape.pages > 0) << "no lit dot without pages";
+    if (shape.pages == 0) return;
+
+    // A tap on the last dot shows the last page at once, its places past its goods hidden.
+    const engine::Node* lastDot = dots->childByTag(static_cast<int>(shape.pages));
+    ASSERT_NE(lastDot, nullptr);
+    driver.tapAt(dots->convertToWorldSpace(lastDot->position()));
+    EXPECT_EQ(table->getPageIndex(), shape.pages);
+    EXPECT_FLOAT_EQ(table->contentOffset().x, -pageNode->contentSize().width * static_cast<float>(shape.pages - 1));
+    engine::TableViewCell* cell = table->cellAtIndex(static_cast<int>(shape.pages) - 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(dynamic_cast<AllianceShopGoodsTableViewCell*>(cell), nullptr);
+    AllianceShopGoodsCell* last = findIn<AllianceShopGoodsCell>(*cell);
+    ASSERT_NE(last, nullptr);
+    for (int tag = 1; tag <= 6; ++tag) EXPECT_EQ(last->goods(tag)->isVisible(), tag <= shape.onLast) << tag;
+}
+
+INSTANTIATE_TEST_SUITE_P(Goods, AllianceShopPagesTest,
+                         testing::Values(ShopPages{13, 3, 1}, ShopPages{1, 1, 1}, ShopPages{0, 0, 0}),
+                         [](const testing::TestParamInfo<ShopPages>& info) {
+                             return std::to_string(info.param.goods) + "Goods";
+                         });
+
+TEST_F(TeamWarScreensTest, BothShopsLeaveTheirMenuAtALowPriority) {
+    const auto menuLeft = [&](engine::Ref<engine::Node> shop, BoundMembers& members) {
+        driver.step();
+        engine::Ref<engine::Node> menu(members.boundMember("mMenu"));
+        auto* touch = dynamic_cast<engine::TouchNode*>(menu.get());
+        EXPECT_EQ(touch->touchPriority(), -200);
+        shop->removeFromParent();
+        driver.step();
+        return touch->touchPriority();
+    };
+    auto alliance = AllianceShopLayer::createSelf(&scene, true);
+    EXPECT_EQ(menuLeft(alliance, *alliance), 10);
+    auto team = TeamWarShopLayer::createSelf(&scene, true);
+    EXPECT_EQ(menuLeft(team, *team), 10);
 }
 
 TEST(TeamWarRules, SeatsPagesAndTheFirstMemberOfAnObject) {
