@@ -247,6 +247,23 @@ TEST_F(TeamWarScreensTest, TheTeamsOfADungeonShowWhoLeadsHowFullEachIsAndTheHint
     EXPECT_NE(findIn<TeamWarTeamDetailLayer>(scene), nullptr);
 }
 
+TEST_F(TeamWarScreensTest, TheTeamsOfAnotherDungeonAreNotListedBeforeThisOnesArrive) {
+    battleOn(2);
+    dungeons({{4, 1, 0}, {5, 1, 0}});
+    teams({team(7002, 90001, "赵云", 1)});
+    auto layer = TeamWarTeamsInfoLayer::createSelf(&scene, true);
+    layer->initData(5);
+    driver.step();
+    EXPECT_TRUE(allIn<TeamWarTeamInfoNode>(*layer).empty());
+    EXPECT_FALSE(driver.shows("加入"));
+
+    teams({team(7003, 90002, "貂蝉", 1, 5)});
+    driver.step();
+    const auto rows = allIn<TeamWarTeamInfoNode>(*layer);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(label(*rows.front(), "mLeaderNameLabelTTF")->string(), "貂蝉的队伍 ");
+}
+
 TEST_F(TeamWarScreensTest, EachScreenHoldsItsControlsAtItsPriorityAndLeavesThemLowWhenItGoes) {
     battleOn(2);
     dungeons({{4, 1, 0}});
