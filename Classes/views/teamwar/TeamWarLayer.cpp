@@ -73,7 +73,6 @@ void TeamWarMonsterInfoNode::initData(uint8_t dungeonId) {
 }
 
 void TeamWarMonsterInfoNode::fight(engine::Node*) {
-    if (!dv::isTapNotDrag(contentSize().width)) return;
     engine::post(teamwar::kEnterTeamFuben, int{mDungeonId});
 }
 
@@ -135,6 +134,10 @@ void TeamWarLayer::onTimelines(engine::TimelineManager& timelines) {
 }
 
 void TeamWarLayer::onEnter() {
+    // Taken first, so given back last: the menu is left at a low priority.
+    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
+        if (menu) menu->setTouchPriority(kLeftPriority);
+    });
     stage().observe(teamwar::kEnterTeamFuben, [this](int dungeonId) { enterFuben(static_cast<uint8_t>(dungeonId)); });
     stage().modal(kTouchPriority, {mMenu});
 }

@@ -67,19 +67,22 @@ void TeamWarTeamsInfoTableViewDelegate::initTableView(engine::Size size) {
     mArea = engine::make<engine::Node>();
     mArea->setContentSize(size);
     addChild(mArea);
-    mList =
-        makeList(*mArea, {.count = [] { return static_cast<int>(TeamWarData::getIntance()->getTeamInfoRow().size()); },
-                          .cellSize = {size.width, size.height / 3},
-                          .fill =
-                              [](engine::TableViewCell& cell, int index) {
-                                  cell.removeAllChildren();
-                                  const auto& teams = TeamWarData::getIntance()->getTeamInfoRow();
-                                  if (index < 0 || static_cast<size_t>(index) >= teams.size()) return;
-                                  if (auto node = TeamWarTeamInfoNode::createSelf(&cell, true))
-                                      node->initData(teams[static_cast<size_t>(index)]);
-                              },
-                          .tapped = [](int index) { engine::logInfo("cell touched at index: {}", index); },
-                          .touchPriority = kTouchPriority});
+    // Not filled here: the teams the model still holds may be another dungeon's. The list fills when this
+    // dungeon's teams arrive.
+    mList = engine::make<CallbackList>(
+        size, ListSpec{.count = [] { return static_cast<int>(TeamWarData::getIntance()->getTeamInfoRow().size()); },
+                       .cellSize = {size.width, size.height / 3},
+                       .fill =
+                           [](engine::TableViewCell& cell, int index) {
+                               cell.removeAllChildren();
+                               const auto& teams = TeamWarData::getIntance()->getTeamInfoRow();
+                               if (index < 0 || static_cast<size_t>(index) >= teams.size()) return;
+                               if (auto node = TeamWarTeamInfoNode::createSelf(&cell, true))
+                                   node->initData(teams[static_cast<size_t>(index)]);
+                           },
+                       .tapped = [](int index) { engine::logInfo("cell touched at index: {}", index); },
+                       .touchPriority = kTouchPriority});
+    mArea->addChild(mList);
 }
 
 void TeamWarTeamsInfoTableViewDelegate::onEnter() {
@@ -127,6 +130,12 @@ void TeamWarTeamsInfoLayer::initData(uint8_t dungeonId) {
 }
 
 void TeamWarTeamsInfoLayer::onEnter() {
+    // Taken first, so given back last: the menu and the button are left at a low priority.
+    stage().onLeave(
+        [menu = engine::Weak<engine::Menu>(mMenu), button = engine::Weak<engine::ControlButton>(mCreateTeamButton)] {
+            if (menu) menu->setTouchPriority(kLeftPriority);
+            if (button) button->setTouchPriority(kLeftPriority);
+        });
     auto open = [this] { timers().once("openOwnTeam", 0, [this] { openOwnTeam(); }); };
     stage().observe(SCmd742::kNotification, open);
     stage().observe(SCmd731::kNotification, open);

@@ -55,6 +55,7 @@ class TeamWarTeamsInfoLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kZOrder = 65301;
     static constexpr int kTouchPriority = -200;
+    static constexpr int kLeftPriority = 5;
 
     static engine::Ref<TeamWarTeamsInfoLayer> createSelf(engine::Node* parent, bool add);
     void initData(uint8_t dungeonId);

@@ -1,5 +1,7 @@
 // The team war's screens and the two shops, on their own: what each shows of the model, what it sends, and where each
 // ending leads.
+#include <functional>
+
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
@@ -248,6 +250,85 @@ TEST_F(TeamWarScreensTest, TheTeamsOfADungeonShowWhoLeadsHowFullEachIsAndTheHint
     driver.step(2);
     EXPECT_EQ(findIn<TeamWarTeamsInfoLayer>(scene), nullptr);
     EXPECT_NE(findIn<TeamWarTeamDetailLayer>(scene), nullptr);
+}
+
+TEST_F(TeamWarScreensTest, TheTeamsOfAnotherDungeonAreNotListedBeforeThisOnesArrive) {
+    battleOn(2);
+    dungeons({{4, 1, 0}, {5, 1, 0}});
+    teams({team(7002, 90001, "赵云", 1)});
+    auto layer = TeamWarTeamsInfoLayer::createSelf(&scene, true);
+    layer->initData(5);
+    driver.step();
+    EXPECT_TRUE(allIn<TeamWarTeamInfoNode>(*layer).empty());
+    EXPECT_FALSE(driver.shows("加入"));
+
+    teams({team(7003, 90002, "貂蝉", 1, 5)});
+    driver.step();
+    const auto rows = allIn<TeamWarTeamInfoNode>(*layer);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(label(*rows.front(), "mLeaderNameLabelTTF")->string(), "貂蝉的队伍 ");
+}
+
+TEST_F(TeamWarScreensTest, EachScreenHoldsItsControlsAtItsPriorityAndLeavesThemLowWhenItGoes) {
+    battleOn(2);
+    dungeons({{4, 1, 0}});
+    struct Case {
+        const char* screen;
+        std::function<engine::Ref<engine::Node>()> open;
+        std::vector<const char*> controls;
+        int onStage;
+        int left;
+    };
+    const Case cases[] = {
+        {"entry",
+         [this] { return engine::Ref<engine::Node>(TeamWarChooseLayer::createSelf(&scene, true)); },
+         {"mChoose1Button", "mChoose2Button", "mMenu"},
+         -192,
+         10},
+        {"dungeons",
+         [this] { return engine::Ref<engine::Node>(TeamWarLayer::createSelf(&scene, true)); },
+         {"mMenu"},
+         -200,
+         5},
+        {"teams",
+         [this] {
+             auto layer = TeamWarTeamsInfoLayer::createSelf(&scene, true);
+             layer->initData(4);
+             return engine::Ref<engine::Node>(layer);
+         },
+         {"mMenu", "mCreateTeamButton"},
+         -200,
+         5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        engine::Ref<engine::Node> screen = c.open();
+        driver.step();
+        auto* members = dynamic_cast<BoundMembers*>(screen.get());
+        ASSERT_NE(members, nullptr);
+        std::vector<engine::TouchNode*> controls;
+        for (const char* name : c.controls) {
+            controls.push_back(dynamic_cast<engine::TouchNode*>(members->boundMember(name)));
+            ASSERT_NE(controls.back(), nullptr) << name;
+            EXPECT_EQ(controls.back()->touchPriority(), c.onStage) << name;
+        }
+        screen->removeFromParent();
+        for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(controls[i]->touchPriority(), c.left) << c.controls[i];
+    }
+}
+
+TEST_F(TeamWarScreensTest, AnOpenDungeonLeadsToItsTeamsAlsoWhenTheTapEndsADrag) {
+    battleOn(2);
+    dungeons({{4, 1, 0}});
+    auto layer = TeamWarLayer::createSelf(&scene, true);
+    driver.step();
+    auto* row = findIn<TeamWarMonsterInfoNode>(*layer);
+    ASSERT_NE(row, nullptr);
+    dv::tvh() = {{10, 10}, {10, 60}, true, 50};
+    row->fight(nullptr);
+    driver.step();
+    EXPECT_EQ(findIn<TeamWarLayer>(scene), nullptr);
+    EXPECT_NE(findIn<TeamWarTeamsInfoLayer>(scene), nullptr);
 }
 
 TEST_F(TeamWarScreensTest, EmptySeatsComeFirstAndTheLeaderAndAMemberEachSeeTheirOwnButtons) {
