@@ -14,7 +14,6 @@
 #include "services/utils/TimeUtils.h"
 #include "views/alliance/AllianceRules.h"
 #include "views/components/MessageBoxLayer.h"
-#include "views/components/TouchPriority.h"
 
 namespace {
 
@@ -174,8 +173,18 @@ void AllianceEatBuilderLayer::onEnter() {
         if (engine::Node* panel = kindPanel(kind))
             if (auto* control = panel->childByTag<engine::TouchNode>(kControl)) controls.push_back(control);
     }
-    stage().modal(kTouchPriority, {mCloseMenu, mHoldMenu, mEatMenu});
-    for (engine::TouchNode* control : controls) holdPriority(stage(), control, kTouchPriority);
+    stage().modal(kTouchPriority, {});
+    // The menus and the kinds hear their touches before the sheet; off the stage they all drop to the same low one.
+    for (engine::TouchNode* node :
+         {static_cast<engine::TouchNode*>(mCloseMenu.get()), static_cast<engine::TouchNode*>(mHoldMenu.get()),
+          static_cast<engine::TouchNode*>(mEatMenu.get())})
+        if (node) controls.push_back(node);
+    for (engine::TouchNode* node : controls) {
+        node->setTouchPriority(kTouchPriority);
+        stage().onLeave([held = engine::Weak<engine::TouchNode>(node)] {
+            if (held) held->setTouchPriority(kLeftPriority);
+        });
+    }
     stage().observe(&AllianceEatBuilderLayer::onBack670, this);
     stage().observe(&AllianceEatBuilderLayer::onBack672, this);
     if (player().getPlayerAlliancePartyInfo().allianceId == 0) {
@@ -224,8 +233,8 @@ void AllianceEatBuilderLayer::initState() {
             }
         });
     } else {
-        // Over on arrival: back to the hold panel, without asking the server.
-        return partyOver();
+        // Over on arrival: back to the hold panel, without asking the server; the cleared state is untasted.
+        partyOver();
     }
     const bool tasted = info.tasteFlag != 0;
     if (mPinChangNode) mPinChangNode->setVisible(!tasted);

@@ -16,6 +16,8 @@ struct SCmd672;
 class AllianceEatBuilderLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kTouchPriority = -200;
+    /// What the menus and the kinds' controls keep once the popup has left the stage.
+    static constexpr int kLeftPriority = 10;
     /// The children of each kind's panel in the hold panel, which is tagged with the kind.
     enum KindPart { kMark = 0, kEnergy = 2, kMinutes = 3, kTitle = 10, kIcon = 11, kControl = 12 };
     static constexpr uint32_t kOverflowTip = 54;

@@ -781,6 +781,45 @@ TEST_F(AllianceScreensTest, APartyOfAKindWithoutPicturesShowsNoneAndEatingAnOver
     EXPECT_FALSE(hall->boundMember("mTitleSprite")->isVisible());
 }
 
+TEST_F(AllianceScreensTest, APartyOverOnArrivalLeavesTheUntastedButtonsBehindTheHoldPanel) {
+    auto hall = AllianceEatBuilderLayer::createSelf(&scene, true);
+    driver.step();
+    SCmd670 hosted;
+    hosted.allianceId = 1;
+    hosted.partyId = 1;
+    hosted.playerId = player().getPlayerRole().playerId;
+    hosted.restTime = 600;
+    hosted.tasteFlag = 1;
+    engine::post(SCmd670::kNotification, hosted);
+    driver.step();
+    ASSERT_TRUE(hall->cancelItem()->isVisible());
+
+    hosted.restTime = 0;
+    engine::post(SCmd670::kNotification, hosted);
+    driver.step();
+    EXPECT_TRUE(hall->boundMember("mHoldNode")->isVisible());
+    EXPECT_TRUE(hall->eatItem()->isVisible());
+    EXPECT_FALSE(hall->cancelItem()->isVisible());
+    EXPECT_TRUE(hall->boundMember("mPinChangNode")->isVisible());
+    EXPECT_FALSE(hall->boundMember("mYiPingChangNode")->isVisible());
+}
+
+TEST_F(AllianceScreensTest, ThePartyHallsMenusAndKindsHearFirstOnTheStageAndDropToTenOffIt) {
+    auto hall = AllianceEatBuilderLayer::createSelf(&scene, true);
+    driver.step();
+    std::vector<engine::TouchNode*> nodes;
+    for (const char* menu : {"mCloseMenu", "mHoldMenu", "mEatMenu"})
+        nodes.push_back(dynamic_cast<engine::TouchNode*>(hall->boundMember(menu)));
+    for (const int kind : {1, 2, 3})
+        nodes.push_back(hall->boundMember("mHoldNode")->childByTag(kind)->childByTag<engine::TouchNode>(12));
+    for (engine::TouchNode* node : nodes) {
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->touchPriority(), AllianceEatBuilderLayer::kTouchPriority);
+    }
+    hall->removeFromParent();
+    for (engine::TouchNode* node : nodes) EXPECT_EQ(node->touchPriority(), 10);
+}
+
 // ---- the slogan hall ----
 
 TEST_F(AllianceScreensTest, TheSloganHallShowsPricesAndTheTipNamesTheGainOfTheCallTappedLast) {
