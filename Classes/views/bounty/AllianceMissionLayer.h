@@ -55,8 +55,8 @@ public:
     void onBack662(const SCmd662&);
     void onBack664(const SCmd664&);
     void onBack666(const SCmd666&);
-    /// The giving up, confirmed.
-    void onCancelMission();
+    /// The giving up, confirmed with `button` of the box.
+    void onCancelMission(engine::Node* button);
 
 protected:
     void parts(LayoutParts& parts) override;
@@ -149,8 +149,8 @@ public:
     void initNum();
     void checkCount();
     void onFreshResouce();
-    /// The publishing, confirmed: the kept quality goes to the server.
-    void publishCallBack();
+    /// The publishing, confirmed with `button` of the box: the kept quality goes to the server.
+    void publishCallBack(engine::Node* button);
     void onBack661(const SCmd661&);
     void onBack667(const SCmd667& message);
 
