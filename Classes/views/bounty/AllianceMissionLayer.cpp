@@ -408,6 +408,7 @@ void AllianceMissionTableViewDelegate::initTableView(engine::Size size) {
                                           node->initData(mIds[static_cast<size_t>(row)]);
                                   },
                               .tapped = [this](int row) { tapped(row); },
+                              .newCell = [] { return AllianceMissionTableViewCell::create(); },
                               .touchPriority = -201});
     mTable->reload();
     if (!mEmptyLabel) {

@@ -104,6 +104,12 @@ private:
     uint32_t mId = 0;
 };
 
+/// A cell of the mission list, which holds one row.
+class AllianceMissionTableViewCell : public engine::TableViewCell {
+public:
+    static engine::Ref<AllianceMissionTableViewCell> create() { return engine::make<AllianceMissionTableViewCell>(); }
+};
+
 /// The list of the alliance's missions, in the hall's content area.
 class AllianceMissionTableViewDelegate : public Staged<engine::Layer> {
 public:
