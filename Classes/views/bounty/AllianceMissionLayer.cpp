@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "data/model/ModelStore.h"
 #include "data/model/Player.h"
@@ -95,6 +96,20 @@ engine::Node* runningScene() {
 
 void messageBox(uint32_t tipId) {
     if (auto box = MessageBoxLayer::createSelf(runningScene(), true)) box->initWithTipId(tipId);
+}
+
+/// Points the box's confirm button at `handler` alone, while `owner` lives: the handler plays its own sound (or none)
+/// and closes the box itself.
+void pointConfirm(MessageBoxLayer* box, engine::Node& owner, std::function<void(engine::Node*)> handler) {
+    engine::MenuItem* item = box ? box->getConfirmMenuItem() : nullptr;
+    if (!item) return;
+    item->setHandler([keeper = engine::Weak<engine::Node>(&owner), handler = std::move(handler)](engine::Node* sender) {
+        if (keeper) handler(sender);
+    });
+}
+
+void removeBox(engine::Node* button) {
+    engine::post(kRemoveMessageBox, MessageBoxItem{button});
 }
 
 }  // namespace
@@ -292,10 +307,12 @@ void AllianceMissionTipLayer::getPrize(engine::Node*) {
 
 void AllianceMissionTipLayer::cancelMission(engine::Node*) {
     // The box is this popup's: it goes with it, and its confirm asks only while the popup is there.
-    confirm(kCancelTip, {}, [this] { onCancelMission(); });
+    pointConfirm(::confirm(*this, kCancelTip, {}, {}).get(), *this,
+                 [this](engine::Node* button) { onCancelMission(button); });
 }
 
-void AllianceMissionTipLayer::onCancelMission() {
+void AllianceMissionTipLayer::onCancelMission(engine::Node* button) {
+    removeBox(button);
     send<CCmd664>(mId);
 }
 
@@ -391,6 +408,7 @@ void AllianceMissionTableViewDelegate::initTableView(engine::Size size) {
                                           node->initData(mIds[static_cast<size_t>(row)]);
                                   },
                               .tapped = [this](int row) { tapped(row); },
+                              .newCell = [] { return AllianceMissionTableViewCell::create(); },
                               .touchPriority = -201});
     mTable->reload();
     if (!mEmptyLabel) {
@@ -580,20 +598,20 @@ void AllianceMissionLayer::publishMission(engine::Node*) {
     buttonSound();
     const tables::baseMission& row = missionRow(slotMission(mSlot));
     mQuality = row.quality;
-    const auto send = [this] { publishCallBack(); };
     // With none left the box still sends: the server is the one to refuse.
-    if (publicationsLeft() < 1) {
-        confirm(kNoneLeftTip, {}, send);
-    } else {
-        confirm(kPublishTip, {bounty::configAmount(row.missionConfig, "publisher_need", "m")}, send);
-    }
+    const auto box =
+        publicationsLeft() < 1
+            ? ::confirm(*this, kNoneLeftTip, {}, {})
+            : ::confirm(*this, kPublishTip, {bounty::configAmount(row.missionConfig, "publisher_need", "m")}, {});
+    pointConfirm(box.get(), *this, [this](engine::Node* button) { publishCallBack(button); });
 }
 
-void AllianceMissionLayer::publishCallBack() {
+void AllianceMissionLayer::publishCallBack(engine::Node* button) {
     buttonSound();
     CCmd661 request;
     request.missionQuality = mQuality;
     request.execute();
+    removeBox(button);
 }
 
 void AllianceMissionLayer::onBack661(const SCmd661&) {

@@ -55,8 +55,8 @@ public:
     void onBack662(const SCmd662&);
     void onBack664(const SCmd664&);
     void onBack666(const SCmd666&);
-    /// The giving up, confirmed.
-    void onCancelMission();
+    /// The giving up, confirmed with `button` of the box.
+    void onCancelMission(engine::Node* button);
 
 protected:
     void parts(LayoutParts& parts) override;
@@ -104,6 +104,12 @@ private:
     uint32_t mId = 0;
 };
 
+/// A cell of the mission list, which holds one row.
+class AllianceMissionTableViewCell : public engine::TableViewCell {
+public:
+    static engine::Ref<AllianceMissionTableViewCell> create() { return engine::make<AllianceMissionTableViewCell>(); }
+};
+
 /// The list of the alliance's missions, in the hall's content area.
 class AllianceMissionTableViewDelegate : public Staged<engine::Layer> {
 public:
@@ -149,8 +155,8 @@ public:
     void initNum();
     void checkCount();
     void onFreshResouce();
-    /// The publishing, confirmed: the kept quality goes to the server.
-    void publishCallBack();
+    /// The publishing, confirmed with `button` of the box: the kept quality goes to the server.
+    void publishCallBack(engine::Node* button);
     void onBack661(const SCmd661&);
     void onBack667(const SCmd667& message);
 

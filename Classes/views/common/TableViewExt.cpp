@@ -248,7 +248,7 @@ int CallbackList::numberOfCellsInTableView(engine::TableView&) {
 
 engine::Ref<engine::TableViewCell> CallbackList::tableCellAtIndex(engine::TableView& table, int index) {
     engine::Ref<engine::TableViewCell> cell = table.dequeueCell();
-    if (!cell) cell = engine::TableViewCell::create();
+    if (!cell) cell = mSpec.newCell ? mSpec.newCell() : engine::TableViewCell::create();
     cell->setContentSize(sizeOfRow(index));
     if (mSpec.paged) cell->setTag(index);
     if (mSpec.fill) mSpec.fill(*cell, index);

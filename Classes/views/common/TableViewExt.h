@@ -122,6 +122,8 @@ struct ListSpec {
     /// Fills a cell for `row`: a new one, or one that showed another row before.
     std::function<void(engine::TableViewCell& cell, int row)> fill;
     std::function<void(int row)> tapped;
+    /// A new cell, where a screen has a cell class of its own; else a plain one.
+    std::function<engine::Ref<engine::TableViewCell>()> newCell;
     /// One page per cell, across, snapping, with its dots when there are two or more pages; N names its events.
     bool paged = false;
     std::string name;

@@ -18,6 +18,7 @@
 #include "views/bounty/BountyRules.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
+#include "views/components/MessageBoxLayer.h"
 
 namespace {
 
@@ -103,9 +104,13 @@ TEST_F(AllianceMissionTest, PublishingAsksFirstAndSendsTheChosenKindsQuality) {
     driver.step();
     ASSERT_TRUE(driver.shows("发布这个悬赏任务要花费 5000银两, 确定发布吗?"));
     driver.clearSent();
+    std::vector<int> sentAsTheBoxCloses;
+    engine::Observers heard;
+    heard.add(kRemoveMessageBox, [&] { sentAsTheBoxCloses = driver.sentNumbers(); });
     ASSERT_TRUE(driver.tap("确定"));
     driver.step();
     ASSERT_EQ(driver.sentNumbers(), std::vector<int>{661});
+    EXPECT_EQ(sentAsTheBoxCloses, std::vector<int>{661}) << "the publication goes before the box is told to close";
     CCmd661 expected;
     expected.missionQuality = 1;
     EXPECT_EQ(driver.sent().back().body, expected.pack());
