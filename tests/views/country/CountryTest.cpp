@@ -247,6 +247,49 @@ TEST_F(CountryTest, ChoosingACountryShowsItsBonusesAsksAndSendsTheChoice) {
     EXPECT_EQ(popup->parent(), nullptr);
 }
 
+// The box that asks before joining lies on the popup, above its panels; only its own confirm closes it. The layout's
+// own join item sends at once and leaves an open box as it is. When the popup leaves, its menus end at 10.
+TEST_F(CountryTest, TheJoinBoxLiesOnThePopupAndOnlyItsConfirmClosesIt) {
+    player().getPlayerRole().countryId = 0;
+    auto popup = CountrySelectLayer::createSelf(&scene, true);
+    ASSERT_TRUE(popup);
+    driver.step();
+    ASSERT_TRUE(driver.tap("魏国"));
+    driver.wait(0.2f);
+    ASSERT_TRUE(driver.tap("加入"));
+    driver.step();
+    auto* box = findIn<MessageBoxLayer>(scene);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->parent(), popup.get());
+
+    auto* commitMenu = dynamic_cast<engine::Menu*>(popup->boundMember("mCommitMenu"));
+    ASSERT_TRUE(commitMenu);
+    auto* commitItem = commitMenu->childByTag<engine::MenuItem>(1);
+    ASSERT_TRUE(commitItem);
+    commitItem->activate();
+    driver.step();
+    CCmd641 expected;
+    expected.countryId = 3;
+    ASSERT_EQ(driver.sentNumbers(), std::vector<int>{641});
+    EXPECT_EQ(driver.sent()[0].body, expected.pack());
+    EXPECT_EQ(findIn<MessageBoxLayer>(scene), box);
+
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step();
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{641, 641}));
+    EXPECT_EQ(findIn<MessageBoxLayer>(scene), nullptr);
+
+    std::vector<engine::TouchNode*> touched;
+    for (const char* member : {"mSelectCountryMenu", "mBackMenu", "mCommitMenu", "mCommitBtn"})
+        touched.push_back(dynamic_cast<engine::TouchNode*>(popup->boundMember(member)));
+    for (engine::TouchNode* node : touched) {
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node->touchPriority(), CountrySelectLayer::kTouchPriority);
+    }
+    popup->removeFromParent(false);
+    for (engine::TouchNode* node : touched) EXPECT_EQ(node->touchPriority(), 10);
+}
+
 TEST_F(CountryTest, TheOwnPageDonatesWhatTheStepperSaysAndShowsItsPlaceInTheRanking) {
     player().getPlayerResource().countryMoney = 0;
     buildings(true);
