@@ -207,7 +207,7 @@ void CountryBuildPage::showLevel(int level, uint32_t progress) {
 
 void CountryBuildPage::processBuildAddInfo(int level) {
     const double factor = FormulaUtils::getBuildAddition(level);
-    const auto& row = tables::BaseCountry::sharedBaseCountry().getBaseCountryById(mCountryId);
+    const auto& row = tables::BaseCountry::sharedBaseCountry().getBaseCountryById(bonusCountry());
     const std::vector<country::Bonus> bonuses = country::firstBonuses(row.buildAddition);
     for (int r = 1; r <= country::kBonusRows; ++r) {
         auto* name = mBuildAddValueNode ? mBuildAddValueNode->childByTag<engine::Label>(10 * r) : nullptr;
@@ -223,6 +223,10 @@ void CountryBuildPage::processBuildAddInfo(int level) {
 
 engine::Ref<CountryBuildLayer> CountryBuildLayer::createSelf(engine::Node* parent, bool add) {
     return loadScreen<CountryBuildLayer>("CountryBuildLayer.ccbi", parent, add);
+}
+
+uint8_t CountryBuildLayer::bonusCountry() const {
+    return player().getPlayerRole().countryId;
 }
 
 void CountryBuildLayer::parts(LayoutParts& parts) {

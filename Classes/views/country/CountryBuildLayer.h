@@ -74,6 +74,8 @@ public:
     void processBuildAddInfo(int level);
 
 protected:
+    /// The country whose bonus table the rows show.
+    virtual uint8_t bonusCountry() const { return mCountryId; }
     void partsShared(LayoutParts& parts);
     /// Shows the country's name, flag and description and its building's name and description.
     void showCountry(uint8_t countryId);
@@ -114,6 +116,8 @@ public:
     DVControlStepper* stepper() const { return mStepper; }
 
 protected:
+    /// The role's country, as it stands when the rows are shown.
+    uint8_t bonusCountry() const override;
     void parts(LayoutParts& parts) override;
     void onTimelines(engine::TimelineManager& timelines) override;
     void onEnter() override;

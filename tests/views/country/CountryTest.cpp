@@ -314,6 +314,23 @@ TEST_F(CountryTest, TheListAsksAgainAFewTimesForTheOwnBuildingAndShowsTheOtherCo
     EXPECT_TRUE(driver.shows("( 120 / 3680 )"));
 }
 
+TEST_F(CountryTest, TheOwnPageShowsTheBonusesOfTheRolesCountryAsItStandsAtEachUpdate) {
+    // Built before the role has joined: the rows follow the country it then joins.
+    player().getPlayerRole().countryId = 0;
+    auto own = CountryBuildLayer::createSelf(&scene, true);
+    driver.step();
+    player().getPlayerRole().countryId = 4;
+    buildings(true);
+    engine::post(SCmd120::kNotification, SCmd120{});
+    driver.step();
+    engine::Node* rows = own->boundMember("mBuildAddValueNode");
+    // Level 3 multiplies by 9; "crit" comes before "hit" in the reader's order.
+    EXPECT_EQ(textOf(rows, 10), "暴击");
+    EXPECT_EQ(textOf(rows, 11), " + 9.0%");
+    EXPECT_EQ(textOf(rows, 20), "命中");
+    EXPECT_EQ(textOf(rows, 21), " + 9.0%");
+}
+
 TEST(CountryListTest, ReadsTheWholeCountryTableAndKeepsItsArrowsAtTheirHeightOnATallScreen) {
     test::Driver driver({.width = 320, .height = 640});
     BaseScene& scene = driver.newScene();
