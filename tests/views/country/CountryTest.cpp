@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
+#include "data/tables/CommonTables.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Country.h"
@@ -334,24 +335,65 @@ TEST_F(CountryTest, TheOwnPageDonatesWhatTheStepperSaysAndShowsItsPlaceInTheRank
     EXPECT_TRUE(driver.shows("第7名"));
 }
 
-TEST_F(CountryTest, TheListAsksOnceForTheBuildingsAndShowsTheOtherCountriesLevels) {
+TEST_F(CountryTest, TheListAsksAgainAFewTimesForTheOwnBuildingAndShowsTheOtherCountriesLevels) {
     auto list = CountryBuilderTableViewDelegate::create();
     scene.addChild(list);
     driver.step();
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{650});
-    // A reply without the own country's record is not answered with another request, ever.
+    // A reply without the own country's record is answered with another request, three in all while the list stays.
     buildings(false);
-    buildings(false);
+    driver.step();
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{650, 650}));
+    for (int i = 0; i < 3; ++i) buildings(false);
     driver.step(3);
-    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{650});
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{650, 650, 650}));
     EXPECT_EQ(findIn<CountryBuildLayer>(*list), nullptr);
 
     buildings(true);
     driver.step();
     ASSERT_TRUE(findIn<CountryBuildLayer>(*list));
-    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{650});
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{650, 650, 650}));
     // Level 3 with 120 of 800 + 400 * 4 + 80 * 16 to the next.
     EXPECT_TRUE(driver.shows("( 120 / 3680 )"));
+}
+
+TEST_F(CountryTest, TheOwnPageShowsTheBonusesOfTheRolesCountryAsItStandsAtEachUpdate) {
+    // Built before the role has joined: the rows follow the country it then joins.
+    player().getPlayerRole().countryId = 0;
+    auto own = CountryBuildLayer::createSelf(&scene, true);
+    driver.step();
+    player().getPlayerRole().countryId = 4;
+    buildings(true);
+    engine::post(SCmd120::kNotification, SCmd120{});
+    driver.step();
+    engine::Node* rows = own->boundMember("mBuildAddValueNode");
+    // Level 3 multiplies by 9; "crit" comes before "hit" in the reader's order.
+    EXPECT_EQ(textOf(rows, 10), "暴击");
+    EXPECT_EQ(textOf(rows, 11), " + 9.0%");
+    EXPECT_EQ(textOf(rows, 20), "命中");
+    EXPECT_EQ(textOf(rows, 21), " + 9.0%");
+}
+
+TEST(CountryListTest, ReadsTheWholeCountryTableAndKeepsItsArrowsAtTheirHeightOnATallScreen) {
+    test::Driver driver({.width = 320, .height = 640});
+    BaseScene& scene = driver.newScene();
+    auto list = CountryBuilderTableViewDelegate::create();
+    scene.addChild(list);
+    driver.step();
+    EXPECT_TRUE(tables::BaseCountry::sharedBaseCountry().loadedWhole());
+    EXPECT_EQ(list->countries(), (std::vector<uint8_t>{2, 3, 4, 5, 6, 7}));
+    std::vector<engine::Sprite*> arrows;
+    for (const auto& child : list->children()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get())) arrows.push_back(sprite);
+    }
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_EQ(arrows[0]->position(), (engine::Vec2{0, 240}));
+    EXPECT_EQ(arrows[0]->anchor(), (engine::Vec2{0, 0.5}));
+    EXPECT_EQ(arrows[1]->position(), (engine::Vec2{320, 240}));
+    EXPECT_EQ(arrows[1]->anchor(), (engine::Vec2{1, 0.5}));
+    EXPECT_TRUE(arrows[1]->isFlippedX());
+    // Added after the list, so drawn above it.
+    EXPECT_EQ(list->children().back().get(), arrows[1]);
 }
 
 TEST_F(CountryTest, TheRankingShowsTheFirstRowOnTopAndFollowsEachReply) {
