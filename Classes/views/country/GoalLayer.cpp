@@ -46,7 +46,7 @@ const playerGoal* recordOf(uint32_t goalId) {
     return nullptr;
 }
 
-/// Every goal row in ascending id: the whole table, read once.
+/// The goal rows in ascending id that the current goal is looked for in: the cache, the whole table when it is empty.
 const tables::BaseGoal::Map& goalRows() {
     auto& table = tables::BaseGoal::sharedBaseGoal();
     return table.getBaseGoalMap().empty() ? table.getBaseGoal() : table.getBaseGoalMap();
@@ -214,7 +214,6 @@ void GoalWinLayer::close(engine::Node*) {
     engine::Node* holder = parent();
     // Inside the goal list the panel's holder is a live cell of the list: closing there does nothing.
     if (!holder || dynamic_cast<GoalTableViewCell*>(holder)) return;
-    AudioManager::sharedAudioManager().buttonEffect();
     holder->removeFromParent();
 }
 
@@ -296,7 +295,8 @@ void GoalTableViewDelegate::initTableViewData() {
     mRecords.clear();
     mRows.clear();
     for (const playerGoal& record : player().getPlayerGoalRow()) mRecords[record.goalId] = record;
-    for (const auto& [id, row] : goalRows()) mRows.push_back(row);
+    // Every goal, whatever rows the cache holds so far.
+    for (const auto& [id, row] : tables::BaseGoal::sharedBaseGoal().getBaseGoal()) mRows.push_back(row);
     mCurrent = goals::firstPage(mRows, mRecords) - 1;
     AnimationManager::sharedAnimationManager().loadAnimations(kFrameGroup);
 }

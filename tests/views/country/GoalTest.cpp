@@ -214,4 +214,17 @@ TEST_F(GoalTest, TheGoalListStandsOnItsCurrentGoalInTheMiddleAndKeepsItThroughAR
     }
 }
 
+TEST_F(GoalTest, TheGoalListHoldsTheWholeTableAfterOneGoalWasLookedUp) {
+    // A popup opened on one goal has cached that row alone; the list still reads every goal.
+    auto popup = GoalLayer::createSelf(&scene, true);
+    ASSERT_TRUE(popup);
+    popup->fillData(2);
+    popup->removeFromParent();
+    auto page = GoalNode::createSelf(&scene, true);
+    ASSERT_TRUE(page);
+    driver.step();
+    EXPECT_EQ(page->list()->getTableView()->cellCount(), 5);
+    EXPECT_EQ(page->list()->getTableView()->getPageNum(), 5);
+}
+
 }  // namespace
