@@ -94,7 +94,7 @@ void MenuIconNode::parts(LayoutParts& parts) {
 
 void MenuIconNode::onEnter() {
     stage().observe(playerevent::kRefreshDaZuo, [this] {
-        if (isShown() && mKey == "dazuo") initDaZuo(true);
+        if (isVisible() && mKey == "dazuo") initDaZuo(true);
     });
     stage().observe(SCmd593::kNotification, &MenuIconNode::onBack593, this);
 }
@@ -313,7 +313,7 @@ void MenuIconNode::missionDayExpired() {
 
 void MenuIconNode::onBack593(const SCmd593*) {
     player().setMissionIdMapIdSelected(0);
-    if (!isShown() || mKey != "missionday") return;
+    if (!isVisible() || mKey != "missionday") return;
     if (showMissionsLeft(menus::dailyMissionsLeft(player()))) return;
     const auto& timer = player().getMissiionDayTimeRest();
     if (timer.size() < 2) return;
@@ -410,7 +410,7 @@ void MenuIconNode::onOnlinePrizeMenu(engine::Node*) {
     } else if (key == "paoding") {
         manager.runMenu(scene_id::kPaoding);
     } else if (key == "activity") {
-        manager.openActivityHall();
+        manager.runMenu(scene_id::kActivity);
     } else if (key == "yaoqianshu") {
         screens().runScene(scene_id::kYaoQianShu, true);
     } else if (key == "dazuo") {

@@ -6,6 +6,7 @@
 #include "data/model/TeamWarData.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
+#include "net/protocol/messages/DailyMission.h"
 #include "net/protocol/messages/TeamWar.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
@@ -156,6 +157,38 @@ TEST_F(MenuIconTest, ABattleWithoutAnEndIsNotCountedDown) {
     EXPECT_EQ(icon->look(), "hight");
     pass(5);
     EXPECT_EQ(sent720(), 0);
+}
+
+TEST_F(MenuIconTest, RefreshesFollowTheIconsOwnVisibilityNotItsRings) {
+    // The ring may be hidden while its icons stay set: they must be current when it shows again.
+    player.setPlayFuncRow({240});
+    player.getPlayerCdNumMap()[29] = {.cdNumId = 29, .usedNum = 0, .maxNum = 3};
+    for (const bool ringHidden : {true, false}) {
+        auto ring = engine::make<engine::Node>();
+        scene.addChild(ring);
+        engine::Ref<MenuIconNode> practice = MenuIconNode::createSelf(ring, true);
+        engine::Ref<MenuIconNode> missions = MenuIconNode::createSelf(ring, true);
+        driver.step();
+        player.setDaZuoTime(30);
+        practice->initNode("dazuo");
+        player.setPlayerMissionDayMap({});
+        missions->initNode("missionday");
+        ASSERT_EQ(missions->getBubbleNum()->string(), "3");
+        if (ringHidden) {
+            ring->setVisible(false);
+        } else {
+            practice->setVisible(false);
+            missions->setVisible(false);
+        }
+        player.setDaZuoTime(40);
+        engine::post(playerevent::kRefreshDaZuo);
+        player.getPlayerMissionDayMap()[1] = {.playerMissionDayId = 1, .missionState = 1};
+        player.getPlayerMissionDayMap()[2] = {.playerMissionDayId = 2, .missionState = 2};
+        engine::post(SCmd593::kNotification);
+        EXPECT_EQ(practice->getCdLabelTTF()->string(), ringHidden ? "00:00:40" : "00:00:30") << ringHidden;
+        EXPECT_EQ(missions->getBubbleNum()->string(), ringHidden ? "2" : "3") << ringHidden;
+        ring->removeFromParent();
+    }
 }
 
 TEST_F(MenuIconTest, TapsPostWhatTheRingAndHomeOpen) {
