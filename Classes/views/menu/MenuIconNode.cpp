@@ -97,6 +97,8 @@ void MenuIconNode::onEnter() {
         if (isVisible() && mKey == "dazuo") initDaZuo(true);
     });
     stage().observe(SCmd593::kNotification, &MenuIconNode::onBack593, this);
+    // The daily missions' answer is heard from the first time the icon is set up for them until it leaves the stage.
+    stage().onLeave([this] { mHearsMissionDay = false; });
 }
 
 void MenuIconNode::play(std::string_view timeline) {
@@ -183,6 +185,7 @@ void MenuIconNode::initNode(std::string_view key) {
     } else if (key == "dazuo") {
         initDaZuo(false);
     } else if (key == "missionday") {
+        mHearsMissionDay = true;
         play(kNormal);
         initMissionDay();
     } else if (key == "assistant") {
@@ -312,6 +315,7 @@ void MenuIconNode::missionDayExpired() {
 }
 
 void MenuIconNode::onBack593(const SCmd593*) {
+    if (!mHearsMissionDay) return;
     player().setMissionIdMapIdSelected(0);
     if (!isVisible() || mKey != "missionday") return;
     if (showMissionsLeft(menus::dailyMissionsLeft(player()))) return;

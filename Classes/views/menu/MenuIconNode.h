@@ -89,4 +89,7 @@ private:
     Countdown mMeal;
     /// The team war's state was asked for and no battle still to end has come since.
     bool mAwaitingTeamWar = false;
+    /// Set up for the daily missions at some time since it came on the stage: it hears their answers, whatever its
+    /// key is now.
+    bool mHearsMissionDay = false;
 };

@@ -191,6 +191,36 @@ TEST_F(MenuIconTest, RefreshesFollowTheIconsOwnVisibilityNotItsRings) {
     }
 }
 
+TEST_F(MenuIconTest, OnlyAnIconSetUpForTheDailyMissionsForgetsTheChosenMapOnTheirAnswer) {
+    // The keys the icon is given in turn, and whether the answer then forgets the chosen map.
+    const std::pair<std::vector<const char*>, bool> cases[] = {
+        {{"store"}, false},
+        {{"missionday"}, true},
+        {{"missionday", "store"}, true},
+    };
+    for (const auto& [keys, forgets] : cases) {
+        engine::Ref<MenuIconNode> shown = MenuIconNode::createSelf(nullptr, false);
+        for (const char* key : keys) shown->initNode(key);
+        icon->removeFromParent();
+        scene.addChild(shown);
+        driver.step();
+        player.setMissionIdMapIdSelected(7);
+        engine::post(SCmd593::kNotification);
+        EXPECT_EQ(player.getMissionIdMapIdSelected(), forgets ? 0 : 7) << keys.back() << keys.size();
+        shown->removeFromParent();
+    }
+    // Off the stage and back, an icon hears them again only once set up for them anew.
+    engine::Ref<MenuIconNode> shown = MenuIconNode::createSelf(&scene, true);
+    driver.step();
+    shown->initNode("missionday");
+    shown->removeFromParent();
+    scene.addChild(shown);
+    driver.step();
+    player.setMissionIdMapIdSelected(7);
+    engine::post(SCmd593::kNotification);
+    EXPECT_EQ(player.getMissionIdMapIdSelected(), 7);
+}
+
 TEST_F(MenuIconTest, TapsPostWhatTheRingAndHomeOpen) {
     const std::pair<const char*, const char*> taps[] = {
         {"onlineprize", "ONLINEPRIZE"},      {"country", "COUNTRY"},
