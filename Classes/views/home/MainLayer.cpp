@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "data/model/Player.h"
+#include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Easing.h"
@@ -21,8 +22,13 @@
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/Role.h"
+#include "net/protocol/records/Role.h"
+#include "net/protocol/requests/Alliance.h"
+#include "net/protocol/requests/War.h"
+#include "platform/MyUserManager.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
+#include "services/config/Layout.h"
 #include "services/script/FormulaUtils.h"
 #include "services/text/Catalogue.h"
 #include "services/utils/BaseDataUtils.h"
@@ -34,6 +40,7 @@
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/home/HomeRules.h"
+#include "views/map/MissionTraceLayer.h"
 #include "views/menu/CircleMenuNode.h"
 #include "views/menu/MenuNode.h"
 
@@ -44,8 +51,7 @@ constexpr char kRingFrame[] = "bg/energy_progress_s.png";
 constexpr float kBadgeBlink = 0.9f;
 constexpr float kRingStart = 24;
 constexpr float kRingSweep = 0.2f;
-/// The badge art is drawn at the design size already: it needs no enlarging to read over the mail button.
-constexpr float kBadgeScale = 1.0f;
+constexpr float kBadgeScale = 2.0f;
 constexpr int kWorldChannel = kChatWorld;
 constexpr uint16_t kMapWithoutPopup = 1100;
 constexpr float kChatFontSize = 10;
@@ -59,6 +65,13 @@ constexpr float kFlyGap = 0.5f;
 constexpr engine::Vec2 kPropsLanding{100, 30};
 constexpr int kSparks = 100;
 constexpr double kShrunkFoot = 0.6;
+/// The foot's chat button answers before the town and the panels under it.
+constexpr int kFootMenuTag = 1;
+constexpr int kFootMenuPriority = -400;
+/// The foot stays above every panel that opens on the layer.
+constexpr int kFootZ = 65313;
+constexpr uint16_t kTownMap = 1;
+constexpr char kChatWithPlayer[] = "CHAT_WITH_PLAYERRID";
 
 // Notice types that the layer opens itself; any other opens the menu that the notice names.
 constexpr uint16_t kNoticeMail = 1;
@@ -144,6 +157,25 @@ void MainLayer::parts(LayoutParts& parts) {
     parts.handler("doMenuMissionCub", &MainLayer::doMenuMissionCub);
 }
 
+void MainLayer::onLayoutLoaded() {
+    if (mTopNode) {
+        if (engine::Node* plaque = mTopNode->childByTag(1)) fixContentScale(*plaque, 1.0f);
+    }
+    if (mEnergyLineSprite) fixContentScale(*mEnergyLineSprite, 1.0f);
+    if (mTopNode) {
+        if (engine::Node* purse = mTopNode->childByTag(2)) fixContentScale(*purse, 1.0f);
+    }
+    if (mRoleMenuItemImage) fixContentScale(*mRoleMenuItemImage, 1.0f);
+    resourceRefresh();
+    if (mBottomNode) {
+        if (auto* menu = dynamic_cast<engine::Menu*>(mBottomNode->childByTag(kFootMenuTag)))
+            menu->setTouchPriority(kFootMenuPriority);
+        mBottomNode->setZOrder(kFootZ);
+    }
+    if (mVipLevelLabelTTF) mVipLevelLabelTTF->setString(fmt::format("V{}", player().getPlayerRole().vipLevel));
+    if (mMsgCountSprite) mMsgCountSprite->setNum(player().getNewMessageCount());
+}
+
 void MainLayer::onEnter() {
     Screen::onEnter();
     stage().observe(&MainLayer::onBack112, this);
@@ -169,17 +201,56 @@ void MainLayer::onEnter() {
     stage().observe("MENU_ID_PAODING", [] { SceneManager::sharedSceneManager().openActivityHall(103); });
     stage().observe("ASSISTANT", [this] { addAssistant(); });
     stage().observe(playerevent::kNewItem, [this] {
+        if (auto* tracker = dynamic_cast<MissionTraceLayer*>(mMissionTraceLayer.get()))
+            tracker->run("hideMissionPanel");
         screens().open("roleNewItem", {.parent = this});
         player().setMissionAutoShow(true);
     });
     stage().observe("HIDE_OTHER_NODE", &MainLayer::onMainNode, this);
+    stage().observe(kChatWithPlayer, &MainLayer::onChatWithPlayer, this);
     stage().observe("TEAM_WAR_CHOOSE_LAYER", [this] { screens().open("teamWarChoose", {.parent = this}); });
 
-    resourceRefresh();
     initCircleMenu();
     energyChanged();
     checkMsg();
-    chatMessage(kWorldChannel);
+    if (mLevelBMFont) mLevelBMFont->setString(fmt::format("{}", player().getPlayerRole().roleLevel));
+}
+
+void MainLayer::onEnterFinished() {
+    resourceRefresh();
+    // Next frame, so that the town's own requests go first; by then the players may be known.
+    timers().once("send992", 0, [] {
+        if (!player().getOnlinePlayerMap().empty()) return;
+        CCmd992 request;
+        request.mapId = kTownMap;
+        request.execute();
+    });
+    if (player().getPlayerMsgMap().empty()) CCmd610{}.execute();
+    screens().open("allianceWarNotice");
+    uploadRoleFacts();
+}
+
+void MainLayer::uploadRoleFacts() {
+    auto& settings = engine::settings();
+    if (!settings.getBool("needuploaduserinfo", true)) return;
+    settings.setBool("needuploaduserinfo", false);
+    const playerRole& role = player().getPlayerRole();
+    const std::string serverId = std::to_string(settings.getInt("lastServerId"));
+    MyUserManager::getInstance()->uploadUserInfo({
+        {"server_id", serverId},
+        {"role", role.roleName},
+        {"grade", std::to_string(role.roleLevel)},
+        {"serverId", serverId},
+        {"serverName", settings.getString("theServerName")},
+        {"roleName", role.roleName},
+        {"roleId", std::to_string(role.playerId)},
+        {"roleLevel", std::to_string(role.roleLevel)},
+    });
+}
+
+void MainLayer::onChatWithPlayer(const playerRoleName& who) {
+    screens().open("chat", {.id = who.playerId, .value = int64_t{kChatPrivate}, .text = who.roleName});
+    if (mMsgCountSprite) mMsgCountSprite->setNum(0);
 }
 
 void MainLayer::updateNotifyMsg() {
@@ -491,8 +562,11 @@ void MainLayer::resourceRefresh() {
     if (mMoneyLabel) mMoneyLabel->setString(fmt::format("{}", resource.gold));
     if (mSilverLabel) mSilverLabel->setString(fmt::format("{}", resource.silver));
     if (mLevelBMFont) mLevelBMFont->setString(fmt::format("{}", player().getPlayerRole().roleLevel));
-    if (mRoleMenuItemImage && player().getPlayerRole().npcId != 0) {
-        mRoleMenuItemImage->setNormalSpriteFrame(fmt::format("avatar/npc/head/{}.png", player().getPlayerRole().npcId));
+    const uint16_t npcId = player().getPlayerRole().npcId;
+    if (mRoleMenuItemImage && npcId != 0) {
+        const auto& npc = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(npcId);
+        mRoleMenuItemImage->setNormalSpriteFrame(BaseDataUtils::getNpcIconByGender(npc.gender));
+        if (engine::Node* portrait = mRoleMenuItemImage->normalImage()) portrait->setAnchor({0, 0});
     }
 }
 
@@ -618,8 +692,7 @@ namespace {
 
 void swell(engine::Sprite* icon) {
     if (!icon) return;
-    const float scale = icon->scaleX();
-    icon->runAction(engine::sequence({engine::scaleTo(0.3f, scale * 1.2f), engine::scaleTo(0.2f, scale)}));
+    icon->runAction(engine::sequence({engine::scaleTo(0.3f, 1.2f), engine::scaleTo(0.2f, 1.0f)}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class MessageBoxLayer;
 class DotNumSprite;
 class DynamicLabelTTF;
 class MenuNode;
+struct playerRoleName;
 struct SCmd110;
 struct SCmd112;
 struct SCmd116;
@@ -78,7 +79,9 @@ public:
 
 protected:
     void parts(LayoutParts& parts) override;
+    void onLayoutLoaded() override;
     void onEnter() override;
+    void onEnterFinished() override;
 
 private:
     void onBack110(const SCmd110&) { energyChanged(); }
@@ -110,6 +113,10 @@ private:
     void onMainNode(int shown);
     void addAssistant();
     void openPrivateChat(uint32_t playerId);
+    /// A player picked on the town map: the private chat with them.
+    void onChatWithPlayer(const playerRoleName& who);
+    /// Hands the role's facts to the platform once after each pass through the login screen.
+    void uploadRoleFacts();
     void setSilver(uint64_t silver);
     void showMailBadge();
 

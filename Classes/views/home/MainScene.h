@@ -21,14 +21,17 @@ public:
     void initMain();
     MainLayer* mainLayer() const { return mMainLayer; }
 
+    /// The guide layer that a guide may leave with the scene; the scene itself does nothing with it.
+    virtual engine::Node* getGuilderlayer() const { return mGuilderlayer; }
+    virtual void setGuilderlayer(engine::Node* layer) { mGuilderlayer = layer; }
+
 protected:
     void onEnter() override;
     void onEnterFinished() override;
 
 private:
     void onBack230(const SCmd230&);
-    /// Hands the role's facts to the platform once after each pass through the login screen.
-    void uploadRoleFacts();
 
     engine::Ref<MainLayer> mMainLayer;
+    engine::Ref<engine::Node> mGuilderlayer;
 };

@@ -2,9 +2,7 @@
 
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
-#include "net/protocol/messages/Chat.h"
 #include "net/protocol/messages/Town.h"
-#include "net/protocol/records/Role.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 
@@ -15,7 +13,6 @@ constexpr int kHomeScene = 10;
 /// The townsman who opens the store, and its menu.
 constexpr uint32_t kPeddler = 9999;
 constexpr int kStoreMenu = 138;
-inline constexpr char kChatWithPlayer[] = "CHAT_WITH_PLAYERRID";
 
 }  // namespace
 
@@ -43,9 +40,6 @@ void MoveLayer::onEnter() {
     stage().observe(mapevent::kNewFun, &TiledLayer::onNewFun, map);
     stage().observe(mapevent::kShowOtherPlayer, &TiledLayer::onShowOtherPlayer, map);
     stage().observe(mapevent::kNpcEventWithId, &MoveLayer::onNpcEvent, this);
-    stage().observe(kChatWithPlayer, [](const playerRoleName& who) {
-        screens().open("chat", {.id = who.playerId, .value = int64_t{kChatPrivate}, .text = who.roleName});
-    });
 }
 
 void MoveLayer::onNpcEvent(const mapNpcInfo& info) {

@@ -100,7 +100,12 @@ void registerPrizes(ScreenRegistry& registry) {
         if (!parent) return;
         const int tag = args.id != 0 ? static_cast<int>(args.id) : RoleInformationLayer::kTag;
         if (engine::Node* open = parent->childByTag(tag)) {
-            open->removeFromParent();
+            // The open panel closes as its own close button closes it: it shrinks away, then goes.
+            if (auto* panel = dynamic_cast<RoleInformationLayer*>(open)) {
+                panel->onCloseMenu(nullptr);
+            } else {
+                open->removeFromParent();
+            }
             return;
         }
         openOnce<RoleInformationLayer>(

@@ -11,6 +11,8 @@
 #include "net/protocol/messages/Mail.h"
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Role.h"
+#include "net/protocol/records/Role.h"
+#include "services/config/Layout.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
@@ -36,9 +38,10 @@ protected:
         role.playerId = 5;
         role.roleLevel = 10;
         role.npcId = 1;
-        standIns = test::recordOpenings({"mailList", "friends", "chat", "quickMessages", "mailContent", "mailBox",
-                                         "newMapOpen", "roleInformation", "recharge", "alliance", "guanZhi", "goldBuy"},
-                                        opened);
+        standIns = test::recordOpenings(
+            {"mailList", "friends", "chat", "quickMessages", "mailContent", "mailBox", "newMapOpen", "roleInformation",
+             "recharge", "alliance", "guanZhi", "goldBuy", "roleNewItem"},
+            opened);
     }
     ~Home() override { Player::sharedPlayer()->resetPlayer(); }
 
@@ -85,7 +88,8 @@ protected:
 TEST_F(Home, TheFirstEntryAsksForAnnouncementsMailAndTheTownsPlayers) {
     engine::settings().setBool("needuploaduserinfo", true);
     enterHome();
-    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{230, 610, 992}));
+    // The layer's entry ends before the scene's: the mail list goes out before the announcements.
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{610, 230, 992}));
     EXPECT_FALSE(engine::settings().getBool("needuploaduserinfo", true)) << "the role's facts went up once";
 
     // A second entry in the same run, with mail and players known, asks for nothing.
@@ -151,7 +155,9 @@ TEST_F(Home, TheMailBadgeCountsUnreadMailsOfTheKindsToRead) {
     player().getPlayerMsgMap() = mails;
     MainLayer& home = enterHome();
     ASSERT_TRUE(home.mailButton());
-    EXPECT_TRUE(home.mailButton()->childByTag(MainLayer::kCountTag));
+    const engine::Node* badge = home.mailButton()->childByTag(MainLayer::kCountTag);
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->scaleX(), 2.0f) << "the badge reads at twice its size over the button";
     player().getPlayerMsgMap().clear();
     home.checkMsg();
     EXPECT_FALSE(home.mailButton()->childByTag(MainLayer::kCountTag)) << "the old badge goes";
@@ -418,6 +424,51 @@ TEST_F(Home, APrizeFliesSilverAtOnceThenGoldThenEachProp) {
     EXPECT_EQ(moved(), 3) << "then the first prop";
     driver.wait(2.5f);
     EXPECT_EQ(home.children().size(), before) << "every flight removes itself";
+    for (const char* icon : {"mSilverIconSprite", "mGoldIconSprite"})
+        EXPECT_EQ(home.boundMember(icon)->scaleX(), 1.0f) << icon << " swells and comes back to its own size";
+}
+
+TEST_F(Home, TheLoadedLayoutShowsThePortraitOfTheRolesGenderAndKeepsTheFootOnTop) {
+    player().getPlayerRole().npcId = 3;  // a figure of the second gender
+    player().setNewMessageCount(4);
+    player().getPlayerWorldChatMessageQue().push_front(
+        {.channelName = "世界", .roleName = "甲", .msg = "早", .channel = 1});
+    setContentScaleFactors({1.5f, 1.5f});
+    MainLayer& home = enterHome();
+    setContentScaleFactors({});
+    for (const char* name : {"mEnergyLineSprite", "mRoleMenuItemImage"})
+        EXPECT_EQ(home.boundMember(name)->scaleX(), 1.5f) << name << " is drawn at the resource tier's scale";
+
+    auto* portrait = static_cast<engine::MenuItemImage*>(home.boundMember("mRoleMenuItemImage"))->normalImage();
+    const engine::Ref<engine::Sprite> expected = engine::Sprite::create("avatar/npc/head/2.png");
+    ASSERT_TRUE(portrait && expected);
+    EXPECT_EQ(static_cast<engine::Sprite*>(portrait)->texture(), expected->texture());
+    EXPECT_EQ(portrait->anchor(), engine::Vec2(0, 0));
+
+    const engine::Node* foot = home.boundMember("mBottomNode");
+    EXPECT_EQ(foot->zOrder(), 65313);
+    EXPECT_EQ(static_cast<const engine::Menu*>(foot->childByTag(1))->touchPriority(), -400);
+    EXPECT_EQ(static_cast<DotNumSprite*>(home.boundMember("mMsgCountSprite"))->num(), 4);
+    EXPECT_TRUE(home.boundMember("mQuickMsgLabelTTF")->children().empty()) << "the line waits for a world line";
+}
+
+TEST_F(Home, APlayerPickedOnTheTownOpensOnePrivateChatAndClearsTheCount) {
+    player().setNewMessageCount(4);
+    MainLayer& home = enterHome();
+    engine::post("CHAT_WITH_PLAYERRID", playerRoleName{42, "张三"});
+    ASSERT_EQ(openedNames(), std::vector<std::string>{"chat"});
+    EXPECT_EQ(opened[0].args.id, 42);
+    EXPECT_EQ(opened[0].args.value, 2);
+    EXPECT_EQ(opened[0].args.text, "张三");
+    EXPECT_EQ(static_cast<DotNumSprite*>(home.boundMember("mMsgCountSprite"))->num(), 0);
+}
+
+TEST_F(Home, ANewItemFoldsTheMissionPanelAndShowsTheItem) {
+    MainLayer& home = enterHome();
+    engine::post(playerevent::kNewItem);
+    EXPECT_EQ(engine::timelinesOf(home.boundMember("mMissionTraceLayer"))->running(), "hideMissionPanel");
+    EXPECT_EQ(openedNames(), std::vector<std::string>{"roleNewItem"});
+    EXPECT_TRUE(player().getMissionAutoShow());
 }
 
 /// The mission tracker among the home's buttons, at the phone sizes the game must fit: a role at level 30 with a main

@@ -78,6 +78,8 @@ TEST_F(RoleInformationLayerTest, ShowsTheRoleInFullAndTheRoleButtonClosesIt) {
 
     screens().open("roleInformation", {.id = RoleInformationLayer::kTag, .parent = &scene});
     driver.step();
+    ASSERT_EQ(scene.childByTag(RoleInformationLayer::kTag), &panel) << "it shrinks away first";
+    driver.wait(0.2f);
     EXPECT_EQ(scene.childByTag(RoleInformationLayer::kTag), nullptr);
 }
 
