@@ -121,6 +121,13 @@ protected:
         return *layer;
     }
     size_t boxes() const { return allIn<MessageBoxLayer>(driver.scene()).size(); }
+    engine::Ref<engine::Node> dungeonScreen() { return TeamWarLayer::createSelf(&scene, true); }
+    /// The teams of dungeon 4.
+    engine::Ref<engine::Node> teamsScreen() {
+        auto layer = TeamWarTeamsInfoLayer::createSelf(&scene, true);
+        layer->initData(4);
+        return layer;
+    }
 
     test::Driver driver;
     std::vector<test::ScopedOpener> standIns;
@@ -285,20 +292,8 @@ TEST_F(TeamWarScreensTest, EachScreenHoldsItsControlsAtItsPriorityAndLeavesThemL
          {"mChoose1Button", "mChoose2Button", "mMenu"},
          -192,
          10},
-        {"dungeons",
-         [this] { return engine::Ref<engine::Node>(TeamWarLayer::createSelf(&scene, true)); },
-         {"mMenu"},
-         -200,
-         5},
-        {"teams",
-         [this] {
-             auto layer = TeamWarTeamsInfoLayer::createSelf(&scene, true);
-             layer->initData(4);
-             return engine::Ref<engine::Node>(layer);
-         },
-         {"mMenu", "mCreateTeamButton"},
-         -200,
-         5},
+        {"dungeons", [this] { return dungeonScreen(); }, {"mMenu"}, -200, 5},
+        {"teams", [this] { return teamsScreen(); }, {"mMenu", "mCreateTeamButton"}, -200, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -314,6 +309,24 @@ TEST_F(TeamWarScreensTest, EachScreenHoldsItsControlsAtItsPriorityAndLeavesThemL
         }
         screen->removeFromParent();
         for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(controls[i]->touchPriority(), c.left) << c.controls[i];
+    }
+}
+
+TEST_F(TeamWarScreensTest, TheDungeonsAndTheTeamsCloseWithoutASoundOfTheirOwn) {
+    battleOn(2);
+    dungeons({{4, 1, 0}});
+    for (const bool teamList : {false, true}) {
+        SCOPED_TRACE(teamList ? "teams" : "dungeons");
+        engine::Ref<engine::Node> screen = teamList ? teamsScreen() : dungeonScreen();
+        driver.wait(0.3f);  // the box has grown to its size
+        auto* menu = dynamic_cast<BoundMembers&>(*screen).boundMember("mMenu");
+        ASSERT_TRUE(menu && !menu->children().empty());
+        engine::Node& close = *menu->children().front();
+        driver.clearSounds();
+        driver.tapAt(close.convertToWorldSpace({close.contentSize().width / 2, close.contentSize().height / 2}));
+        driver.step();
+        EXPECT_EQ(screen->parent(), nullptr) << "closed";
+        EXPECT_EQ(driver.sounds(), std::vector<std::string>{});
     }
 }
 
