@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
@@ -191,5 +193,76 @@ INSTANTIATE_TEST_SUITE_P(
         OwnTap{"AfterALongPressTheTapOnlyArms", {0, 0}, {1, 1}, 172, {2001, 0}, {1, 1}, true, 0, 1},
         OwnTap{"AfterALongPressTheLastPunchKeepsTheChosenSocket", {0, 0}, {0, 1}, 173, {0, 0}, {1, 1}, true, 0, 1}),
     [](const testing::TestParamInfo<OwnTap>& info) { return std::string(info.param.what); });
+
+}  // namespace
+
+namespace {
+
+/// A tap of the player's on the sword, its socket 1 punched and empty (the gem panel on show) unless `holes` say
+/// otherwise, and what it sounds like.
+struct PlayerTap {
+    const char* what;
+    std::vector<uint8_t> holes;
+    bool longPress;  // a gem held first
+    std::function<void(EnchaseLayer&)> tap;
+    int clicks;
+};
+
+void PrintTo(const PlayerTap& tap, std::ostream* out) {
+    *out << tap.what;
+}
+
+constexpr int kBoreMenuTag = 20;  // the punch panel's menu of bore kinds
+
+engine::Node* item(engine::Node* panel, int menu, int tag) {
+    engine::Node* items = panel ? panel->childByTag(menu) : nullptr;
+    return items ? items->childByTag(tag) : nullptr;
+}
+std::function<void(EnchaseLayer&)> socket(int tag) {
+    return [tag](EnchaseLayer& l) { l.onChaseMenu(item(l.sockets(), EnchaseLayer::kSocketMenuTag, tag)); };
+}
+
+class EnchasePlayerTapTest : public EnchaseLayerTest, public testing::WithParamInterface<PlayerTap> {};
+
+TEST_P(EnchasePlayerTapTest, ClicksOnceForEachTapThatActs) {
+    const PlayerTap& tap = GetParam();
+    add(kSword, 101, {0, 0}, tap.holes);
+    enter();
+    driver.wait(0.6f);
+    if (tap.longPress) engine::post(kEnchaseTouchUnabled);
+    driver.clearSounds();
+    tap.tap(*layer);
+    driver.step();
+    EXPECT_EQ(driver.sounds(), std::vector<std::string>(static_cast<size_t>(tap.clicks), kClick));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, EnchasePlayerTapTest,
+    testing::Values(PlayerTap{"TheChosenSocket", {1, 0}, false, socket(1), 1},
+                    PlayerTap{"ASocketToPunch", {1, 0}, false, socket(2), 1},
+                    PlayerTap{"ASocketBeyondTheItemsCount", {1, 0}, false, socket(3), 1},
+                    PlayerTap{"ASocketAfterALongPressOnlyArms", {1, 0}, true, socket(2), 0},
+                    // In the punch panel already: the socket's click and the first bore kind's, chosen again.
+                    PlayerTap{"ASocketToPunchFromThePunchPanel", {0, 0}, false, socket(2), 2},
+                    PlayerTap{"ABoreKind",
+                              {0, 0},
+                              false,
+                              [](EnchaseLayer& l) { l.onChooseMenu(item(l.punchPanel(), kBoreMenuTag, 2)); },
+                              1},
+                    PlayerTap{"AGem",
+                              {1, 0},
+                              false,
+                              [](EnchaseLayer& l) { l.onPropMenu(item(l.gemPanel(), EnchaseLayer::kGemMenuTag, 1)); },
+                              1},
+                    PlayerTap{"AGemAfterALongPressOnlyArms",
+                              {1, 0},
+                              true,
+                              [](EnchaseLayer& l) { l.onPropMenu(item(l.gemPanel(), EnchaseLayer::kGemMenuTag, 1)); },
+                              0},
+                    PlayerTap{"Punch", {0, 0}, false, [](EnchaseLayer& l) { l.onPunchBtn(nullptr); }, 1},
+                    PlayerTap{"TakeOff", {1, 0}, false, [](EnchaseLayer& l) { l.onTakeOffMenu(nullptr); }, 1},
+                    PlayerTap{"TheWorkshopsOwnTab", {1, 0}, false, [](EnchaseLayer& l) { l.onEnchMenu(nullptr); }, 1},
+                    PlayerTap{"Return", {1, 0}, false, [](EnchaseLayer& l) { l.onReturnMenu(nullptr); }, 1}),
+    [](const testing::TestParamInfo<PlayerTap>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -322,20 +322,48 @@ TEST_F(TeamWarScreensTest, EachScreenHoldsItsControlsAtItsPriorityAndLeavesThemL
     }
 }
 
-TEST_F(TeamWarScreensTest, TheDungeonsAndTheTeamsCloseWithoutASoundOfTheirOwn) {
-    battleOn(2);
-    dungeons({{4, 1, 0}});
-    for (const bool teamList : {false, true}) {
-        SCOPED_TRACE(teamList ? "teams" : "dungeons");
-        engine::Ref<engine::Node> screen = teamList ? teamsScreen() : dungeonScreen();
-        driver.wait(0.3f);  // the box has grown to its size
-        auto* menu = dynamic_cast<BoundMembers&>(*screen).boundMember("mMenu");
+TEST_F(TeamWarScreensTest, NoTapOfTheEntryTheDungeonsOrTheTeamsMakesASound) {
+    struct Case {
+        const char* tap;
+        std::function<engine::Ref<engine::Node>()> open;
+        std::function<void(engine::Node&)> press;
+    };
+    const auto text = [this](const char* shown) {
+        return [this, shown](engine::Node&) { ASSERT_TRUE(driver.tap(shown)) << shown; };
+    };
+    const auto close = [this](engine::Node& screen) {
+        engine::Node* menu = dynamic_cast<BoundMembers&>(screen).boundMember("mMenu");
         ASSERT_TRUE(menu && !menu->children().empty());
-        engine::Node& close = *menu->children().front();
-        driver.clearSounds();
-        driver.tapAt(close.convertToWorldSpace({close.contentSize().width / 2, close.contentSize().height / 2}));
+        engine::Node& item = *menu->children().front();
+        driver.tapAt(item.convertToWorldSpace({item.contentSize().width / 2, item.contentSize().height / 2}));
+    };
+    const auto entry = [this] { return engine::Ref<engine::Node>(TeamWarChooseLayer::createSelf(&scene, true)); };
+    const Case cases[] = {
+        {"choose", entry, text("进入")},
+        {"shop", entry, text("商店")},
+        {"outside the entry", entry,
+         [this](engine::Node&) {
+             driver.tapAt({2, 2});
+         }},
+        {"fight", [this] { return dungeonScreen(); }, text("挑战")},
+        {"close the dungeons", [this] { return dungeonScreen(); }, close},
+        {"create a team", [this] { return teamsScreen(); }, text("创建队伍")},
+        {"join", [this] { return teamsScreen(); }, text("加入")},
+        {"close the teams", [this] { return teamsScreen(); }, close},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tap);
+        scene.removeAllChildren();
+        war().resetTeamWarData();
+        engine::Ref<engine::Node> screen = c.open();
         driver.step();
-        EXPECT_EQ(screen->parent(), nullptr) << "closed";
+        battleOn(2);
+        dungeons({{4, 1, 0}});
+        teams({team(kTeam, kMate, "赵云", 1)});
+        driver.wait(0.3f);  // the box has grown to its size
+        driver.clearSounds();
+        c.press(*screen);
+        driver.step(2);
         EXPECT_EQ(driver.sounds(), std::vector<std::string>{});
     }
 }
