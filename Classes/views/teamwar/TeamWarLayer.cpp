@@ -3,7 +3,6 @@
 #include "data/model/TeamWarData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notifications.h"
-#include "services/audio/AudioManager.h"
 #include "views/common/PropNode.h"
 #include "views/teamwar/TeamWarRules.h"
 #include "views/teamwar/TeamWarTeamsInfoLayer.h"
@@ -150,6 +149,5 @@ void TeamWarLayer::enterFuben(uint8_t dungeonId) {
 }
 
 void TeamWarLayer::close(engine::Node*) {
-    AudioManager::sharedAudioManager().buttonEffect();
     removeFromParent();
 }

@@ -3,7 +3,6 @@
 #include "data/model/TeamWarData.h"
 #include "engine/base/Log.h"
 #include "net/protocol/requests/War.h"
-#include "services/audio/AudioManager.h"
 #include "services/text/Catalogue.h"
 #include "services/text/Format.h"
 #include "views/teamwar/TeamWarLayer.h"
@@ -164,6 +163,5 @@ void TeamWarTeamsInfoLayer::openOwnTeam() {
 }
 
 void TeamWarTeamsInfoLayer::close(engine::Node*) {
-    AudioManager::sharedAudioManager().buttonEffect();
     removeFromParent();
 }
