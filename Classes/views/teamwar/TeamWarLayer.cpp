@@ -134,12 +134,8 @@ void TeamWarLayer::onTimelines(engine::TimelineManager& timelines) {
 }
 
 void TeamWarLayer::onEnter() {
-    // Taken first, so given back last: the menu is left at a low priority.
-    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
-        if (menu) menu->setTouchPriority(kLeftPriority);
-    });
     stage().observe(teamwar::kEnterTeamFuben, [this](int dungeonId) { enterFuben(static_cast<uint8_t>(dungeonId)); });
-    stage().modal(kTouchPriority, {mMenu});
+    stage().modal(kTouchPriority, {mMenu}, kLeftPriority);
 }
 
 void TeamWarLayer::enterFuben(uint8_t dungeonId) {

@@ -95,6 +95,37 @@ TEST_F(StageTest, APopupTakesTouchesAndRepliesOnlyWhileOnStage) {
     EXPECT_EQ(popup->heard, (std::vector<int>{7, 9})) << "coming back takes everything again";
 }
 
+/// A popup whose menus rest at a priority of their own once it has left, whatever they had before it came.
+class RestingPopup : public Staged<engine::Layer> {
+public:
+    test::Catcher* menu = addChild(engine::make<test::Catcher>().get());
+    test::Catcher* control = addChild(engine::make<test::Catcher>().get());
+
+protected:
+    void onEnter() override {
+        stage().modal(-200, {menu}, 10);
+        holdPriority(stage(), control, -201, 1);
+    }
+};
+
+TEST_F(StageTest, AModalScreensMenusRestAtTheirOwnPriorityWhenItLeaves) {
+    auto popup = engine::make<RestingPopup>();
+    popup->menu->setTouchPriority(5);
+    popup->control->setTouchPriority(5);
+    for (int round = 0; round < 2; ++round) {
+        scene->addChild(popup);
+        engine::director().step(0.05f);
+        EXPECT_EQ(popup->menu->touchPriority(), -200) << round;
+        EXPECT_EQ(popup->control->touchPriority(), -201) << round;
+        popup->removeFromParent();
+        EXPECT_EQ(popup->menu->touchPriority(), 10) << round;
+        EXPECT_EQ(popup->control->touchPriority(), 1) << round;
+        EXPECT_EQ(StageScope::modalScreens(), 0) << round;
+    }
+    tap();
+    EXPECT_EQ(below->caught, 1) << "nothing is blocked once the popup has gone";
+}
+
 /// A panel whose controls come before it: each has a priority of its own while the panel stands.
 class Panel : public Staged<engine::Layer> {
 public:
