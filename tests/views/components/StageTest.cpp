@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -19,6 +20,7 @@
 #include "tests/views/components/Catcher.h"
 #include "views/common/RichLabel.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Stage.h"
 #include "views/components/TouchPriority.h"
@@ -151,6 +153,26 @@ TEST(GuideTest, TheGuideBelongsToItsSceneAndToTheSharedSteps) {
 }
 
 class TestScene : public BaseScene {};
+
+TEST(GuideTest, TheGuideFollowsTheSceneIdThatTheSceneRunsUnder) {
+    // The work scene is one class for its three tabs: opened as scene 31 it is the first tab, and step 31 is its.
+    struct Case {
+        int opened;
+        uint16_t step;
+        bool shows;
+    };
+    const Case cases[] = {{31, 31, true}, {32, 31, false}, {33, 33, true}, {33, 31, false}};
+    for (const auto& c : cases) {
+        test::Driver driver;
+        Player::sharedPlayer()->setFuncId(c.step);
+        ASSERT_TRUE(SceneManager::sharedSceneManager().runScene(c.opened, false)) << c.opened;
+        driver.step();
+        auto* scene = dynamic_cast<BaseScene*>(engine::director().runningScene());
+        ASSERT_NE(scene, nullptr) << c.opened;
+        EXPECT_EQ(scene->getGuilderNode() != nullptr, c.shows) << "step " << c.step << " on scene " << c.opened;
+        Player::sharedPlayer()->setFuncId(0);
+    }
+}
 
 TEST(RegistryTest, AScenesIdIsTheOneItsSetUpGivesIt) {
     ScreenRegistry registry;
