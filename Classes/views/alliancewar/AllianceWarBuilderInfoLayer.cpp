@@ -280,6 +280,10 @@ void AllianceWarBuilderInfoLayer::onTimelines(engine::TimelineManager& timelines
 
 void AllianceWarBuilderInfoLayer::onEnter() {
     Screen::onEnter();
+    // Steps taken on leaving run last first: the menu's 0 is set after the modal hold gives back what it found.
+    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
+        if (menu) menu->setTouchPriority(0);
+    });
     stage().modal(kTouchPriority, {mMenu});
     stage().observe(&AllianceWarBuilderInfoLayer::onBack690, this);
     stage().observe(&AllianceWarBuilderInfoLayer::onBack692, this);

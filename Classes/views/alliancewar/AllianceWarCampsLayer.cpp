@@ -363,6 +363,10 @@ void AllianceWarInfoLayer::onTimelines(engine::TimelineManager& timelines) {
 
 void AllianceWarInfoLayer::onEnter() {
     Screen::onEnter();
+    // The steps taken on leaving run last first: the menu's 0 is set after the modal hold gives back what it found.
+    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
+        if (menu) menu->setTouchPriority(0);
+    });
     stage().modal(kTouchPriority, {mMenu});
     stage().observe(&AllianceWarInfoLayer::onBack700, this);
     stage().observe(&AllianceWarInfoLayer::onBack690, this);
@@ -381,14 +385,18 @@ void AllianceWarInfoLayer::joinCampWithId(int camp) {
             break;
         }
     }
-    // A side with no gate to show leaves the gate's texts as they are.
+    // A side with no gate to show shows none, and names none to repair.
+    mDoorId = 0;
+    std::string name = " ";
+    std::string durability = " ";
     if (const auto found = doors.find(static_cast<uint8_t>(shown)); found != doors.end()) {
         const auto& row = tables::BaseAllianceDoor::sharedBaseAllianceDoor().getBaseAllianceDoorById(found->first);
         mDoorId = found->second.allianceDoorId;
-        if (mDoorNameLabelTTF) mDoorNameLabelTTF->setString(row.doorName);
-        if (mNaiJiuLabelTTF)
-            mNaiJiuLabelTTF->setString(formatText("(%d/%d)", found->second.doorDurability, row.durability));
+        name = row.doorName;
+        durability = formatText("(%d/%d)", found->second.doorDurability, row.durability);
     }
+    if (mDoorNameLabelTTF) mDoorNameLabelTTF->setString(name);
+    if (mNaiJiuLabelTTF) mNaiJiuLabelTTF->setString(durability);
     if (mExtMenuItem)
         mExtMenuItem->setNormalSpriteFrame(camp == 1 ? "alliance/war/repair.png" : "alliance/war/attack_add.png");
     if (mNeedGoldLabelLabel)

@@ -269,6 +269,10 @@ void AllianceWarFightInfoLayer::onTimelines(engine::TimelineManager& timelines) 
 
 void AllianceWarFightInfoLayer::onEnter() {
     Screen::onEnter();
+    // The steps taken on leaving run last first: the menu's 0 is set after the modal hold gives back what it found.
+    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
+        if (menu) menu->setTouchPriority(0);
+    });
     stage().modal(kTouchPriority, {mMenu});
     // The text report's detail comes as the model's current one: the notification may carry nothing.
     stage().observe(SCmd711::kNotification, [this] { onBack711(); });

@@ -139,6 +139,10 @@ void AllianceWarScoreRankLayer::onLayoutLoaded() {
 
 void AllianceWarScoreRankLayer::onEnter() {
     Screen::onEnter();
+    // Steps taken on leaving run last first: the menu's 0 is set after the modal hold gives back what it found.
+    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
+        if (menu) menu->setTouchPriority(0);
+    });
     stage().modal(kTouchPriority, {mMenu});
 }
 

@@ -24,9 +24,9 @@ int waitingCounters(const Json::Value& counterIds, const std::map<uint8_t, playe
         if (!id.isUInt()) continue;
         const Counted row = rowOf(static_cast<uint16_t>(id.asUInt()));
         if (row.counted == 0) continue;
+        // A counter without a record reads as all zeros, as its row in the list does.
         const auto found = counters.find(static_cast<uint8_t>(id.asUInt()));
-        if (found == counters.end()) continue;
-        const playerCdNum& counter = found->second;
+        const playerCdNum counter = found == counters.end() ? playerCdNum{} : found->second;
         const bool prizeWaits = counter.fetchFlag == 0 && counter.usedNum == counter.maxNum;
         const bool usesWait = counter.usedNum < counter.maxNum && row.action == 3;
         if (prizeWaits || usesWait) ++waiting;

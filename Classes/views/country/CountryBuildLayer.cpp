@@ -23,6 +23,11 @@ namespace {
 
 constexpr uint32_t kDonatedTip = 45;
 constexpr float kRankLookGap = 10;
+/// The arrows that tell the pages go on sideways, at the same height on every screen.
+constexpr engine::Vec2 kLeftArrow{0, 240};
+constexpr engine::Vec2 kRightArrow{320, 240};
+/// The rows the country table holds when it has been read whole.
+constexpr size_t kCountryRows = 7;
 
 Player& player() {
     return *Player::sharedPlayer();
@@ -63,10 +68,10 @@ engine::Ref<CountryBuilderTableViewDelegate> CountryBuilderTableViewDelegate::cr
     list->initTableView();
     auto left = engine::Sprite::createWithSpriteFrameName("icon/huadong.png");
     left->setAnchor({0, 0.5});
-    left->setPosition(0, window.height / 2);
+    left->setPosition(kLeftArrow);
     auto right = engine::Sprite::createWithSpriteFrameName("icon/huadong.png");
     right->setAnchor({1, 0.5});
-    right->setPosition(window.width, window.height / 2);
+    right->setPosition(kRightArrow);
     right->setFlippedX(true);
     list->addChild(left);
     list->addChild(right);
@@ -76,6 +81,7 @@ engine::Ref<CountryBuilderTableViewDelegate> CountryBuilderTableViewDelegate::cr
 void CountryBuilderTableViewDelegate::initTableViewData() {
     mCountries.clear();
     auto& table = tables::BaseCountry::sharedBaseCountry();
+    if (table.getBaseCountryMap().size() != kCountryRows) table.getBaseCountry();
     for (const uint8_t id : country::kPageCountries) {
         if (table.hasRow(id)) mCountries.push_back(static_cast<uint8_t>(table.getBaseCountryById(id).countryId));
     }
@@ -124,7 +130,7 @@ void CountryBuilderTableViewDelegate::movePageToSelfCountry() {
 }
 
 void CountryBuilderTableViewDelegate::onEnter() {
-    mAsked = false;
+    mAsks = 0;
     stage().observe(&CountryBuilderTableViewDelegate::onBack650, this);
     stage().observe(kMoveToOwnCountry, [this] { movePageToSelfCountry(); });
     stage().observe(kDonateRankShow, [this] { onCountryDonateRankShow(); });
@@ -138,10 +144,10 @@ void CountryBuilderTableViewDelegate::onEnterFinished() {
 }
 
 void CountryBuilderTableViewDelegate::askBuildings() {
-    // Once for each time the list comes on the stage: a server that never sends the own country's record is not
-    // asked again and again.
-    if (mAsked) return;
-    mAsked = true;
+    // A reply without the own country's record is asked again, a few times for each time the list comes on the
+    // stage: a server that never sends it is not asked again and again.
+    if (mAsks >= kMaxAsks) return;
+    ++mAsks;
     CCmd650().execute();
 }
 
@@ -201,7 +207,7 @@ void CountryBuildPage::showLevel(int level, uint32_t progress) {
 
 void CountryBuildPage::processBuildAddInfo(int level) {
     const double factor = FormulaUtils::getBuildAddition(level);
-    const auto& row = tables::BaseCountry::sharedBaseCountry().getBaseCountryById(mCountryId);
+    const auto& row = tables::BaseCountry::sharedBaseCountry().getBaseCountryById(bonusCountry());
     const std::vector<country::Bonus> bonuses = country::firstBonuses(row.buildAddition);
     for (int r = 1; r <= country::kBonusRows; ++r) {
         auto* name = mBuildAddValueNode ? mBuildAddValueNode->childByTag<engine::Label>(10 * r) : nullptr;
@@ -217,6 +223,10 @@ void CountryBuildPage::processBuildAddInfo(int level) {
 
 engine::Ref<CountryBuildLayer> CountryBuildLayer::createSelf(engine::Node* parent, bool add) {
     return loadScreen<CountryBuildLayer>("CountryBuildLayer.ccbi", parent, add);
+}
+
+uint8_t CountryBuildLayer::bonusCountry() const {
+    return player().getPlayerRole().countryId;
 }
 
 void CountryBuildLayer::parts(LayoutParts& parts) {

@@ -34,6 +34,7 @@ public:
     static constexpr char kTableName[] = "TABLEVIEWEXT_COUNTRY_BUILD";
     static constexpr int kPageTag = 1;
     static constexpr float kMoveSeconds = 0.1f;
+    static constexpr int kMaxAsks = 3;
 
     CountryBuilderTableViewDelegate();
     static engine::Ref<CountryBuilderTableViewDelegate> create();
@@ -44,7 +45,7 @@ public:
     void onBack650(const SCmd650* reply);
     /// Nothing posts it, and it does nothing.
     void onCountryDonateRankShow() {}
-    /// Asks for the buildings, once for each time the list comes on the stage.
+    /// Asks for the buildings, at most `kMaxAsks` times for each time the list comes on the stage.
     void askBuildings();
     TableViewExt* getTableView() const { return mTable; }
     void setTableView(engine::Ref<TableViewExt> table) { mTable = std::move(table); }
@@ -62,7 +63,7 @@ protected:
 private:
     std::vector<uint8_t> mCountries;
     engine::Ref<TableViewExt> mTable;
-    bool mAsked = false;
+    int mAsks = 0;
     bool mEntered = false;
 };
 
@@ -73,6 +74,8 @@ public:
     void processBuildAddInfo(int level);
 
 protected:
+    /// The country whose bonus table the rows show.
+    virtual uint8_t bonusCountry() const { return mCountryId; }
     void partsShared(LayoutParts& parts);
     /// Shows the country's name, flag and description and its building's name and description.
     void showCountry(uint8_t countryId);
@@ -113,6 +116,8 @@ public:
     DVControlStepper* stepper() const { return mStepper; }
 
 protected:
+    /// The role's country, as it stands when the rows are shown.
+    uint8_t bonusCountry() const override;
     void parts(LayoutParts& parts) override;
     void onTimelines(engine::TimelineManager& timelines) override;
     void onEnter() override;

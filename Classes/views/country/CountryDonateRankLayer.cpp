@@ -4,7 +4,6 @@
 #include "engine/nodes/Label.h"
 #include "net/protocol/messages/Ranking.h"
 #include "net/protocol/requests/Missions.h"
-#include "services/audio/AudioManager.h"
 #include "services/text/Format.h"
 
 // ---- the list ----
@@ -107,6 +106,5 @@ void CountryDonateRankLayer::questDonateRankWithId(uint8_t countryId) {
 }
 
 void CountryDonateRankLayer::menuRankReturn(engine::Node*) {
-    AudioManager::sharedAudioManager().buttonEffect();
     removeFromParent();
 }

@@ -1,12 +1,15 @@
 #include "views/country/CountrySelectLayer.h"
 
 #include "data/tables/CommonTables.h"
+#include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Notifications.h"
 #include "net/protocol/messages/Country.h"
 #include "net/protocol/requests/Alliance.h"
 #include "services/audio/AudioManager.h"
 #include "services/text/Catalogue.h"
 #include "services/utils/BaseDataUtils.h"
+#include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/country/CountryRules.h"
 #include "views/country/CountryScene.h"
@@ -28,6 +31,7 @@ void CountrySelectLayer::parts(LayoutParts& parts) {
     parts.member("mCommitBtn", mCommitBtn);
     parts.handler("back", &CountrySelectLayer::back);
     parts.handler("backSelectCountry", &CountrySelectLayer::backSelectCountry);
+    parts.handler("commit", &CountrySelectLayer::commit);
     parts.handler("selectCountry", &CountrySelectLayer::selectCountry);
     parts.handler("onSelectCountryConfirm", &CountrySelectLayer::onSelectCountryConfirm);
     for (int row = 1; row <= country::kBonusRows; ++row) {
@@ -39,12 +43,17 @@ void CountrySelectLayer::parts(LayoutParts& parts) {
 void CountrySelectLayer::onEnter() {
     Screen::onEnter();
     stage().observe(&CountrySelectLayer::onBack641, this);
+    // Given back last first: the menus and the button end at their priority for after the popup.
+    stage().onLeave(
+        [menus = std::vector<engine::Weak<engine::TouchNode>>{mSelectCountryMenu, mBackMenu, mCommitMenu, mCommitBtn}] {
+            for (const auto& menu : menus)
+                if (menu) menu->setTouchPriority(kPriorityAfter);
+        });
     stage().modal(kTouchPriority, {mSelectCountryMenu, mBackMenu, mCommitMenu, mCommitBtn});
 }
 
 void CountrySelectLayer::selectCountry(engine::Node* sender) {
     if (!sender) return;
-    AudioManager::sharedAudioManager().buttonEffect();
     mSelected = static_cast<uint16_t>(sender->tag());
     const auto& row = tables::BaseCountry::sharedBaseCountry().getBaseCountryById(mSelected);
     if (mCountryNameLabelTTF) mCountryNameLabelTTF->setString(row.countryName);
@@ -74,27 +83,31 @@ void CountrySelectLayer::slide(float dx) {
 }
 
 void CountrySelectLayer::backSelectCountry(engine::Node*) {
-    AudioManager::sharedAudioManager().buttonEffect();
     slide(kSlide);
 }
 
 void CountrySelectLayer::back(engine::Node* sender) {
     if (mCommitNode && mCommitNode->position().x < kDetailInView) return backSelectCountry(sender);
-    AudioManager::sharedAudioManager().buttonEffect();
     removeFromParent();
 }
 
 void CountrySelectLayer::onSelectCountryConfirm(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
-    // The box goes with the popup, and its confirm acts only while the popup is there.
-    confirm(kConfirmTip, {}, [this] { commit(nullptr); });
+    // The box lies on the popup, above its panels, and goes with it.
+    engine::Ref<MessageBoxLayer> box = MessageBoxLayer::createSelf(this, true);
+    if (!box) return;
+    box->initWithBaseTip(tables::BaseTip::sharedBaseTip().getBaseTipById(kConfirmTip));
+    if (engine::MenuItem* confirmItem = box->getConfirmMenuItem())
+        confirmItem->setHandler([this](engine::Node* sender) { commit(sender); });
 }
 
-void CountrySelectLayer::commit(engine::Node*) {
+void CountrySelectLayer::commit(engine::Node* sender) {
     const auto& row = tables::BaseCountry::sharedBaseCountry().getBaseCountryById(mSelected);
     CCmd641 request;
     request.countryId = static_cast<int8_t>(row.countryId);
     request.execute();
+    // Closes the box when the sender is its confirm button; the layout's own item closes nothing.
+    engine::post(kRemoveMessageBox, MessageBoxItem{sender});
 }
 
 void CountrySelectLayer::onBack641(const SCmd641&) {

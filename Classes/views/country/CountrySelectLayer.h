@@ -16,6 +16,8 @@ class CountrySelectLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kZOrder = 1000000;
     static constexpr int kTouchPriority = -1920;
+    /// What the menus and the button are left with when the popup leaves.
+    static constexpr int kPriorityAfter = 10;
     static constexpr uint32_t kConfirmTip = 73;
     /// How far the list and the detail panel slide, and how long it takes.
     static constexpr float kSlide = 320;

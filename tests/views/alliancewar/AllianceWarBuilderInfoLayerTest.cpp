@@ -218,10 +218,14 @@ TEST_F(AllianceWarBuilderInfoLayerTest, TheBonusWaitsForTheOwnRowAndTheButtonsSe
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], (std::pair<std::string, int64_t>{"allianceWarFightInfo", 2}));
     EXPECT_EQ(opened[1].first, "allianceWarHelp");
+    auto* menu = dynamic_cast<engine::TouchNode*>(panel->boundMember("mMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), AllianceWarBuilderInfoLayer::kTouchPriority);
     ASSERT_TRUE(driver.tap("返回"));
     driver.step();
     EXPECT_EQ(opened.back().first, "allianceWarHold");
     EXPECT_EQ(panel->parent(), nullptr);
+    EXPECT_EQ(menu->touchPriority(), 0) << "the menu's priority once the panel left";
 }
 
 TEST_F(AllianceWarBuilderInfoLayerTest, GatesWithoutANodeAreSkipped) {

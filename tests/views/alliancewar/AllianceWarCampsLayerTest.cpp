@@ -216,4 +216,23 @@ TEST_F(AllianceWarInfoLayerTest, TheNextResultCountsDownThenWaitsAndTheEndOfTheW
     EXPECT_EQ(opened[0].name, "allianceWarCamps");
 }
 
+TEST_F(AllianceWarInfoLayerTest, ASideWithNoGateLeftShowsNoGateAndTheMenuGoesBackToZeroOnLeaving) {
+    openFight(2);
+    EXPECT_EQ(text(*fight, "mDoorNameLabelTTF"), "东门");
+    // Every gate of the other side falls: there is no gate 10 to fall back on.
+    SCmd700 fallen;
+    for (const uint8_t doorId : {11, 12, 13})
+        fallen.allianceBattleDoorRow.push_back({uint64_t{doorId} * 100000 + 2, 2, doorId, 0});
+    engine::post(SCmd700::kNotification, fallen);
+    EXPECT_EQ(text(*fight, "mDoorNameLabelTTF"), " ");
+    EXPECT_EQ(text(*fight, "mNaiJiuLabelTTF"), " ");
+    EXPECT_EQ(fight->doorInstanceId(), 0u) << "no gate to repair or name";
+
+    auto* menu = dynamic_cast<engine::Menu*>(fight->boundMember("mMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), AllianceWarInfoLayer::kTouchPriority);
+    fight->removeFromParent();
+    EXPECT_EQ(menu->touchPriority(), 0);
+}
+
 }  // namespace

@@ -134,4 +134,12 @@ TEST_F(AllianceWarFightInfoTest, MembersWithoutKillsAddNoLinesAndGatesAllDownSho
     EXPECT_FLOAT_EQ(report->content()->contentSize().height, 90 + 20 + 40) << "the duels start 20 higher";
 }
 
+TEST_F(AllianceWarFightInfoTest, TheMenuTakesThePanelsPriorityOnTheStageAndZeroAfterIt) {
+    auto* menu = dynamic_cast<engine::Menu*>(panel->boundMember("mMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), AllianceWarFightInfoLayer::kTouchPriority);
+    panel->removeFromParent();
+    EXPECT_EQ(menu->touchPriority(), 0);
+}
+
 }  // namespace

@@ -117,9 +117,13 @@ TEST_F(AllianceWarScoreRankTest, CloseTellsTheWarScreenAndGoes) {
     int heard = 0;
     engine::Observers observers;
     observers.add(kScoreRankBackEvent, [&heard] { ++heard; });
+    auto* menu = dynamic_cast<engine::TouchNode*>(popup->boundMember("mMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), AllianceWarScoreRankLayer::kTouchPriority);
     ASSERT_TRUE(driver.tap("返回"));
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_EQ(menu->touchPriority(), 0) << "the menu's priority once the ranking closed";
 }
 
 }  // namespace

@@ -169,6 +169,9 @@ TEST_F(AssistantTest, TheListFollowsTheCategoryAndTheGoalButtonShowsTheGoalPage)
 // left of a claim activity.
 TEST_F(AssistantTest, ACategoryCountsThePrizesWaitingAndTheClaimsLeft) {
     auto& counters = player().getPlayerCdNumMap();
+    // The category's other counters are under way, and the other category's second claim activity is finished.
+    for (const uint8_t id : {3, 21, 23, 24, 26}) counters[id] = {id, 1, 0, 5, 0};
+    counters[48] = {48, 5, 0, 5, 1};
     counters[2] = {2, 6, 0, 5, 0};     // past its limit: not counted
     counters[7] = {7, 10, 0, 10, 0};   // the arena's prize waits
     counters[29] = {29, 3, 0, 10, 0};  // under way, a go-to
@@ -190,6 +193,20 @@ TEST_F(AssistantTest, ACategoryCountsThePrizesWaitingAndTheClaimsLeft) {
     // Used up, the claim activity's prize waits in its turn.
     tab->set(uint8_t{2});
     EXPECT_EQ(tab->count()->string(), "1");
+}
+
+// A counter the server has sent no record of reads as all zeros, as its row does: no uses of no limit, the prize not
+// taken, so it counts as a prize waiting.
+TEST_F(AssistantTest, ACounterWithoutARecordCountsAsItsRowShowsIt) {
+    auto& counters = player().getPlayerCdNumMap();
+    counters[25] = {25, 1, 0, 3, 0};  // a claim with uses left
+    auto tab = AssistantTopCell::createSelf(&scene, true);
+    ASSERT_TRUE(tab);
+    driver.step();
+    tab->set(uint8_t{2});
+    EXPECT_EQ(tab->count()->string(), "2");  // 25, and 48 without a record
+    player().getPlayFuncRow().push_back(201);
+    EXPECT_TRUE(cell(48).claimable());
 }
 
 }  // namespace

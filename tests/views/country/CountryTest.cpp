@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
+#include "data/tables/CommonTables.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Country.h"
@@ -247,6 +248,49 @@ TEST_F(CountryTest, ChoosingACountryShowsItsBonusesAsksAndSendsTheChoice) {
     EXPECT_EQ(popup->parent(), nullptr);
 }
 
+// The box that asks before joining lies on the popup, above its panels; only its own confirm closes it. The layout's
+// own join item sends at once and leaves an open box as it is. When the popup leaves, its menus end at 10.
+TEST_F(CountryTest, TheJoinBoxLiesOnThePopupAndOnlyItsConfirmClosesIt) {
+    player().getPlayerRole().countryId = 0;
+    auto popup = CountrySelectLayer::createSelf(&scene, true);
+    ASSERT_TRUE(popup);
+    driver.step();
+    ASSERT_TRUE(driver.tap("魏国"));
+    driver.wait(0.2f);
+    ASSERT_TRUE(driver.tap("加入"));
+    driver.step();
+    auto* box = findIn<MessageBoxLayer>(scene);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->parent(), popup.get());
+
+    auto* commitMenu = dynamic_cast<engine::Menu*>(popup->boundMember("mCommitMenu"));
+    ASSERT_TRUE(commitMenu);
+    auto* commitItem = commitMenu->childByTag<engine::MenuItem>(1);
+    ASSERT_TRUE(commitItem);
+    commitItem->activate();
+    driver.step();
+    CCmd641 expected;
+    expected.countryId = 3;
+    ASSERT_EQ(driver.sentNumbers(), std::vector<int>{641});
+    EXPECT_EQ(driver.sent()[0].body, expected.pack());
+    EXPECT_EQ(findIn<MessageBoxLayer>(scene), box);
+
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step();
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{641, 641}));
+    EXPECT_EQ(findIn<MessageBoxLayer>(scene), nullptr);
+
+    std::vector<engine::TouchNode*> touched;
+    for (const char* member : {"mSelectCountryMenu", "mBackMenu", "mCommitMenu", "mCommitBtn"})
+        touched.push_back(dynamic_cast<engine::TouchNode*>(popup->boundMember(member)));
+    for (engine::TouchNode* node : touched) {
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node->touchPriority(), CountrySelectLayer::kTouchPriority);
+    }
+    popup->removeFromParent(false);
+    for (engine::TouchNode* node : touched) EXPECT_EQ(node->touchPriority(), 10);
+}
+
 TEST_F(CountryTest, TheOwnPageDonatesWhatTheStepperSaysAndShowsItsPlaceInTheRanking) {
     player().getPlayerResource().countryMoney = 0;
     buildings(true);
@@ -291,24 +335,65 @@ TEST_F(CountryTest, TheOwnPageDonatesWhatTheStepperSaysAndShowsItsPlaceInTheRank
     EXPECT_TRUE(driver.shows("第7名"));
 }
 
-TEST_F(CountryTest, TheListAsksOnceForTheBuildingsAndShowsTheOtherCountriesLevels) {
+TEST_F(CountryTest, TheListAsksAgainAFewTimesForTheOwnBuildingAndShowsTheOtherCountriesLevels) {
     auto list = CountryBuilderTableViewDelegate::create();
     scene.addChild(list);
     driver.step();
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{650});
-    // A reply without the own country's record is not answered with another request, ever.
+    // A reply without the own country's record is answered with another request, three in all while the list stays.
     buildings(false);
-    buildings(false);
+    driver.step();
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{650, 650}));
+    for (int i = 0; i < 3; ++i) buildings(false);
     driver.step(3);
-    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{650});
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{650, 650, 650}));
     EXPECT_EQ(findIn<CountryBuildLayer>(*list), nullptr);
 
     buildings(true);
     driver.step();
     ASSERT_TRUE(findIn<CountryBuildLayer>(*list));
-    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{650});
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{650, 650, 650}));
     // Level 3 with 120 of 800 + 400 * 4 + 80 * 16 to the next.
     EXPECT_TRUE(driver.shows("( 120 / 3680 )"));
+}
+
+TEST_F(CountryTest, TheOwnPageShowsTheBonusesOfTheRolesCountryAsItStandsAtEachUpdate) {
+    // Built before the role has joined: the rows follow the country it then joins.
+    player().getPlayerRole().countryId = 0;
+    auto own = CountryBuildLayer::createSelf(&scene, true);
+    driver.step();
+    player().getPlayerRole().countryId = 4;
+    buildings(true);
+    engine::post(SCmd120::kNotification, SCmd120{});
+    driver.step();
+    engine::Node* rows = own->boundMember("mBuildAddValueNode");
+    // Level 3 multiplies by 9; "crit" comes before "hit" in the reader's order.
+    EXPECT_EQ(textOf(rows, 10), "暴击");
+    EXPECT_EQ(textOf(rows, 11), " + 9.0%");
+    EXPECT_EQ(textOf(rows, 20), "命中");
+    EXPECT_EQ(textOf(rows, 21), " + 9.0%");
+}
+
+TEST(CountryListTest, ReadsTheWholeCountryTableAndKeepsItsArrowsAtTheirHeightOnATallScreen) {
+    test::Driver driver({.width = 320, .height = 640});
+    BaseScene& scene = driver.newScene();
+    auto list = CountryBuilderTableViewDelegate::create();
+    scene.addChild(list);
+    driver.step();
+    EXPECT_TRUE(tables::BaseCountry::sharedBaseCountry().loadedWhole());
+    EXPECT_EQ(list->countries(), (std::vector<uint8_t>{2, 3, 4, 5, 6, 7}));
+    std::vector<engine::Sprite*> arrows;
+    for (const auto& child : list->children()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get())) arrows.push_back(sprite);
+    }
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_EQ(arrows[0]->position(), (engine::Vec2{0, 240}));
+    EXPECT_EQ(arrows[0]->anchor(), (engine::Vec2{0, 0.5}));
+    EXPECT_EQ(arrows[1]->position(), (engine::Vec2{320, 240}));
+    EXPECT_EQ(arrows[1]->anchor(), (engine::Vec2{1, 0.5}));
+    EXPECT_TRUE(arrows[1]->isFlippedX());
+    // Added after the list, so drawn above it.
+    EXPECT_EQ(list->children().back().get(), arrows[1]);
 }
 
 TEST_F(CountryTest, TheRankingShowsTheFirstRowOnTopAndFollowsEachReply) {
