@@ -300,6 +300,26 @@ TEST_F(SceneTest, EveryTouchIsToldBeforeAModalBoxTakesIt) {
     EXPECT_EQ(box->caught, 1) << "the box still gets the touch";
 }
 
+TEST_F(SceneTest, ATapLeavesAMarkWhereItEndedUntilItsAnimationHasPlayed) {
+    const auto marks = [&] {
+        std::vector<engine::Sprite*> found;
+        for (const auto& child : scene->children()) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()); sprite && child->zOrder() == 1000) {
+                found.push_back(sprite);
+            }
+        }
+        return found;
+    };
+    engine::touchDispatcher().began(1, {40, 60});
+    EXPECT_TRUE(marks().empty()) << "the mark comes with the end of the touch";
+    engine::touchDispatcher().ended(1, {70, 90});
+    ASSERT_EQ(marks().size(), 1u);
+    EXPECT_EQ(marks()[0]->position(), engine::Vec2(70, 90));
+    EXPECT_FLOAT_EQ(marks()[0]->scaleX(), 2.2f);
+    wait(2);
+    EXPECT_TRUE(marks().empty()) << "gone once its animation has played";
+}
+
 /// Decodes server message 1 as the socket thread does, then delivers what it queued on the main thread.
 void receiveError(int16_t code) {
     SCmd1 message;
