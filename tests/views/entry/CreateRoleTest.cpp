@@ -162,15 +162,16 @@ TEST_F(CreateRoleTest, AGuestCreatesWithTheDeviceIdAsAccount) {
     CreateRoleLayer* role = openFromLogin("needActive");
     ASSERT_NE(role, nullptr);
     role->setAccoutType(0);
+    // The request asks the device itself, whatever id the login screen handed over.
+    role->setDeviceUUID("handed-over-id");
     role->nameBox()->setText("游客");
     driver.clearSent();
     role->enter(nullptr);
     CCmd102 create;
     create.npcGender = 1;
     create.roleName = "游客";
-    create.playerAccount = role->getDeviceUUID();
+    create.playerAccount = Device::getInstance()->getUUID();
     EXPECT_FALSE(create.playerAccount.empty());
-    EXPECT_EQ(create.playerAccount, Device::getInstance()->getUUID()) << "one device, one id, the whole run";
     create.playerAccountType = 0;
     ASSERT_EQ(driver.sentNumbers(), std::vector<int>{102});
     EXPECT_EQ(driver.sent()[0].body, create.pack());
