@@ -244,6 +244,7 @@ TEST_F(AllianceWarTogetherJourney, TheLeadersOfTwoAlliancesFightOneWarToItsEnd) 
 
     // The veterans' leader picks 铜雀台 among the alliances that can be challenged, and confirms.
     ASSERT_TRUE(driver->waitFor([] { return Player::sharedPlayer()->getAlliancePositionId() == 1; }));
+    ASSERT_TRUE(driver->waitForText("约战")) << "the leader's choice comes with the battle list";
     ASSERT_TRUE(driver->tap("约战"));
     ASSERT_TRUE(driver->waitForMessage(-681));
     auto* hold = find<AllianceWarHoldLayer>(driver->scene());

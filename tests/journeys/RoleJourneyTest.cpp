@@ -74,7 +74,7 @@ TEST_F(RoleJourney, TheVeteranReadsAnItemMakesTheToppedSwordAndStrengthensAnothe
     EXPECT_TRUE(driver->shows("寒铁剑"));
 
     // The first sword, at level 3: its material, then strengthen.
-    EquipmentPager* pager = workshop->pager();
+    StrengthenTableViewDelegate* pager = workshop->pager();
     ASSERT_NE(pager, nullptr);
     pager->list()->moveToPage(1, engine::winSize(), 0);
     ASSERT_TRUE(driver->waitForText("Lv.3"));

@@ -97,7 +97,10 @@ void registerAllianceWar(ScreenRegistry& registry) {
     registry.layout<AllianceWarLayer>("AllianceWarLayer", {.sample = [](AllianceWarLayer& layer) {
                                           alliancewar::sampleWar(3, true);
                                           // The hold panel came with the screen, before the war was known: again.
-                                          layer.onBackAllianceWarClear();
+                                          if (engine::Node* hold = layer.childByTag(AllianceWarLayer::kHoldTag))
+                                              hold->removeFromParent();
+                                          screens().open("allianceWarHold",
+                                                         {.id = AllianceWarLayer::kHoldTag, .parent = &layer});
                                       }});
     registry.layout<AllianceWarMsgsTipLayer>(
         "AllianceWarMsgsTipLayer", {.sample = [](AllianceWarMsgsTipLayer&) { alliancewar::sampleWar(0, false); }});

@@ -107,9 +107,8 @@ void AllianceWarHoldLayer::fillAllianceInfoNode(engine::Node& card, const allian
 
 void AllianceWarHoldLayer::onTimelines(engine::TimelineManager& timelines) {
     Screen::onTimelines(timelines);
+    // The war itself shows once the panel's own battle list has come.
     fillFigures();
-    // What the model already knows shows at once; the reply to the panel's own request follows.
-    onBack680({});
 }
 
 void AllianceWarHoldLayer::onEnter() {

@@ -40,6 +40,11 @@ void AllianceWarLayer::onTimelines(engine::TimelineManager& timelines) {
 
 void AllianceWarLayer::onEnter() {
     Screen::onEnter();
+    // What is given back on leaving runs last first: both menus end at priority 0, after the holds below.
+    stage().onLeave([back = engine::Weak<engine::Menu>(mBackMenu), menu = engine::Weak<engine::Menu>(mMenu)] {
+        if (back) back->setTouchPriority(0);
+        if (menu) menu->setTouchPriority(0);
+    });
     stage().modal(kTouchPriority, {});
     holdPriority(stage(), mBackMenu, kBackMenuPriority);
     holdPriority(stage(), mMenu, kMenuPriority);
@@ -69,10 +74,8 @@ void AllianceWarLayer::sendCmd(float) {
 }
 
 void AllianceWarLayer::onBackAllianceWarClear() {
-    // Only the panels and the ranking go: the background and the way back stay, as the screen swallows every touch.
-    for (int tag = kFirstPanelTag; tag <= kRankTag; ++tag) {
-        if (engine::Node* panel = childByTag(tag)) panel->removeFromParent();
-    }
+    // Everything goes, the background and both menus too; the fresh hold panel's own close button is the way back.
+    removeAllChildren();
     addHoldPanel();
 }
 

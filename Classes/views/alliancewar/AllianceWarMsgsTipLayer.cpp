@@ -93,6 +93,12 @@ void AllianceWarMsgsTipLayer::onTimelines(engine::TimelineManager& timelines) {
 
 void AllianceWarMsgsTipLayer::onEnter() {
     Screen::onEnter();
+    // Run after the holds below give back what they found: both buttons end at priority 0.
+    stage().onLeave([cancel = engine::Weak<engine::ControlButton>(mCancelButton),
+                     go = engine::Weak<engine::ControlButton>(mGotoButton)] {
+        if (cancel) cancel->setTouchPriority(0);
+        if (go) go->setTouchPriority(0);
+    });
     holdPriority(stage(), mCancelButton, kButtonPriority);
     holdPriority(stage(), mGotoButton, kButtonPriority);
     stage().observe(&AllianceWarMsgsTipLayer::onBack700, this);

@@ -566,6 +566,16 @@ void bindConfirmation(MessageBoxLayer& box, engine::Node& owner, std::function<v
     }
 }
 
+/// Fills the box with the tip and its arguments, and puts `then` on its confirm.
+void askToConfirm(MessageBoxLayer& box, engine::Node& owner, uint32_t tipId, std::initializer_list<FormatArg> args,
+                  std::function<void()> then) {
+    tables::baseTip tip = tables::BaseTip::sharedBaseTip().getBaseTipById(tipId);
+    tip.tipText = formatTextArgs(tip.tipText, std::span(args.begin(), args.size()));
+    box.initWithBaseTip(tip);
+    if (tip.tipType != 0) box.run("out");
+    bindConfirmation(box, owner, std::move(then));
+}
+
 engine::Ref<MessageBoxLayer> openBox() {
     engine::Scene* scene = engine::director().runningScene();
     return MessageBoxLayer::createSelf(scene, scene != nullptr);
@@ -584,12 +594,14 @@ engine::Ref<MessageBoxLayer> showErrorBox(uint32_t tipId, uint16_t code, uint32_
 engine::Ref<MessageBoxLayer> confirm(engine::Node& owner, uint32_t tipId, std::initializer_list<FormatArg> args,
                                      std::function<void()> then) {
     auto box = openBox();
-    if (!box) return nullptr;
-    tables::baseTip tip = tables::BaseTip::sharedBaseTip().getBaseTipById(tipId);
-    tip.tipText = formatTextArgs(tip.tipText, std::span(args.begin(), args.size()));
-    box->initWithBaseTip(tip);
-    if (tip.tipType != 0) box->run("out");
-    bindConfirmation(*box, owner, std::move(then));
+    if (box) askToConfirm(*box, owner, tipId, args, std::move(then));
+    return box;
+}
+
+engine::Ref<MessageBoxLayer> confirmIn(engine::Node& parent, engine::Node& owner, uint32_t tipId,
+                                       std::initializer_list<FormatArg> args, std::function<void()> then) {
+    auto box = MessageBoxLayer::createSelf(&parent, true);
+    if (box) askToConfirm(*box, owner, tipId, args, std::move(then));
     return box;
 }
 

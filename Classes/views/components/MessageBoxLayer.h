@@ -138,6 +138,9 @@ engine::Ref<MessageBoxLayer> showErrorBox(uint32_t tipId, uint16_t code, uint32_
 /// and only once. The box closes when `owner` leaves the stage.
 engine::Ref<MessageBoxLayer> confirm(engine::Node& owner, uint32_t tipId, std::initializer_list<FormatArg> args,
                                      std::function<void()> then);
+/// The same in a box added to `parent` rather than to the running scene.
+engine::Ref<MessageBoxLayer> confirmIn(engine::Node& parent, engine::Node& owner, uint32_t tipId,
+                                       std::initializer_list<FormatArg> args, std::function<void()> then);
 /// The same with a text of one's own, in a two-button box.
 engine::Ref<MessageBoxLayer> confirmText(engine::Node& owner, std::string_view text, std::function<void()> then);
 

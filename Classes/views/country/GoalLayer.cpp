@@ -46,7 +46,7 @@ const playerGoal* recordOf(uint32_t goalId) {
     return nullptr;
 }
 
-/// Every goal row in ascending id: the whole table, read once.
+/// The goal rows in ascending id that the current goal is looked for in: the cache, the whole table when it is empty.
 const tables::BaseGoal::Map& goalRows() {
     auto& table = tables::BaseGoal::sharedBaseGoal();
     return table.getBaseGoalMap().empty() ? table.getBaseGoal() : table.getBaseGoalMap();
@@ -214,7 +214,6 @@ void GoalWinLayer::close(engine::Node*) {
     engine::Node* holder = parent();
     // Inside the goal list the panel's holder is a live cell of the list: closing there does nothing.
     if (!holder || dynamic_cast<GoalTableViewCell*>(holder)) return;
-    AudioManager::sharedAudioManager().buttonEffect();
     holder->removeFromParent();
 }
 
@@ -296,7 +295,8 @@ void GoalTableViewDelegate::initTableViewData() {
     mRecords.clear();
     mRows.clear();
     for (const playerGoal& record : player().getPlayerGoalRow()) mRecords[record.goalId] = record;
-    for (const auto& [id, row] : goalRows()) mRows.push_back(row);
+    // Every goal, whatever rows the cache holds so far.
+    for (const auto& [id, row] : tables::BaseGoal::sharedBaseGoal().getBaseGoal()) mRows.push_back(row);
     mCurrent = goals::firstPage(mRows, mRecords) - 1;
     AnimationManager::sharedAnimationManager().loadAnimations(kFrameGroup);
 }
@@ -306,9 +306,9 @@ void GoalTableViewDelegate::initTableView() {
     mTable = TableViewExt::create(this, kViewSize);
     mTable->setClipping(false);
     mTable->setDirection(engine::ScrollView::Direction::Horizontal);
-    // At 80 above the page's foot on the design's 480 points: the list's middle at the window's middle.
-    mTable->setPosition(kViewPosition.x,
-                        engine::winSize().height / 2 - kViewSize.height / 2 - GoalNode::kListPosition.y);
+    // 80 up on a window 480 high; a taller or shorter window moves it by half the difference, keeping it as far from
+    // the window's middle.
+    mTable->setPosition(kViewPosition.x, kViewPosition.y + (engine::winSize().height - kDesignHeight) / 2);
     mTable->setTableDelegate(this);
     mTable->setCellSize(kCellSize);
     addChild(mTable);
@@ -316,8 +316,9 @@ void GoalTableViewDelegate::initTableView() {
     mTable->setUnscheduleAllSelectorsFlag(true);
     mTable->setTableViewName(kTableName);
     mTable->setPageNum(static_cast<uint16_t>(mRows.size()));
-    // Offsets are within the list's ends, so the last goal does not run past it; pages count from 1.
-    mTable->setContentOffset({kFirstOffset - static_cast<float>(mCurrent) * kCellSize.width, 0});
+    // The current goal's page stands in the middle of the list, 35 in from its left: for the first and the last goal
+    // that is past the list's ends, where the pages snap to as well. Pages count from 1.
+    mTable->setContentOffset({kFirstOffset - static_cast<float>(mCurrent) * kCellSize.width, 0}, true);
     mTable->setPageIndex(static_cast<uint16_t>(mCurrent + 1));
 }
 
@@ -397,8 +398,12 @@ void GoalNode::onEnter() {
 void GoalNode::onBack400(const SCmd400&) {
     if (!mList) return;
     mList->initTableViewData();
-    // The reload keeps the offset.
-    if (mList->getTableView()) mList->getTableView()->reloadData();
+    TableViewExt* table = mList->getTableView();
+    if (!table) return;
+    // The reload would pull an offset past the list's ends back within them: the page the player looks at stays.
+    const engine::Vec2 offset = table->contentOffset();
+    table->reloadData();
+    table->setContentOffset(offset, true);
 }
 
 void GoalNode::onGoal(engine::Node* sender) {

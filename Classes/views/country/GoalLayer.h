@@ -118,7 +118,8 @@ public:
     static constexpr char kTableName[] = "CCTABLEVIEWEXT_GOAL";
     static constexpr engine::Size kViewSize{300, 400};
     static constexpr engine::Size kCellSize{230, 300};
-    static constexpr engine::Vec2 kViewPosition{10, 80};  ///< on a window 480 high
+    static constexpr engine::Vec2 kViewPosition{10, 80};  ///< on a window kDesignHeight high
+    static constexpr float kDesignHeight = 480;
     static constexpr float kFirstOffset = 35;
     static constexpr int kPanelTag = 1;
     static constexpr int kListPriority = -201;

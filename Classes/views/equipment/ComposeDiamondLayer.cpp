@@ -33,7 +33,8 @@ constexpr char kChosenEvent[] = "CLICK_COMPOSEDIAMOND_INIT";
 constexpr char kListName[] = "TABLEVIEWEXT_COMPOSEDIAMOND_EVENT";
 constexpr engine::Size kStripSize{300, 60};
 constexpr engine::Size kCellSize{60, 60};
-constexpr int kCellGemTag = 1;
+constexpr int kGemType = 80;
+constexpr int kFrameTag = 100;
 constexpr uint8_t kGreyed = 50;
 
 const playerProp* stackOf(uint64_t playerPropId) {
@@ -77,6 +78,77 @@ std::vector<uint64_t> gemStrip(const std::vector<GemStack>& gems) {
 
 }  // namespace workshop
 
+RubyNode* ComposeDiamondTableViewCell::getRubyNode() const {
+    return childByTag<RubyNode>(kGemTag);
+}
+
+engine::Ref<ComposeDiamondTableViewDelegate> ComposeDiamondTableViewDelegate::create() {
+    auto list = engine::make<ComposeDiamondTableViewDelegate>();
+    list->setContentSize(kStripSize);
+    list->setPosition(10, engine::winSize().height - kStripSize.height);
+    return list;
+}
+
+void ComposeDiamondTableViewDelegate::initTableViewData() {
+    std::vector<workshop::GemStack> gems;
+    auto& props = tables::BaseProp::sharedBaseProp();
+    for (const auto& [id, stack] : player().getPlayerPropMap()) {
+        const auto& row = props.getBasePropById(stack.propId);
+        if (row.propTypeId != kGemType) continue;
+        gems.push_back({id, stack.propNum, row.composeTo != 0});
+    }
+    mGems = workshop::gemStrip(gems);
+}
+
+void ComposeDiamondTableViewDelegate::initTableView() {
+    mList = makeList(*this, {.count = [this] { return static_cast<int>(mGems.size()); },
+                             .cellSize = kCellSize,
+                             .fill = [this](engine::TableViewCell& cell, int row) { fillCell(cell, row); },
+                             .tapped = [this](int row) { touchCell(row); },
+                             .newCell = [] { return engine::make<ComposeDiamondTableViewCell>(); },
+                             .across = true});
+    // Named and counted as a paged list, though it neither snaps nor shows dots.
+    mList->setTableViewName(kListName);
+    mList->setPageNum(static_cast<uint16_t>(mGems.size()));
+}
+
+void ComposeDiamondTableViewDelegate::fillCell(engine::TableViewCell& cell, int row) {
+    auto* own = dynamic_cast<ComposeDiamondTableViewCell*>(&cell);
+    if (!own) return;
+    RubyNode* gem = own->getRubyNode();
+    if (!gem) {
+        engine::Ref<RubyNode> made = RubyNode::createSelf(nullptr, false);
+        if (!made) return;
+        made->setPosition(30, 30);
+        cell.addChild(made, 2, ComposeDiamondTableViewCell::kGemTag);
+        gem = made;
+    }
+    const playerProp* stack = row >= 0 && row < static_cast<int>(mGems.size()) ? stackOf(mGems[row]) : nullptr;
+    if (!stack) return;
+    gem->initData(stack->propId, stack->propNum);
+    if (auto* name = gem->getRubyNameLabelTTF()) {
+        name->setString(tables::BaseProp::sharedBaseProp().getBasePropById(stack->propId).name);
+        name->setVisible(true);
+    }
+    gem->run("normal");
+}
+
+void ComposeDiamondTableViewDelegate::touchCell(int index) {
+    if (index < 0 || index >= static_cast<int>(mGems.size())) return;
+    sound();
+    engine::post(kChosenEvent, static_cast<int64_t>(mGems[index]));
+    engine::Node* container = mList ? mList->container() : nullptr;
+    if (container && !container->childByTag(kFrameTag)) {
+        auto frame = engine::Sprite::create();
+        frame->setScale(1.7);
+        frame->runAction(AnimationManager::sharedAnimationManager().getAni("frameselected", true));
+        container->addChild(frame, kFrameTag, kFrameTag);
+    }
+    if (engine::Node* frame = container ? container->childByTag(kFrameTag) : nullptr)
+        frame->setPosition(index * kCellSize.width + 30, 30);
+    mTouchedIndex = index;
+}
+
 engine::Ref<ComposeDiamondLayer> ComposeDiamondLayer::createSelf(engine::Node* parent, bool add) {
     return loadScreen<ComposeDiamondLayer>("ComposeDiamondLayer.ccbi", parent, add);
 }
@@ -115,20 +187,17 @@ void ComposeDiamondLayer::onEnter() {
     for (int slot = 1; slot <= kResultSlot; ++slot)
         if (engine::Node* node = childByTag(slot)) node->setVisible(false);
     workshop::initBottomMenu(childByTag<engine::Menu>(kTabMenuTag), std::nullopt);
-    // Each entry reads the gems again and chooses the first, as the strip comes in anew.
-    if (!mStrip) {
-        mStrip = engine::make<engine::Node>();
-        mStrip->setContentSize(kStripSize);
-        mStrip->setPosition(10, engine::winSize().height - kStripSize.height);
-        addChild(mStrip, 0, kListTag);
+    // Each entry reads the gems again and chooses the first, as the list comes in anew.
+    if (!mGemList) {
+        mGemList = ComposeDiamondTableViewDelegate::create();
+        addChild(mGemList, 0, kListTag);
     }
-    initTableViewData();
-    buildStrip();
-    if (mGems.empty()) {
+    refillGemList();
+    if (mGemList->gems().empty()) {
         for (int slot = 1; slot <= kResultSlot; ++slot)
             if (auto* gem = childByTag<RubyNode>(slot)) gem->run("none");
     } else {
-        touchCell(0);
+        mGemList->touchCell(0);
     }
 }
 
@@ -139,68 +208,16 @@ void ComposeDiamondLayer::onEnterFinished() {
         if (engine::Label* label = tips->getGuilderLabelTTF()) label->setString(_("click_compose_btn"));
 }
 
-void ComposeDiamondLayer::initTableViewData() {
-    std::vector<workshop::GemStack> gems;
-    auto& props = tables::BaseProp::sharedBaseProp();
-    for (const auto& [id, stack] : player().getPlayerPropMap()) {
-        const auto& row = props.getBasePropById(stack.propId);
-        if (row.propTypeId != kGemType) continue;
-        gems.push_back({id, stack.propNum, row.composeTo != 0});
-    }
-    mGems = workshop::gemStrip(gems);
-}
-
-void ComposeDiamondLayer::buildStrip() {
-    if (!mStrip) return;
-    mList = makeList(*mStrip, {.count = [this] { return static_cast<int>(mGems.size()); },
-                               .cellSize = kCellSize,
-                               .fill = [this](engine::TableViewCell& cell, int row) { fillCell(cell, row); },
-                               .tapped = [this](int row) { touchCell(row); },
-                               .across = true});
-    // Named and counted as a paged list, though it neither snaps nor shows dots.
-    mList->setTableViewName(kListName);
-    mList->setPageNum(static_cast<uint16_t>(mGems.size()));
-}
-
-void ComposeDiamondLayer::fillCell(engine::TableViewCell& cell, int row) {
-    auto* gem = cell.childByTag<RubyNode>(kCellGemTag);
-    if (!gem) {
-        engine::Ref<RubyNode> made = RubyNode::createSelf(nullptr, false);
-        if (!made) return;
-        made->setPosition(30, 30);
-        cell.addChild(made, 2, kCellGemTag);
-        gem = made;
-    }
-    const playerProp* stack = row >= 0 && row < static_cast<int>(mGems.size()) ? stackOf(mGems[row]) : nullptr;
-    if (!stack) return;
-    gem->initData(stack->propId, stack->propNum);
-    if (auto* name = gem->getRubyNameLabelTTF()) {
-        name->setString(tables::BaseProp::sharedBaseProp().getBasePropById(stack->propId).name);
-        name->setVisible(true);
-    }
-    gem->run("normal");
-}
-
-void ComposeDiamondLayer::touchCell(int index) {
-    if (index < 0 || index >= static_cast<int>(mGems.size())) return;
-    sound();
-    engine::post(kChosenEvent, static_cast<int64_t>(mGems[index]));
-    engine::Node* container = mList ? mList->container() : nullptr;
-    if (container && !container->childByTag(kSelectedTag)) {
-        auto frame = engine::Sprite::create();
-        frame->setScale(1.7);
-        frame->runAction(AnimationManager::sharedAnimationManager().getAni("frameselected", true));
-        container->addChild(frame, kSelectedTag, kSelectedTag);
-    }
-    if (engine::Node* frame = container ? container->childByTag(kSelectedTag) : nullptr)
-        frame->setPosition(index * kCellSize.width + 30, 30);
-    mTouchedIndex = index;
+void ComposeDiamondLayer::refillGemList() {
+    if (!mGemList) return;
+    mGemList->initTableViewData();
+    mGemList->initTableView();
 }
 
 void ComposeDiamondLayer::initCompose(uint64_t playerPropId) {
     for (int slot = 1; slot <= kResultSlot; ++slot)
         if (engine::Node* node = childByTag(slot)) node->setVisible(true);
-    if (engine::MenuItem* button = composeButton()) button->setEnabled(!mGems.empty());
+    if (engine::MenuItem* button = composeButton()) button->setEnabled(mGemList && !mGemList->gems().empty());
     mChosen = playerPropId;
     const playerProp* stack = stackOf(playerPropId);
     const uint32_t count = stack ? stack->propNum : 0;
@@ -284,13 +301,11 @@ void ComposeDiamondLayer::composeCallBack(engine::Node*) {
 }
 
 void ComposeDiamondLayer::addAttributeCallBack(engine::Node*) {
-    initTableViewData();
-    buildStrip();
+    refillGemList();
 }
 
 void ComposeDiamondLayer::onBack264(const SCmd264&) {
-    initTableViewData();
-    buildStrip();
+    refillGemList();
     initCompose(mChosen);
 }
 

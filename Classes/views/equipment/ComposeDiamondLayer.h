@@ -29,6 +29,39 @@ struct GemStack {
 std::vector<uint64_t> gemStrip(const std::vector<GemStack>& gems);
 }  // namespace workshop
 
+class RubyNode;
+
+/// A cell of the gem list: one gem with its count and name.
+class ComposeDiamondTableViewCell : public engine::TableViewCell {
+public:
+    static constexpr int kGemTag = 1;
+    RubyNode* getRubyNode() const;
+};
+
+/// The strip of the player's gems at the top of the composition; a tap on a gem tells the layer to show it.
+class ComposeDiamondTableViewDelegate : public engine::Node {
+public:
+    static engine::Ref<ComposeDiamondTableViewDelegate> create();
+
+    /// Reads the player's gems in their strip order.
+    void initTableViewData();
+    /// Builds the list over the gems read, replacing the one before.
+    void initTableView();
+    /// A tap on cell `index`: its gem is told and framed.
+    void touchCell(int index);
+
+    const std::vector<uint64_t>& gems() const { return mGems; }
+    CallbackList* list() const { return mList; }
+    int touchedIndex() const { return mTouchedIndex; }
+
+private:
+    void fillCell(engine::TableViewCell& cell, int row);
+
+    std::vector<uint64_t> mGems;
+    engine::Ref<CallbackList> mList;
+    int mTouchedIndex = -1;
+};
+
 class ComposeDiamondLayer : public Screen<engine::Layer>, public workshop::TabBar {
 public:
     ComposeDiamondLayer() : TabBar(workshop::kComposeTab) {}
@@ -37,15 +70,12 @@ public:
     static constexpr int kTabMenuTag = 200;
     static constexpr int kListTag = 2000;
     static constexpr int kSelectedTag = 100;
-    static constexpr int kGemType = 80;
     static constexpr uint32_t kNoComposeTip = 26;
 
     static engine::Ref<ComposeDiamondLayer> createSelf(engine::Node* parent, bool add);
 
     /// Shows the gem stack in the inputs and what it makes.
     void initCompose(uint64_t playerPropId);
-    /// Fills the strip from the player's gems.
-    void initTableViewData();
 
     void onComposeBtn(engine::Node* sender);
     void onReturnMenu(engine::Node* sender);
@@ -53,10 +83,9 @@ public:
     void addAttributeCallBack(engine::Node* sender);
 
     uint64_t chosen() const { return mChosen; }
-    const std::vector<uint64_t>& gems() const { return mGems; }
     engine::MenuItem* composeButton() const;
-    /// A tap on the strip's cell `index`.
-    void touchCell(int index);
+    /// The gem list, once the layer has been on the stage.
+    ComposeDiamondTableViewDelegate* gemList() const { return mGemList; }
 
 protected:
     void parts(LayoutParts& parts) override;
@@ -67,17 +96,14 @@ protected:
 private:
     void onBack261(const SCmd261& message);
     void onBack264(const SCmd264& message);
-    void buildStrip();
-    void fillCell(engine::TableViewCell& cell, int row);
+    /// Reads the gems again and builds the list over them.
+    void refillGemList();
 
     engine::Ref<engine::Label> mPlayerSilver;
     engine::Ref<engine::Label> mSilverNeed;
     engine::Ref<MenuNode> mBottomMenu;
-    engine::Ref<engine::Node> mStrip;
-    engine::Ref<CallbackList> mList;
-    std::vector<uint64_t> mGems;
+    engine::Ref<ComposeDiamondTableViewDelegate> mGemList;
     uint64_t mChosen = 0;
-    int mTouchedIndex = -1;
 };
 
 /// Scene 84: gem composition, its layer added once the props are known.

@@ -91,9 +91,9 @@ void EnchaseLayer::parts(LayoutParts& parts) {
     parts.timeline("movePropLayer");
 }
 
-EquipmentPager* EnchaseLayer::pager() const {
+EnchaseTableViewDelegate* EnchaseLayer::pager() const {
     engine::Node* holder = childByTag(kPagerHolderTag);
-    return holder ? holder->childByTag<EquipmentPager>(kPagerTag) : nullptr;
+    return holder ? holder->childByTag<EnchaseTableViewDelegate>(kPagerTag) : nullptr;
 }
 
 const playerItem* EnchaseLayer::item() const {
@@ -123,7 +123,7 @@ void EnchaseLayer::onEnter() {
     stage().observe(fmt::format("{}{}", kListName, kTouchBeganSuffix), [this] { show(mHideLayer, false); });
     stage().observe(fmt::format("{}{}", kListName, kAdjustAnimDelaySuffix), [this](float seconds) {
         // A snap after a mere tap moved no page: the panel stays as it is.
-        if (EquipmentPager* p = pager(); !p || !p->list() || !p->list()->getMoveState()) return;
+        if (EnchaseTableViewDelegate* p = pager(); !p || !p->list() || !p->list()->getMoveState()) return;
         runAction(engine::sequence({engine::delay(seconds), engine::call([this] {
                                         show(mHideLayer, true);
                                         if (mEnchasedLayer && mEnchasedLayer->isVisible()) {
@@ -145,11 +145,11 @@ void EnchaseLayer::onEnter() {
         if (auto* gem = mPropLayer->childByTag<RubyNode>(n)) gem->setShowTipShowOrNot(true);
     engine::Node* holder = childByTag(kPagerHolderTag);
     if (holder && !pager()) {
-        auto made = EquipmentPager::create(EquipmentPager::kEnchase);
+        auto made = EnchaseTableViewDelegate::create();
         made->setAnchor({0.5, 0});
         made->setPosition(holder->contentSize().width / 2, 0);
         holder->addChild(made, 0, kPagerTag);
-    } else if (EquipmentPager* p = pager(); p && p->turnToSelected()) {
+    } else if (EnchaseTableViewDelegate* p = pager(); p && p->turnToSelected()) {
         // Back on the stage: the pager told its page before this layer listened, so it tells it again.
     } else if (mItemId != 0) {
         setEnchasedProp(mItemId);
@@ -194,7 +194,7 @@ void EnchaseLayer::setEnchasedProp(uint32_t playerItemId) {
         // one slides the punch panel in.
         mMode = kGems;
         chooseSocket(1);
-        if (EquipmentPager* p = pager(); p && p->list()) p->list()->setTouchEnabled(true);
+        if (EnchaseTableViewDelegate* p = pager(); p && p->list()) p->list()->setTouchEnabled(true);
     }
     showTakeOff(0);
     setPunchLayer();
@@ -324,14 +324,14 @@ void EnchaseLayer::slideIn(engine::Layer* shown, engine::Layer* other) {
     if (mEnchasedLayer) mEnchasedLayer->setZOrder(0);
     shown->setVisible(true);
     shown->setPosition(0, -kSlide);
-    EquipmentPager* p = pager();
+    EnchaseTableViewDelegate* p = pager();
     if (p && p->list()) p->list()->setTouchEnabled(false);
     shown->stopAllActions();
     if (other) other->stopAllActions();
     shown->runAction(engine::sequence({engine::moveTo(kSlideTime, {0, 0}), engine::call([this, other] {
                                            show(mEnchasedLayer, false);
                                            show(other, false);
-                                           if (EquipmentPager* pg = pager(); pg && pg->list())
+                                           if (EnchaseTableViewDelegate* pg = pager(); pg && pg->list())
                                                pg->list()->setTouchEnabled(true);
                                        })}));
     engine::Node* leaving = mEnchasedLayer && mEnchasedLayer->isVisible() ? mEnchasedLayer.get()

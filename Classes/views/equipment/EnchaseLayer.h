@@ -17,7 +17,7 @@
 #include "views/equipment/WorkshopScene.h"
 #include "views/equipment/Workshops.h"
 
-class EquipmentPager;
+class EnchaseTableViewDelegate;
 
 class EnchaseLayer : public Screen<engine::Layer>, public workshop::TabBar {
 public:
@@ -61,7 +61,7 @@ public:
     engine::Node* punchPanel() const { return mPunchLayer; }
     engine::Node* overview() const { return mEnchasedLayer; }
     engine::Node* sockets() const { return mHideLayer; }
-    EquipmentPager* pager() const;
+    EnchaseTableViewDelegate* pager() const;
 
 protected:
     void parts(LayoutParts& parts) override;

@@ -37,12 +37,6 @@ const EquipmentPager::Kind EquipmentPager::kEnchase{"TABLEVIEWEXT_ENCHASE_EVENT"
 const EquipmentPager::Kind EquipmentPager::kUpgradeStar{
     "TABLEVIEWEXT_UPGRADESTAR_EVENT", "CLICK_UPGRADESTAR_INIT", false, true, 0.375f, false, true};
 
-engine::Ref<EquipmentPager> EquipmentPager::create(const Kind& kind) {
-    auto pager = engine::make<EquipmentPager>(kind);
-    pager->initTableView();
-    return pager;
-}
-
 EquipmentPager::EquipmentPager(Kind kind) : mKind(std::move(kind)), mItems(itemIds()) {}
 
 engine::Size EquipmentPager::pageSize() const {
@@ -58,6 +52,7 @@ void EquipmentPager::initTableView() {
         *this, {.count = [this] { return static_cast<int>(mItems.size()); },
                 .cellSize = pageSize(),
                 .fill = [this](engine::TableViewCell& cell, int row) { fillPage(cell, row); },
+                .newCell = [this] { return engine::Ref<engine::TableViewCell>(newCell()); },
                 .paged = true,
                 .name = mKind.tableName,
                 .across = true,
@@ -66,13 +61,20 @@ void EquipmentPager::initTableView() {
     mList->setPageNum(static_cast<uint16_t>(mItems.size()));
 }
 
+EquipmentPagerCell* EquipmentPager::cellAt(int row) const {
+    return mList ? dynamic_cast<EquipmentPagerCell*>(mList->cellAtIndex(row)) : nullptr;
+}
+
 void EquipmentPager::fillPage(engine::TableViewCell& cell, int row) {
-    auto* weapon = cell.childByTag<WeaponNode>(kWeaponTag);
+    auto* page = dynamic_cast<EquipmentPagerCell*>(&cell);
+    if (!page) return;
+    WeaponNode* weapon = page->getWeaponNode();
     if (!weapon) {
         cell.removeAllChildren();
         engine::Ref<WeaponNode> made = engine::layouts().build<WeaponNode>("WeaponNode.ccbi");
         if (!made) return;
         cell.addChild(made, 0, kWeaponTag);
+        page->setWeaponNode(made);
         weapon = made;
     }
     const engine::Size size = pageSize();
@@ -124,9 +126,9 @@ void EquipmentPager::onBack174(const SCmd174&) {
     // The item made replaces the one on show: its picture flashes, and the list is built again after it.
     const std::vector<uint32_t> now = itemIds();
     const auto& items = player().getPlayerItemMap();
-    engine::TableViewCell* cell = mList ? mList->cellAtIndex(mIndex) : nullptr;
+    EquipmentPagerCell* cell = cellAt(mIndex);
     if (cell && mIndex < static_cast<int>(now.size()))
-        if (auto* weapon = cell->childByTag<WeaponNode>(kWeaponTag)) {
+        if (WeaponNode* weapon = cell->getWeaponNode()) {
             // The made item's picture, whose sheet the flash needs, then the flash.
             const playerItem& made = items.at(now[mIndex]);
             weapon->initWeaponInfo(made.itemId, made.strengthenLevel);
@@ -152,8 +154,8 @@ void EquipmentPager::onMoveToPercentage(uint32_t playerItemId) {
     const auto& items = player().getPlayerItemMap();
     const auto item = items.find(playerItemId);
     if (row == mItems.end() || item == items.end() || !mList) return;
-    engine::TableViewCell* cell = mList->cellAtIndex(static_cast<int>(row - mItems.begin()));
-    auto* weapon = cell ? cell->childByTag<WeaponNode>(kWeaponTag) : nullptr;
+    EquipmentPagerCell* cell = cellAt(static_cast<int>(row - mItems.begin()));
+    WeaponNode* weapon = cell ? cell->getWeaponNode() : nullptr;
     if (!weapon) return;
     weapon->stopAllActions();
     engine::Node* progress = weapon->childByTag(kProgressTag);

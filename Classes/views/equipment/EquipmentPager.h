@@ -1,5 +1,6 @@
-// The workshops' pager of the player's equipment: one page per item with its picture and name, the page dots under
-// it, and the item of the page turned to told to the workshop.
+// The workshops' pagers of the player's equipment: one page per item with its picture and name, the page dots under
+// it, and the item of the page turned to told to the workshop. The strengthen, enchase and star workshops each have
+// their own pager and cell class over the one shared pager below.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,23 @@
 #include "engine/scene/Node.h"
 #include "net/protocol/Registry.h"  // before the messages, which list themselves with it
 #include "net/protocol/messages/Items.h"
+#include "views/common/SoulNode.h"
 #include "views/common/TableViewExt.h"
 #include "views/components/Stage.h"
+
+/// A page of a workshop's pager: it holds the item's picture.
+class EquipmentPagerCell : public engine::TableViewCell {
+public:
+    WeaponNode* getWeaponNode() const { return mWeaponNode; }
+    void setWeaponNode(WeaponNode* weapon) { mWeaponNode = weapon; }
+
+private:
+    engine::Ref<WeaponNode> mWeaponNode;
+};
+
+class StrengthenTableViewCell : public EquipmentPagerCell {};
+class EnchaseTableViewCell : public EquipmentPagerCell {};
+class UpgradeStarTableViewCell : public EquipmentPagerCell {};
 
 class EquipmentPager : public Staged<engine::Node> {
 public:
@@ -36,9 +52,6 @@ public:
     static const Kind kUpgradeStar;
     static constexpr int kTag = 200;
 
-    /// Null without items to page through is never returned: an empty list shows an empty pager.
-    static engine::Ref<EquipmentPager> create(const Kind& kind);
-
     explicit EquipmentPager(Kind kind);
 
     /// Reads the player's items again and builds the list over them.
@@ -50,10 +63,22 @@ public:
     /// The zero-based index of the page on show (the strengthen pager's).
     int index() const { return mIndex; }
     CallbackList* list() const { return mList; }
+    /// The page of `row` while it is built, else null.
+    EquipmentPagerCell* cellAt(int row) const;
     /// Asked on reply 174: whether the server turned the make down, so that no made item flashes.
     void setRefused(std::function<bool()> refused) { mRefused = std::move(refused); }
 
 protected:
+    /// Builds a pager of a kind, its list made at once. Null without items to page through is never returned: an
+    /// empty list shows an empty pager.
+    template <class Pager>
+    static engine::Ref<Pager> build() {
+        auto pager = engine::make<Pager>();
+        pager->initTableView();
+        return pager;
+    }
+    /// A new page, of the kind's own cell class.
+    virtual engine::Ref<EquipmentPagerCell> newCell() const = 0;
     void onEnter() override;
 
 private:
@@ -73,4 +98,35 @@ private:
     bool mBuilding = false;
     int mIndex = 0;
     std::function<bool()> mRefused;
+};
+
+/// A pager whose pages are of the cell class `Cell`.
+template <class Cell>
+class EquipmentPagerOf : public EquipmentPager {
+public:
+    using EquipmentPager::EquipmentPager;
+
+protected:
+    engine::Ref<EquipmentPagerCell> newCell() const override { return engine::make<Cell>(); }
+};
+
+/// The strengthen workshop's pager: the page turned to becomes the selected equipment, and a make rebuilds it.
+class StrengthenTableViewDelegate : public EquipmentPagerOf<StrengthenTableViewCell> {
+public:
+    StrengthenTableViewDelegate() : EquipmentPagerOf(kStrengthen) {}
+    static engine::Ref<StrengthenTableViewDelegate> create() { return build<StrengthenTableViewDelegate>(); }
+};
+
+/// The enchase workshop's pager, of 320 by 480 pages.
+class EnchaseTableViewDelegate : public EquipmentPagerOf<EnchaseTableViewCell> {
+public:
+    EnchaseTableViewDelegate() : EquipmentPagerOf(kEnchase) {}
+    static engine::Ref<EnchaseTableViewDelegate> create() { return build<EnchaseTableViewDelegate>(); }
+};
+
+/// The star workshop's pager, whose pages show an item's progress to its next soul colour when told to.
+class UpgradeStarTableViewDelegate : public EquipmentPagerOf<UpgradeStarTableViewCell> {
+public:
+    UpgradeStarTableViewDelegate() : EquipmentPagerOf(kUpgradeStar) {}
+    static engine::Ref<UpgradeStarTableViewDelegate> create() { return build<UpgradeStarTableViewDelegate>(); }
 };

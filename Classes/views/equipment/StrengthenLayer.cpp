@@ -130,9 +130,9 @@ engine::Menu* StrengthenLayer::tabMenu() const {
     return mHideLayer ? mHideLayer->childByTag<engine::Menu>(kTabMenuTag) : nullptr;
 }
 
-EquipmentPager* StrengthenLayer::pager() const {
+StrengthenTableViewDelegate* StrengthenLayer::pager() const {
     engine::Node* holder = childByTag(kPagerHolderTag);
-    return holder ? holder->childByTag<EquipmentPager>(kPagerTag) : nullptr;
+    return holder ? holder->childByTag<StrengthenTableViewDelegate>(kPagerTag) : nullptr;
 }
 
 int StrengthenLayer::shortage(int key) const {
@@ -170,7 +170,7 @@ void StrengthenLayer::onEnter() {
     // The pager is made once; it turns to the selected item and tells it, which builds the panel.
     engine::Node* holder = childByTag(kPagerHolderTag);
     if (holder && !pager()) {
-        auto made = EquipmentPager::create(EquipmentPager::kStrengthen);
+        auto made = StrengthenTableViewDelegate::create();
         made->setAnchor({0.5, 0});
         made->setPosition(holder->contentSize().width / 2, 0);
         made->setRefused([this] { return refusedSinceRequest(); });

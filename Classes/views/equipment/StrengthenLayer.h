@@ -23,7 +23,7 @@
 #include "views/equipment/WorkshopScene.h"
 #include "views/equipment/Workshops.h"
 
-class EquipmentPager;
+class StrengthenTableViewDelegate;
 
 class StrengthenLayer : public Screen<engine::Layer>, public workshop::TabBar {
 public:
@@ -61,7 +61,7 @@ public:
     int shortage(int key) const;
     bool makeMode() const { return mMakeMode; }
     uint32_t lastGain() const { return mLastGain; }
-    EquipmentPager* pager() const;
+    StrengthenTableViewDelegate* pager() const;
 
     /// A touch that no menu takes while the chooser is open closes it.
     void closeChooser();

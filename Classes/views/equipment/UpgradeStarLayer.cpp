@@ -84,9 +84,9 @@ engine::Menu* UpgradeStarLayer::upgradeMenu() const {
     return mHideLayer ? mHideLayer->childByTag<engine::Menu>(kUpgradeMenuTag) : nullptr;
 }
 
-EquipmentPager* UpgradeStarLayer::pager() const {
+UpgradeStarTableViewDelegate* UpgradeStarLayer::pager() const {
     engine::Node* holder = childByTag(kPagerHolderTag);
-    return holder ? holder->childByTag<EquipmentPager>(kPagerTag) : nullptr;
+    return holder ? holder->childByTag<UpgradeStarTableViewDelegate>(kPagerTag) : nullptr;
 }
 
 void UpgradeStarLayer::onLayoutLoaded() {
@@ -109,11 +109,11 @@ void UpgradeStarLayer::onEnter() {
     // The pager is made once; it turns to the selection and tells it, which builds the panel.
     engine::Node* holder = childByTag(kPagerHolderTag);
     if (holder && !pager()) {
-        auto made = EquipmentPager::create(EquipmentPager::kUpgradeStar);
+        auto made = UpgradeStarTableViewDelegate::create();
         made->setAnchor({0.5, 0});
         made->setPosition(holder->contentSize().width / 2, 0);
         holder->addChild(made, 0, kPagerTag);
-    } else if (EquipmentPager* p = pager(); !p || !p->turnToSelected()) {
+    } else if (UpgradeStarTableViewDelegate* p = pager(); !p || !p->turnToSelected()) {
         // Back on the stage the pager tells its page again, as it did before this layer listened.
         rebuild();
     }
@@ -126,7 +126,7 @@ std::string UpgradeStarLayer::levelText(int star) const {
 
 void UpgradeStarLayer::setBusy(bool busy) {
     if (engine::Menu* menu = upgradeMenu()) menu->setEnabled(!busy);
-    if (EquipmentPager* p = pager(); p && p->list()) p->list()->setTouchEnabled(!busy);
+    if (UpgradeStarTableViewDelegate* p = pager(); p && p->list()) p->list()->setTouchEnabled(!busy);
 }
 
 void UpgradeStarLayer::rebuild() {

@@ -19,7 +19,7 @@
 #include "views/equipment/WorkshopScene.h"
 #include "views/equipment/Workshops.h"
 
-class EquipmentPager;
+class UpgradeStarTableViewDelegate;
 
 class UpgradeStarLayer : public Screen<engine::Layer>, public workshop::TabBar {
 public:
@@ -52,7 +52,7 @@ public:
     uint16_t spiritPropId() const { return mSpiritPropId; }
     engine::Node* hideLayer() const { return mHideLayer; }
     engine::Menu* upgradeMenu() const;
-    EquipmentPager* pager() const;
+    UpgradeStarTableViewDelegate* pager() const;
     /// The orbs of the reply's animation on their way.
     size_t flyingOrbs() const { return mOrbs.size(); }
 

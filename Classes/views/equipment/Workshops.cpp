@@ -127,7 +127,7 @@ void registerEquipment(ScreenRegistry& registry) {
                                      }});
     registry.layout<ComposeDiamondLayer>("ComposeDiamondLayer", {.sample = [](ComposeDiamondLayer& layer) {
                                              sampleWorkshops();
-                                             layer.initTableViewData();
+                                             if (auto* gems = layer.gemList()) gems->initTableViewData();
                                              layer.initCompose(20011);
                                          }});
     registry.layout<UpgradeStarLayer>("UpgradeStarLayer", {.sample = [](UpgradeStarLayer& layer) {

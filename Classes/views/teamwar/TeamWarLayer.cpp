@@ -101,6 +101,7 @@ void TeamWarMonsterTableViewDelegate::initTableView(engine::Size size) {
                                   node->initData(ids[static_cast<size_t>(index)]);
                           },
                       .tapped = [](int index) { engine::logInfo("cell touched at index: {}", index); },
+                      .newCell = [] { return engine::make<TeamWarMonsterTableViewCell>(); },
                       .touchPriority = kTouchPriority});
     mList->reload();
 }

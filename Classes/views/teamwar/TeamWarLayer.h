@@ -38,6 +38,9 @@ private:
     uint8_t mDungeonId = 0;
 };
 
+/// A row of the dungeon list: it holds one dungeon's row node.
+class TeamWarMonsterTableViewCell : public engine::TableViewCell {};
+
 /// The list of the model's dungeons, refilled on every "-725".
 class TeamWarMonsterTableViewDelegate : public Staged<engine::Layer> {
 public:

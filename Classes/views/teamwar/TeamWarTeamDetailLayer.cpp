@@ -6,7 +6,6 @@
 #include "data/model/TeamWarData.h"
 #include "engine/base/Log.h"
 #include "net/protocol/requests/War.h"
-#include "services/audio/AudioManager.h"
 #include "services/text/Format.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/ScreenRegistry.h"
@@ -173,6 +172,12 @@ void TeamWarTeamDetailLayer::initData(uint8_t dungeonId) {
 }
 
 void TeamWarTeamDetailLayer::onEnter() {
+    // Taken first, so given back last: the menu and the fight button are left at a low priority.
+    stage().onLeave(
+        [menu = engine::Weak<engine::Menu>(mMenu), button = engine::Weak<engine::ControlButton>(mFightButton)] {
+            if (menu) menu->setTouchPriority(kLeftPriority);
+            if (button) button->setTouchPriority(kLeftPriority);
+        });
     stage().observe(&TeamWarTeamDetailLayer::onBack502, this);
     stage().observe(&TeamWarTeamDetailLayer::onBack730, this);
     stage().observe(SCmd732::kNotification, [this] {
@@ -240,23 +245,24 @@ void TeamWarTeamDetailLayer::onBack502(const SCmd502& message) {
 }
 
 void TeamWarTeamDetailLayer::close(engine::Node*) {
+    if (!parent()) return;
     const teamInfo& team = TeamWarData::getIntance()->getTeamInfo();
-    // A team without a leader has nothing to confirm.
-    if (team.leaderId == 0) return back();
+    // A team without a leader is one the server has ended: nothing to confirm, only to tell; the ending itself
+    // brings the dungeon list back.
+    if (team.leaderId == 0) return tellDissolved();
+    // The box's confirm plays the click and closes the box before the request goes.
     if (team.leaderId == ownId())
-        confirm(teamwar::kTipDissolve, {}, [this] { dissolve(); });
+        confirmIn(*parent(), *this, teamwar::kTipDissolve, {}, [this] { dissolve(); });
     else
-        confirm(teamwar::kTipLeave, {}, [this] { leave(); });
+        confirmIn(*parent(), *this, teamwar::kTipLeave, {}, [this] { leave(); });
 }
 
 void TeamWarTeamDetailLayer::dissolve() {
-    AudioManager::sharedAudioManager().buttonEffect();
     sendForTeam<CCmd732>(TeamWarData::getIntance()->getTeamInfo().teamId);
     removeFromParent();
 }
 
 void TeamWarTeamDetailLayer::leave() {
-    AudioManager::sharedAudioManager().buttonEffect();
     sendForTeam<CCmd743>(TeamWarData::getIntance()->getTeamInfo().teamId);
     removeFromParent();
 }

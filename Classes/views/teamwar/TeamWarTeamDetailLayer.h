@@ -70,6 +70,7 @@ class TeamWarTeamDetailLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kZOrder = 65301;
     static constexpr int kTouchPriority = -200;
+    static constexpr int kLeftPriority = 5;
 
     static engine::Ref<TeamWarTeamDetailLayer> createSelf(engine::Node* parent, bool add);
     void initData(uint8_t dungeonId);

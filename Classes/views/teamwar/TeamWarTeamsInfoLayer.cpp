@@ -81,6 +81,7 @@ void TeamWarTeamsInfoTableViewDelegate::initTableView(engine::Size size) {
                                    node->initData(teams[static_cast<size_t>(index)]);
                            },
                        .tapped = [](int index) { engine::logInfo("cell touched at index: {}", index); },
+                       .newCell = [] { return engine::make<TeamWarTeamsInfoTableViewCell>(); },
                        .touchPriority = kTouchPriority});
     mArea->addChild(mList);
 }

@@ -33,6 +33,9 @@ private:
     teamInfo mTeam;
 };
 
+/// A row of the team list: it holds one team's row node.
+class TeamWarTeamsInfoTableViewCell : public engine::TableViewCell {};
+
 /// The list of the model's teams, refilled on "-733" and "-734".
 class TeamWarTeamsInfoTableViewDelegate : public Staged<engine::Layer> {
 public:

@@ -155,6 +155,18 @@ TEST_F(AllianceWarHoldLayerTest, EnterOpensTheBuildingsInWarOrPeaceAndTheCampsOn
     }
 }
 
+TEST_F(AllianceWarHoldLayerTest, APanelBuiltOverAKnownWarWaitsForItsBattleListBeforeShowingIt) {
+    alliancewar::sampleWar(0, true);
+    auto fresh = AllianceWarHoldLayer::createSelf(&scene, true);
+    driver.step();
+    EXPECT_EQ(fresh->stateText(), " ") << "nothing of the war until the panel's own battle list arrives";
+    engine::Node* defender = fresh->boundMember("mAcceptNode")->childByTag(2);
+    EXPECT_FALSE(driver.shows("卧龙岗"));
+    arrive(0, true);
+    EXPECT_EQ(fresh->stateText(), " 等待对方响应中 ");
+    EXPECT_EQ(defender->childByTag<engine::Label>(2)->string(), "卧龙岗");
+}
+
 TEST_F(AllianceWarHoldLayerTest, ItsCloseButtonLeavesTheWarInEveryState) {
     panel->removeFromParent();
     for (const int state : {-1, 0, 1, 2, 4}) {

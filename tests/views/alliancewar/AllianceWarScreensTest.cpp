@@ -13,6 +13,7 @@
 #include "tests/support/Scene.h"
 #include "views/alliance/AllianceScene.h"
 #include "views/alliancewar/AllianceWar.h"
+#include "views/alliancewar/AllianceWarHoldLayer.h"
 #include "views/alliancewar/AllianceWarLayer.h"
 #include "views/alliancewar/AllianceWarMsgsTipLayer.h"
 #include "views/components/BaseScene.h"
@@ -166,18 +167,43 @@ TEST_F(AllianceWarScreensTest, EachBattleListAsksForGatesRecordsOfTheOwnCampAndM
     }
 }
 
-TEST_F(AllianceWarScreensTest, AClearedWarLeavesAFreshHoldPanelAndTheWayBack) {
+TEST_F(AllianceWarScreensTest, AClearedWarLeavesOnlyAFreshHoldPanelWhoseCloseLeavesTheWar) {
+    standIns.clear();  // the real panels: the fight hands the hold panel over to the camps
     auto war = AllianceWarLayer::createSelf(&scene, true);
-    war->addChild(engine::make<engine::Node>(), 0, 1002);
     arrive({battle(7, 3, true)});
+    driver.step(2);
+    ASSERT_NE(war->childByTag(1002), nullptr) << "the camps are open while the war is fought";
     arrive({});  // the model announces the clearing one drain later
     driver.step(2);
-    EXPECT_EQ(war->childByTag(1002), nullptr);
-    EXPECT_NE(war->childByTag(AllianceWarLayer::kHoldTag), nullptr);
-    EXPECT_EQ(holdPanels, 2);
-    EXPECT_NE(war->background()->parent(), nullptr) << "the background stays";
-    ASSERT_TRUE(driver.tap("返回"));
-    EXPECT_EQ(war->parent(), nullptr) << "the way back still works";
+    ASSERT_EQ(war->children().size(), 1u) << "the background and both menus go with the camps";
+    EXPECT_NE(dynamic_cast<AllianceWarHoldLayer*>(war->childByTag(AllianceWarLayer::kHoldTag)), nullptr);
+    EXPECT_FALSE(driver.shows("返回"));
+    EXPECT_FALSE(driver.shows("积分榜"));
+    ASSERT_TRUE(driver.tapMember("mCloseButton"));
+    EXPECT_EQ(war->parent(), nullptr) << "the hold panel's close is the way back";
+}
+
+TEST_F(AllianceWarScreensTest, MenusAndNoticeButtonsHoldTheirPrioritiesOnTheStageAndEndAtZero) {
+    auto war = AllianceWarLayer::createSelf(&scene, true);
+    arrive({battle(8, 3, false)});
+    driver.step();
+    ASSERT_NE(notice(), nullptr);
+    const auto touchNode = [](engine::Node* screen, const char* member) {
+        return engine::Ref<engine::TouchNode>(
+            dynamic_cast<engine::TouchNode*>(dynamic_cast<BoundMembers*>(screen)->boundMember(member)));
+    };
+    struct Case {
+        engine::Ref<engine::TouchNode> node;
+        int onStage;
+    };
+    const Case cases[] = {{touchNode(war.get(), "mBackMenu"), -245},
+                          {touchNode(war.get(), "mMenu"), -345},
+                          {touchNode(notice(), "mCancelButton"), -3000},
+                          {touchNode(notice(), "mGotoButton"), -3000}};
+    for (const Case& c : cases) EXPECT_EQ(c.node->touchPriority(), c.onStage);
+    closeNotice();
+    war->removeFromParent();
+    for (const Case& c : cases) EXPECT_EQ(c.node->touchPriority(), 0);
 }
 
 TEST_F(AllianceWarScreensTest, TheRankingHidesTheOpenPanelsAndGivesBackOnlyThose) {

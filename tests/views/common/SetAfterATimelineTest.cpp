@@ -128,7 +128,7 @@ TEST_F(ComposeAfterTheFrames, TheSlotsKeepTheirCountsHiddenAndTheirNamesShown) {
     EXPECT_EQ(slot(4)->getRubySprite()->opacity(), 255);
 
     // Choosing a gem again fills the inputs as at first, and they stay so.
-    layer->touchCell(0);
+    layer->gemList()->touchCell(0);
     driver.step(3);
     EXPECT_FALSE(shows(slot(1)->getRubyNumLabelTTF()));
     EXPECT_TRUE(shows(slot(1)->getRubyNameLabelTTF()));

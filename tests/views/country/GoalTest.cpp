@@ -179,4 +179,52 @@ TEST_F(GoalTest, TheGoalPageOpensOnTheFirstReachedGoalAndItsCloseButtonsKeepTheS
     EXPECT_EQ(page->list()->currentIndex(), 0);
 }
 
+TEST_F(GoalTest, TheGoalListStandsOnItsCurrentGoalInTheMiddleAndKeepsItThroughARefill) {
+    // The goal table holds five goals; a page is 230 wide in a list 300 wide, so the current goal's page begins 35
+    // in from the list's left, also for the first and the last goal, and a refill leaves it there.
+    const auto claimed = [](uint32_t first, uint32_t last) {
+        std::vector<playerGoal> rows;
+        for (uint32_t id = first; id <= last; ++id) rows.push_back({10 + id, id, 1, goals::kClaimed});
+        return rows;
+    };
+    struct Case {
+        const char* what;
+        std::vector<playerGoal> records;
+        int index;
+    };
+    std::vector<Case> cases = {{"no prize waits", {}, 0}, {"the third waits", {{13, 3, 5, goals::kReached}}, 2}};
+    cases.push_back({"the last waits", claimed(1, 4), 4});
+    cases.back().records.push_back({15, 5, 1000, goals::kReached});
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        player().getPlayerGoalRow() = one.records;
+        auto page = GoalNode::createSelf(&scene, true);
+        ASSERT_TRUE(page);
+        driver.step();
+        TableViewExt* table = page->list()->getTableView();
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->position(), (engine::Vec2{10, 80}));
+        const engine::Vec2 offset{35.f - static_cast<float>(one.index) * 230.f, 0};
+        EXPECT_EQ(table->contentOffset(), offset);
+        EXPECT_EQ(table->getPageIndex(), one.index + 1);
+        goalsArrive({{16, 1, 1, 1}});
+        driver.step();
+        EXPECT_EQ(table->contentOffset(), offset);
+        page->removeFromParent();
+    }
+}
+
+TEST_F(GoalTest, TheGoalListHoldsTheWholeTableAfterOneGoalWasLookedUp) {
+    // A popup opened on one goal has cached that row alone; the list still reads every goal.
+    auto popup = GoalLayer::createSelf(&scene, true);
+    ASSERT_TRUE(popup);
+    popup->fillData(2);
+    popup->removeFromParent();
+    auto page = GoalNode::createSelf(&scene, true);
+    ASSERT_TRUE(page);
+    driver.step();
+    EXPECT_EQ(page->list()->getTableView()->cellCount(), 5);
+    EXPECT_EQ(page->list()->getTableView()->getPageNum(), 5);
+}
+
 }  // namespace

@@ -42,11 +42,10 @@ protected:
         return *layer;
     }
     RubyNode* slot(int tag) const { return layer->childByTag<RubyNode>(tag); }
-    CallbackList* strip() const {
-        for (const auto& child : layer->childByTag(ComposeDiamondLayer::kListTag)->children())
-            if (auto* list = dynamic_cast<CallbackList*>(child.get())) return list;
-        return nullptr;
+    ComposeDiamondTableViewDelegate* gemList() const {
+        return layer->childByTag<ComposeDiamondTableViewDelegate>(ComposeDiamondLayer::kListTag);
     }
+    CallbackList* strip() const { return gemList() ? gemList()->list() : nullptr; }
     bool filled(int tag) const {
         auto* icon = slot(tag)->getRubySprite();
         return slot(tag)->isVisible() && icon && icon->isVisible();
@@ -62,7 +61,7 @@ protected:
 
 TEST_F(ComposeDiamondLayerTest, TheFirstGemIsChosenOnEntryAndFillsTheInputsAsFarAsItIsHeld) {
     enter();
-    EXPECT_EQ(layer->gems(), (std::vector<uint64_t>{kPlenty, kFew, kTop}));
+    EXPECT_EQ(gemList()->gems(), (std::vector<uint64_t>{kPlenty, kFew, kTop}));
     EXPECT_EQ(layer->chosen(), kPlenty);
     // The strip is named and counted as a paged list, one page a gem, yet neither snaps nor shows dots.
     ASSERT_NE(strip(), nullptr);
@@ -82,7 +81,7 @@ TEST_F(ComposeDiamondLayerTest, TheFirstGemIsChosenOnEntryAndFillsTheInputsAsFar
     EXPECT_EQ(text("mSilverNeed"), "2000");
     EXPECT_TRUE(layer->composeButton()->isEnabled());
 
-    layer->touchCell(1);
+    gemList()->touchCell(1);
     EXPECT_EQ(layer->chosen(), kFew);
     EXPECT_TRUE(filled(2));
     EXPECT_FALSE(filled(3)) << "two held: the third input is empty";
@@ -94,7 +93,7 @@ TEST_F(ComposeDiamondLayerTest, TheFirstGemIsChosenOnEntryAndFillsTheInputsAsFar
 
 TEST_F(ComposeDiamondLayerTest, AGemThatComposesIntoNothingShowsTheTipAndSendsNothing) {
     enter();
-    layer->touchCell(2);
+    gemList()->touchCell(2);
     driver.step();
     EXPECT_FALSE(slot(4)->getRubySprite()->isVisible());
     driver.clearSent();
@@ -103,7 +102,7 @@ TEST_F(ComposeDiamondLayerTest, AGemThatComposesIntoNothingShowsTheTipAndSendsNo
     EXPECT_TRUE(driver.shows("这颗宝石已是最高等级,无法再合成"));
 
     // The next gem that composes shows what it makes again, greyed.
-    layer->touchCell(1);
+    gemList()->touchCell(1);
     driver.step();
     EXPECT_TRUE(filled(4));
     EXPECT_TRUE(slot(4)->getRubyNameLabelTTF()->isShown());
@@ -124,9 +123,10 @@ TEST_F(ComposeDiamondLayerTest, AComposeLightsTheResultAndRebuildsTheStripButARe
     EXPECT_EQ(text("mSilverNeed"), "0");
     EXPECT_EQ(slot(4)->getRubySprite()->opacity(), 255);
     EXPECT_FALSE(slot(1)->isVisible());
-    EXPECT_EQ(layer->gems(), (std::vector<uint64_t>{kPlenty, kFew, kTop})) << "both stacks below three, in id order";
+    EXPECT_EQ(gemList()->gems(), (std::vector<uint64_t>{kPlenty, kFew, kTop}))
+        << "both stacks below three, in id order";
 
-    layer->touchCell(0);
+    gemList()->touchCell(0);
     layer->onComposeBtn(nullptr);
     test::refuse(4);
     engine::post(SCmd261::kNotification, SCmd261{});
@@ -138,19 +138,19 @@ TEST_F(ComposeDiamondLayerTest, AComposeLightsTheResultAndRebuildsTheStripButARe
 TEST_F(ComposeDiamondLayerTest, WithoutGemsEverySlotIsEmptyAndTheButtonStaysOff) {
     player().getPlayerPropMap() = {{30011, {30011, 3001, 5}}};
     enter();
-    EXPECT_TRUE(layer->gems().empty());
+    EXPECT_TRUE(gemList()->gems().empty());
     EXPECT_FALSE(layer->composeButton()->isEnabled());
 }
 
 TEST_F(ComposeDiamondLayerTest, ComingBackChoosesTheFirstGemAgainFromTheGemsHeldThen) {
     enter();
-    layer->touchCell(1);
+    gemList()->touchCell(1);
     // Away to a fight, where the first stack was spent down to two, and back.
     layer->removeFromParent(false);
     player().getPlayerPropMap()[kPlenty].propNum = 2;
     scene.addChild(layer);
     driver.step();
-    EXPECT_EQ(layer->gems(), (std::vector<uint64_t>{kPlenty, kFew, kTop}));
+    EXPECT_EQ(gemList()->gems(), (std::vector<uint64_t>{kPlenty, kFew, kTop}));
     EXPECT_EQ(layer->chosen(), kPlenty) << "the first cell, not the gem chosen before";
     EXPECT_TRUE(filled(1));
     EXPECT_TRUE(filled(2));

@@ -245,7 +245,7 @@ TEST_F(StrengthenLayerTest, AMakeIntoAWeakerItemFliesItsLossAsASignedNumber) {
 
 TEST_F(StrengthenLayerTest, ThePagerIsMadeOnceThoughTheLayerEntersAgain) {
     enter(kSword);
-    EquipmentPager* first = layer->pager();
+    StrengthenTableViewDelegate* first = layer->pager();
     ASSERT_NE(first, nullptr);
     layer->removeFromParent(false);
     scene.addChild(layer);
@@ -253,7 +253,7 @@ TEST_F(StrengthenLayerTest, ThePagerIsMadeOnceThoughTheLayerEntersAgain) {
     EXPECT_EQ(layer->pager(), first);
     size_t pagers = 0;
     for (const auto& child : layer->childByTag(StrengthenLayer::kPagerHolderTag)->children())
-        pagers += dynamic_cast<EquipmentPager*>(child.get()) ? 1 : 0;
+        pagers += dynamic_cast<StrengthenTableViewDelegate*>(child.get()) ? 1 : 0;
     EXPECT_EQ(pagers, 1u);
 }
 
@@ -310,6 +310,32 @@ TEST_F(StrengthenLayerTest, ARefusedMakeFlashesNothingAndGivesTheMakeButtonBackA
 
 namespace {
 
+TEST_F(StrengthenLayerTest, AMadeItemFlashesOnThePageOnShowAndARefusedOneDoesNot) {
+    enter(kTopSword);
+    const int index = layer->pager()->index();
+    auto* page = dynamic_cast<StrengthenTableViewCell*>(layer->pager()->cellAt(index));
+    ASSERT_NE(page, nullptr) << "the pager's pages are its own cells";
+    WeaponNode* weapon = page->getWeaponNode();
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_EQ(weapon->parent(), page) << "the picture the page keeps is the one it shows";
+    const auto flashing = [&] { return weapon->getItemSprite()->childByTag(WeaponNode::kFlashTag) != nullptr; };
+
+    layer->onMakeBtn(nullptr);
+    test::refuse(4);
+    engine::post(SCmd174::kNotification, SCmd174{});
+    driver.step();
+    EXPECT_FALSE(flashing());
+
+    page = dynamic_cast<StrengthenTableViewCell*>(layer->pager()->cellAt(index));
+    ASSERT_NE(page, nullptr);
+    weapon = page->getWeaponNode();
+    ASSERT_NE(weapon, nullptr);
+    layer->onMakeBtn(nullptr);
+    engine::post(SCmd174::kNotification, SCmd174{});
+    driver.step();
+    EXPECT_TRUE(flashing()) << "the made item flashes before the list is built again";
+}
+
 TEST_F(StrengthenLayerTest, ARebuiltPagerTellsOnlyThePageOfTheItemOnShow) {
     enter(kTopSword);
     std::vector<int64_t> told;
@@ -325,7 +351,7 @@ TEST_F(StrengthenLayerTest, ARebuiltPagerTellsOnlyThePageOfTheItemOnShow) {
 
 TEST_F(StrengthenLayerTest, ThePagerHoldsItsDotsAndCountsNoPageWithoutItems) {
     enter(kSword);
-    EquipmentPager* pager = layer->pager();
+    StrengthenTableViewDelegate* pager = layer->pager();
     EXPECT_NE(pager->childByTag<TableViewBar>(666), nullptr) << "the dots are the pager's own child";
     EXPECT_EQ(pager->list()->getPageNum(), 3);
     player().getPlayerItemMap().clear();

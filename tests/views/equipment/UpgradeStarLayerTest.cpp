@@ -112,7 +112,7 @@ TEST_F(UpgradeStarLayerTest, ARaisedStarSendsTheOrbsAndThePanelComesBackARefused
 
 TEST_F(UpgradeStarLayerTest, TheItemsPageShowsItsProgressToTheNextColourWhenToldAndThenTheTierOrbFlies) {
     enter();
-    engine::Node* progress = layer->pager()->list()->cellAtIndex(0)->childByTag(1)->childByTag(1);
+    engine::Node* progress = layer->pager()->cellAt(0)->getWeaponNode()->childByTag(1);
     ASSERT_NE(progress, nullptr);
     EXPECT_FLOAT_EQ(progress->scaleX(), 0.0f);
     int flies = 0;

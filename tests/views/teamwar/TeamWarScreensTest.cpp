@@ -299,6 +299,16 @@ TEST_F(TeamWarScreensTest, EachScreenHoldsItsControlsAtItsPriorityAndLeavesThemL
          {"mMenu", "mCreateTeamButton"},
          -200,
          5},
+        {"own team",
+         [this] {
+             ownTeam(kSelf, {member(kSelf, "青云客")});
+             auto layer = TeamWarTeamDetailLayer::createSelf(&scene, true);
+             layer->initData(4);
+             return engine::Ref<engine::Node>(layer);
+         },
+         {"mMenu", "mFightButton"},
+         -200,
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -419,7 +429,16 @@ TEST_F(TeamWarScreensTest, TheLeadersFightAndAPushedReportBothSilenceTheTipOfThe
     }
 }
 
-TEST_F(TeamWarScreensTest, CloseAsksTheLeaderToDissolveAndAMemberToLeaveAndATeamWithoutLeaderGoesStraightBack) {
+TEST_F(TeamWarScreensTest, CloseAsksTheLeaderToDissolveAndAMemberToLeaveInABoxBesideTheScreen) {
+    // The screen sits on a layer of the home screen; its boxes go beside it, on that layer.
+    auto home = engine::make<engine::Layer>();
+    scene.addChild(home);
+    const auto open = [&] {
+        auto layer = TeamWarTeamDetailLayer::createSelf(home.get(), true);
+        layer->initData(4);
+        driver.step();
+        return layer;
+    };
     struct Case {
         uint32_t leader;
         const char* asked;
@@ -429,24 +448,35 @@ TEST_F(TeamWarScreensTest, CloseAsksTheLeaderToDissolveAndAMemberToLeaveAndATeam
          {Case{kSelf, "确定要解散队伍吗? 队员将离开队伍。", 732}, Case{kMate, "确定要离开队伍吗?", 743}}) {
         SCOPED_TRACE(c.sent);
         ownTeam(c.leader, {member(c.leader, "队长"), member(c.leader == kSelf ? kMate : kSelf, "青云客")});
-        TeamWarTeamDetailLayer& layer = detail();
+        auto layer = open();
         driver.clearSent();
-        layer.close(nullptr);
+        layer->close(nullptr);
         driver.step();
         ASSERT_EQ(boxes(), 1u);
         EXPECT_EQ(findIn<MessageBoxLayer>(scene)->text(), c.asked);
+        EXPECT_EQ(findIn<MessageBoxLayer>(scene)->parent(), home.get());
         ASSERT_TRUE(driver.tap("确定"));
         driver.step();
         EXPECT_EQ(driver.sentNumbers(), std::vector<int>{c.sent});
         EXPECT_EQ(findIn<TeamWarTeamDetailLayer>(scene), nullptr) << "it goes at once";
         EXPECT_EQ(boxes(), 0u);
     }
+    // A team that has lost its leader (the model clears it when it is gone): the box tells so, nothing is sent, and
+    // the screen waits for the ending that follows, which tells it no second time.
     ownTeam(kSelf, {member(kSelf, "青云客")});
-    TeamWarTeamDetailLayer& layer = detail();
+    auto layer = open();
     war().getTeamInfo().leaderId = 0;
-    layer.close(nullptr);
+    driver.clearSent();
+    layer->close(nullptr);
     driver.step(2);
-    EXPECT_EQ(boxes(), 0u);
+    ASSERT_EQ(boxes(), 1u);
+    EXPECT_EQ(findIn<MessageBoxLayer>(scene)->text(), "队伍已解散");
+    EXPECT_EQ(findIn<MessageBoxLayer>(scene)->parent(), home.get());
+    EXPECT_TRUE(driver.sentNumbers().empty());
+    EXPECT_NE(findIn<TeamWarTeamDetailLayer>(scene), nullptr);
+    engine::post(kTeamWarTeamJiesan);
+    driver.step(2);
+    EXPECT_EQ(boxes(), 1u);
     EXPECT_EQ(findIn<TeamWarTeamDetailLayer>(scene), nullptr);
     EXPECT_NE(findIn<TeamWarLayer>(scene), nullptr);
 }
