@@ -81,6 +81,7 @@ engine::EditBox* CreateRoleLayer::nameBox() const {
 
 void CreateRoleLayer::onEnter() {
     stage().observe("-190", [] { SceneManager::sharedSceneManager().runScene(scene_id::kHome, true); });
+    stage().observe(&CreateRoleLayer::onBack102, this);
     stage().observe(&CreateRoleLayer::onBack103, this);
     stage().observe("needArms", [this] { createArmsLayer(); });
     stage().modal(kTouchPriority, {});
