@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
 #include "engine/input/Touch.h"
 #include "engine/settings/Settings.h"
 #include "net/ClientSocket.h"
 #include "net/protocol/Registry.h"
+#include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "platform/Device.h"
@@ -138,6 +140,31 @@ TEST_F(CreateRoleTest, ANewAccountTypesAChineseNameCreatesTheRoleAndChoosesAWeap
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{101});
 }
 
+TEST_F(CreateRoleTest, ARoleWithoutAWeaponGoesStraightToTheWeaponsWithItsOwnFigure) {
+    loadConfiguration();
+    SCmd110 role;
+    role.roleName = "杜子美";
+    role.roleState = 102;  // 100 plus the figure: the female one
+    Player::sharedPlayer();
+    engine::post("-110", role);
+    driver.step();
+    CreateRoleLayer* layer = openFromLogin("needArms");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(find<LoginLayer>(*scene), nullptr);
+    EXPECT_EQ(find<BeginLayer>(*scene), nullptr) << "no opening for a role that exists";
+    EXPECT_EQ(layer->getNpcId(), CreateRoleLayer::kFemale);
+    EXPECT_FALSE(layer->nameBox()->isVisible());
+    SelectArmsLayer* arms = find<SelectArmsLayer>(*layer);
+    ASSERT_NE(arms, nullptr);
+    EXPECT_EQ(arms->zOrder(), CreateRoleLayer::kArmsZOrder);
+    EXPECT_EQ(arms->tag(), IntroStoryNode::kArmsLayerTag);
+    IntroStoryNode* story = find<IntroStoryNode>(*scene);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->parent(), layer) << "the introduction is told beside the weapons, not inside them";
+    EXPECT_EQ(story->zOrder(), SelectArmsLayer::kStoryZOrder);
+    EXPECT_TRUE(driver.shows("杜子美"));
+}
+
 TEST_F(CreateRoleTest, SwitchingGenderKeepsATypedNameAndOtherwiseShowsTheRememberedOne) {
     CreateRoleLayer* role = openFromLogin("needActive");
     ASSERT_NE(role, nullptr);
@@ -260,6 +287,38 @@ TEST_F(CarouselTest, ADragCarriesTheItemsPartOfTheWayBothWays) {
     EXPECT_EQ((std::vector<int>{at(1).zOrder(), at(2).zOrder(), at(3).zOrder()}), (std::vector<int>{99, 101, 98}));
     release(120);
     EXPECT_EQ(arms->itemAt(1), 1) << "the left item came to the front";
+}
+
+TEST_F(CarouselTest, ATapOnEitherSideTurnsTheStandEvenWhileATurnIsRunning) {
+    auto middle = [this](int area) {
+        engine::Node* node = arms->childByTag(area);
+        return node->convertToWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2});
+    };
+    const engine::Vec2 rightSide = middle(SelectArmsLayer::kTurnRightArea);
+    const engine::Vec2 leftSide = middle(SelectArmsLayer::kTurnLeftArea);
+    auto tap = [](engine::Vec2 at) {
+        engine::touchDispatcher().began(1, at);
+        engine::touchDispatcher().moved(1, {at.x - 100, at.y});  // not claimed: the drag never reaches the stand
+        engine::touchDispatcher().ended(1, {at.x - 100, at.y});
+    };
+    const int front = arms->itemAt(1), left = arms->itemAt(2), right = arms->itemAt(3);
+    tap(rightSide);
+    EXPECT_EQ((std::vector<int>{arms->itemAt(1), arms->itemAt(2), arms->itemAt(3)}),
+              (std::vector<int>{right, front, left}));
+    EXPECT_TRUE(arms->isMoving());
+    driver.wait(0.05f);
+    tap(rightSide);  // a second tap before the first turn has ended turns once more
+    EXPECT_EQ(arms->itemAt(1), left);
+    driver.wait(0.3f);
+    tap(leftSide);
+    EXPECT_EQ((std::vector<int>{arms->itemAt(1), arms->itemAt(2), arms->itemAt(3)}),
+              (std::vector<int>{right, front, left}));
+    driver.wait(0.3f);
+    EXPECT_FALSE(arms->isMoving());
+    EXPECT_NEAR(at(1).position().x, marker(11).x, 0.01);
+    EXPECT_NEAR(at(2).position().x, marker(12).x, 0.01);
+    EXPECT_NEAR(at(3).position().x, marker(13).x, 0.01);
+    EXPECT_NEAR(at(1).scaleX(), 1, 1e-4);
 }
 
 TEST_F(CarouselTest, AReleaseTurnsOnlyOnceTheSideItemHasPassedTheFront) {
