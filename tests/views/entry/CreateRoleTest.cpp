@@ -358,3 +358,35 @@ TEST_F(CreateRoleTest, SceneTwoIsTheWeaponStepAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CreateRoleTest, TheTwoBackgroundsLeapfrogToTheLeft) {
+    struct Case {
+        const char* what;
+        float leading, trailing;  // the copies' x before a drawn frame; both are 100 wide
+        float leadingAfter, trailingAfter;
+    };
+    for (const Case& c : {
+             Case{"the first frame", 0, 100, -0.15f, 99.85f},
+             Case{"the copies' order does not matter", 100, 0, 99.85f, -0.15f},
+             Case{"the trailing copy still short of the edge", -99.8f, 0.2f, -99.95f, 0.05f},
+             Case{"the trailing copy reaches the edge: the leading one goes behind it", -99.85f, 0.15f, 100, 0},
+             Case{"the trailing copy past the edge", -100.1f, -0.1f, 99.75f, -0.25f},
+         }) {
+        SCOPED_TRACE(c.what);
+        auto layer = engine::make<engine::Node>();
+        LoginLayer::addScrollingBackground(*layer);
+        engine::Node* a = layer->childByTag(100);
+        engine::Node* b = layer->childByTag(101);
+        ASSERT_TRUE(a && b);
+        for (engine::Node* back : {a, b}) back->setContentSize({100, back->contentSize().height});
+        a->setPositionX(c.leading);
+        b->setPositionX(c.trailing);
+        LoginLayer::scrollBackground(*layer);
+        EXPECT_NEAR(a->position().x, c.leadingAfter, 1e-3);
+        EXPECT_NEAR(b->position().x, c.trailingAfter, 1e-3);
+    }
+}
+
+}  // namespace
