@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
@@ -334,6 +336,13 @@ TEST_F(FightTest, AWinPanelLeavesOnceWhicheverOfItsWaysOutComesFirst) {
     EXPECT_EQ(starts, startsBefore) << "no replay after the panel has gone";
 }
 
+TEST_F(FightTest, AWinGivesItsHalfOfTheLevelUpThenLetsTheHandShakeRest) {
+    std::vector<int> posted;
+    observers.add(playerevent::kLevelUp, [&posted](int value) { posted.push_back(value); });
+    skipToTheWin();
+    EXPECT_EQ(posted, (std::vector<int>{1, playerevent::kLevelUpIdle}));
+}
+
 TEST_F(FightTest, GoingHomeAfterAWinLeavesNothingBelowHome) {
     screens().scene(scene_id::kHome, [] {
         auto home = engine::make<BaseScene>();
@@ -556,6 +565,27 @@ TEST_F(FightTest, TheLineUpGreysWhoFoughtAndMarksWhoIsNextInEveryRowItShows) {
                                                                                : list->minContainerOffset());
     driver.step(2);
     check("scrolled");
+    // The next round: the one who fought shows the marker a moment longer, the next one gets it after that moment.
+    const auto cellOf = [&](uint32_t id) {
+        const auto& ids = side->ids();
+        return list->cellAtIndex(static_cast<int>(std::find(ids.begin(), ids.end(), id) - ids.begin()));
+    };
+    if (!cellOf(1) || !cellOf(4)) {
+        list->setContentOffset(list->contentOffset() == list->minContainerOffset() ? list->maxContainerOffset()
+                                                                                   : list->minContainerOffset());
+        driver.step(2);
+    }
+    ASSERT_TRUE(cellOf(1) && cellOf(4));
+    const auto marker = [&](uint32_t id) {
+        return cellOf(id)->childByTag(JustFightTeamTableViewDelegate::kMarkerTag)->isVisible();
+    };
+    overlay->change(1, 100, 4, 100);
+    driver.wait(0.25f);
+    EXPECT_TRUE(marker(1));
+    EXPECT_FALSE(marker(4));
+    driver.wait(0.4f);
+    EXPECT_FALSE(marker(1));
+    EXPECT_TRUE(marker(4));
 }
 
 }  // namespace
