@@ -20,7 +20,9 @@
 #include "views/country/GoalLayer.h"
 #include "views/fight/FightHelperNode.h"
 #include "views/fight/FightLayer.h"
+#include "views/fight/FightNode.h"
 #include "views/fight/FightResult.h"
+#include "views/fight/FighterBody.h"
 #include "views/fight/Samples.h"
 #include "views/fight/WildLayer.h"
 
@@ -195,6 +197,44 @@ TEST_F(FightTest, AFightPlaysToOneResultPanel) {
     EXPECT_EQ(panels(), 1);
     EXPECT_NE(engine::director().runningScene()->childByTag<FightSucceedLayer>(fight::kResultTag), nullptr);
     EXPECT_EQ(Player::sharedPlayer()->getFightStepState(), fight::step::kStarted);
+}
+
+TEST_F(FightTest, TheSpriteFigurePlaybackPlaysTheSameReportWithItsOwnStrike) {
+    struct Case {
+        bool sprites;
+        float strike;  // how far the left hero steps forward to strike
+    };
+    for (const Case c : {Case{false, 135}, Case{true, 160}}) {
+        fight::samples::use(fight::samples::campaign(kPlayer));
+        auto fightScene = FightScene::create(2);
+        if (c.sprites) {
+            fightScene->removeChildByTag(fight::kPlaybackTag);
+            JustFightLayer::createSelf(fightScene, true)->setTag(fight::kPlaybackTag);
+        }
+        engine::director().pushScene(fightScene);
+        steps = 0;
+        driver.step(2);
+        ASSERT_NE(playback(), nullptr);
+        FightSide* left = playback()->side(1);
+        ASSERT_NE(left, nullptr);
+        EXPECT_EQ(dynamic_cast<JustFightSprite*>(left) != nullptr, c.sprites);
+        EXPECT_EQ(dynamic_cast<JustFightSprite*>(playback()->side(2)) != nullptr, c.sprites);
+        engine::Node* hero = left->figureNode();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(dynamic_cast<JustSprite*>(hero) != nullptr, c.sprites);
+        const float home = hero->position().x;
+        float farthest = home;
+        for (int frame = 0; frame < 40 * 60 && panels() == 0; ++frame) {
+            driver.step();
+            farthest = std::max(farthest, hero->position().x);
+        }
+        EXPECT_FLOAT_EQ(farthest - home, c.strike) << c.sprites;
+        driver.wait(5);
+        EXPECT_EQ(steps, 10) << c.sprites;
+        EXPECT_EQ(panels(), 1) << c.sprites;
+        engine::director().popScene();
+        driver.step(2);
+    }
 }
 
 TEST_F(FightTest, EmptyAndBrokenReportsStillEnd) {
