@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "engine/render/TextureCache.h"
 #include "services/config/GameConfig.h"
 #include "tests/app/Shell.h"
 #include "views/components/EnterHelper.h"
@@ -150,6 +151,32 @@ TEST_F(Transitions, AMenuWithoutASceneRunsTheScriptThenGoesHome) {
     app.step(5);
     EXPECT_EQ(byScript.size(), 1u);
     EXPECT_EQ(stack(), (std::vector<int>{id::kHome}));
+}
+
+// Data counts as done at once; the map's picture loads on its own, and only its end starts the loading thread.
+TEST_F(Transitions, TheMapsDataWaitsForItsPicture) {
+    scenes({id::kHome, id::kMap});
+    manager.runScene(id::kHome, false);
+    app.step();
+    ResourceManager& resources = ResourceManager::sharedResourceManager();
+    std::vector<std::string> groups;
+    resources.setDataGroupLoader([&groups](const std::string& name) { groups.push_back(name); });
+    int started = 0;
+    resources.setThreadStarter([&started](const std::function<void()>& work) {
+        ++started;
+        EXPECT_NE(engine::textureCache().textureForKey(engine::fileUtils().fullPathForFilename("scene/map.jpg")),
+                  nullptr);
+        work();
+        return true;
+    });
+    manager.runScene(id::kMap, true);
+    app.step(2);  // on stage, then loading: the picture is still on its way
+    EXPECT_EQ(runningId(), id::kTransition);
+    EXPECT_EQ(started, 0);
+    app.step(10);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(groups, (std::vector<std::string>{"db_map"}));
+    EXPECT_EQ(stack(), (std::vector<int>{id::kMap}));
 }
 
 TEST_F(Transitions, APictureThatFailsCountsAsDone) {
