@@ -92,7 +92,7 @@ void wireTables(const std::string& writablePath, const std::string& dbName) {
 }
 
 /// Reads the tables of a loading scene's data group whole, each only while nothing of it is cached yet.
-void loadDataGroup(const std::string& name) {
+void loadingDBFunc(const std::string& name) {
     using namespace tables;
     if (name == "db_map") {
         if (BaseMap& maps = BaseMap::sharedBaseMap(); maps.getBaseMapMap().empty()) maps.getBaseMap();
@@ -121,7 +121,7 @@ void GameApplication::wireStaticRows() {
             },
         .preloadRobProps = [] { tables::BasePropRob::sharedBasePropRob().getBasePropRob(); },
     });
-    ResourceManager::sharedResourceManager().setDataGroupLoader(loadDataGroup);
+    ResourceManager::sharedResourceManager().setDataGroupLoader(loadingDBFunc);
 }
 
 namespace {

@@ -203,7 +203,7 @@ const GameManager::Hooks& GameManager::hooks() const {
 }
 
 void GameManager::init() {
-    mTimers.every("drain", kDrainInterval, [] { MTNotificationQueue::sharedNotificationQueue().drain(); });
+    mTimers.every("drain", kDrainInterval, [] { MTNotificationQueue::sharedNotificationQueue().postNotifications(); });
     mLevelUpState = kLevelUpIdle;
     resetProperty();
     loadData();

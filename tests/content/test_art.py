@@ -55,6 +55,17 @@ def picture(path):
         return image
 
 
+def sheet_folders():
+    """The folder each sheet packs, by the sheet's name: `sheet PLIST FOLDER` in content/art/*.sheets."""
+    folders = {}
+    for described in (scratch / "content" / "art").glob("*.sheets"):
+        for line in described.read_text(encoding="utf-8").splitlines():
+            words = line.split()
+            if words[:1] == ["sheet"]:
+                folders[words[1]] = words[2]
+    return folders
+
+
 def opaque(image):
     return image.convert("RGBA").getchannel("A").getbbox() is not None
 
@@ -63,13 +74,14 @@ class Sheets(unittest.TestCase):
     def test_every_frame_lies_inside_its_picture_and_holds_that_picture(self):
         plists = sorted(tier(LOW).glob("*.plist"))
         self.assertTrue(plists)
+        folders = sheet_folders()
         for directory in (LOW, HIGH):
             for plist in sorted(tier(directory).glob("*.plist")):
                 with self.subTest(sheet=f"{directory}/{plist.name}"):
                     top = plistlib.loads(plist.read_bytes())
                     self.assertEqual(top["metadata"]["format"], 2)
                     sheet = picture(plist.with_name(top["metadata"]["textureFileName"])).convert("RGBA")
-                    folder = plist.stem
+                    folder = folders.get(plist.name, plist.stem)
                     loose = {f"{folder}/{p.name}" for p in (tier(directory) / folder).glob("*.png")}
                     self.assertEqual(set(top["frames"]), loose)
                     boxes = []
@@ -231,14 +243,14 @@ class Incremental(unittest.TestCase):
         try:
             self.assertEqual(build().returncode, 0)
             for directory in (LOW, HIGH):
-                frames = plistlib.loads((tier(directory) / "icon.plist").read_bytes())["frames"]
+                frames = plistlib.loads((tier(directory) / "ico.plist").read_bytes())["frames"]
                 self.assertIn("icon/extra_badge.png", frames)
         finally:
             extra.unlink()
         self.assertEqual(build().returncode, 0)
         for directory in (LOW, HIGH):
             self.assertFalse((tier(directory) / "icon" / "extra_badge.png").exists())
-            frames = plistlib.loads((tier(directory) / "icon.plist").read_bytes())["frames"]
+            frames = plistlib.loads((tier(directory) / "ico.plist").read_bytes())["frames"]
             self.assertNotIn("icon/extra_badge.png", frames)
             self.assertIn("icon/bubble.png", frames)
 

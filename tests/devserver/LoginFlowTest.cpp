@@ -71,7 +71,7 @@ protected:
     /// Delivers what is queued until `name` has been heard `times` times.
     [[nodiscard]] bool until(const std::string& name, size_t times = 1) {
         return test::eventually([&] {
-            MTNotificationQueue::sharedNotificationQueue().drain();
+            MTNotificationQueue::sharedNotificationQueue().postNotifications();
             return static_cast<size_t>(std::ranges::count(mHeard, name)) >= times;
         });
     }

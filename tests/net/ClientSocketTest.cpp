@@ -70,7 +70,7 @@ TEST_F(ClientSocketTest, ReadsFramesWhateverTheirSegmentsAndDispatchesOnlyServer
     ASSERT_TRUE(mHeard.until("alert_msg:unknow cmdId: -9"));
     // The script's turn is queued just after the alert, by the socket's thread: it may come a delivery later.
     ASSERT_TRUE(test::eventually([&] {
-        MTNotificationQueue::sharedNotificationQueue().drain();
+        MTNotificationQueue::sharedNotificationQueue().postNotifications();
         return !mScript.empty();
     }));
 
@@ -140,7 +140,7 @@ TEST_F(ClientSocketTest, OnlyRequestsFrom30To899SaveTwoRaiseTheOverlayAndOnlyOne
     mHeard.clear();
 
     for (const int16_t quiet : {29, 900, 516, 630}) socket().sendMessagePack("x", quiet);
-    MTNotificationQueue::sharedNotificationQueue().drain();
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
     EXPECT_TRUE(mHeard.lines().empty());
 
     socket().sendMessagePack("x", 30);
@@ -148,14 +148,14 @@ TEST_F(ClientSocketTest, OnlyRequestsFrom30To899SaveTwoRaiseTheOverlayAndOnlyOne
     mPeer.send(text("reply"));
     ASSERT_TRUE(mHeard.until("-20:reply"));
     socket().sendMessagePack("x", 899);
-    MTNotificationQueue::sharedNotificationQueue().drain();
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
     EXPECT_EQ(mHeard.lines(),
               (std::vector<std::string>{"ADDLOADINGEVENT", "REMOVELOADINGEVENT", "-20:reply", "ADDLOADINGEVENT"}));
 }
 
 TEST_F(ClientSocketTest, OnlyAnAuthenticationThatIsSentRaisesTheOverlay) {
     const auto heardNow = [this] {
-        MTNotificationQueue::sharedNotificationQueue().drain();
+        MTNotificationQueue::sharedNotificationQueue().postNotifications();
         return mHeard.lines();
     };
     EXPECT_FALSE(socket().authenticate(cookieRequest("key")));  // nothing to send it on
@@ -180,7 +180,7 @@ TEST_F(ClientSocketTest, AHostNameNeverConnectsAndEachRetryReportsTheClose) {
     ServerConfig::sharedServerConfig().setGameServer(0, "", "", "localhost", mPeer.port());
     ASSERT_TRUE(socket().start());
     ASSERT_TRUE(test::eventually([&] {
-        MTNotificationQueue::sharedNotificationQueue().drain();
+        MTNotificationQueue::sharedNotificationQueue().postNotifications();
         return mHeard.count(std::string(kSocketClosed)) >= 3;
     }));
     EXPECT_EQ(mHeard.count(std::string(kSocketConnected)), 0u);
@@ -241,7 +241,7 @@ TEST(HttpReply, AnEmptyReplyOnlyLowersTheOverlayAndALongOneIsWalkedToItsEnd) {
     test::Heard heard{kRemoveLoading, "-20", kAlert};
     auto& socket = ClientSocket::sharedClientSocket();
     socket.onHttpRequestCompleted("20", 200, false, "", "");
-    MTNotificationQueue::sharedNotificationQueue().drain();
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
     EXPECT_EQ(heard.lines(), std::vector<std::string>{"REMOVELOADINGEVENT"});
 
     heard.clear();
@@ -250,7 +250,7 @@ TEST(HttpReply, AnEmptyReplyOnlyLowersTheOverlayAndALongOneIsWalkedToItsEnd) {
     for (int i = 0; i < kFrames; ++i) reply += text(std::to_string(i) + std::string(1000, '.'));
     ASSERT_GT(reply.size(), 65535u);
     socket.onHttpRequestCompleted("20", 200, false, "", reply);
-    MTNotificationQueue::sharedNotificationQueue().drain();
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
     ASSERT_EQ(heard.lines().size(), 1u + kFrames);  // the overlay, then every frame and no alert
     EXPECT_EQ(heard.lines().front(), "REMOVELOADINGEVENT");
     EXPECT_EQ(heard.lines().back(), "-20:" + std::to_string(kFrames - 1) + std::string(1000, '.'));

@@ -28,7 +28,7 @@ public:
     /// Delivers what is queued until `line` has been heard.
     [[nodiscard]] bool until(const std::string& line) {
         return eventually([&] {
-            MTNotificationQueue::sharedNotificationQueue().drain();
+            MTNotificationQueue::sharedNotificationQueue().postNotifications();
             return count(line) > 0;
         });
     }

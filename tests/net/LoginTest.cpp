@@ -70,7 +70,7 @@ TEST_F(LoginTest, ARefusalShowsItsBoxOnTheMainThreadAndKeepsTheKey) {
         mBoxes.clear();
         std::thread([&] { handle(code, "new"); }).join();
         EXPECT_TRUE(mBoxes.empty());  // not on the thread that decoded the result
-        MTNotificationQueue::sharedNotificationQueue().drain();
+        MTNotificationQueue::sharedNotificationQueue().postNotifications();
         EXPECT_EQ(mBoxes, std::vector<std::string>{box}) << code;
     }
     EXPECT_EQ(GameConfig::sharedGameConfig().getCookieKey(), "old");

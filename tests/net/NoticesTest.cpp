@@ -70,7 +70,7 @@ protected:
     void receiveBody(const std::string& body) {
         wire::MessageDecoder<T> decoder;
         std::thread([&] { decodeAndDispatch(decoder, -T::kNumber, body); }).join();
-        MTNotificationQueue::sharedNotificationQueue().drain();
+        MTNotificationQueue::sharedNotificationQueue().postNotifications();
     }
 
     static SCmd920 notice(uint16_t tpl, std::vector<std::string> params) {

@@ -66,8 +66,8 @@ protected:
 TEST_F(Downloads, StoresTheFileAndTellsOfIt) {
     std::vector<int> heard;
     observers.add("avatar", [&](int result) { heard.push_back(result); });
-    HttpDownloader::request("avatar", nullptr, {server.base(), "/pic/7.png", "head/7.png"});
-    HttpDownloader::request("avatar", nullptr, {server.base(), "/missing", "head/8.png"});
+    HttpDownloader("avatar").request(nullptr, {server.base(), "/pic/7.png", "head/7.png"});
+    HttpDownloader("avatar").request(nullptr, {server.base(), "/missing", "head/8.png"});
     ASSERT_TRUE(pumpUntil([&] { return heard.size() == 2; }));
     std::sort(heard.begin(), heard.end());
     EXPECT_EQ(heard, (std::vector{0, 1}));
@@ -78,13 +78,13 @@ TEST_F(Downloads, StoresTheFileAndTellsOfIt) {
 TEST_F(Downloads, AFileNameThatLeavesTheDirectoryOrCannotBeWrittenReportsZero) {
     std::vector<int> heard;
     observers.add("avatar", [&](int result) { heard.push_back(result); });
-    HttpDownloader::request("avatar", nullptr, {server.base(), "/pic/1.png", "../outside.png"});
+    HttpDownloader("avatar").request(nullptr, {server.base(), "/pic/1.png", "../outside.png"});
     ASSERT_TRUE(pumpUntil([&] { return heard.size() == 1; }));
     EXPECT_TRUE(test::complained("leaves the writable directory"));
     EXPECT_FALSE(fs::exists(test::scratchDir() / "outside.png"));
 
     test::writeFile("game/taken", "a file where a folder should be");
-    HttpDownloader::request("avatar", nullptr, {server.base(), "/pic/2.png", "taken/2.png"});
+    HttpDownloader("avatar").request(nullptr, {server.base(), "/pic/2.png", "taken/2.png"});
     ASSERT_TRUE(pumpUntil([&] { return heard.size() == 2; }));
     EXPECT_EQ(heard, (std::vector{0, 0}));
 }
@@ -96,8 +96,8 @@ TEST_F(Downloads, ShowsThePictureInItsNodeWhenItIsStillThere) {
     auto gone = engine::make<engine::Node>();
     int heard = 0;
     observers.add("face", [&](int result) { heard += result; });
-    HttpDownloader::request("face", frame.get(), {server.base(), "/served/big.png", "big.png"});
-    HttpDownloader::request("face", gone.get(), {server.base(), "/served/big.png", "other.png"});
+    HttpDownloader("face").request(frame.get(), {server.base(), "/served/big.png", "big.png"});
+    HttpDownloader("face").request(gone.get(), {server.base(), "/served/big.png", "other.png"});
     gone = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return heard == 2; }));
     ASSERT_EQ(frame->children().size(), 1u);
@@ -120,6 +120,25 @@ TEST_F(Downloads, ABatchReportsProgressAndItsEnd) {
     manager.run({{server.base(), "/pic/4.png", "4.png"}});
     ASSERT_TRUE(pumpUntil([&] { return all.size() == 2; }));
     EXPECT_EQ(all.back(), true);
+}
+
+TEST_F(Downloads, ABatchUnderRenamedEventsStillCountsAndTellsUnderTheNewNames) {
+    DownloadManager manager("face_");
+    manager.setEventOneName("shop_one");
+    manager.setEventAllName("shop_all");
+    manager.setEventProgress("shop_progress");
+    std::vector<float> progress;
+    std::vector<bool> all;
+    int heardOld = 0;
+    observers.add("shop_progress", [&](float share) { progress.push_back(share); });
+    observers.add("shop_all", [&](bool whole) { all.push_back(whole); });
+    for (const char* old : {"face_download_one", "face_download_all", "face_download_progress"})
+        observers.add(old, [&] { ++heardOld; });
+    manager.run({{server.base(), "/pic/1.png", "1.png"}, {server.base(), "/pic/2.png", "2.png"}});
+    ASSERT_TRUE(pumpUntil([&] { return !all.empty(); }));
+    EXPECT_EQ(progress, (std::vector<float>{0.5f, 1.0f}));
+    EXPECT_EQ(all, (std::vector{true}));
+    EXPECT_EQ(heardOld, 0);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(MTNotificationQueue, EntriesFromTwoThreadsArriveInTheOrderTheyWereQueued) {
     std::thread a(post, 0), b(post, kEach);
     a.join();
     b.join();
-    queue.drain();
+    queue.postNotifications();
 
     ASSERT_EQ(heard.size(), 2u * kEach);
     for (const int base : {0, kEach}) {
@@ -41,11 +41,11 @@ TEST(MTNotificationQueue, AnEntryQueuedByAnObserverWaitsForTheNextDrain) {
     observers.add("second", [&](const std::string& text) { heard.push_back(text); });
 
     queue.postNotification("first");
-    queue.drain();
+    queue.postNotifications();
     EXPECT_EQ(heard, std::vector<std::string>{"first"});
-    queue.drain();
+    queue.postNotifications();
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "payload"}));
-    queue.drain();  // nothing left
+    queue.postNotifications();  // nothing left
     EXPECT_EQ(heard.size(), 2u);
 }
 

@@ -5,10 +5,11 @@
 #include "services/utils/SpriteUtils.h"
 #include "services/utils/YavFileUtils.h"
 
-void HttpDownloader::request(const std::string& eventName, engine::Node* parent, const urlInfo& info) {
+void HttpDownloader::request(engine::Node* parent, const urlInfo& info) const {
     engine::Weak<engine::Node> shownIn = parent;
     engine::http().get(
-        info.base + info.path, "GET PIC", [eventName, info, shownIn](const engine::HttpResponse& response) {
+        info.base + info.path, "GET PIC",
+        [eventName = mEventName, info, shownIn](const engine::HttpResponse& response) {
             if (!response.succeeded()) {
                 engine::logWarning("download of {}{} failed: {} {}", info.base, info.path, response.status,
                                    response.error);
@@ -43,11 +44,18 @@ DownloadManager::DownloadManager(const std::string& prefix)
     mObservers.add(mEventAll, [] {});
 }
 
+void DownloadManager::setEventOneName(const std::string& name) {
+    mObservers.remove(mEventOne);
+    mEventOne = name;
+    mObservers.add(mEventOne, [this](int succeeded) { oneDone(succeeded); });
+}
+
 void DownloadManager::run(const std::vector<urlInfo>& list) {
     mList = list;
     mTotal = list.size();
     mDone = mFailed = 0;
-    for (const auto& info : mList) HttpDownloader::request(mEventOne, nullptr, info);
+    const HttpDownloader downloader(mEventOne);
+    for (const auto& info : mList) downloader.request(nullptr, info);
 }
 
 void DownloadManager::oneDone(int succeeded) {

@@ -16,13 +16,18 @@ struct urlInfo {
     std::string fileName;
 };
 
-/// Fetches one file over HTTP into the game's writable directory, then posts its event with the integer 1, or 0
+/// Fetches one file over HTTP into the game's writable directory, then posts the event it was made with: 1, or 0
 /// when there was no answer, the answer failed, the file name would leave the writable directory or the file could
 /// not be written. With a parent node that is still there when the file has come, the picture is then shown in it,
 /// centred and scaled to its height. The download keeps itself alive until its answer.
 class HttpDownloader {
 public:
-    static void request(const std::string& eventName, engine::Node* parent, const urlInfo& info);
+    explicit HttpDownloader(std::string eventName) : mEventName(std::move(eventName)) {}
+
+    void request(engine::Node* parent, const urlInfo& info) const;
+
+private:
+    std::string mEventName;
 };
 
 /// Runs a batch of downloads and tells of each, of the progress and of the end:
@@ -35,8 +40,12 @@ public:
     void run(const std::vector<urlInfo>& list);
 
     const std::string& getEventOneName() const { return mEventOne; }
+    /// The manager keeps hearing its downloads under the new name.
+    void setEventOneName(const std::string& name);
     const std::string& getEventAllName() const { return mEventAll; }
+    void setEventAllName(const std::string& name) { mEventAll = name; }
     const std::string& getEventProgress() const { return mEventProgress; }
+    void setEventProgress(const std::string& name) { mEventProgress = name; }
 
 private:
     void oneDone(int succeeded);

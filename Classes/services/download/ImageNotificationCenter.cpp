@@ -31,8 +31,8 @@ std::string ImageNotificationCenter::addObserver(const std::string& imageFile, e
 }
 
 void ImageNotificationCenter::postNotification(const std::string& name) {
-    std::vector<Observer> called;
-    std::erase_if(mObservers, [&](Observer& observer) {
+    std::vector<ImageNotificationObserver> called;
+    std::erase_if(mObservers, [&](ImageNotificationObserver& observer) {
         if (observer.name != name) return false;
         called.push_back(std::move(observer));
         return true;
@@ -41,12 +41,12 @@ void ImageNotificationCenter::postNotification(const std::string& name) {
 }
 
 void ImageNotificationCenter::removeObserver(const void* target, const std::string& name) {
-    std::erase_if(mObservers, [&](const Observer& o) { return o.target == target && o.name == name; });
+    std::erase_if(mObservers, [&](const ImageNotificationObserver& o) { return o.target == target && o.name == name; });
 }
 
 bool ImageNotificationCenter::observerExisted(const void* target, const std::string& name) const {
     return std::any_of(mObservers.begin(), mObservers.end(),
-                       [&](const Observer& o) { return o.target == target && o.name == name; });
+                       [&](const ImageNotificationObserver& o) { return o.target == target && o.name == name; });
 }
 
 void ImageNotificationCenter::imageLoaded(const ImgObject& image) {

@@ -15,17 +15,18 @@ struct ImgObject {
     bool masked = false;
 };
 
+/// One request for a picture: answered by `callback` with `image` when the notification `name` arrives.
+struct ImageNotificationObserver {
+    std::string name;
+    const void* target;
+    std::function<void(const ImgObject&)> callback;
+    ImgObject image;
+};
+
 /// Lets a screen ask for a picture (a download) to be placed into a node once a notification of it arrives. Each
 /// observer answers once and is then dropped; a node that has gone by then is skipped. Main thread only.
 class ImageNotificationCenter {
 public:
-    struct Observer {
-        std::string name;
-        const void* target;
-        std::function<void(const ImgObject&)> callback;
-        ImgObject image;
-    };
-
     static ImageNotificationCenter& sharedNotificationCenter();
     static void purgeNotificationCenter();
 
@@ -43,7 +44,7 @@ public:
     static void imageLoaded(const ImgObject& image);
 
 private:
-    std::vector<Observer> mObservers;
+    std::vector<ImageNotificationObserver> mObservers;
     unsigned mCounter = 0;
     int mScriptHandler = 0;
 };

@@ -12,6 +12,6 @@ void MTNotificationQueue::postNotification(std::string_view name, engine::Payloa
     engine::runOnMainThread([name = std::string(name), payload = std::move(payload)] { engine::post(name, payload); });
 }
 
-void MTNotificationQueue::drain() {
+void MTNotificationQueue::postNotifications(float /*elapsed*/) {
     engine::runMainThreadTasks();
 }

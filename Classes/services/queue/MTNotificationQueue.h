@@ -18,6 +18,7 @@ public:
     /// Any thread. The name is copied; the payload is shared, so the poster need not keep it alive.
     void postNotification(std::string_view name, engine::Payload payload = {});
 
-    /// Main thread only: posts everything queued so far.
-    void drain();
+    /// Main thread only: posts everything queued so far. The game manager's timer calls it with the time since its
+    /// last call, which it ignores.
+    void postNotifications(float elapsed = 0);
 };

@@ -6,8 +6,8 @@
 #include "views/entry/LauncherLayer.h"
 
 std::map<std::string, std::string> LauncherScene::commonSheets() {
-    return {{"btn", "plist"},  {"bg", "plist"},      {"bg9", "plist"},
-            {"icon", "plist"}, {"tipview", "plist"}, {"notify", "plist"}};
+    return {{"btn", "plist"}, {"bg", "plist"},      {"bg9", "plist"},
+            {"ico", "plist"}, {"tipview", "plist"}, {"notify", "plist"}};
 }
 
 engine::Ref<LauncherScene> LauncherScene::create() {

@@ -110,7 +110,7 @@ protected:
         drain();
     }
 
-    static void drain() { MTNotificationQueue::sharedNotificationQueue().drain(); }
+    static void drain() { MTNotificationQueue::sharedNotificationQueue().postNotifications(); }
     /// One frame: the timers, then the queue.
     void frame(float seconds = 1.0f) {
         mClock->advance(seconds);

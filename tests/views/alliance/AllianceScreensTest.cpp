@@ -863,7 +863,7 @@ void refuse(int16_t request) {
     const std::string body = wire::pack(refusal);
     wire::MessageDecoder<SCmd1> decoder;
     std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
-    MTNotificationQueue::sharedNotificationQueue().drain();
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
 }
 
 TEST_F(AllianceScreensTest, ARefusedCallRedrawsTheHallWithNoTipOfAGainAndTheNextCallHasItsTip) {

@@ -360,7 +360,7 @@ void receiveError(int16_t code) {
     const std::string body = wire::pack(message);
     wire::MessageDecoder<SCmd1> decoder;
     std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
-    MTNotificationQueue::sharedNotificationQueue().drain();
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
 }
 
 TEST(RefusalTest, AScreenTellsWhetherTheServerRefusedSomethingSinceItsRequest) {

@@ -19,6 +19,7 @@
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/entry/LauncherLayer.h"
+#include "views/entry/LauncherScene.h"
 
 namespace {
 
@@ -60,6 +61,15 @@ struct LauncherTest : testing::Test {
     test::Driver driver;
     int loginsBuilt = 0;
 };
+
+TEST(Launcher, PreloadsTheSixCommonSheets) {
+    EXPECT_EQ(LauncherScene::commonSheets(), (std::map<std::string, std::string>{{"bg", "plist"},
+                                                                                 {"bg9", "plist"},
+                                                                                 {"btn", "plist"},
+                                                                                 {"ico", "plist"},
+                                                                                 {"notify", "plist"},
+                                                                                 {"tipview", "plist"}}));
+}
 
 TEST_F(LauncherTest, PreloadsThenShowsTheLayerAndGoesToLoginWhenNothingIsNew) {
     ASSERT_NE(launcher(), nullptr);

@@ -18,7 +18,7 @@ inline void refuse(int16_t code) {
     const std::string body = wire::pack(message);
     wire::MessageDecoder<SCmd1> decoder;
     std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
-    MTNotificationQueue::sharedNotificationQueue().drain();
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
 }
 
 }  // namespace test

@@ -60,7 +60,7 @@ protected:
         const std::string body = wire::pack(message);
         net::ClientSocket::sharedClientSocket().notifyMsg(
             {static_cast<int16_t>(-Message::kNumber), static_cast<uint16_t>(body.size())}, body);
-        MTNotificationQueue::sharedNotificationQueue().drain();
+        MTNotificationQueue::sharedNotificationQueue().postNotifications();
         driver.step();
     }
 

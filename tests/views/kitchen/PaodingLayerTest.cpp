@@ -359,7 +359,7 @@ void refuseTheFeast() {
     const std::string body = wire::pack(refusal);
     wire::MessageDecoder<SCmd1> decoder;
     std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
-    MTNotificationQueue::sharedNotificationQueue().drain();
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
 }
 
 TEST_F(PaodingLayerTest, ARefusalBeforeTheKitchenCameLeavesTheEmptySceneAndOneAfterItKeepsTheKitchen) {

@@ -309,7 +309,7 @@ TEST_F(SkillScreenTest, AReplyAfterARefusalCelebratesNothing) {
     const std::string body = wire::pack(refusal);
     wire::MessageDecoder<SCmd1> decoder;
     std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
-    MTNotificationQueue::sharedNotificationQueue().drain();
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
     engine::post(SCmd132::kNotification, SCmd132{});
     driver.step();
     EXPECT_FALSE(layer->locked());

@@ -278,7 +278,7 @@ TEST_F(TechTest, ARefusedLevelCelebratesNothing) {
     const std::string body = wire::pack(refusal);
     wire::MessageDecoder<SCmd1> decoder;
     std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
-    MTNotificationQueue::sharedNotificationQueue().drain();
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
     engine::post(SCmd211::kNotification, SCmd211{});
     EXPECT_FALSE(layer.locked());
     EXPECT_EQ(layer.childByTag(TechLayer::kFirstStarTag), nullptr) << "no stars fly";

@@ -31,7 +31,7 @@ void refuse() {
     const std::string body = wire::pack(message);
     wire::MessageDecoder<SCmd1> decoder;
     std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
-    MTNotificationQueue::sharedNotificationQueue().drain();
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
 }
 
 class YaoQianShuLayerTest : public testing::Test {
