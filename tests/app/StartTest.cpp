@@ -217,18 +217,26 @@ TEST_F(Launch, AnEnergyCardOfferedForLackOfEnergyOpensItsPanelAtTheCentre) {
     GameApplication::sharedApplication().applicationDidFinishLaunching();
     app.step();
     Player::sharedPlayer()->getPlayerPropMap()[77] = playerProp{.playerPropId = 77, .propId = 9008, .propNum = 2};
+    engine::Node& scene = *engine::director().runningScene();
+    // A box that a screen had open already: pressing the card's box closes that box alone.
+    const engine::Ref<MessageBoxLayer> earlier = MessageBoxLayer::createSelf(&scene, true);
+    ASSERT_NE(earlier, nullptr);
+    earlier->setTypeAndString(MessageBoxLayer::kTwoButtons, "确定要出售吗?");
     SCmd1 tired;
     tired.code = 3;
     engine::post("-1", tired);
-    engine::Node& scene = *engine::director().runningScene();
     MessageBoxLayer* box = nullptr;
     for (const auto& child : scene.children()) {
-        if (auto* found = dynamic_cast<MessageBoxLayer*>(child.get())) box = found;
+        if (auto* found = dynamic_cast<MessageBoxLayer*>(child.get()); found && found != earlier.get()) box = found;
     }
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "体力不足,是否使用体力卡?");
+    const engine::Ref<MessageBoxLayer> pressed(box);
     app.step(10);
     box->getConfirmMenuItem()->activate();
+    app.step();
+    EXPECT_EQ(pressed->parent(), nullptr);
+    EXPECT_EQ(earlier->parent(), &scene);
     PropItemInfoNode* panel = nullptr;
     for (const auto& child : scene.children()) {
         if (auto* found = dynamic_cast<PropItemInfoNode*>(child.get())) panel = found;
