@@ -245,10 +245,15 @@ void GameManager::readUserConfig() {
         engine::logWarning("userConfig is not a list of sound settings: {}", errors);
         return;
     }
+    // A member of a type that can't be read as asked for keeps its default: the text is the device's, not ours.
+    const auto member = [](const Json::Value& entry, const char* key, const Json::Value& fallback) {
+        const Json::Value& value = entry.get(key, fallback);
+        return value.isConvertibleTo(fallback.type()) ? value : fallback;
+    };
     for (const Json::Value& entry : root) {
         if (!entry.isObject()) continue;
-        SoundConfig config{entry.get("musicOn", true).asBool(), entry.get("effectOn", true).asBool(),
-                           entry.get("name", "").asString()};
+        SoundConfig config{member(entry, "musicOn", true).asBool(), member(entry, "effectOn", true).asBool(),
+                           member(entry, "name", "").asString()};
         mCfgs[config.name] = config;
     }
 }

@@ -378,5 +378,28 @@ TEST_F(Manager, ReadsTheSoundSwitchesAndMarksTheFirstRun) {
     EXPECT_TRUE(game->soundConfigs().empty());
 }
 
+using StoredSoundSwitches = Shell;
+
+TEST_F(StoredSoundSwitches, AreReadByNameWithTheirDefaults) {
+    // A member that can't be read as a switch or a name reads as its default rather than stopping the start.
+    engine::settings().setString("userConfig", R"([
+        // kept by the settings screen
+        {"name": "pvp", "musicOn": false},
+        {"effectOn": false},
+        {"name": "map", "musicOn": "off", "effectOn": 0},
+        "stray"
+    ])");
+    GameManager::setHooks({});
+    const auto& configs = GameManager::sharedGameManager().soundConfigs();
+    engine::settings().remove("userConfig");  // the store outlives the test
+    ASSERT_EQ(configs.size(), 3u);
+    EXPECT_FALSE(configs.at("pvp").musicOn);
+    EXPECT_TRUE(configs.at("pvp").effectOn);
+    EXPECT_TRUE(configs.at("").musicOn);
+    EXPECT_FALSE(configs.at("").effectOn);
+    EXPECT_TRUE(configs.at("map").musicOn);
+    EXPECT_FALSE(configs.at("map").effectOn);  // a number counts as a switch
+}
+
 }  // namespace
 }  // namespace shell
