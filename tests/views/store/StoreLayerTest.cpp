@@ -137,8 +137,9 @@ TEST_F(StoreLayerTest, EachTapClicksOnceButTheSecretShopsButton) {
     for (const Case& c :
          {Case{"杂货", 1}, Case{"热卖", 1}, Case{"购买", 1}, Case{"充值", 1}, Case{"返回", 1}, Case{"神秘商店", 0}}) {
         SCOPED_TRACE(c.shown);
-        scene.removeAllChildren();
-        enter();
+        // A tap that leaves the store may take its scene with it: each case has a scene of its own.
+        layer = StoreLayer::createSelf(&driver.newScene(), true);
+        driver.step();
         driver.clearSounds();
         ASSERT_TRUE(driver.tap(c.shown));
         driver.step(2);
