@@ -359,6 +359,14 @@ TEST_F(Manager, RechargeOpensOnceAndTheMenusOpenTheirScreens) {
     EXPECT_EQ(opened, (std::vector<Opened>{{"RechargeLayer", 123, 123}, {"MissionDayLayer", 1000, -1}}));
 }
 
+TEST_F(Manager, AMissionsFunctionRunsItsMenuAndTipsTheSceneThatItNames) {
+    scene()->setTag(0x31234);  // the low 16 bits are the menu
+    engine::post("mission_func_id", 0x1235);
+    engine::post("mission_func_id", 0x1234);
+    EXPECT_EQ(scriptCalls(), 2);  // menus that no screen runs go to the scripts
+    EXPECT_EQ(opened, (std::vector<Opened>{{"TipsNode", 1000, -1}}));
+}
+
 TEST_F(Manager, ANewlyOpenedFunctionReachesItsBannerWithItsId) {
     std::vector<int64_t> banners;
     test::ScopedOpener banner("NewFunctionNode", [&banners](const OpenArgs& args) { banners.push_back(args.id); });
