@@ -76,9 +76,9 @@ void showBox(const BoxRequest& request) {
     if (request.action != BoxRequest::Action::None) {
         for (engine::MenuItem* item : {box->getConfirmMenuItem(), box->getOnlyOneCancelMenuItem()}) {
             if (!item) continue;
-            item->setHandler([action = request.action](engine::Node*) {
+            item->setHandler([action = request.action](engine::Node* pressed) {
                 AudioManager::sharedAudioManager().buttonEffect();
-                GameManager::sharedGameManager().runBoxAction(action);
+                GameManager::sharedGameManager().runBoxAction(action, pressed);
             });
         }
     }

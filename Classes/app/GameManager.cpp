@@ -23,6 +23,7 @@
 #include "services/config/GameConfig.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "views/components/LoadingLayer.h"
+#include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 
@@ -52,7 +53,6 @@ constexpr char kShareByChannel[] = "SHOWSHAREBYCHANNEL";
 constexpr char kShareById[] = "SHOWSHAREBYID";
 constexpr char kOpenUrl[] = "OPENURLBYWEBVIEW";
 constexpr char kExitMakeSure[] = "GAME_EXIT_MAKESURE";
-constexpr char kRemoveMessageBox[] = "REMOVE_MESSAGE_BOX";
 constexpr char kCircleMenuInit[] = "CircleMenuNode::initAllNode";
 }  // namespace note
 
@@ -94,6 +94,12 @@ constexpr uint32_t kEnergyPrizeTip = 49;
 GameManager::Hooks& storedHooks() {
     static GameManager::Hooks hooks;
     return hooks;
+}
+
+/// Closes the box whose button was pressed; with none named, every box on the stage closes.
+void removeMessageBox(engine::Node* pressed) {
+    if (pressed) return engine::post(kRemoveMessageBox, MessageBoxItem{pressed});
+    engine::post(kRemoveMessageBox);
 }
 
 engine::Node* runningScene() {
@@ -241,10 +247,15 @@ void GameManager::readUserConfig() {
         engine::logWarning("userConfig is not a list of sound settings: {}", errors);
         return;
     }
+    // A member of a type that can't be read as asked for keeps its default: the text is the device's, not ours.
+    const auto member = [](const Json::Value& entry, const char* key, const Json::Value& fallback) {
+        const Json::Value& value = entry.get(key, fallback);
+        return value.isConvertibleTo(fallback.type()) ? value : fallback;
+    };
     for (const Json::Value& entry : root) {
         if (!entry.isObject()) continue;
-        SoundConfig config{entry.get("musicOn", true).asBool(), entry.get("effectOn", true).asBool(),
-                           entry.get("name", "").asString()};
+        SoundConfig config{member(entry, "musicOn", true).asBool(), member(entry, "effectOn", true).asBool(),
+                           member(entry, "name", "").asString()};
         mCfgs[config.name] = config;
     }
 }
@@ -330,8 +341,8 @@ void GameManager::exit() {
     engine::director().end();
 }
 
-void GameManager::gameExit() {
-    engine::post(note::kRemoveMessageBox);
+void GameManager::gameExit(engine::Node* pressed) {
+    removeMessageBox(pressed);
     exit();
 }
 
@@ -475,7 +486,7 @@ void GameManager::onSocketConnected() {
     request.execute();
 }
 
-void GameManager::relogin() {
+void GameManager::relogin(engine::Node* pressed) {
     // The old account's scenes must not stay below the login scene.
     SceneManager::sharedSceneManager().resetToScene(scene_id::kLogin, true);
     engine::logInfo("GameManager  relogin............");
@@ -484,27 +495,27 @@ void GameManager::relogin() {
     if (storedHooks().resetPlayer) storedHooks().resetPlayer();
     if (engine::sharedIfCreated<net::ClientSocket>()) net::ClientSocket::sharedClientSocket().closeAndClean();
     if (storedHooks().platformLogin) storedHooks().platformLogin();
-    engine::post(note::kRemoveMessageBox);
+    removeMessageBox(pressed);
 }
 
-void GameManager::returnToLogin() {
+void GameManager::returnToLogin(engine::Node* pressed) {
     SceneManager::sharedSceneManager().runScene(scene_id::kLogin, true);
-    engine::post(note::kRemoveMessageBox);
+    removeMessageBox(pressed);
 }
 
-void GameManager::runBoxAction(Action action) {
+void GameManager::runBoxAction(Action action, engine::Node* pressed) {
     switch (action) {
         case Action::None:
             return;
         case Action::Relogin:
-            return relogin();
+            return relogin(pressed);
         case Action::ReturnToLogin:
-            return returnToLogin();
+            return returnToLogin(pressed);
         case Action::UseEnergyCard:
-            engine::post(note::kRemoveMessageBox);
+            removeMessageBox(pressed);
             if (storedHooks().showPropInfo) storedHooks().showPropInfo(kEnergyCard);
             return;
         case Action::GameExit:
-            return gameExit();
+            return gameExit(pressed);
     }
 }

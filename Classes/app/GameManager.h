@@ -13,6 +13,10 @@
 #include "engine/scene/Timers.h"
 #include "services/text/Format.h"
 
+namespace engine {
+class Node;
+}
+
 struct SCmd1;
 struct SCmd451;
 struct SCmd600;
@@ -134,15 +138,17 @@ public:
     void checkUserState();
     /// Ends the game.
     void exit();
-    void gameExit();
+    /// Closes the box whose button was pressed (every box when none is named), then ends the game.
+    void gameExit(engine::Node* pressed = nullptr);
 
     int levelUpState() const { return mLevelUpState; }
     uint32_t playerArenaRank() const { return mPlayerArenaRank; }
     const std::map<std::string, SoundConfig>& soundConfigs() const { return mCfgs; }
 
-    void relogin();
-    void returnToLogin();
-    void runBoxAction(BoxRequest::Action action);
+    /// Each closes the box whose button was pressed, or every box when none is named.
+    void relogin(engine::Node* pressed = nullptr);
+    void returnToLogin(engine::Node* pressed = nullptr);
+    void runBoxAction(BoxRequest::Action action, engine::Node* pressed = nullptr);
 
 private:
     void resetProperty();

@@ -359,6 +359,14 @@ TEST_F(Manager, RechargeOpensOnceAndTheMenusOpenTheirScreens) {
     EXPECT_EQ(opened, (std::vector<Opened>{{"RechargeLayer", 123, 123}, {"MissionDayLayer", 1000, -1}}));
 }
 
+TEST_F(Manager, AMissionsFunctionRunsItsMenuAndTipsTheSceneThatItNames) {
+    scene()->setTag(0x31234);  // the low 16 bits are the menu
+    engine::post("mission_func_id", 0x1235);
+    engine::post("mission_func_id", 0x1234);
+    EXPECT_EQ(scriptCalls(), 2);  // menus that no screen runs go to the scripts
+    EXPECT_EQ(opened, (std::vector<Opened>{{"TipsNode", 1000, -1}}));
+}
+
 TEST_F(Manager, ANewlyOpenedFunctionReachesItsBannerWithItsId) {
     std::vector<int64_t> banners;
     test::ScopedOpener banner("NewFunctionNode", [&banners](const OpenArgs& args) { banners.push_back(args.id); });
@@ -385,6 +393,29 @@ TEST_F(Manager, ReadsTheSoundSwitchesAndMarksTheFirstRun) {
     EXPECT_TRUE(engine::settings().getBool("is_first"));
     EXPECT_EQ(engine::settings().getString("SCENE_STACK"), "[begin]\n");
     EXPECT_TRUE(game->soundConfigs().empty());
+}
+
+using StoredSoundSwitches = Shell;
+
+TEST_F(StoredSoundSwitches, AreReadByNameWithTheirDefaults) {
+    // A member that can't be read as a switch or a name reads as its default rather than stopping the start.
+    engine::settings().setString("userConfig", R"([
+        // kept by the settings screen
+        {"name": "pvp", "musicOn": false},
+        {"effectOn": false},
+        {"name": "map", "musicOn": "off", "effectOn": 0},
+        "stray"
+    ])");
+    GameManager::setHooks({});
+    const auto& configs = GameManager::sharedGameManager().soundConfigs();
+    engine::settings().remove("userConfig");  // the store outlives the test
+    ASSERT_EQ(configs.size(), 3u);
+    EXPECT_FALSE(configs.at("pvp").musicOn);
+    EXPECT_TRUE(configs.at("pvp").effectOn);
+    EXPECT_TRUE(configs.at("").musicOn);
+    EXPECT_FALSE(configs.at("").effectOn);
+    EXPECT_TRUE(configs.at("map").musicOn);
+    EXPECT_FALSE(configs.at("map").effectOn);  // a number counts as a switch
 }
 
 }  // namespace

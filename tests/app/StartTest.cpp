@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,19 @@
 #include "engine/scene/Director.h"
 #include "host/Options.h"
 #include "net/protocol/messages/Prize.h"
+#include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/System.h"
 #include "services/utils/YavFileUtils.h"
 #include "tests/app/Shell.h"
 #include "tests/support/Openers.h"
+#include "views/common/LevelUpEffectLayer.h"
 #include "views/common/PrizeLayer.h"
 #include "views/common/PropItemInfoNode.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/mission/MissionDayLayer.h"
+#include "views/paoding/RobMaterialListLayer.h"
+#include "views/recharge/RechargeLayer.h"
 
 namespace {
 
@@ -126,6 +132,15 @@ protected:
         // Start-up sets the search paths afresh: the silent track is named by its full path.
         AudioManager::sharedAudioManager().setBgAudio((test::scratchDir() / "music/backgroud/happybg1.wav").string());
     }
+
+    /// Starts the game on the first screen and gives the scene that runs.
+    engine::Node& launchOnFirstScreen() {
+        scenes({scene_id::kLauncher});
+        engine::fileUtils().setWritablePath((test::scratchDir() / "data").string() + "/");
+        GameApplication::sharedApplication().applicationDidFinishLaunching();
+        app.step();
+        return *engine::director().runningScene();
+    }
 };
 
 TEST_F(Launch, StartsOnceAndKeepsADatabaseThatIsThere) {
@@ -217,18 +232,26 @@ TEST_F(Launch, AnEnergyCardOfferedForLackOfEnergyOpensItsPanelAtTheCentre) {
     GameApplication::sharedApplication().applicationDidFinishLaunching();
     app.step();
     Player::sharedPlayer()->getPlayerPropMap()[77] = playerProp{.playerPropId = 77, .propId = 9008, .propNum = 2};
+    engine::Node& scene = *engine::director().runningScene();
+    // A box that a screen had open already: pressing the card's box closes that box alone.
+    const engine::Ref<MessageBoxLayer> earlier = MessageBoxLayer::createSelf(&scene, true);
+    ASSERT_NE(earlier, nullptr);
+    earlier->setTypeAndString(MessageBoxLayer::kTwoButtons, "确定要出售吗?");
     SCmd1 tired;
     tired.code = 3;
     engine::post("-1", tired);
-    engine::Node& scene = *engine::director().runningScene();
     MessageBoxLayer* box = nullptr;
     for (const auto& child : scene.children()) {
-        if (auto* found = dynamic_cast<MessageBoxLayer*>(child.get())) box = found;
+        if (auto* found = dynamic_cast<MessageBoxLayer*>(child.get()); found && found != earlier.get()) box = found;
     }
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "体力不足,是否使用体力卡?");
+    const engine::Ref<MessageBoxLayer> pressed(box);
     app.step(10);
     box->getConfirmMenuItem()->activate();
+    app.step();
+    EXPECT_EQ(pressed->parent(), nullptr);
+    EXPECT_EQ(earlier->parent(), &scene);
     PropItemInfoNode* panel = nullptr;
     for (const auto& child : scene.children()) {
         if (auto* found = dynamic_cast<PropItemInfoNode*>(child.get())) panel = found;
@@ -236,6 +259,58 @@ TEST_F(Launch, AnEnergyCardOfferedForLackOfEnergyOpensItsPanelAtTheCentre) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->nameLabel()->string(), "体力卡");
     EXPECT_EQ(panel->position(), (engine::Vec2{engine::winSize().width / 2, engine::winSize().height / 2}));
+}
+
+TEST_F(Launch, TheGameManagersScreensOpenOnTheRunningSceneAtTheirPlaces) {
+    engine::Node& scene = launchOnFirstScreen();
+    const auto shown = [&scene]<class T>(std::type_identity<T>) {
+        std::vector<const engine::Node*> found;
+        for (const auto& child : scene.children()) {
+            if (dynamic_cast<const T*>(child.get())) found.push_back(child.get());
+        }
+        return found;
+    };
+    engine::post("RECHARGE");
+    engine::post("RECHARGE");  // the open screen comes to the front again
+    engine::post("MENU_ID_MISSION_DAY");
+    engine::post("ROBMATERIAL");
+    engine::post("LEVEL_UP", 0);
+    const auto recharge = shown(std::type_identity<RechargeLayer>{});
+    ASSERT_EQ(recharge.size(), 1u);
+    EXPECT_EQ(recharge[0]->tag(), 123);  // its z order is the panel's own once it is on the stage
+    const auto daily = shown(std::type_identity<MissionDayLayer>{});
+    ASSERT_EQ(daily.size(), 1u);
+    EXPECT_EQ(daily[0]->zOrder(), 1000);
+    EXPECT_EQ(shown(std::type_identity<RobMaterialListLayer>{}).size(), 1u);
+    const auto effect = shown(std::type_identity<LevelUpEffectLayer>{});
+    ASSERT_EQ(effect.size(), 1u);
+    EXPECT_EQ(effect[0]->zOrder(), GameManager::kLevelUpZ);
+    EXPECT_EQ(effect[0]->tag(), GameManager::kLevelUpTag);
+}
+
+TEST_F(Launch, AnArenaPrizeIsToldInWordsWithTheRankAndAShortPropThatTheShopSellsOffersToBuy) {
+    engine::Node& scene = launchOnFirstScreen();
+    const auto texts = [&scene] {
+        std::vector<std::string> found;
+        for (const auto& child : scene.children()) {
+            if (auto* box = dynamic_cast<MessageBoxLayer*>(child.get())) found.push_back(box->text());
+        }
+        return found;
+    };
+    SCmd451 rank;
+    rank.arenaRankId = 3;
+    engine::post("-451", rank);
+    SCmd600 prize;
+    prize.type = 9;
+    prize.prizeRow.resourceInfo.silver = 500;
+    prize.prizeRow.propInfoRow = {{9008, 2}};
+    engine::post("-600", prize);
+    SCmd1 shortage;
+    shortage.code = 20;
+    shortage.id = 9008;  // the shop sells it
+    engine::post("-1", shortage);
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"竞技场排名第 3,获得奖励:银两*500、体力卡*2", "体力卡不足,是否花费黄金购买?"}));
 }
 
 TEST_F(Launch, PausesInTheBackground) {
