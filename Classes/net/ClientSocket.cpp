@@ -50,7 +50,7 @@ bool ClientSocket::start() {
     if (mThread.joinable()) return false;
     mStopping = false;
     try {
-        mThread = std::thread([this] { run(); });
+        mThread = std::thread([this] { startConnect(); });
     } catch (const std::system_error& error) {
         engine::logWarning("socket thread: {}", error.what());
         return false;
@@ -87,21 +87,33 @@ void ClientSocket::pause() {
     mPauseWake.wait_for(hold, mRetryPause.load(), [this] { return mStopping.load(); });
 }
 
-void ClientSocket::run() {
-    bool first = true;
+void ClientSocket::startConnect() {
+    // No socket at all at the first attempt: every request goes by HTTP from now on.
+    if (connect(true)) recvMessagePack();
+}
+
+bool ClientSocket::connect(bool first) {
     while (!mStopping) {
         bool giveUp = false;
-        const bool connected = connectOnce(first, giveUp);
+        if (connectOnce(first, giveUp)) return true;
+        if (giveUp) return false;
         first = false;
-        if (giveUp) return;  // no socket at all: every request goes by HTTP from now on
-        if (!connected) continue;
+    }
+    return false;
+}
 
-        const bool midFrame = receive() == Lost::InBody;
+bool ClientSocket::reConnect() {
+    closeAndClean();
+    return connect(false);
+}
+
+void ClientSocket::recvMessagePack() {
+    do {
+        const bool midFrame = receiveFrames() == Lost::InBody;
         // Requests sent during the pause would go into a dead socket: from now on they go by HTTP.
         dropConnection();
         if (!midFrame) pause();
-        closeAndClean();
-    }
+    } while (reConnect());
 }
 
 bool ClientSocket::connectOnce(bool first, bool& giveUp) {
@@ -183,7 +195,7 @@ bool ClientSocket::readExactly(char* into, size_t length) {
     return true;
 }
 
-ClientSocket::Lost ClientSocket::receive() {
+ClientSocket::Lost ClientSocket::receiveFrames() {
     constexpr size_t kChunk = 1024;
     std::array<char, kChunk> chunk{};
     while (!mStopping) {

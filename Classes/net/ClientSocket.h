@@ -88,11 +88,19 @@ public:
     static void protocalEvent(int16_t number, const std::string& body);
 
 private:
-    void run();
+    /// The socket thread: connects, then receives, reconnecting whenever the connection is lost, until `stop`.
+    void startConnect();
+    /// Connects to the server now set, retrying after each pause; false when the thread stops, or when no socket can
+    /// be made at the first attempt.
+    bool connect(bool first);
     bool connectOnce(bool first, bool& giveUp);
+    /// Closes what is left of the connection and connects again to the server now set.
+    bool reConnect();
+    /// Receives frames, and after every lost connection pauses (unless a frame was cut short) and reconnects.
+    void recvMessagePack();
     enum class Lost { InHeader, InBody };
     /// Reads and dispatches frames until the connection fails, and says where.
-    Lost receive();
+    Lost receiveFrames();
     bool readExactly(char* into, size_t length);
     void dropConnection();
     void pause();
