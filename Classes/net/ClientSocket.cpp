@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
+#include "engine/network/Http.h"
 #include "net/Login.h"
 #include "net/Notices.h"
 #include "net/protocol/Command.h"
@@ -36,6 +37,9 @@ ClientSocket& ClientSocket::sharedClientSocket() {
 void ClientSocket::init() {
     registerLoginResult();
     registerNoticeMessages();
+    // Every request of the game's HTTP client, the fallback's posts among them, connects within 4 s and gives up after
+    // 10 s without data.
+    engine::http().setTimeouts(kHttpConnectTimeout, kHttpReadTimeout);
     // Requests are packed by the protocol layer, which knows no socket.
     wire::setSendHook([](int16_t commandId, std::string_view body) {
         ClientSocket::sharedClientSocket().sendMessagePack(body, commandId);

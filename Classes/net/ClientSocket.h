@@ -21,6 +21,11 @@ inline constexpr std::string_view kSocketClosed = "SOCKET_CLOSED_EVENT";
 inline constexpr std::string_view kAddLoading = "ADDLOADINGEVENT";
 inline constexpr std::string_view kRemoveLoading = "REMOVELOADINGEVENT";
 
+/// What the game's HTTP client allows each request, once the socket exists: seconds to connect, and seconds without
+/// data.
+inline constexpr float kHttpConnectTimeout = 4;
+inline constexpr long kHttpReadTimeout = 10;
+
 /// The one connection to the game server. The socket thread connects, authenticates with the stored cookie key,
 /// reads frames and dispatches them; any thread sends. Until the socket is authenticated, requests go by HTTP.
 ///
