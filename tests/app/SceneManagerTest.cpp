@@ -1,4 +1,6 @@
 #include "app/GameManager.h"
+#include "engine/alert/Alert.h"
+#include "engine/audio/Audio.h"
 #include "services/config/GameConfig.h"
 #include "tests/app/Shell.h"
 #include "views/components/EnterHelper.h"
@@ -104,6 +106,75 @@ TEST_F(SceneRules, MenusOpenScenesPostOrAskTheScript) {
     EXPECT_EQ(posted, (std::vector<std::string>{"MENU_ID_SETTING"}));
     manager.runMenu(999);
     EXPECT_EQ(lastScriptCall(), 999);
+}
+
+TEST_F(SceneRules, EachSceneIdPicksItsMusicBeforeItIsBuilt) {
+    scenes({id::kHome, id::kFight, id::kBeauty});
+    AudioManager& audio = AudioManager::sharedAudioManager();
+    struct Case {
+        int scene;
+        bool transition;
+        const char* track;
+        bool playing;
+    };
+    const Case cases[] = {
+        {id::kHome, false, "music/backgroud/happybg1.wav", true},
+        {id::kFight, false, "music/backgroud/war1.wav", true},    // paused, the fight track, resumed
+        {id::kBeauty, false, "music/backgroud/war1.wav", false},  // paused for the beauty screen's own
+        {id::kHome, true, "music/backgroud/war1.wav", false},     // the loading scene leaves it as it is
+        {id::kNoScene, false, "music/backgroud/happybg1.wav", true},
+        {id::kBeauty, false, "music/backgroud/happybg1.wav", false},
+        {id::kAllianceReported, false, "music/backgroud/happybg1.wav", true},
+    };
+    for (const Case& c : cases) {
+        manager.runScene(c.scene, c.transition);
+        EXPECT_EQ(audio.getCurrentAudio(), c.track) << c.scene;
+        EXPECT_EQ(engine::audio().isMusicPlaying(), c.playing) << c.scene;
+        app.step();
+    }
+    EXPECT_EQ(scriptCalls(), 0);  // 100 and 201 build nothing and ask no script
+}
+
+TEST_F(SceneRules, MenusClickThenActThroughTheirHooks) {
+    scenes({id::kHome, id::kBeauty});
+    manager.runScene(id::kHome, false);
+    app.step();
+    int exits = 0;
+    bool beautyOpen = false;
+    std::vector<std::pair<std::string, int>> layers;
+    manager.setHooks({.exitGame = [&exits] { ++exits; },
+                      .isFuncOpened = [&beautyOpen](int function) { return function == 74 && beautyOpen; },
+                      .openLayer = [&layers](std::string_view name, int z) { layers.emplace_back(name, z); }});
+    engine::audio().noteEffects(true);
+    engine::audio().clearNotedEffects();
+
+    manager.runMenu(74);  // closed: the engine's box, and no change
+    ASSERT_FALSE(engine::askedAlerts().empty());
+    EXPECT_EQ(engine::askedAlerts().back(), (engine::AlertRequest{" 功能尚未开启  ", ""}));
+    app.step(5);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome}));
+    beautyOpen = true;
+    manager.runMenu(74);
+    app.step(10);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kBeauty}));
+
+    manager.runMenu(4);
+    manager.runMenu(235);
+    manager.runMenu(133);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(layers, (std::vector<std::pair<std::string, int>>{{"RobMaterialListLayer", 10}}));
+    EXPECT_EQ(scriptCalls(), 0);
+    EXPECT_EQ(engine::audio().notedEffects().size(), 5u);  // one click a menu
+
+    // A menu item's tag is its menu id.
+    const auto item = engine::make<engine::Node>();
+    item->setTag(135);
+    int settings = 0;
+    observers.add("MENU_ID_SETTING", [&settings] { ++settings; });
+    manager.runMenuByEvent(item.get());
+    EXPECT_EQ(settings, 1);
+    engine::audio().noteEffects(false);
+    manager.setHooks({});
 }
 
 using Transitions = Shell;
