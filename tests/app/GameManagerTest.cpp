@@ -184,7 +184,16 @@ TEST_F(Manager, ShowsTheLevelUpOnceBothHalvesHaveArrived) {
     const struct {
         std::vector<int> posts;
         int effects;
-    } cases[] = {{{-1, 1}, 1}, {{1, -1}, 1}, {{1, 1}, 0}, {{0}, 1}, {{-1, -1, 1}, 1}, {{5}, 0}, {{-1, 1, -1, 1}, 2}};
+    } cases[] = {{{-1, 1}, 1},
+                 {{1, -1}, 1},
+                 {{1, 1}, 0},
+                 {{0}, 1},
+                 {{-1, -1, 1}, 1},
+                 {{5}, 0},
+                 {{-1, 1, -1, 1}, 2},
+                 {{1, GameManager::kLevelUpIdle, -1}, 0},
+                 {{-1, 1, GameManager::kLevelUpIdle}, 1},
+                 {{1, GameManager::kLevelUpIdle, -1, 1}, 1}};
     for (const auto& [posts, effects] : cases) {
         opened.clear();
         for (int value : posts) engine::post("LEVEL_UP", value);

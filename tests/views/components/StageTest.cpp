@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -19,6 +20,7 @@
 #include "tests/views/components/Catcher.h"
 #include "views/common/RichLabel.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Stage.h"
 #include "views/components/TouchPriority.h"
@@ -183,6 +185,26 @@ TEST(GuideTest, TheGuideBelongsToItsSceneAndToTheSharedSteps) {
 
 class TestScene : public BaseScene {};
 
+TEST(GuideTest, TheGuideFollowsTheSceneIdThatTheSceneRunsUnder) {
+    // The work scene is one class for its three tabs: opened as scene 31 it is the first tab, and step 31 is its.
+    struct Case {
+        int opened;
+        uint16_t step;
+        bool shows;
+    };
+    const Case cases[] = {{31, 31, true}, {32, 31, false}, {33, 33, true}, {33, 31, false}};
+    for (const auto& c : cases) {
+        test::Driver driver;
+        Player::sharedPlayer()->setFuncId(c.step);
+        ASSERT_TRUE(SceneManager::sharedSceneManager().runScene(c.opened, false)) << c.opened;
+        driver.step();
+        auto* scene = dynamic_cast<BaseScene*>(engine::director().runningScene());
+        ASSERT_NE(scene, nullptr) << c.opened;
+        EXPECT_EQ(scene->getGuilderNode() != nullptr, c.shows) << "step " << c.step << " on scene " << c.opened;
+        Player::sharedPlayer()->setFuncId(0);
+    }
+}
+
 TEST(RegistryTest, AScenesIdIsTheOneItsSetUpGivesIt) {
     ScreenRegistry registry;
     registry.scene(151, [] {
@@ -307,6 +329,26 @@ TEST_F(SceneTest, EveryTouchIsToldBeforeAModalBoxTakesIt) {
     engine::touchDispatcher().ended(1, {50, 50});
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(box->caught, 1) << "the box still gets the touch";
+}
+
+TEST_F(SceneTest, ATapLeavesAMarkWhereItEndedUntilItsAnimationHasPlayed) {
+    const auto marks = [&] {
+        std::vector<engine::Sprite*> found;
+        for (const auto& child : scene->children()) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()); sprite && child->zOrder() == 1000) {
+                found.push_back(sprite);
+            }
+        }
+        return found;
+    };
+    engine::touchDispatcher().began(1, {40, 60});
+    EXPECT_TRUE(marks().empty()) << "the mark comes with the end of the touch";
+    engine::touchDispatcher().ended(1, {70, 90});
+    ASSERT_EQ(marks().size(), 1u);
+    EXPECT_EQ(marks()[0]->position(), engine::Vec2(70, 90));
+    EXPECT_FLOAT_EQ(marks()[0]->scaleX(), 2.2f);
+    wait(2);
+    EXPECT_TRUE(marks().empty()) << "gone once its animation has played";
 }
 
 /// Decodes server message 1 as the socket thread does, then delivers what it queued on the main thread.

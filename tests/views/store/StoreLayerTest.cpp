@@ -132,11 +132,12 @@ TEST_F(StoreLayerTest, EachTapClicksOnceButTheSecretShopsButton) {
         const char* shown;
         size_t clicks;
     };
-    // A tab, the tab already chosen, a row's buy button, recharge, return and the secret shop.
+    // A tab, the tab already chosen, a row's buy button, recharge, return and, last as it leaves the store's scene
+    // behind, the secret shop.
     for (const Case& c :
          {Case{"杂货", 1}, Case{"热卖", 1}, Case{"购买", 1}, Case{"充值", 1}, Case{"返回", 1}, Case{"神秘商店", 0}}) {
         SCOPED_TRACE(c.shown);
-        // Each on a scene of its own: return leaves the scene too, for home.
+        // A tap that leaves the store may take its scene with it: each case has a scene of its own.
         layer = StoreLayer::createSelf(&driver.newScene(), true);
         driver.step();
         driver.clearSounds();
