@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/controls/Menu.h"
 #include "engine/settings/Settings.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
@@ -120,6 +121,17 @@ TEST(GameConfig, StartsWithItsDefaults) {
     EXPECT_EQ(config.getResourceFormulaMultiple()["fight_exp_multiple"], 1u);
     EXPECT_FLOAT_EQ(AudioManager::sharedAudioManager().getMusicVol(), 0.5f);  // a fresh install
     EXPECT_FLOAT_EQ(AudioManager::sharedAudioManager().getEffectVol(), 0.5f);
+}
+
+TEST(GameConfig, GivesTextMenuItemsTheGamesFace) {
+    engine::MenuItemLabel::setDefaultFont("Helvetica", 16);
+    GameConfig::sharedGameConfig();
+    const auto item = engine::make<engine::MenuItemLabel>();
+    EXPECT_EQ(item->label()->fontName(), "Helvetica-Bold");
+    EXPECT_FLOAT_EQ(item->label()->fontSize(), 14);
+    // An item that brings its own label keeps it.
+    const auto own = engine::MenuItemLabel::create("取消", "Helvetica", 12);
+    EXPECT_EQ(own->label()->fontName(), "Helvetica");
 }
 
 TEST(GameConfig, AppliesTheStoredVolumes) {

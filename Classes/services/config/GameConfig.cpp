@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
+#include "engine/controls/Menu.h"
 #include "engine/settings/Settings.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/ServerConfig.h"
@@ -94,6 +95,10 @@ Json::Value readJsonConfig(const std::string& name, const std::string& loader, J
 
 GameConfig& GameConfig::sharedGameConfig() {
     return engine::shared<GameConfig>();
+}
+
+GameConfig::GameConfig() {
+    engine::MenuItemLabel::setDefaultFont("Helvetica-Bold", 14);
 }
 
 void GameConfig::init() {

@@ -23,6 +23,8 @@ public:
 
     static GameConfig& sharedGameConfig();
 
+    /// Makes text menu items in the game's face: "Helvetica-Bold", 14, unless they name their own.
+    GameConfig();
     void init();
     /// Sets the text catalogue (locale "zh_CN", catalogue "Yav", under the writable path's "locales") and applies the
     /// stored volumes ("musicVol", "effectVol", 0.5 until the player moves a slider).
