@@ -30,6 +30,8 @@ using Action = BoxRequest::Action;
 
 namespace {
 
+static_assert(GameManager::kLevelUpIdle == playerevent::kLevelUpIdle);
+
 namespace note {
 constexpr char kPowerChanged[] = "POWER_CHANGED";
 constexpr char kAlert[] = "alert_msg";
@@ -432,6 +434,10 @@ void GameManager::onLevelUp(int value) {
         case 0:
             mLevelUpState = 0;
             break;
+        case kLevelUpIdle:
+            // A won fight that brought no level-up yet: a later one waits for the next win.
+            mLevelUpState = kLevelUpIdle;
+            return;
         default:
             break;
     }

@@ -78,6 +78,7 @@ public:
     static constexpr int kExitBoxTag = 747474;
     static constexpr int kLevelUpTag = 333222111;
     static constexpr int kLevelUpZ = 11111112;
+    /// The level-up hand-shake's rest; "LEVEL_UP" with this value puts it back there.
     static constexpr int kLevelUpIdle = 99;
 
     /// Sound switches kept per name in the stored text "userConfig".

@@ -129,6 +129,38 @@ TEST_F(Manager, TheOverlayClosesOnATapOfItsCornerOnlyAfterThreeSeconds) {
     EXPECT_EQ(ServerConfig::sharedServerConfig().getRequestNum(), 0);
 }
 
+TEST_F(Manager, TheOverlaySwallowsTouchesAndClosesOnWhereATouchEnds) {
+    // A handler with a higher priority number, as a screen's menu has, lying under the overlay.
+    struct Below : engine::TouchNode {
+        int touches = 0;
+        bool onTouchBegan(const engine::Touch&) override { return ++touches, true; }
+    };
+    auto below = engine::make<Below>();
+    below->setTouchPriority(-128);
+    below->setTouchEnabled(true);
+    scene()->addChild(below);
+
+    engine::post("ADDLOADINGEVENT");
+    auto* overlay = scene()->childByTag<LoadingLayer>(GameManager::kLoadingTag);
+    ASSERT_NE(overlay, nullptr);
+    const engine::Node* area = overlay->childByTag(LoadingLayer::kCloseAreaTag);
+    const engine::Vec2 corner =
+        area->convertToWorldSpace({area->contentSize().width / 2, area->contentSize().height / 2});
+    const int threeSeconds = static_cast<int>(LoadingLayer::kCloseDelay / engine::director().frameInterval());
+
+    app.step(threeSeconds - 2);
+    app.tap(corner);  // still short of three seconds
+    EXPECT_EQ(scene()->childByTag(GameManager::kLoadingTag), overlay);
+    app.step(4);
+    app.drag(corner, {20, 20});  // began on the close area, ended off it
+    EXPECT_EQ(scene()->childByTag(GameManager::kLoadingTag), overlay);
+    EXPECT_EQ(below->touches, 0) << "the overlay swallows what it is given";
+    app.drag({20, 20}, corner);  // ended on it
+    EXPECT_EQ(scene()->childByTag(GameManager::kLoadingTag), nullptr);
+    app.tap({20, 20});
+    EXPECT_EQ(below->touches, 1) << "and gives the screen its touches back once it is gone";
+}
+
 TEST_F(Manager, AnOverlayThatTimesOutSaysSoAndClearsThePendingCount) {
     GameConfig::sharedGameConfig();  // the game's text catalogue, which must not turn the words
     ServerConfig::sharedServerConfig().setRequestNum(1);
@@ -152,7 +184,16 @@ TEST_F(Manager, ShowsTheLevelUpOnceBothHalvesHaveArrived) {
     const struct {
         std::vector<int> posts;
         int effects;
-    } cases[] = {{{-1, 1}, 1}, {{1, -1}, 1}, {{1, 1}, 0}, {{0}, 1}, {{-1, -1, 1}, 1}, {{5}, 0}, {{-1, 1, -1, 1}, 2}};
+    } cases[] = {{{-1, 1}, 1},
+                 {{1, -1}, 1},
+                 {{1, 1}, 0},
+                 {{0}, 1},
+                 {{-1, -1, 1}, 1},
+                 {{5}, 0},
+                 {{-1, 1, -1, 1}, 2},
+                 {{1, GameManager::kLevelUpIdle, -1}, 0},
+                 {{-1, 1, GameManager::kLevelUpIdle}, 1},
+                 {{1, GameManager::kLevelUpIdle, -1, 1}, 1}};
     for (const auto& [posts, effects] : cases) {
         opened.clear();
         for (int value : posts) engine::post("LEVEL_UP", value);

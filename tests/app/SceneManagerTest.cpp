@@ -2,6 +2,7 @@
 #include "services/config/GameConfig.h"
 #include "tests/app/Shell.h"
 #include "views/components/EnterHelper.h"
+#include "views/components/LoadingLayer.h"
 #include "views/components/TransitionScene.h"
 
 namespace shell {
@@ -182,6 +183,17 @@ TEST_F(Transitions, WithoutALoadingThreadTheMainThreadLoads) {
     app.step(10);
     EXPECT_EQ(groups, (std::vector<std::string>{"db_prop"}));
     EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kPackage}));
+}
+
+TEST_F(Transitions, TheLoadingSceneShowsOneOverlayOfItsOwnUnderEverything) {
+    const auto loading = TransitionScene::create();
+    std::vector<const engine::Node*> overlays;
+    for (const auto& child : loading->children())
+        if (dynamic_cast<const LoadingLayer*>(child.get())) overlays.push_back(child.get());
+    ASSERT_EQ(overlays.size(), 1u);
+    // Untagged, so that a request sent while the next scene loads still raises the game manager's own.
+    EXPECT_EQ(overlays[0]->tag(), engine::Node::kNoTag);
+    EXPECT_EQ(overlays[0]->zOrder(), 0);
 }
 
 TEST_F(Transitions, AFightLoadingSceneCarriesItsTypeAndRunsTheFight) {

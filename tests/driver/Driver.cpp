@@ -13,7 +13,9 @@
 #include "app/GameApplication.h"
 #include "data/tables/Database.h"
 #include "devserver/DevServer.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Notifications.h"
+#include "engine/base/Shared.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Label.h"
 #include "engine/render/SpriteFrame.h"
@@ -98,6 +100,7 @@ engine::Size Driver::designSizeFor(int width, int height) {
 
 Driver::Driver(DriverOptions options) : mHeardObservers(std::make_unique<engine::Observers>()) {
     mApp = std::make_unique<engine::Headless>(optionsFor(options));
+    engine::audio().noteEffects(true);
     for (const int16_t number : wire::kRegisteredNumbers) {
         mHeardObservers->add(std::to_string(-number),
                              [this, number](const engine::Payload&) { mHeard.push_back(-number); });
@@ -172,6 +175,7 @@ void Driver::prepareStage(const DriverOptions& options) {
 Driver::~Driver() {
     mHeardObservers.reset();
     wire::setSendHook(nullptr);
+    if (auto* audio = engine::sharedIfCreated<engine::Audio>()) audio->noteEffects(false);
     if (mServer) net::ClientSocket::sharedClientSocket().stop();
     engine::director().shutDown();
     step();
@@ -347,6 +351,14 @@ std::vector<int> Driver::sentNumbers() const {
 
 void Driver::clearSent() {
     gSent.clear();
+}
+
+const std::vector<std::string>& Driver::sounds() const {
+    return engine::audio().notedEffects();
+}
+
+void Driver::clearSounds() {
+    engine::audio().clearNotedEffects();
 }
 
 }  // namespace test

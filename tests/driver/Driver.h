@@ -120,6 +120,11 @@ public:
     }
     void clearSent();
 
+    /// The sound effects that the game asked for since the driver started or since the last `clearSounds`, by name
+    /// ("music/effect/click.mp3"), in order.
+    const std::vector<std::string>& sounds() const;
+    void clearSounds();
+
     engine::Picture picture() { return mApp->picture(); }
     bool savePicture(const std::string& path) { return mApp->savePicture(path); }
 

@@ -101,6 +101,24 @@ TEST_F(AudioTest, VolumesStayBetweenZeroAndOne) {
     }
 }
 
+TEST_F(AudioTest, EffectsAreNotedInOrderOnlyWhileNotingIsOn) {
+    Audio audio;
+    test::writeFile("sound/click.wav", toneWav());
+    audio.playEffect("sound/click.wav");
+    EXPECT_TRUE(audio.notedEffects().empty()) << "a player's game notes nothing";
+    audio.noteEffects(true);
+    audio.playEffect("sound/click.wav");
+    audio.playEffect("sound/none.wav");  // asked for, though it cannot play
+    audio.playEffect("sound/click.wav");
+    EXPECT_EQ(audio.notedEffects(), (std::vector<std::string>{"sound/click.wav", "sound/none.wav", "sound/click.wav"}));
+    EXPECT_TRUE(test::complained("sound/none.wav"));
+    audio.clearNotedEffects();
+    EXPECT_TRUE(audio.notedEffects().empty());
+    audio.noteEffects(false);
+    audio.playEffect("sound/click.wav");
+    EXPECT_TRUE(audio.notedEffects().empty());
+}
+
 TEST_F(AudioTest, AMissingOrBrokenSoundIsOneComplaintWithItsName) {
     Audio audio;
     test::writeFile("broken.wav", toneWav().substr(0, 20));

@@ -406,6 +406,7 @@ TEST_F(EveryRoad, EveryOpenerOpensItsScreen) {
         {"recharge", {plain, screen("RechargeLayer")}},
         {"robMaterialList", {plain, screen("RobMaterialListLayer")}},
         {"robTargets", {plain, screen("PlayerListLayer")}},
+        {"roleBeauties", {plain, scene(id::kRole)}},
         {"roleInformation", {plain, screen("RoleInformationLayer")}},
         {"roleNewItem", {plain, screen("RoleNewItemLayer")}},
         {"setting", {plain, screen("SettingLayer")}},

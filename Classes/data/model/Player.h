@@ -21,6 +21,8 @@
 /// What the model announces besides the messages it hears.
 namespace playerevent {
 inline constexpr const char* kLevelUp = "LEVEL_UP";
+/// Posted with `kLevelUp`: the hand-shake rests, and a level-up heard later waits for the next won fight.
+inline constexpr int kLevelUpIdle = 99;
 inline constexpr const char* kUpdateNotifyMsg = "UPDATE_NOTIFY_MSG";
 inline constexpr const char* kNewSkillOpen = "new_skill_open";
 inline constexpr const char* kNewBeautyOpen = "new_beauty_open";

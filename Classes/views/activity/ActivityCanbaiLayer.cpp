@@ -21,6 +21,7 @@
 #include "views/common/RichLabel.h"
 #include "views/common/TopDownTable.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/components/TouchPriority.h"
 
 namespace {
 
@@ -377,18 +378,9 @@ void ActivityCanbaiFriendLayer::onEnter() {
     // The list asks for the friends as it opens: the tip follows what comes back.
     stage().observe(SCmd520::kNotification, [this] { showTip(); });
     if (auto* request = mMenu ? mMenu->childByTag<engine::MenuItem>(1) : nullptr) request->setEnabled(false);
-    // Given back last, after the modal hold has put back what the menu had before.
-    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu.get())] {
-        if (menu) menu->setTouchPriority(kLeftPriority);
-    });
-    stage().modal(kPriority, {mMenu.get()});
-    if (ActivityCanbaiFriendDelegate* friends = list(); friends && friends->getTableView()) {
-        TableViewExt* table = friends->getTableView();
-        table->setTouchPriority(kPriority);
-        stage().onLeave([table = engine::Weak<TableViewExt>(table)] {
-            if (table) table->setTouchPriority(kLeftPriority);
-        });
-    }
+    stage().modal(kPriority, {mMenu.get()}, kLeftPriority);
+    if (ActivityCanbaiFriendDelegate* friends = list())
+        holdPriority(stage(), friends->getTableView(), kPriority, kLeftPriority);
 }
 
 void ActivityCanbaiFriendLayer::refreshBtnState() {

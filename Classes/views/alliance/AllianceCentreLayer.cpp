@@ -70,15 +70,9 @@ void AllianceCentreLayer::onTimelines(engine::TimelineManager& timelines) {
 void AllianceCentreLayer::onEnter() {
     Screen::onEnter();
     stage().observe(alliance::kAddMemberEvent, [this] { addMember(nullptr); });
-    // Taken first, so given back last: off the stage the buttons and the field are left at a low priority.
-    stage().onLeave([held = std::vector<engine::Weak<engine::TouchNode>>{mMenu.get(), mAddMemberButton.get(),
-                                                                         mAddMemberMenu.get(), nameBox()}] {
-        for (const auto& node : held) {
-            if (node) node->setTouchPriority(kLeftPriority);
-        }
-    });
     stage().onLeave([this] { uncoverTable(); });
-    stage().modal(kTouchPriority, {mMenu, mAddMemberButton, mAddMemberMenu, nameBox()});
+    // Off the stage the buttons and the field are left at a low priority.
+    stage().modal(kTouchPriority, {mMenu, mAddMemberButton, mAddMemberMenu, nameBox()}, kLeftPriority);
     if (mAddMemberLayer && mAddMemberLayer->isVisible()) coverTable();
     // Inviting is a right of its own, as in the member list.
     if (mAddMemberButton) mAddMemberButton->setEnabled(alliance::ownGrant(alliance::kGrantInvite));

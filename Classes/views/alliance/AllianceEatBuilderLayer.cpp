@@ -14,6 +14,7 @@
 #include "services/utils/TimeUtils.h"
 #include "views/alliance/AllianceRules.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/components/TouchPriority.h"
 
 namespace {
 
@@ -179,12 +180,7 @@ void AllianceEatBuilderLayer::onEnter() {
          {static_cast<engine::TouchNode*>(mCloseMenu.get()), static_cast<engine::TouchNode*>(mHoldMenu.get()),
           static_cast<engine::TouchNode*>(mEatMenu.get())})
         if (node) controls.push_back(node);
-    for (engine::TouchNode* node : controls) {
-        node->setTouchPriority(kTouchPriority);
-        stage().onLeave([held = engine::Weak<engine::TouchNode>(node)] {
-            if (held) held->setTouchPriority(kLeftPriority);
-        });
-    }
+    for (engine::TouchNode* node : controls) holdPriority(stage(), node, kTouchPriority, kLeftPriority);
     stage().observe(&AllianceEatBuilderLayer::onBack670, this);
     stage().observe(&AllianceEatBuilderLayer::onBack672, this);
     if (player().getPlayerAlliancePartyInfo().allianceId == 0) {

@@ -88,14 +88,7 @@ void AllianceInfoLayer::onLayoutLoaded() {
 
 void AllianceInfoLayer::onEnter() {
     Screen::onEnter();
-    stage().modal(kTouchPriority, {});
-    for (engine::TouchNode* node : std::initializer_list<engine::TouchNode*>{mHomeMenu, mEditor}) {
-        if (!node) continue;
-        node->setTouchPriority(kTouchPriority);
-        stage().onLeave([kept = engine::Weak<engine::TouchNode>(node)] {
-            if (kept) kept->setTouchPriority(kLeftPriority);
-        });
-    }
+    stage().modal(kTouchPriority, {mHomeMenu, mEditor}, kLeftPriority);
     stage().observe(&AllianceInfoLayer::onBack530, this);
     Player& p = player();
     if (!p.getAllianceMemberMap().contains(p.getPlayerRole().playerId)) {

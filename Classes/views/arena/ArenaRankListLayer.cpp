@@ -1,6 +1,7 @@
 #include "views/arena/ArenaRankListLayer.h"
 
 #include "services/audio/AudioManager.h"
+#include "views/components/TouchPriority.h"
 
 // A row.
 
@@ -90,14 +91,9 @@ void ArenaRankListLayer::onLayoutLoaded() {
 void ArenaRankListLayer::onEnter() {
     if (mDelegate) mDelegate->initTableViewData(mList);
     TableViewExt* table = mDelegate ? mDelegate->getTableView() : nullptr;
-    stage().modal(kTouchPriority, {});
-    // Set after the popup's own claim, so that at the same priority the list is asked first.
-    if (table) table->setTouchPriority(kTouchPriority);
-    if (mMenu) mMenu->setTouchPriority(kMenuPriority);
-    stage().onLeave([table = engine::Weak<TableViewExt>(table), menu = engine::Weak<engine::Menu>(mMenu)] {
-        if (table) table->setTouchPriority(kLeftPriority);
-        if (menu) menu->setTouchPriority(kLeftPriority);
-    });
+    // The list is set after the popup's own claim, so that at the same priority it is asked first.
+    stage().modal(kTouchPriority, {table}, kLeftPriority);
+    holdPriority(stage(), mMenu.get(), kMenuPriority, kLeftPriority);
 }
 
 void ArenaRankListLayer::close(engine::Node*) {

@@ -64,11 +64,7 @@ void BeatyCatchNode::parts(LayoutParts& parts) {
 }
 
 void BeatyCatchNode::onEnter() {
-    // Taken first, so given back last: the button is left at the low priority of a card off the stage.
-    stage().onLeave([button = engine::Weak<engine::ControlButton>(mButton)] {
-        if (button) button->setTouchPriority(kLeftPriority);
-    });
-    holdPriority(stage(), mButton.get(), kTouchPriority);
+    holdPriority(stage(), mButton.get(), kTouchPriority, kLeftPriority);
 }
 
 void BeatyCatchNode::initTemplate(int kind) {
@@ -179,12 +175,7 @@ BeatyCatchNode* BeatyCatchLayer::card(int tag) const {
 }
 
 void BeatyCatchLayer::onEnter() {
-    stage().onLeave(
-        [button = engine::Weak<engine::ControlButton>(mChangeControlButton), menu = engine::Weak<engine::Menu>(mMenu)] {
-            if (button) button->setTouchPriority(BeatyCatchNode::kLeftPriority);
-            if (menu) menu->setTouchPriority(BeatyCatchNode::kLeftPriority);
-        });
-    stage().modal(kTouchPriority, {mChangeControlButton, mMenu});
+    stage().modal(kTouchPriority, {mChangeControlButton, mMenu}, BeatyCatchNode::kLeftPriority);
     stage().observe(&BeatyCatchLayer::onBack513, this);
     stage().observe(&BeatyCatchLayer::onBack147, this);
 }

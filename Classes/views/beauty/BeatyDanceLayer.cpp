@@ -271,13 +271,7 @@ void BeatyDanceFunLayer::parts(LayoutParts& parts) {
 }
 
 void BeatyDanceFunLayer::onEnter() {
-    // Taken first, so given back last: the dialog's buttons are left at a low priority.
-    stage().onLeave(
-        [menu = engine::Weak<engine::Menu>(mMenu), button = engine::Weak<engine::ControlButton>(mShiFangButton)] {
-            if (menu) menu->setTouchPriority(kLeftPriority);
-            if (button) button->setTouchPriority(kLeftPriority);
-        });
-    stage().modal(kTouchPriority, {mMenu, mShiFangButton});
+    stage().modal(kTouchPriority, {mMenu, mShiFangButton}, kLeftPriority);
     stage().observe(&BeatyDanceFunLayer::onBack146, this);
     stage().observe(&BeatyDanceFunLayer::onBack250, this);
     stage().observe(&BeatyDanceFunLayer::onBack511, this);

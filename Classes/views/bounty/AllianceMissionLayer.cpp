@@ -155,7 +155,7 @@ void AllianceMissionTipLayer::parts(LayoutParts& parts) {
 
 void AllianceMissionTipLayer::onEnter() {
     Screen::onEnter();
-    stage().modal(kTouchPriority, {mMenu});
+    stage().modal(kTouchPriority, {mMenu}, kLeftPriority);
     stage().observe(&AllianceMissionTipLayer::onBack660, this);
     stage().observe(&AllianceMissionTipLayer::onBack662, this);
     stage().observe(&AllianceMissionTipLayer::onBack664, this);
@@ -409,7 +409,7 @@ void AllianceMissionTableViewDelegate::initTableView(engine::Size size) {
                                   },
                               .tapped = [this](int row) { tapped(row); },
                               .newCell = [] { return AllianceMissionTableViewCell::create(); },
-                              .touchPriority = -201});
+                              .touchPriority = kListPriority});
     mTable->reload();
     if (!mEmptyLabel) {
         mEmptyLabel = engine::Label::create("  大侠，当前宗派暂无悬赏任务，快去通知宗派的成员来此发布吧！   ", "", 16,
@@ -436,6 +436,7 @@ void AllianceMissionTableViewDelegate::tapped(int row) {
 
 void AllianceMissionTableViewDelegate::onEnter() {
     Staged::onEnter();
+    holdPriority(stage(), mTable.get(), kListPriority, 1);
     stage().observe(&AllianceMissionTableViewDelegate::onBack660, this);
     stage().observe(&AllianceMissionTableViewDelegate::onBack665, this);
 }
@@ -529,11 +530,14 @@ void AllianceMissionLayer::onFreshResouce() {
 
 void AllianceMissionLayer::onEnter() {
     Screen::onEnter();
-    stage().modal(kTouchPriority, {mMenu, mPublishMenu});
-    for (const int s : {1, 2}) {
-        if (engine::Node* panel = slot(s))
-            holdPriority(stage(), panel->childByTag<engine::TouchNode>(kSlotControl), kTouchPriority - 1);
+    stage().modal(kTouchPriority, {mMenu, mPublishMenu}, kLeftPriority);
+    // Slot 2's control rests at 1 when the hall leaves; slot 1's keeps the hall's priority.
+    if (engine::Node* first = slot(1)) {
+        if (auto* control = first->childByTag<engine::TouchNode>(kSlotControl))
+            control->setTouchPriority(kTouchPriority - 1);
     }
+    if (engine::Node* second = slot(2))
+        holdPriority(stage(), second->childByTag<engine::TouchNode>(kSlotControl), kTouchPriority - 1, 1);
     stage().observe(&AllianceMissionLayer::onBack667, this);
     stage().observe("-240", [this] { initNum(); });
     stage().observe("-260", [this] { initNum(); });

@@ -36,6 +36,8 @@ inline constexpr char kHallArg[] = "AllianceMissionLayer";
 class AllianceMissionTipLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kTouchPriority = -310;
+    /// What its menu is left at when the popup leaves the stage.
+    static constexpr int kLeftPriority = 10;
     static constexpr uint32_t kCancelTip = 61;
 
     static engine::Ref<AllianceMissionTipLayer> createSelf(engine::Node* parent, bool add);
@@ -113,6 +115,7 @@ public:
 /// The list of the alliance's missions, in the hall's content area.
 class AllianceMissionTableViewDelegate : public Staged<engine::Layer> {
 public:
+    static constexpr int kListPriority = -201;
     static engine::Ref<AllianceMissionTableViewDelegate> create();
     AllianceMissionTableViewDelegate();
     void initTableView(engine::Size size);
@@ -136,6 +139,8 @@ private:
 class AllianceMissionLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kTouchPriority = -200;
+    /// What its menus are left at when the hall leaves the stage.
+    static constexpr int kLeftPriority = 10;
     static constexpr uint32_t kPublishedTip = 56;
     static constexpr uint32_t kNoneLeftTip = 57;
     static constexpr uint32_t kPublishTip = 59;

@@ -128,7 +128,11 @@ void TabStripLayer::select(int index) {
 void TabStripLayer::step(int step) {
     if (!mTable) return;
     const auto count = static_cast<int>(mEntries.size());
-    if (const std::optional<int> next = stepTab(*mTable, mCurrentIdx, step, count)) select(*next);
+    if (const std::optional<int> next = stepTab(*mTable, mCurrentIdx, step, count)) {
+        // As a tap on the tab would: its own click, after the arrow's.
+        AudioManager::sharedAudioManager().buttonEffect();
+        select(*next);
+    }
 }
 
 void highlightTab(CallbackList& table, int index) {

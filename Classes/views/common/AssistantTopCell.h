@@ -78,7 +78,8 @@ public:
 
     /// A tab chosen, by a tap or an arrow: its id is told and the highlight moves onto it.
     void select(int index);
-    /// An arrow's step along the tabs (-1 or 1), the strip scrolled to bring the next tab in.
+    /// An arrow's step along the tabs (-1 or 1), the strip scrolled to bring the next tab in, which is chosen as a tap
+    /// on it would be, with its click.
     void step(int step);
     int getCurrentIdx() const { return mCurrentIdx; }
     void setCurrentIdx(int index) { mCurrentIdx = index; }

@@ -70,7 +70,8 @@ void GuilderNode::setpos(std::string_view key) {
 }
 
 GuilderNode* GuilderNode::showOnScene(BaseScene& scene, uint16_t step) {
-    if (scene.getGuilderNode() || !guideBelongsToScene(step, scene.getSceneID())) return nullptr;
+    // The scene manager tags each scene with the id it runs it under, which one class of several ids may not hold.
+    if (scene.getGuilderNode() || !guideBelongsToScene(step, scene.tag())) return nullptr;
     engine::Ref<GuilderNode> guide = createSelf(nullptr, false);
     if (!guide) return nullptr;
     guide->setPosition(0, 0);

@@ -49,7 +49,7 @@ public:
     void setpos(std::string_view key);
 
     /// What a scene does once its enter transition has finished: while it holds no guide tip and the player's guide
-    /// step `step` belongs to it, it gets one, placed for the step. Null when none was added.
+    /// step `step` belongs to its tag, it gets one, placed for the step. Null when none was added.
     static GuilderNode* showOnScene(BaseScene& scene, uint16_t step);
 
 protected:

@@ -6,6 +6,19 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+std::string sourcePathOf(std::string_view file) {
+    for (const std::string_view top : {"Classes/", "libs/", "tests/"}) {
+        if (const size_t at = file.rfind(top); at != std::string_view::npos) {
+            file.remove_prefix(at);
+            break;
+        }
+    }
+    if (const size_t dot = file.rfind('.'); dot != std::string_view::npos && file.find('/', dot) == file.npos) {
+        file.remove_suffix(file.size() - dot);
+    }
+    return std::string(file);
+}
+
 std::string classNameOf(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -16,6 +17,9 @@
 #include "engine/timeline/Timeline.h"
 #include "services/text/Format.h"
 #include "views/components/Stage.h"
+
+/// A source file's path from the source tree's top, without its extension: "Classes/views/components/HelpLayer".
+std::string sourcePathOf(std::string_view file);
 
 /// The readable name of an object's class, for complaints.
 std::string classNameOf(const std::type_info& type);
@@ -35,14 +39,17 @@ class LayoutParts {
 public:
     enum class Mode { Bind, Resolve, Check };
 
-    /// A field that takes the node bound to `name`. A node of another type leaves it empty, with a complaint.
+    /// A field that takes the node bound to `name`. A node of another type leaves it empty, with a complaint that
+    /// names the source line saying the member (`where`, left to its default).
     template <class T>
-    void member(std::string_view name, engine::Ref<T>& field) {
+    void member(std::string_view name, engine::Ref<T>& field,
+                std::source_location where = std::source_location::current()) {
         if (mMode == Mode::Check) {
             if (!field) lack("member", name);
         } else if (mMode == Mode::Bind && name == mName) {
             field = dynamic_cast<T*>(mNode);
             mBinding = field ? engine::Binding::Taken : engine::Binding::WrongType;
+            mWhere = where;
         }
     }
     /// A method that a menu item, a control or a timeline calls by name.
@@ -72,6 +79,8 @@ public:
     LayoutParts(Mode mode, engine::Node* self, std::string_view name = {}, engine::Node* node = nullptr)
         : mMode(mode), mSelf(self), mName(name), mNode(node) {}
     engine::Binding binding() const { return mBinding; }
+    /// Where the class names the member last bound.
+    const std::source_location& where() const { return mWhere; }
     engine::Handler takeHandler() { return std::move(mHandler); }
     /// What the check found missing: "member mMenu", "handler onClose", "timeline in".
     const std::vector<std::string>& lacks() const { return mLacks; }
@@ -90,6 +99,7 @@ private:
     std::string_view mName;
     engine::Node* mNode;
     engine::Binding mBinding = engine::Binding::Unknown;
+    std::source_location mWhere;
     engine::Handler mHandler;
     std::vector<std::string> mLacks;
 };
@@ -167,10 +177,19 @@ protected:
     virtual void onTimelineFinished(const std::string& /*name*/) {}
 
     engine::Binding bindMember(std::string_view name, engine::Node* node) override {
+        // Every layout class knows its timelines by this name; a layout binds only nodes to members, so it can only
+        // fail.
+        if (name == kTimelinesMember) {
+            complainMistyped(std::source_location::current());
+            return engine::Binding::WrongType;
+        }
         LayoutParts parts(LayoutParts::Mode::Bind, this, name, node);
         this->parts(parts);
+        if (parts.binding() != engine::Binding::Unknown) {
+            std::erase_if(mBound, [name](const auto& bound) { return bound.first == name; });
+        }
         if (parts.binding() == engine::Binding::WrongType) {
-            engine::complain("{} function:bindMember member:{}", classNameOf(*this), name);
+            complainMistyped(parts.where());
         } else if (parts.binding() == engine::Binding::Taken) {
             mBound.emplace_back(std::string(name), node);
         }
@@ -189,6 +208,13 @@ protected:
     }
 
 private:
+    static constexpr std::string_view kTimelinesMember = "mAnimationManager";
+
+    /// The class's own line for a member left empty: the source file, the binding and the line naming the member.
+    static void complainMistyped(const std::source_location& where) {
+        engine::complain("{} function:{} line:{}", sourcePathOf(where.file_name()), "bindMember", where.line());
+    }
+
     engine::Ref<engine::TimelineManager> mTimelines;
     std::vector<std::string> mResolved;
     std::vector<std::pair<std::string, engine::Weak<engine::Node>>> mBound;

@@ -12,20 +12,20 @@ int StageScope::modalScreens() {
     return gModalScreens;
 }
 
-void StageScope::modal(int priority, std::initializer_list<engine::TouchNode*> menus) {
+void StageScope::modal(int priority, std::initializer_list<engine::TouchNode*> menus, std::optional<int> resting) {
     touches(&mBlocker, priority, true);
     ++gModalScreens;
     onLeave([] { --gModalScreens; });
     // Registered after the blocker, so asked before it.
-    for (engine::TouchNode* menu : menus) holdPriority(*this, menu, priority);
+    for (engine::TouchNode* menu : menus) holdPriority(*this, menu, priority, resting);
 }
 
-void holdPriority(StageScope& stage, engine::TouchNode* node, int priority) {
+void holdPriority(StageScope& stage, engine::TouchNode* node, int priority, std::optional<int> resting) {
     if (!node) return;
-    const int before = node->touchPriority();
+    const int back = resting.value_or(node->touchPriority());
     node->setTouchPriority(priority);
-    stage.onLeave([held = engine::Weak<engine::TouchNode>(node), before] {
-        if (held) held->setTouchPriority(before);
+    stage.onLeave([held = engine::Weak<engine::TouchNode>(node), back] {
+        if (held) held->setTouchPriority(back);
     });
 }
 

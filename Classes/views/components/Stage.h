@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -39,8 +40,9 @@ public:
     }
 
     /// Claims and swallows every touch that comes to `priority`, so that nothing below the screen hears one, and lets
-    /// `menus` hear theirs first at that same priority. Each menu gets its earlier priority back on leaving.
-    void modal(int priority, std::initializer_list<engine::TouchNode*> menus);
+    /// `menus` hear theirs first at that same priority. On leaving, each menu gets its earlier priority back, or
+    /// `resting` when given: `stage().modal(kTouchPriority, {mMenu}, 10)` leaves the menu at 10.
+    void modal(int priority, std::initializer_list<engine::TouchNode*> menus, std::optional<int> resting = {});
     /// `handler` hears touches at `priority` while the screen is on the stage.
     void touches(engine::TouchHandler* handler, int priority, bool swallows);
     /// Runs `undo` when the screen leaves the stage.

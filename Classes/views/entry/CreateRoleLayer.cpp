@@ -81,6 +81,7 @@ engine::EditBox* CreateRoleLayer::nameBox() const {
 
 void CreateRoleLayer::onEnter() {
     stage().observe("-190", [] { SceneManager::sharedSceneManager().runScene(scene_id::kHome, true); });
+    stage().observe(&CreateRoleLayer::onBack102, this);
     stage().observe(&CreateRoleLayer::onBack103, this);
     stage().observe("needArms", [this] { createArmsLayer(); });
     stage().modal(kTouchPriority, {});
@@ -141,9 +142,8 @@ void CreateRoleLayer::enter(engine::Node*) {
     CCmd102 request;
     request.npcGender = static_cast<uint16_t>(mNpcId);
     request.roleName = box ? box->text() : std::string();
-    // A guest is known by the device: the id that the login screen read, or the device's own when none was handed.
-    std::string device = mDeviceUuid.empty() ? Device::getInstance()->getUUID() : mDeviceUuid;
-    request.playerAccount = mAccountType != 0 ? mAccount : device;
+    // A guest is known by the device, which is asked itself: the id handed over by the login screen is only kept.
+    request.playerAccount = mAccountType != 0 ? mAccount : Device::getInstance()->getUUID();
     request.playerAccountType = mAccountType;
     mEnteredName = request.roleName;
     request.execute();

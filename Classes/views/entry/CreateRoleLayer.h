@@ -11,6 +11,7 @@
 #include "engine/scene/Layer.h"
 #include "views/components/Screen.h"
 
+struct SCmd102;
 struct SCmd103;
 
 /// The first step of a new role: the figure's gender and a name, with random names that the server proposes. The
@@ -44,6 +45,9 @@ public:
 
     /// Opens the weapon step.
     void createArmsLayer();
+    /// The create request's answer changes nothing here: a refusal is shown by the server-error box, and an accepted
+    /// role goes on with "needArms".
+    void onBack102(const SCmd102&) {}
     void onBack103(const SCmd103& reply);
 
 protected:

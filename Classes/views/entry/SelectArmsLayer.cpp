@@ -29,6 +29,7 @@ engine::Ref<SelectArmsLayer> SelectArmsLayer::createSelf(engine::Node* parent, b
 
 void SelectArmsLayer::parts(LayoutParts& parts) {
     parts.member("mButton", mButton);
+    parts.child<engine::Menu>("", {kConfirmTag});
     parts.handler("select", &SelectArmsLayer::select);
 }
 
@@ -93,9 +94,7 @@ void SelectArmsLayer::onEnterFinished() {
 }
 
 void SelectArmsLayer::storyOver() {
-    if (engine::Node* arrow = childByTag(kArrowTag)) arrow->setVisible(true);
-    // The confirm button comes back with the arrow: without it the weapon could never be sent.
-    if (mButton) mButton->setVisible(true);
+    if (engine::Node* confirm = childByTag(kConfirmTag)) confirm->setVisible(true);
 }
 
 engine::Vec2 SelectArmsLayer::marker(int tag) const {

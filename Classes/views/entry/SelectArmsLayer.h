@@ -20,7 +20,8 @@ public:
     static constexpr int kTurnRightArea = 102;
     static constexpr float kSideScale = 0.6f;
     static constexpr int kTouchPriority = -128;
-    static constexpr int kArrowTag = 100;
+    /// The confirm button's tag: the introduction shows it when it ends.
+    static constexpr int kConfirmTag = 100;
     static constexpr int kStoryZOrder = 100000;
 
     static engine::Ref<SelectArmsLayer> createSelf(engine::Node* parent, bool add);
@@ -43,7 +44,7 @@ public:
     /// Puts the three items back on their markers at their sizes, the map unchanged.
     void snapBack(float duration);
     void actionOver();
-    /// The introduction has ended: the arrow and the confirm button show.
+    /// The introduction has ended: the confirm button shows.
     void storyOver();
 
     bool onTouchBegan(const engine::Touch& touch) override;

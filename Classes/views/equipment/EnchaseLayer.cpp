@@ -1,6 +1,7 @@
 #include "views/equipment/EnchaseLayer.h"
 
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -160,7 +161,7 @@ void EnchaseLayer::onEnterFinished() {
     engine::Node* scene = engine::director().runningScene();
     if (auto* guide = scene ? scene->childByTag<GuilderNode>(GuilderNode::kSceneTag) : nullptr)
         if (TipsNode* tips = guide->getMTipsNode()) tips->run("right");
-    chooseBore(1);
+    tapBore(1);
 }
 
 void EnchaseLayer::refreshSilver() {
@@ -193,7 +194,7 @@ void EnchaseLayer::setEnchasedProp(uint32_t playerItemId) {
         // The gem panel is on show before the first socket is tapped: a punched socket 1 keeps it, an unpunched
         // one slides the punch panel in.
         mMode = kGems;
-        chooseSocket(1);
+        tapSocket(1);
         if (EnchaseTableViewDelegate* p = pager(); p && p->list()) p->list()->setTouchEnabled(true);
     }
     showTakeOff(0);
@@ -311,10 +312,13 @@ void EnchaseLayer::chooseBore(int kind) {
         mCoinUsed->setString(std::to_string(FormulaUtils::boreSilverNum(owned ? owned->punchCount + 1u : 1u)));
 }
 
-void EnchaseLayer::onChooseMenu(engine::Node* sender) {
-    if (!sender) return;
+void EnchaseLayer::tapBore(int kind) {
     sound();
-    chooseBore(sender->tag());
+    chooseBore(kind);
+}
+
+void EnchaseLayer::onChooseMenu(engine::Node* sender) {
+    if (sender) tapBore(sender->tag());
 }
 
 void EnchaseLayer::slideIn(engine::Layer* shown, engine::Layer* other) {
@@ -363,20 +367,23 @@ void EnchaseLayer::chooseSocket(int socket) {
         slideIn(mPropLayer, mPunchLayer);
     } else {
         showTakeOff(0);
-        if (mMode == kPunch) return chooseBore(1);
+        if (mMode == kPunch) return tapBore(1);
         mMode = kPunch;
         slideIn(mPunchLayer, mPropLayer);
     }
 }
 
-void EnchaseLayer::onChaseMenu(engine::Node* sender) {
-    if (!sender) return;
+void EnchaseLayer::tapSocket(int socket) {
     if (!mArmed) {
         mArmed = true;
         return;
     }
     sound();
-    chooseSocket(sender->tag());
+    chooseSocket(socket);
+}
+
+void EnchaseLayer::onChaseMenu(engine::Node* sender) {
+    if (sender) tapSocket(sender->tag());
 }
 
 void EnchaseLayer::rankProp() {
@@ -469,11 +476,12 @@ void EnchaseLayer::onBack173(const SCmd173&) {
     const std::vector<uint8_t> holes = owned ? owned->boreTypes : std::vector<uint8_t>{};
     for (int s = 1; s <= mSocketCount; ++s) {
         if (role::socketState(s, mSocketCount, gems, holes) != role::Socket::Punchable) continue;
-        return chooseSocket(s);
+        return tapSocket(s);
     }
-    const int again = mSocket;
-    mSocket = 0;
-    chooseSocket(again);
+    // Taken as a change of socket; a tap that only arms the next keeps the choice that the sockets show.
+    const int again = std::exchange(mSocket, 0);
+    tapSocket(again);
+    if (mSocket == 0) mSocket = again;
 }
 
 void EnchaseLayer::onBack172(const SCmd172&) {
@@ -486,7 +494,7 @@ void EnchaseLayer::onBack172(const SCmd172&) {
     const std::vector<uint8_t> holes = owned ? owned->boreTypes : std::vector<uint8_t>{};
     for (int s = 1; s <= mSocketCount; ++s) {
         if (role::socketState(s, mSocketCount, gems, holes) != role::Socket::Open) continue;
-        return chooseSocket(s);
+        return tapSocket(s);
     }
     showTakeOff(mSocket);
 }

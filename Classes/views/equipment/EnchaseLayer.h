@@ -42,9 +42,14 @@ public:
     void setEnchasedPropStr();
     void setPunchLayer();
     void rankProp();
-    /// A tap on socket `socket` (1 to 6).
+    /// Chooses socket `socket` (1 to 6), without a tap's click or its check.
     void chooseSocket(int socket);
     void chooseBore(int kind);
+    /// A tap on socket `socket`, the player's or the workshop's own: after a long press it only arms the next tap;
+    /// else the click, then the choice.
+    void tapSocket(int socket);
+    /// A tap on bore kind `kind`, the player's or the workshop's own: the click, then the choice.
+    void tapBore(int kind);
 
     void onChaseMenu(engine::Node* sender);
     void onChooseMenu(engine::Node* sender);

@@ -150,7 +150,9 @@ void FightSucceedLayer::onEnter() {
     holdPriority(stage(), mCommitButton.get(), kButtonPriority);
     holdPriority(stage(), mReplayButton.get(), kButtonPriority);
     setZOrder(kZOrder);
+    // The fight's half of the level-up hand-shake; the hand-shake then rests until the next level-up.
     engine::post(playerevent::kLevelUp, 1);
+    engine::post(playerevent::kLevelUp, playerevent::kLevelUpIdle);
     AudioManager::sharedAudioManager().playEffect("music/effect/win.mp3");
 }
 

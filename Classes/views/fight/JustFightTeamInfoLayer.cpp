@@ -59,7 +59,7 @@ void JustFightTeamTableViewDelegate::fill(engine::TableViewCell& cell, int row) 
     auto name = Label::create(who.name, "Helvetica", 10);
     name->setAnchor({0, 0.5f});
     const float gap = Label::create("Lv.100", "Helvetica", 10)->contentSize().width;
-    name->setPosition(10 + gap + 15, height / 2);
+    name->setPosition(gap + 15, height / 2);
     name->setColor(who.groupId == Player::sharedPlayer()->getPlayerRole().playerId ? kGreen : kUnfought);
     cell.addChild(name, 0, kNameTag);
     auto marker = fight::picture(kMarker);
@@ -69,36 +69,39 @@ void JustFightTeamTableViewDelegate::fill(engine::TableViewCell& cell, int row) 
     marker->setVisible(false);
     cell.addChild(marker, 0, kMarkerTag);
     cell.setUserValue(mIds[static_cast<size_t>(row)]);
-    recolour(false, 0);
+    // The other rows shown keep what the last change gave them; this one joins them.
+    paint(cell, mIds[static_cast<size_t>(row)], false, 0);
+}
+
+void JustFightTeamTableViewDelegate::paint(engine::TableViewCell& cell, uint32_t id, bool flash, uint32_t current) {
+    using namespace engine;
+    // In line-up order: those before the next fighter have fought.
+    const auto nextAt = std::find(mIds.rbegin(), mIds.rend(), mNext);
+    const auto at = std::find(mIds.rbegin(), mIds.rend(), id);
+    const bool fought = nextAt != mIds.rend() && at < nextAt;
+    for (int tag : {kNameTag, kLevelTag}) {
+        if (auto* label = cell.childByTag<Label>(tag); label && !(tag == kNameTag && label->color() == kGreen))
+            label->setColor(fought ? kGrey : kUnfought);
+    }
+    Node* marker = cell.childByTag(kMarkerTag);
+    if (!marker) return;
+    marker->stopAllActions();
+    marker->setVisible(id == mNext);
+    if (!flash) return;
+    if (id == current && id != mNext) {
+        marker->setVisible(true);
+        marker->runAction(sequence({delay(0.5f), hide()}));
+    } else if (id == mNext) {
+        marker->setVisible(false);
+        marker->runAction(sequence({delay(0.5f), show()}));
+    }
 }
 
 void JustFightTeamTableViewDelegate::recolour(bool flash, uint32_t current) {
-    using namespace engine;
     if (!mList) return;
-    // In line-up order: those before the next fighter have fought.
-    const auto nextAt = std::find(mIds.rbegin(), mIds.rend(), mNext);
     for (int row = 0; row < static_cast<int>(mIds.size()); ++row) {
-        TableViewCell* cell = mList->cellAtIndex(row);
-        if (!cell) continue;
-        const uint32_t id = mIds[static_cast<size_t>(row)];
-        const auto at = std::find(mIds.rbegin(), mIds.rend(), id);
-        const bool fought = nextAt != mIds.rend() && at < nextAt;
-        for (int tag : {kNameTag, kLevelTag}) {
-            if (auto* label = cell->childByTag<Label>(tag); label && !(tag == kNameTag && label->color() == kGreen))
-                label->setColor(fought ? kGrey : kUnfought);
-        }
-        Node* marker = cell->childByTag(kMarkerTag);
-        if (!marker) continue;
-        marker->stopAllActions();
-        marker->setVisible(id == mNext);
-        if (!flash) continue;
-        if (id == current && id != mNext) {
-            marker->setVisible(true);
-            marker->runAction(sequence({delay(0.5f), hide()}));
-        } else if (id == mNext) {
-            marker->setVisible(false);
-            marker->runAction(sequence({delay(0.5f), show()}));
-        }
+        if (engine::TableViewCell* cell = mList->cellAtIndex(row))
+            paint(*cell, mIds[static_cast<size_t>(row)], flash, current);
     }
 }
 

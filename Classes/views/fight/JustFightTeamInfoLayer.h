@@ -31,7 +31,10 @@ public:
 
 private:
     void fill(engine::TableViewCell& cell, int row);
-    void recolour(bool flashFrom, uint32_t current);
+    /// Greys one row if its fighter has fought and marks it if its fighter is next; `flash` blinks the marker of
+    /// the fighter who fought last round and of the one who fights next.
+    void paint(engine::TableViewCell& cell, uint32_t id, bool flash, uint32_t current);
+    void recolour(bool flash, uint32_t current);
 
     engine::Ref<CallbackList> mList;
     engine::Size mSize;

@@ -2,6 +2,7 @@
 
 #include "data/model/Player.h"
 #include "data/tables/Tables.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "services/audio/AudioManager.h"
@@ -84,10 +85,9 @@ void ChapterTableViewDelegate::tableCellTouched(engine::TableView&, engine::Tabl
 void ChapterTableViewDelegate::onEnter() {
     stage().observe(kTableName, &ChapterTableViewDelegate::onPageIndexChanged, this);
     stage().observe(std::string(kTableName) + kClickSuffix, &ChapterTableViewDelegate::onBackClick, this);
+    // Every snap looks at the page when its own animation is over, even while an earlier one is still due.
     stage().observe(std::string(kTableName) + kAdjustAnimDelaySuffix, [this](float seconds) {
-        timers().once("showLayer", seconds, [this] {
-            if (mTable && mTable->getPageIndex() == kGuidePage) showGuide(true);
-        });
+        runAction(engine::sequence({engine::delay(seconds), engine::call([this] { showLayer(); })}));
     });
     stage().observe(std::string(kTableName) + kTouchBeganSuffix, [this] { showGuide(false); });
     engine::post(kClickChapter, int{Player::sharedPlayer()->getChapterIdSelected()});
@@ -100,6 +100,10 @@ void ChapterTableViewDelegate::onPageIndexChanged(int page) {
 
 void ChapterTableViewDelegate::onBackClick(int page) {
     if (mTable && page >= 1) mTable->moveToPage(static_cast<uint16_t>(page), engine::winSize(), 0);
+}
+
+void ChapterTableViewDelegate::showLayer() {
+    if (mTable && mTable->getPageIndex() == kGuidePage) showGuide(true);
 }
 
 void ChapterTableViewDelegate::showGuide(bool shown) {

@@ -47,6 +47,7 @@ protected:
 private:
     void onPageIndexChanged(int page);
     void onBackClick(int page);
+    void showLayer();
     void showGuide(bool shown);
 
     engine::Ref<TableViewExt> mTable;

@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "net/protocol/messages/Role.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/equipment/ItemLayer.h"
 #include "views/role/PlayerRoleInfoLayer.h"
@@ -127,6 +128,11 @@ void registerRole(ScreenRegistry& registry) {
     });
     // Another player's card, by his player id: from the arena's opponents and the town map's players.
     registry.opener("playerRoleInfo", openPlayerCard);
+    // The role screen pushed over the running one, opening on its fighting beauties as soon as it is shown.
+    registry.opener("roleBeauties", [](const OpenArgs&) {
+        RoleLayer::ShouldOut = true;
+        SceneManager::sharedSceneManager().pushScene(RoleScene::kSceneId, true);
+    });
     // The new equipment, which the home screen shows as it arrives.
     registry.opener("roleNewItem", [](const OpenArgs& args) {
         engine::Node* parent = args.parent ? args.parent : engine::director().runningScene();

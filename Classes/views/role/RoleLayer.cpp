@@ -15,7 +15,6 @@
 #include "services/utils/BaseDataUtils.h"
 #include "views/common/GuilderNode.h"
 #include "views/common/SoulNode.h"
-#include "views/components/EnterHelper.h"
 #include "views/components/Pictures.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
@@ -150,11 +149,6 @@ ItemCell* RoleLayer::slot(int position) const {
 }
 
 void RoleLayer::onEnter() {
-    // A screen of another feature that pushes this one hands the way out over by name.
-    if (EnterHelper::getArgForNodeName("RoleLayer") != EnterHelper::kNoValue) {
-        ShouldOut = true;
-        EnterHelper::resetArgName("RoleLayer");
-    }
     stage().observe(&RoleLayer::onBack140, this);
     stage().observe(&RoleLayer::onBack145, this);
     stage().onLeave([] {

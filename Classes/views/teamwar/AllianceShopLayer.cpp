@@ -136,11 +136,7 @@ void AllianceShopLayer::onTimelines(engine::TimelineManager& timelines) {
 }
 
 void AllianceShopLayer::onEnter() {
-    // Taken first, so given back last: the menu is left at a low priority.
-    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
-        if (menu) menu->setTouchPriority(kLeftPriority);
-    });
-    stage().modal(kTouchPriority, {mMenu});
+    stage().modal(kTouchPriority, {mMenu}, kLeftPriority);
     stage().observe(&AllianceShopLayer::onBack260, this);
 }
 

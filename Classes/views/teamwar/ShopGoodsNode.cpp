@@ -2,6 +2,7 @@
 
 #include "data/tables/Tables.h"
 #include "services/text/Format.h"
+#include "views/components/TouchPriority.h"
 #include "views/teamwar/TeamWarRules.h"
 
 void ShopGoodsNode::parts(LayoutParts& parts) {
@@ -19,10 +20,7 @@ void ShopGoodsNode::onLayoutLoaded() {
 
 void ShopGoodsNode::onEnter() {
     if (!mBuyButton) return;
-    mBuyButton->setTouchPriority(kButtonPriority);
-    stage().onLeave([button = engine::Weak<engine::ControlButton>(mBuyButton)] {
-        if (button) button->setTouchPriority(kLeftPriority);
-    });
+    holdPriority(stage(), mBuyButton.get(), kButtonPriority, kLeftPriority);
 }
 
 void ShopGoodsNode::show(uint32_t id, const Json::Value& price, const Json::Value& goods) {

@@ -53,15 +53,7 @@ void TeamWarChooseLayer::onTimelines(engine::TimelineManager& timelines) {
 }
 
 void TeamWarChooseLayer::onEnter() {
-    // Taken first, so given back last: the panel's buttons are left at a low priority.
-    stage().onLeave([one = engine::Weak<engine::ControlButton>(mChoose1Button),
-                     two = engine::Weak<engine::ControlButton>(mChoose2Button),
-                     menu = engine::Weak<engine::Menu>(mMenu)] {
-        if (one) one->setTouchPriority(kLeftPriority);
-        if (two) two->setTouchPriority(kLeftPriority);
-        if (menu) menu->setTouchPriority(kLeftPriority);
-    });
-    stage().modal(kTouchPriority, {mChoose1Button, mChoose2Button, mMenu});
+    stage().modal(kTouchPriority, {mChoose1Button, mChoose2Button, mMenu}, kLeftPriority);
     mOutside.panel = this;
     stage().touches(&mOutside, kTouchPriority - 1, false);
     stage().observe(&TeamWarChooseLayer::onBack720, this);

@@ -3,7 +3,6 @@
 #include "data/model/TeamWarData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Notifications.h"
-#include "services/audio/AudioManager.h"
 #include "views/common/PropNode.h"
 #include "views/teamwar/TeamWarRules.h"
 #include "views/teamwar/TeamWarTeamsInfoLayer.h"
@@ -135,12 +134,8 @@ void TeamWarLayer::onTimelines(engine::TimelineManager& timelines) {
 }
 
 void TeamWarLayer::onEnter() {
-    // Taken first, so given back last: the menu is left at a low priority.
-    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
-        if (menu) menu->setTouchPriority(kLeftPriority);
-    });
     stage().observe(teamwar::kEnterTeamFuben, [this](int dungeonId) { enterFuben(static_cast<uint8_t>(dungeonId)); });
-    stage().modal(kTouchPriority, {mMenu});
+    stage().modal(kTouchPriority, {mMenu}, kLeftPriority);
 }
 
 void TeamWarLayer::enterFuben(uint8_t dungeonId) {
@@ -150,6 +145,5 @@ void TeamWarLayer::enterFuben(uint8_t dungeonId) {
 }
 
 void TeamWarLayer::close(engine::Node*) {
-    AudioManager::sharedAudioManager().buttonEffect();
     removeFromParent();
 }

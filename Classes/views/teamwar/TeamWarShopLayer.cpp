@@ -44,11 +44,7 @@ void TeamWarShopLayer::onTimelines(engine::TimelineManager& timelines) {
 }
 
 void TeamWarShopLayer::onEnter() {
-    // Taken first, so given back last: the menu is left at a low priority.
-    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
-        if (menu) menu->setTouchPriority(kLeftPriority);
-    });
-    stage().modal(kTouchPriority, {mMenu});
+    stage().modal(kTouchPriority, {mMenu}, kLeftPriority);
     stage().observe(&TeamWarShopLayer::onBack260, this);
 }
 

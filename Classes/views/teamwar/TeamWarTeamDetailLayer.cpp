@@ -172,12 +172,6 @@ void TeamWarTeamDetailLayer::initData(uint8_t dungeonId) {
 }
 
 void TeamWarTeamDetailLayer::onEnter() {
-    // Taken first, so given back last: the menu and the fight button are left at a low priority.
-    stage().onLeave(
-        [menu = engine::Weak<engine::Menu>(mMenu), button = engine::Weak<engine::ControlButton>(mFightButton)] {
-            if (menu) menu->setTouchPriority(kLeftPriority);
-            if (button) button->setTouchPriority(kLeftPriority);
-        });
     stage().observe(&TeamWarTeamDetailLayer::onBack502, this);
     stage().observe(&TeamWarTeamDetailLayer::onBack730, this);
     stage().observe(SCmd732::kNotification, [this] {
@@ -194,7 +188,7 @@ void TeamWarTeamDetailLayer::onEnter() {
         back();
     });
     stage().observe(SCmd743::kNotification, [this] { back(); });
-    stage().modal(kTouchPriority, {mMenu, mFightButton});
+    stage().modal(kTouchPriority, {mMenu, mFightButton}, kLeftPriority);
 }
 
 void TeamWarTeamDetailLayer::onEnterFinished() {

@@ -3,7 +3,6 @@
 #include "data/model/TeamWarData.h"
 #include "engine/base/Log.h"
 #include "net/protocol/requests/War.h"
-#include "services/audio/AudioManager.h"
 #include "services/text/Catalogue.h"
 #include "services/text/Format.h"
 #include "views/teamwar/TeamWarLayer.h"
@@ -131,18 +130,12 @@ void TeamWarTeamsInfoLayer::initData(uint8_t dungeonId) {
 }
 
 void TeamWarTeamsInfoLayer::onEnter() {
-    // Taken first, so given back last: the menu and the button are left at a low priority.
-    stage().onLeave(
-        [menu = engine::Weak<engine::Menu>(mMenu), button = engine::Weak<engine::ControlButton>(mCreateTeamButton)] {
-            if (menu) menu->setTouchPriority(kLeftPriority);
-            if (button) button->setTouchPriority(kLeftPriority);
-        });
     auto open = [this] { timers().once("openOwnTeam", 0, [this] { openOwnTeam(); }); };
     stage().observe(SCmd742::kNotification, open);
     stage().observe(SCmd731::kNotification, open);
     stage().observe(SCmd733::kNotification, [this] { showHint(); });
     stage().observe(SCmd734::kNotification, [this] { showHint(); });
-    stage().modal(kTouchPriority, {mMenu, mCreateTeamButton});
+    stage().modal(kTouchPriority, {mMenu, mCreateTeamButton}, kLeftPriority);
 }
 
 void TeamWarTeamsInfoLayer::showHint() {
@@ -164,6 +157,5 @@ void TeamWarTeamsInfoLayer::openOwnTeam() {
 }
 
 void TeamWarTeamsInfoLayer::close(engine::Node*) {
-    AudioManager::sharedAudioManager().buttonEffect();
     removeFromParent();
 }

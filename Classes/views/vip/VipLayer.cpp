@@ -18,6 +18,7 @@
 #include "views/common/RubyNode.h"
 #include "views/common/TableViewExt.h"
 #include "views/common/TopDownTable.h"
+#include "views/components/TouchPriority.h"
 #include "views/recharge/RechargeLayer.h"
 
 namespace {
@@ -239,18 +240,13 @@ void VipLayer::onLayoutLoaded() {
 
 void VipLayer::onEnter() {
     stage().touches(&mFlipper, kTouchPriority, true);
-    std::vector<engine::Weak<engine::TouchNode>> controls{mList ? mList->getTableView() : nullptr, mCloseButton.get(),
-                                                          mPayButton.get()};
-    for (const auto& card : mCards) controls.emplace_back(card.get());
-    for (const auto& control : controls)
-        if (control) control->setTouchPriority(kTouchPriority);
+    std::vector<engine::TouchNode*> controls{mList ? mList->getTableView() : nullptr, mCloseButton.get(),
+                                             mPayButton.get()};
+    for (const auto& card : mCards) controls.push_back(card.get());
+    for (engine::TouchNode* control : controls) holdPriority(stage(), control, kTouchPriority, kLeftPriority);
     // The list lets its taps through to the screen, for which a tap on the detail turns it back; a scroll takes its
     // touch over.
     if (mList && mList->getTableView()) mList->getTableView()->setSwallowsTouches(false);
-    stage().onLeave([controls] {
-        for (const auto& control : controls)
-            if (control) control->setTouchPriority(kLeftPriority);
-    });
 }
 
 bool VipLayer::showsDetail() const {

@@ -138,9 +138,8 @@ void CatchHelperLayer::initData(const std::vector<playerBeautyInfo>& list) {
 void CatchHelperLayer::onEnter() {
     stage().onLeave([this] {
         if (mCatchBeatyNode) mCatchBeatyNode->changeTouchPriority(kLeftPriority);
-        if (mMenu) mMenu->setTouchPriority(kLeftPriority);
     });
-    stage().modal(kTouchPriority, {mMenu});
+    stage().modal(kTouchPriority, {mMenu}, kLeftPriority);
     if (mCatchBeatyNode) mCatchBeatyNode->changeTouchPriority(kTouchPriority);
 }
 

@@ -45,14 +45,8 @@ void WorkReleaseBeatyLayer::parts(LayoutParts& parts) {
 }
 
 void WorkReleaseBeatyLayer::onEnter() {
-    // Taken first, so given back last: the buttons are left at a low priority.
-    stage().onLeave([this] {
-        if (mCloseButton) mCloseButton->setTouchPriority(kLeftPriority);
-        if (mReleaseButton) mReleaseButton->setTouchPriority(kLeftPriority);
-        if (mLookButton) mLookButton->setTouchPriority(kLeftPriority);
-    });
     // "look" is held at the panel's own priority too: below the panel's sheet it could never be pressed.
-    stage().modal(kTouchPriority, {mCloseButton, mReleaseButton, mLookButton});
+    stage().modal(kTouchPriority, {mCloseButton, mReleaseButton, mLookButton}, kLeftPriority);
 }
 
 void WorkReleaseBeatyLayer::onEnterFinished() {

@@ -137,13 +137,12 @@ WorkPropNode* WorkPropLayer::row(int tag) const {
 }
 
 void WorkPropLayer::onEnter() {
-    // Taken first, so given back last: the panel's buttons are left at a low priority.
+    // Off the stage the rows are left at a low priority, as the close menu is.
     stage().onLeave([this] {
-        if (mCloseMenu) mCloseMenu->setTouchPriority(kLeftPriority);
         for (const auto& child : children())
             if (auto* each = dynamic_cast<WorkPropNode*>(child.get())) each->setTouchPriority(kLeftPriority);
     });
-    stage().modal(kTouchPriority, {mCloseMenu});
+    stage().modal(kTouchPriority, {mCloseMenu}, kLeftPriority);
 }
 
 void WorkPropLayer::onEnterFinished() {

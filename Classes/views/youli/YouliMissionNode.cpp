@@ -13,7 +13,6 @@
 #include "services/script/FormulaUtils.h"
 #include "services/text/Catalogue.h"
 #include "views/common/Rewards.h"
-#include "views/components/EnterHelper.h"
 #include "views/components/Pictures.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
@@ -120,9 +119,8 @@ void YouliMissionNode::gooo(engine::Node*) {
             engine::post("MENU_ID_MISSION_DAY");
             break;
         case kRole:
-            // The role screen reads the hand-over value and goes straight on to the beauties it was sent to.
-            EnterHelper::setArgForNodeName("RoleLayer", 1);
-            push(scene_id::kRole);
+            // The role screen, opening straight on the beauties it was sent to.
+            screens().open("roleBeauties");
             break;
         case kMoneyTree:
             push(scene_id::kYaoQianShu);

@@ -185,6 +185,7 @@ void Audio::preloadEffect(std::string_view name) {
 }
 
 int Audio::playEffect(std::string_view name, bool loop) {
+    if (mNoting) mNoted.emplace_back(name);
     Mix_Chunk* chunk = effect(name);
     if (!chunk) return -1;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -220,6 +221,11 @@ void Audio::unloadEffect(std::string_view name) {
     }
     Mix_FreeChunk(found->second);
     mEffects.erase(found);
+}
+
+void Audio::noteEffects(bool on) {
+    mNoting = on;
+    mNoted.clear();
 }
 
 void Audio::setMusicVolume(float volume) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 struct _Mix_Music;
 struct Mix_Chunk;
@@ -42,6 +43,13 @@ public:
     /// Stops the effect where it plays and forgets it.
     void unloadEffect(std::string_view name);
 
+    /// From now on, notes the name of every effect asked for, in order, whether or not it plays, so that a test can
+    /// hear what a tap played. Off, as in a player's game, nothing is noted.
+    void noteEffects(bool on);
+    /// The effects asked for since noting began or since the last `clearNotedEffects`.
+    const std::vector<std::string>& notedEffects() const { return mNoted; }
+    void clearNotedEffects() { mNoted.clear(); }
+
     /// From 0 to 1; other values are clamped.
     float musicVolume() const { return mMusicVolume; }
     void setMusicVolume(float volume);
@@ -61,6 +69,8 @@ private:
     float mEffectsVolume = 1;
     std::map<std::string, Mix_Chunk*, std::less<>> mEffects;
     std::set<std::string, std::less<>> mFailed;
+    bool mNoting = false;
+    std::vector<std::string> mNoted;
 };
 
 /// The game's audio, created on first use.

@@ -315,6 +315,55 @@ TEST_F(AllianceMissionTest, HistoryEscapesNamesAndStaysOnItsTab) {
     EXPECT_FALSE(driver.shows("张翼德")) << "a late reply does not land on another tab";
 }
 
+TEST_F(AllianceMissionTest, TheHallAndTheDetailLeaveTheirControlsAtTheirRestingPriorities) {
+    struct Case {
+        const char* node;
+        engine::Ref<engine::TouchNode> touch;
+        int entered;
+        int left;
+    };
+    missions({{9, 90011, "关云长", 9940, 1, 600, 0, "", {{1001, 0, 1110, 3}}}});
+    BaseScene& scene = driver.newScene();
+    auto hall = AllianceMissionLayer::createSelf(&scene, true);
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("悬赏任务"));
+    driver.step();
+    auto control = [&](int slot) {
+        return engine::Ref<engine::TouchNode>(
+            driver.findMember("mPublishNode")->childByTag(slot)->childByTag<engine::TouchNode>(0));
+    };
+    engine::Ref<engine::TouchNode> table;
+    for (const auto& child : driver.findMember("mContextNode")->childByTag(2)->children()) {
+        if (auto* list = dynamic_cast<CallbackList*>(child.get())) table = list;
+    }
+    ASSERT_NE(table, nullptr);
+    const Case hallCases[] = {
+        {"mMenu", dynamic_cast<engine::TouchNode*>(driver.findText("悬赏任务")->parent()->parent()), -200, 10},
+        {"mPublishMenu", dynamic_cast<engine::TouchNode*>(driver.findMember("mPublishMenu")), -200, 10},
+        {"slot 1", control(1), -201, -201},
+        {"slot 2", control(2), -201, 1},
+        {"the list", table, -201, 1},
+    };
+    for (const Case& c : hallCases) {
+        ASSERT_NE(c.touch, nullptr) << c.node;
+        EXPECT_EQ(c.touch->touchPriority(), c.entered) << c.node;
+    }
+    hall->removeFromParent();
+    for (const Case& c : hallCases) EXPECT_EQ(c.touch->touchPriority(), c.left) << c.node;
+
+    AllianceMissionTipLayer::openFor(9);
+    driver.wait(0.3f);
+    ASSERT_NE(tip(), nullptr);
+    engine::Ref<engine::TouchNode> menu =
+        dynamic_cast<engine::TouchNode*>(driver.findMember("mCloseMenuItem")->parent());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), -310);
+    driver.tapMember("mCloseMenuItem");
+    driver.step();
+    EXPECT_EQ(tip(), nullptr);
+    EXPECT_EQ(menu->touchPriority(), 10);
+}
+
 TEST(BountyRules, PictureKindAndTimeLeft) {
     for (const auto& [id, punishing] : std::vector<std::pair<uint32_t, bool>>{
              {9939, false}, {9940, true}, {9943, true}, {9944, false}, {0, false}, {9950, false}})

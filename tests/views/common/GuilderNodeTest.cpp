@@ -98,7 +98,7 @@ protected:
 };
 
 TEST_F(GuideOnSceneTest, AScenesStepGetsOneTipAndAStepWithoutARowNone) {
-    base->setSceneID(61);
+    base->setTag(61);  // as the scene manager tags the scene it runs
     EXPECT_EQ(GuilderNode::showOnScene(*base, 31), nullptr) << "another scene's step";
     GuilderNode* guide = GuilderNode::showOnScene(*base, 64);
     ASSERT_NE(guide, nullptr) << "step 64 shows on scenes 60 and 61";
@@ -110,7 +110,7 @@ TEST_F(GuideOnSceneTest, AScenesStepGetsOneTipAndAStepWithoutARowNone) {
     guide->setpos("5");
     run(kFrame);
     EXPECT_EQ(base->getGuilderNode(), nullptr) << "the scene's slot does not dangle once the tip is gone";
-    base->setSceneID(60);
+    base->setTag(60);
     base->addChild(engine::make<engine::Node>());
     EXPECT_EQ(GuilderNode::showOnScene(*base, 60), nullptr) << "step 60 has no row";
     EXPECT_EQ(base->childByTag(GuilderNode::kSceneTag), nullptr);
@@ -121,7 +121,7 @@ TEST_F(GuideOnSceneTest, ASceneThatFinishesEnteringShowsThePlayersStepOnce) {
     for (const int id : {61, 31}) {
         auto scene = engine::make<BaseScene>();
         scene->init();
-        scene->setSceneID(id);
+        scene->setTag(id);
         engine::director().replaceScene(scene);
         run(kFrame);
         EXPECT_EQ(scene->getGuilderNode() != nullptr, id == 61) << id;

@@ -17,6 +17,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
+#include "views/components/HelpLayer.h"
 #include "views/components/Pictures.h"
 #include "views/components/Screen.h"
 #include "views/components/ScreenRegistry.h"
@@ -171,6 +172,314 @@ TEST(ScreensTest, ALayoutThatLacksAMemberIsRefusedBeforeItsClassReadsIt) {
         EXPECT_EQ(engine::layouts().build(file.string()), nullptr);
         EXPECT_TRUE(test::complained("Broken.ccbi: refused, as a node of it lacks member mMenu"));
     }
+}
+
+TEST(ScreensTest, AMemberOfAnotherTypeIsLeftEmptyAndTheLineNamesTheClassSourceAndBinding) {
+    struct Case {
+        const char* body;
+        const char* member;
+        bool refused;
+        const char* source;  // the file whose line says the member
+    };
+    const Case cases[] = {
+        // The class reads its menu, so a layout that gives it no menu is refused.
+        {R"(<Node member="mMenu"/>)", "mMenu", true, "Classes/views/components/HelpLayer"},
+        // Every layout class knows its timelines by this name, and a node is never they: the layout is still built.
+        {R"(<Menu member="mMenu"/><Node member="mAnimationManager"/>)", "mAnimationManager", false,
+         "Classes/views/components/Screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        test::Driver driver;
+        engine::layouts().forgetFiles();
+        const auto file = test::writeFile("layouts/Mistyped.ccbi", std::string("<layout><GameExitTipLayer>") + c.body +
+                                                                       "</GameExitTipLayer></layout>");
+        EXPECT_EQ(engine::layouts().build(file.string()) == nullptr, c.refused);
+        if (c.refused) {
+            EXPECT_TRUE(test::complained("Mistyped.ccbi: refused, as a node of it lacks member mMenu"));
+        }
+        EXPECT_TRUE(test::complained(std::string("the member ") + c.member +
+                                     " of GameExitTipLayer is not of that "
+                                     "node's type"));
+        const std::vector<std::string> rest = test::takeComplaints();
+        ASSERT_EQ(rest.size(), 1u) << ::testing::PrintToString(rest);
+        const std::string prefix = std::string(c.source) + " function:bindMember line:";
+        ASSERT_TRUE(rest[0].starts_with(prefix)) << rest[0];
+        const std::string line = rest[0].substr(prefix.size());
+        EXPECT_FALSE(line.empty());
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; })) << rest[0];
+    }
+}
+
+TEST(ScreensTest, AMemberBoundAgainIsTheLastNodeItWasBoundTo) {
+    test::Driver driver;
+    engine::layouts().forgetFiles();
+    const auto file = test::writeFile(
+        "layouts/Twice.ccbi",
+        R"(<layout><GameExitTipLayer><Menu member="mMenu" tag="1"/><Menu member="mMenu" tag="2"/></GameExitTipLayer></layout>)");
+    engine::Ref<engine::Node> root = engine::layouts().build(file.string());
+    auto* prompt = dynamic_cast<GameExitTipLayer*>(root.get());
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_NE(prompt->boundMember("mMenu"), nullptr);
+    EXPECT_EQ(prompt->boundMember("mMenu"), root->childByTag(2));
+}
+
+/// Every class name that a layout may give a node, in the order the game registers them.
+constexpr const char* kLayoutNames[] = {
+    "DynamicLabelTTF",
+    "GraySprite",
+    "PropItemInfoNode",
+    "MenuIconNode",
+    "CircleMenuNode",
+    "SoulNode",
+    "BubbleNode",
+    "HelpLayer",
+    "TechLayer",
+    "TechTableViewCell",
+    "PropertyNode",
+    "MenuNode",
+    "MessageBoxLayer",
+    "WeaponNode",
+    "TipsNode",
+    "GuilderNode",
+    "GoalLayer",
+    "GoalNode",
+    "NpcNode",
+    "LoadingLayer",
+    "SkillLayer",
+    "SkillPropertyNode",
+    "SkillBoxLayer",
+    "SecretLayer",
+    "SecretTableViewCell",
+    "DetailLayer",
+    "ProtectLayer",
+    "ProtectCell",
+    "BiaoCell",
+    "BiaoLayer",
+    "YaBiaoLayer",
+    "JieBiaoLayer",
+    "PaoshangLayer",
+    "RubyNode",
+    "PropNode",
+    "GuessRubyLayer",
+    "WildLayer",
+    "ChapterTableViewCell",
+    "MapLayer",
+    "SectionNode",
+    "SectionItemNode",
+    "MissionTraceLayer",
+    "MissionDayLayer",
+    "MissionDayItemNode",
+    "MissionInCubNode",
+    "MissionsCubLayer",
+    "MapInfoLayer",
+    "MainLayer",
+    "GoalWinLayer",
+    "OnlinePrizeLayer",
+    "AssistantLayer",
+    "AssistantCell",
+    "AssistantTopCell",
+    "OfflinePrizeLayer",
+    "LauncherLayer",
+    "UpgradeStarLayer",
+    "StrengthenLayer",
+    "ItemLayer",
+    "EnchaseLayer",
+    "ComposeDiamondLayer",
+    "BeautyLayer",
+    "BeautyTableViewCell",
+    "BeautyMood",
+    "BeautyChangeLayer",
+    "BeatyDanceInfoNode",
+    "BeatyDanceLayer",
+    "BeatyDanceFunLayer",
+    "BeatyCatchNode",
+    "BeatyCatchLayer",
+    "ArenaLayer",
+    "ArenaRankNode",
+    "ArenaRankListLayer",
+    "ArenaPlayerNode",
+    "ArenaHistoryNode",
+    "ArenaHistoryLayer",
+    "GuanZhiNode",
+    "GuanZhiUpNode",
+    "GuanZhiLayer",
+    "ActivityLayer",
+    "ActivityTableViewCell",
+    "ActivityLoginCell",
+    "ActivityLoginTopCell",
+    "LoginPrizeLayer",
+    "FundLayer",
+    "StoneToGold",
+    "FlashSaleLayer",
+    "FlashSaleCell",
+    "FlashSaleTopCell",
+    "ActivityCanbaiFriendLayer",
+    "ActivityCanbaiFriendCell",
+    "ActivityExchange",
+    "ActivityBaguaLayer",
+    "ActivityCanbaiLayer",
+    "ActivityCanbaiCell",
+    "ActivityCanbaiTopCell",
+    "ActivityMutiplePrizeLayer",
+    "RoleLayer",
+    "RoleNewItemLayer",
+    "RoleInformationLayer",
+    "ItemCell",
+    "PlayerRoleInfoLayer",
+    "JustFightSprite",
+    "JustFightLayer",
+    "FightLayer",
+    "FightNode",
+    "JustFightTeamInfoLayer",
+    "JustSprite",
+    "JustNode",
+    "FightResultLayer",
+    "FightSucceedLayer",
+    "FightFailedLayer",
+    "JustBeautyNode",
+    "BeatySkillLayer",
+    "EffectSprite",
+    "LayoutBaseSprite",
+    "Role",
+    "SevenDaysPrizeLayer",
+    "FightBatNormalLayer",
+    "FightBatPrizeNode",
+    "LoginLayer",
+    "ServerInfoNode",
+    "PassportChooseLayer",
+    "PassportLoginLayer",
+    "PassportRegLayer",
+    "CreateRoleLayer",
+    "SelectArmsLayer",
+    "IntroLayer",
+    "IntroStoryNode",
+    "BeginLayer",
+    "NewFunctionNode",
+    "EliteLayer",
+    "EliteTableViewCell",
+    "EliteNode",
+    "EliteBossLayer",
+    "DrawPrizeLayer",
+    "PackageLayer",
+    "PackageTableViewCell",
+    "BufferNode",
+    "VipLayer",
+    "GoldBuyLayer",
+    "NotEnoughMessageBoxLayer",
+    "PropExchangeLayer",
+    "RechargeLayer",
+    "RechargeTableViewCell",
+    "RobMaterialCell",
+    "RobMaterialLayer",
+    "SocialShareLayer",
+    "MessageQuickListNode",
+    "YouLiLayer",
+    "YouliMissionNode",
+    "WorkLayer",
+    "WorkPlayerBeatyInfoNode",
+    "WorkPropLayer",
+    "WorkPropNode",
+    "CatchHelperLayer",
+    "CatchBeatyNode",
+    "WorkMySelfBeatyInfoNode",
+    "WorkReleaseBeatyLayer",
+    "WorkBaoHuOrNotLayer",
+    "BeautySaveLayer",
+    "BeautySaveCell",
+    "StoryLayer",
+    "StoryStepNode",
+    "StoreLayer",
+    "BottomTableViewCell",
+    "AllianceLayer",
+    "AllianceTiledLayer",
+    "AllianceApplyLayer",
+    "AllianceMemberList",
+    "AllianceApplyCell",
+    "AllianceMemberListCell",
+    "AllianceHomeLayer",
+    "AllianceCryOutLayer",
+    "AllianceCentreLayer",
+    "AllianceCentreCell",
+    "AllianceBuilderTopNode",
+    "AllianceMissionLayer",
+    "AllianceMissionNode",
+    "AllianceMissionTipLayer",
+    "AllianceEatBuilderLayer",
+    "AllianceInfoLayer",
+    "AllianceShopLayer",
+    "AllianceShopGoodsCell",
+    "AllianceShopGoodsNode",
+    "AllianceWarBuilderInfoLayer",
+    "AllianceWarBuilderInfoNode",
+    "AllianceWarHistoryLayer",
+    "AllianceWarHoldLayer",
+    "AllianceWarLayer",
+    "AllianceWarMsgsTipLayer",
+    "AllianceWarMenuLayer",
+    "AllianceWarPrizeBuilderLayer",
+    "AllianceWarInfoLayer",
+    "AllianceWarFightInfoLayer",
+    "AllianceWarFightInfoNode",
+    "AllianceWarScoreRankLayer",
+    "AllianceWarScoreRankNode",
+    "AllianceWarDoorInfoNode",
+    "AllianceWarCampsLayer",
+    "AllianceWarCampNode",
+    "AllianceWarHelperLayer",
+    "LevelUpEffectLayer",
+    "ChatLayer",
+    "MoveLayer",
+    "WorldLayer",
+    "NewMapOpenLayer",
+    "NpcTipsNode",
+    "SettingLayer",
+    "PaodingLayer",
+    "RechargeFirstPrize",
+    "PropSelectNode",
+    "PropSelectItemNode",
+    "YaoQianShuLayer",
+    "DotNumSprite",
+    "BiaoWayLayer",
+    "FriendListLayer",
+    "FriendNode",
+    "EnemyNode",
+    "ControlStepperLayer",
+    "RobMaterialListLayer",
+    "RobMaterialListCell",
+    "PlayerListLayer",
+    "CountrySelectLayer",
+    "CountryBuildLayer",
+    "CountryBuildOtherLayer",
+    "CountryDonateRankLayer",
+    "CountryMenuLayer",
+    "CountryKingLayer",
+    "PracticeLayer",
+    "AnnouncementLayer",
+    "MailListLayer",
+    "MailListCell",
+    "MailContentLayer",
+    "PropInfoNode",
+    "MakeSureFirstRechargeLayer",
+    "TeamWarChooseLayer",
+    "TeamWarLayer",
+    "TeamWarMonsterInfoNode",
+    "TeamWarTeamDetailLayer",
+    "TeamWarTeamerInfoNode",
+    "TeamWarTeamInfoNode",
+    "TeamWarTeamsInfoLayer",
+    "TeamWarShopLayer",
+    "TeamWarShopGoodsNode",
+};
+
+TEST(ScreensTest, EveryClassNameALayoutMayGiveIsKnown) {
+    test::Driver driver;
+    EXPECT_EQ(std::size(kLayoutNames), 244u);
+    for (const char* name : kLayoutNames) EXPECT_TRUE(engine::layouts().hasClass(name)) << name;
+    // The one class whose layout bears another name.
+    const LayoutClass* monster = screens().findLayout("TeamWarMonsterInfoNode");
+    ASSERT_NE(monster, nullptr);
+    EXPECT_TRUE(monster->file.ends_with("TeamWarMosterInfoNode.ccbi")) << monster->file;
 }
 
 TEST(ScreensTest, NamesWithNothingBehindThemBuildAnEmptyNodeAndAreNotScreens) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -19,6 +20,7 @@
 #include "tests/views/components/Catcher.h"
 #include "views/common/RichLabel.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Stage.h"
 #include "views/components/TouchPriority.h"
@@ -95,6 +97,37 @@ TEST_F(StageTest, APopupTakesTouchesAndRepliesOnlyWhileOnStage) {
     EXPECT_EQ(popup->heard, (std::vector<int>{7, 9})) << "coming back takes everything again";
 }
 
+/// A popup whose menus rest at a priority of their own once it has left, whatever they had before it came.
+class RestingPopup : public Staged<engine::Layer> {
+public:
+    test::Catcher* menu = addChild(engine::make<test::Catcher>().get());
+    test::Catcher* control = addChild(engine::make<test::Catcher>().get());
+
+protected:
+    void onEnter() override {
+        stage().modal(-200, {menu}, 10);
+        holdPriority(stage(), control, -201, 1);
+    }
+};
+
+TEST_F(StageTest, AModalScreensMenusRestAtTheirOwnPriorityWhenItLeaves) {
+    auto popup = engine::make<RestingPopup>();
+    popup->menu->setTouchPriority(5);
+    popup->control->setTouchPriority(5);
+    for (int round = 0; round < 2; ++round) {
+        scene->addChild(popup);
+        engine::director().step(0.05f);
+        EXPECT_EQ(popup->menu->touchPriority(), -200) << round;
+        EXPECT_EQ(popup->control->touchPriority(), -201) << round;
+        popup->removeFromParent();
+        EXPECT_EQ(popup->menu->touchPriority(), 10) << round;
+        EXPECT_EQ(popup->control->touchPriority(), 1) << round;
+        EXPECT_EQ(StageScope::modalScreens(), 0) << round;
+    }
+    tap();
+    EXPECT_EQ(below->caught, 1) << "nothing is blocked once the popup has gone";
+}
+
 /// A panel whose controls come before it: each has a priority of its own while the panel stands.
 class Panel : public Staged<engine::Layer> {
 public:
@@ -151,6 +184,26 @@ TEST(GuideTest, TheGuideBelongsToItsSceneAndToTheSharedSteps) {
 }
 
 class TestScene : public BaseScene {};
+
+TEST(GuideTest, TheGuideFollowsTheSceneIdThatTheSceneRunsUnder) {
+    // The work scene is one class for its three tabs: opened as scene 31 it is the first tab, and step 31 is its.
+    struct Case {
+        int opened;
+        uint16_t step;
+        bool shows;
+    };
+    const Case cases[] = {{31, 31, true}, {32, 31, false}, {33, 33, true}, {33, 31, false}};
+    for (const auto& c : cases) {
+        test::Driver driver;
+        Player::sharedPlayer()->setFuncId(c.step);
+        ASSERT_TRUE(SceneManager::sharedSceneManager().runScene(c.opened, false)) << c.opened;
+        driver.step();
+        auto* scene = dynamic_cast<BaseScene*>(engine::director().runningScene());
+        ASSERT_NE(scene, nullptr) << c.opened;
+        EXPECT_EQ(scene->getGuilderNode() != nullptr, c.shows) << "step " << c.step << " on scene " << c.opened;
+        Player::sharedPlayer()->setFuncId(0);
+    }
+}
 
 TEST(RegistryTest, AScenesIdIsTheOneItsSetUpGivesIt) {
     ScreenRegistry registry;
@@ -276,6 +329,26 @@ TEST_F(SceneTest, EveryTouchIsToldBeforeAModalBoxTakesIt) {
     engine::touchDispatcher().ended(1, {50, 50});
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(box->caught, 1) << "the box still gets the touch";
+}
+
+TEST_F(SceneTest, ATapLeavesAMarkWhereItEndedUntilItsAnimationHasPlayed) {
+    const auto marks = [&] {
+        std::vector<engine::Sprite*> found;
+        for (const auto& child : scene->children()) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()); sprite && child->zOrder() == 1000) {
+                found.push_back(sprite);
+            }
+        }
+        return found;
+    };
+    engine::touchDispatcher().began(1, {40, 60});
+    EXPECT_TRUE(marks().empty()) << "the mark comes with the end of the touch";
+    engine::touchDispatcher().ended(1, {70, 90});
+    ASSERT_EQ(marks().size(), 1u);
+    EXPECT_EQ(marks()[0]->position(), engine::Vec2(70, 90));
+    EXPECT_FLOAT_EQ(marks()[0]->scaleX(), 2.2f);
+    wait(2);
+    EXPECT_TRUE(marks().empty()) << "gone once its animation has played";
 }
 
 /// Decodes server message 1 as the socket thread does, then delivers what it queued on the main thread.

@@ -11,6 +11,7 @@
 #include "tests/support/Support.h"
 #include "tests/views/components/Catcher.h"
 #include "views/components/BaseScene.h"
+#include "views/components/EnterHelper.h"
 #include "views/components/HelpLayer.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/ModalLayers.h"
@@ -27,6 +28,23 @@ struct WidgetsTest : testing::Test {
     test::Driver driver;
     BaseScene* scene;
 };
+
+TEST(HandOverValues, OneIntegerPerNameKeptUntilItIsRemoved) {
+    EnterHelper::resetEnterArgsMap();
+    EXPECT_EQ(EnterHelper::getArgForNodeName("EliteLayer"), 2147483647) << "a name never stored";
+    EXPECT_TRUE(EnterHelper::setArgForNodeName("EliteLayer", -5));
+    EXPECT_TRUE(EnterHelper::setArgForNodeName("WorkScene", 3));
+    EXPECT_EQ(EnterHelper::getArgForNodeName("EliteLayer"), -5);
+    EXPECT_EQ(EnterHelper::getArgForNodeName("EliteLayer"), -5) << "reading leaves it stored";
+    EnterHelper::setArgForNodeName("EliteLayer", 10);
+    EXPECT_EQ(EnterHelper::getArgForNodeName("EliteLayer"), 10) << "a later value replaces it";
+    EnterHelper::resetArgName("EliteLayer");
+    EnterHelper::resetArgName("AllianceTiledLayer");  // absent: nothing to remove
+    EXPECT_EQ(EnterHelper::getArgForNodeName("EliteLayer"), EnterHelper::kNoValue);
+    EXPECT_EQ(EnterHelper::getArgForNodeName("WorkScene"), 3);
+    EnterHelper::resetEnterArgsMap();
+    EXPECT_EQ(EnterHelper::getArgForNodeName("WorkScene"), EnterHelper::kNoValue);
+}
 
 TEST_F(WidgetsTest, TheHelpShowsWhileItsButtonIsHeld) {
     auto help = HelpLayer::createSelf(scene, true);

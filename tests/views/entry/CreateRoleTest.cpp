@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
 #include "engine/input/Touch.h"
 #include "engine/settings/Settings.h"
 #include "net/ClientSocket.h"
 #include "net/protocol/Registry.h"
+#include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "platform/Device.h"
@@ -138,6 +140,31 @@ TEST_F(CreateRoleTest, ANewAccountTypesAChineseNameCreatesTheRoleAndChoosesAWeap
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{101});
 }
 
+TEST_F(CreateRoleTest, ARoleWithoutAWeaponGoesStraightToTheWeaponsWithItsOwnFigure) {
+    loadConfiguration();
+    SCmd110 role;
+    role.roleName = "杜子美";
+    role.roleState = 102;  // 100 plus the figure: the female one
+    Player::sharedPlayer();
+    engine::post("-110", role);
+    driver.step();
+    CreateRoleLayer* layer = openFromLogin("needArms");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(find<LoginLayer>(*scene), nullptr);
+    EXPECT_EQ(find<BeginLayer>(*scene), nullptr) << "no opening for a role that exists";
+    EXPECT_EQ(layer->getNpcId(), CreateRoleLayer::kFemale);
+    EXPECT_FALSE(layer->nameBox()->isVisible());
+    SelectArmsLayer* arms = find<SelectArmsLayer>(*layer);
+    ASSERT_NE(arms, nullptr);
+    EXPECT_EQ(arms->zOrder(), CreateRoleLayer::kArmsZOrder);
+    EXPECT_EQ(arms->tag(), IntroStoryNode::kArmsLayerTag);
+    IntroStoryNode* story = find<IntroStoryNode>(*scene);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->parent(), layer) << "the introduction is told beside the weapons, not inside them";
+    EXPECT_EQ(story->zOrder(), SelectArmsLayer::kStoryZOrder);
+    EXPECT_TRUE(driver.shows("杜子美"));
+}
+
 TEST_F(CreateRoleTest, SwitchingGenderKeepsATypedNameAndOtherwiseShowsTheRememberedOne) {
     CreateRoleLayer* role = openFromLogin("needActive");
     ASSERT_NE(role, nullptr);
@@ -162,15 +189,16 @@ TEST_F(CreateRoleTest, AGuestCreatesWithTheDeviceIdAsAccount) {
     CreateRoleLayer* role = openFromLogin("needActive");
     ASSERT_NE(role, nullptr);
     role->setAccoutType(0);
+    // The request asks the device itself, whatever id the login screen handed over.
+    role->setDeviceUUID("handed-over-id");
     role->nameBox()->setText("游客");
     driver.clearSent();
     role->enter(nullptr);
     CCmd102 create;
     create.npcGender = 1;
     create.roleName = "游客";
-    create.playerAccount = role->getDeviceUUID();
+    create.playerAccount = Device::getInstance()->getUUID();
     EXPECT_FALSE(create.playerAccount.empty());
-    EXPECT_EQ(create.playerAccount, Device::getInstance()->getUUID()) << "one device, one id, the whole run";
     create.playerAccountType = 0;
     ASSERT_EQ(driver.sentNumbers(), std::vector<int>{102});
     EXPECT_EQ(driver.sent()[0].body, create.pack());
@@ -261,6 +289,38 @@ TEST_F(CarouselTest, ADragCarriesTheItemsPartOfTheWayBothWays) {
     EXPECT_EQ(arms->itemAt(1), 1) << "the left item came to the front";
 }
 
+TEST_F(CarouselTest, ATapOnEitherSideTurnsTheStandEvenWhileATurnIsRunning) {
+    auto middle = [this](int area) {
+        engine::Node* node = arms->childByTag(area);
+        return node->convertToWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2});
+    };
+    const engine::Vec2 rightSide = middle(SelectArmsLayer::kTurnRightArea);
+    const engine::Vec2 leftSide = middle(SelectArmsLayer::kTurnLeftArea);
+    auto tap = [](engine::Vec2 at) {
+        engine::touchDispatcher().began(1, at);
+        engine::touchDispatcher().moved(1, {at.x - 100, at.y});  // not claimed: the drag never reaches the stand
+        engine::touchDispatcher().ended(1, {at.x - 100, at.y});
+    };
+    const int front = arms->itemAt(1), left = arms->itemAt(2), right = arms->itemAt(3);
+    tap(rightSide);
+    EXPECT_EQ((std::vector<int>{arms->itemAt(1), arms->itemAt(2), arms->itemAt(3)}),
+              (std::vector<int>{right, front, left}));
+    EXPECT_TRUE(arms->isMoving());
+    driver.wait(0.05f);
+    tap(rightSide);  // a second tap before the first turn has ended turns once more
+    EXPECT_EQ(arms->itemAt(1), left);
+    driver.wait(0.3f);
+    tap(leftSide);
+    EXPECT_EQ((std::vector<int>{arms->itemAt(1), arms->itemAt(2), arms->itemAt(3)}),
+              (std::vector<int>{right, front, left}));
+    driver.wait(0.3f);
+    EXPECT_FALSE(arms->isMoving());
+    EXPECT_NEAR(at(1).position().x, marker(11).x, 0.01);
+    EXPECT_NEAR(at(2).position().x, marker(12).x, 0.01);
+    EXPECT_NEAR(at(3).position().x, marker(13).x, 0.01);
+    EXPECT_NEAR(at(1).scaleX(), 1, 1e-4);
+}
+
 TEST_F(CarouselTest, AReleaseTurnsOnlyOnceTheSideItemHasPassedTheFront) {
     struct Case {
         const char* what;
@@ -295,6 +355,38 @@ TEST_F(CreateRoleTest, SceneTwoIsTheWeaponStepAlone) {
     EXPECT_EQ(made->getSceneID(), scene_id::kCreateRole);
     EXPECT_NE(find<SelectArmsLayer>(*made), nullptr);
     EXPECT_EQ(find<CreateRoleLayer>(*made), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreateRoleTest, TheTwoBackgroundsLeapfrogToTheLeft) {
+    struct Case {
+        const char* what;
+        float leading, trailing;  // the copies' x before a drawn frame; both are 100 wide
+        float leadingAfter, trailingAfter;
+    };
+    for (const Case& c : {
+             Case{"the first frame", 0, 100, -0.15f, 99.85f},
+             Case{"the copies' order does not matter", 100, 0, 99.85f, -0.15f},
+             Case{"the trailing copy still short of the edge", -99.8f, 0.2f, -99.95f, 0.05f},
+             Case{"the trailing copy reaches the edge: the leading one goes behind it", -99.85f, 0.15f, 100, 0},
+             Case{"the trailing copy past the edge", -100.1f, -0.1f, 99.75f, -0.25f},
+         }) {
+        SCOPED_TRACE(c.what);
+        auto layer = engine::make<engine::Node>();
+        LoginLayer::addScrollingBackground(*layer);
+        engine::Node* a = layer->childByTag(100);
+        engine::Node* b = layer->childByTag(101);
+        ASSERT_TRUE(a && b);
+        for (engine::Node* back : {a, b}) back->setContentSize({100, back->contentSize().height});
+        a->setPositionX(c.leading);
+        b->setPositionX(c.trailing);
+        LoginLayer::scrollBackground(*layer);
+        EXPECT_NEAR(a->position().x, c.leadingAfter, 1e-3);
+        EXPECT_NEAR(b->position().x, c.trailingAfter, 1e-3);
+    }
 }
 
 }  // namespace

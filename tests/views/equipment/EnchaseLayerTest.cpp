@@ -1,10 +1,14 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "net/protocol/messages/Items.h"
+#include "net/protocol/messages/Missions.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
+#include "views/common/RubyNode.h"
 #include "views/components/BaseScene.h"
 #include "views/equipment/EnchaseLayer.h"
 
@@ -12,6 +16,7 @@ namespace {
 
 constexpr uint32_t kSword = 1011;  // two sockets
 constexpr uint32_t kShoes = 1031;  // none
+constexpr char kClick[] = "music/effect/click.mp3";
 
 class EnchaseLayerTest : public testing::Test {
 protected:
@@ -133,5 +138,131 @@ TEST_F(EnchaseLayerTest, ASnapWithoutAPageMoveLeavesThePanelAsItIs) {
     driver.step();
     EXPECT_EQ(layer->punchPanel()->opacity(), 255) << "the panel fades in again only after a page move";
 }
+
+/// A tap that the workshop makes for the player: on the sword's sockets as they stand, through entering (`reply` 0)
+/// or the reply `reply` after which the sockets stand as `gemsAfter` and `holesAfter`.
+struct OwnTap {
+    const char* what;
+    std::vector<uint16_t> gems;
+    std::vector<uint8_t> holes;
+    int reply;
+    std::vector<uint16_t> gemsAfter;
+    std::vector<uint8_t> holesAfter;
+    bool longPress;  // a gem held before the reply, which leaves the next tap to arm the taps again
+    int clicks;
+    int socket;
+};
+
+void PrintTo(const OwnTap& tap, std::ostream* out) {
+    *out << tap.what;
+}
+
+class EnchaseOwnTapTest : public EnchaseLayerTest, public testing::WithParamInterface<OwnTap> {};
+
+// The workshop's own taps on a socket and a bore kind go as a finger's would: with the click, and only once a tap is
+// armed again after a long press.
+TEST_P(EnchaseOwnTapTest, SoundsAsAFingersTapAndWaitsForAnArmedOne) {
+    const OwnTap& tap = GetParam();
+    add(kSword, 101, tap.gems, tap.holes);
+    driver.clearSounds();
+    enter();
+    driver.wait(0.6f);
+    if (tap.reply != 0) {
+        if (tap.longPress) engine::post(kEnchaseTouchUnabled);
+        driver.clearSounds();
+        add(kSword, 101, tap.gemsAfter, tap.holesAfter);
+        if (tap.reply == 173) engine::post(SCmd173::kNotification, SCmd173{});
+        if (tap.reply == 172) engine::post(SCmd172::kNotification, SCmd172{});
+        driver.step();
+    }
+    EXPECT_EQ(driver.sounds(), std::vector<std::string>(static_cast<size_t>(tap.clicks), kClick));
+    EXPECT_EQ(layer->chosenSocket(), tap.socket);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, EnchaseOwnTapTest,
+    testing::Values(
+        // Entering: socket 1 of an item without gems, and the first bore kind once the workshop is on.
+        OwnTap{"NoGemsTapsSocketOneAndTheFirstBore", {}, {}, 0, {}, {}, false, 2, 1},
+        OwnTap{"AGemChoosesTheFirstBoreAlone", {2001, 0}, {1, 0}, 0, {}, {}, false, 1, 0},
+        // The next socket to punch is tapped; in the punch panel already, it chooses the first bore kind again.
+        OwnTap{"APunchTapsTheNextToPunch", {0, 0}, {0, 0}, 173, {0, 0}, {1, 0}, false, 2, 2},
+        OwnTap{"TheLastPunchTapsTheChosenSocketAgain", {0, 0}, {0, 1}, 173, {0, 0}, {1, 1}, false, 1, 1},
+        OwnTap{"AGemTapsTheNextEmptySocket", {0, 0}, {1, 1}, 172, {2001, 0}, {1, 1}, false, 1, 2},
+        OwnTap{"AGemWithNoEmptySocketLeftTapsNone", {0, 0}, {1, 0}, 172, {2001, 0}, {1, 0}, false, 0, 1},
+        OwnTap{"AfterALongPressTheTapOnlyArms", {0, 0}, {1, 1}, 172, {2001, 0}, {1, 1}, true, 0, 1},
+        OwnTap{"AfterALongPressTheLastPunchKeepsTheChosenSocket", {0, 0}, {0, 1}, 173, {0, 0}, {1, 1}, true, 0, 1}),
+    [](const testing::TestParamInfo<OwnTap>& info) { return std::string(info.param.what); });
+
+}  // namespace
+
+namespace {
+
+/// A tap of the player's on the sword, its socket 1 punched and empty (the gem panel on show) unless `holes` say
+/// otherwise, and what it sounds like.
+struct PlayerTap {
+    const char* what;
+    std::vector<uint8_t> holes;
+    bool longPress;  // a gem held first
+    std::function<void(EnchaseLayer&)> tap;
+    int clicks;
+};
+
+void PrintTo(const PlayerTap& tap, std::ostream* out) {
+    *out << tap.what;
+}
+
+constexpr int kBoreMenuTag = 20;  // the punch panel's menu of bore kinds
+
+engine::Node* item(engine::Node* panel, int menu, int tag) {
+    engine::Node* items = panel ? panel->childByTag(menu) : nullptr;
+    return items ? items->childByTag(tag) : nullptr;
+}
+std::function<void(EnchaseLayer&)> socket(int tag) {
+    return [tag](EnchaseLayer& l) { l.onChaseMenu(item(l.sockets(), EnchaseLayer::kSocketMenuTag, tag)); };
+}
+
+class EnchasePlayerTapTest : public EnchaseLayerTest, public testing::WithParamInterface<PlayerTap> {};
+
+TEST_P(EnchasePlayerTapTest, ClicksOnceForEachTapThatActs) {
+    const PlayerTap& tap = GetParam();
+    add(kSword, 101, {0, 0}, tap.holes);
+    enter();
+    driver.wait(0.6f);
+    if (tap.longPress) engine::post(kEnchaseTouchUnabled);
+    driver.clearSounds();
+    tap.tap(*layer);
+    driver.step();
+    EXPECT_EQ(driver.sounds(), std::vector<std::string>(static_cast<size_t>(tap.clicks), kClick));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, EnchasePlayerTapTest,
+    testing::Values(PlayerTap{"TheChosenSocket", {1, 0}, false, socket(1), 1},
+                    PlayerTap{"ASocketToPunch", {1, 0}, false, socket(2), 1},
+                    PlayerTap{"ASocketBeyondTheItemsCount", {1, 0}, false, socket(3), 1},
+                    PlayerTap{"ASocketAfterALongPressOnlyArms", {1, 0}, true, socket(2), 0},
+                    // In the punch panel already: the socket's click and the first bore kind's, chosen again.
+                    PlayerTap{"ASocketToPunchFromThePunchPanel", {0, 0}, false, socket(2), 2},
+                    PlayerTap{"ABoreKind",
+                              {0, 0},
+                              false,
+                              [](EnchaseLayer& l) { l.onChooseMenu(item(l.punchPanel(), kBoreMenuTag, 2)); },
+                              1},
+                    PlayerTap{"AGem",
+                              {1, 0},
+                              false,
+                              [](EnchaseLayer& l) { l.onPropMenu(item(l.gemPanel(), EnchaseLayer::kGemMenuTag, 1)); },
+                              1},
+                    PlayerTap{"AGemAfterALongPressOnlyArms",
+                              {1, 0},
+                              true,
+                              [](EnchaseLayer& l) { l.onPropMenu(item(l.gemPanel(), EnchaseLayer::kGemMenuTag, 1)); },
+                              0},
+                    PlayerTap{"Punch", {0, 0}, false, [](EnchaseLayer& l) { l.onPunchBtn(nullptr); }, 1},
+                    PlayerTap{"TakeOff", {1, 0}, false, [](EnchaseLayer& l) { l.onTakeOffMenu(nullptr); }, 1},
+                    PlayerTap{"TheWorkshopsOwnTab", {1, 0}, false, [](EnchaseLayer& l) { l.onEnchMenu(nullptr); }, 1},
+                    PlayerTap{"Return", {1, 0}, false, [](EnchaseLayer& l) { l.onReturnMenu(nullptr); }, 1}),
+    [](const testing::TestParamInfo<PlayerTap>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
@@ -18,7 +20,9 @@
 #include "views/country/GoalLayer.h"
 #include "views/fight/FightHelperNode.h"
 #include "views/fight/FightLayer.h"
+#include "views/fight/FightNode.h"
 #include "views/fight/FightResult.h"
+#include "views/fight/FighterBody.h"
 #include "views/fight/Samples.h"
 #include "views/fight/WildLayer.h"
 
@@ -195,6 +199,44 @@ TEST_F(FightTest, AFightPlaysToOneResultPanel) {
     EXPECT_EQ(Player::sharedPlayer()->getFightStepState(), fight::step::kStarted);
 }
 
+TEST_F(FightTest, TheSpriteFigurePlaybackPlaysTheSameReportWithItsOwnStrike) {
+    struct Case {
+        bool sprites;
+        float strike;  // how far the left hero steps forward to strike
+    };
+    for (const Case c : {Case{false, 135}, Case{true, 160}}) {
+        fight::samples::use(fight::samples::campaign(kPlayer));
+        auto fightScene = FightScene::create(2);
+        if (c.sprites) {
+            fightScene->removeChildByTag(fight::kPlaybackTag);
+            JustFightLayer::createSelf(fightScene, true)->setTag(fight::kPlaybackTag);
+        }
+        engine::director().pushScene(fightScene);
+        steps = 0;
+        driver.step(2);
+        ASSERT_NE(playback(), nullptr);
+        FightSide* left = playback()->side(1);
+        ASSERT_NE(left, nullptr);
+        EXPECT_EQ(dynamic_cast<JustFightSprite*>(left) != nullptr, c.sprites);
+        EXPECT_EQ(dynamic_cast<JustFightSprite*>(playback()->side(2)) != nullptr, c.sprites);
+        engine::Node* hero = left->figureNode();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(dynamic_cast<JustSprite*>(hero) != nullptr, c.sprites);
+        const float home = hero->position().x;
+        float farthest = home;
+        for (int frame = 0; frame < 40 * 60 && panels() == 0; ++frame) {
+            driver.step();
+            farthest = std::max(farthest, hero->position().x);
+        }
+        EXPECT_FLOAT_EQ(farthest - home, c.strike) << c.sprites;
+        driver.wait(5);
+        EXPECT_EQ(steps, 10) << c.sprites;
+        EXPECT_EQ(panels(), 1) << c.sprites;
+        engine::director().popScene();
+        driver.step(2);
+    }
+}
+
 TEST_F(FightTest, EmptyAndBrokenReportsStillEnd) {
     struct Case {
         const char* what;
@@ -332,6 +374,13 @@ TEST_F(FightTest, AWinPanelLeavesOnceWhicheverOfItsWaysOutComesFirst) {
     EXPECT_EQ(engine::director().sceneStack().size(), depth - 1) << "the fight is left once";
     EXPECT_EQ(engine::director().runningScene(), &scene);
     EXPECT_EQ(starts, startsBefore) << "no replay after the panel has gone";
+}
+
+TEST_F(FightTest, AWinGivesItsHalfOfTheLevelUpThenLetsTheHandShakeRest) {
+    std::vector<int> posted;
+    observers.add(playerevent::kLevelUp, [&posted](int value) { posted.push_back(value); });
+    skipToTheWin();
+    EXPECT_EQ(posted, (std::vector<int>{1, playerevent::kLevelUpIdle}));
 }
 
 TEST_F(FightTest, GoingHomeAfterAWinLeavesNothingBelowHome) {
@@ -505,6 +554,78 @@ TEST_F(FightTest, AHundredFightsLeaveNoMoreNodesAndTexturesThanOne) {
     }
     EXPECT_LE(engine::Node::total(), nodes);
     EXPECT_LE(engine::textureCache().count(), textures);
+}
+
+TEST_F(FightTest, TheLineUpGreysWhoFoughtAndMarksWhoIsNextInEveryRowItShows) {
+    // Twenty-five members on the player's side, three of whom fought; one enemy.
+    fightReportInfo report;
+    report.fightType = fight::type::kTeamWar;
+    for (uint32_t id = 1; id <= 25; ++id)
+        report.fighterRow.push_back({id == 1 ? kPlayer : 500 + id, 1, "将" + std::to_string(id), 20, 1, 1, id, 100});
+    report.fighterRow.push_back({800, 1, "敌", 20, 2, 1, 100, 100});
+    report.fightInfoRow = {{3, 0, 100, 0, {}}, {2, 0, 100, 0, {}}, {1, 0, 100, 0, {}}};
+    fight::samples::use(report);
+    auto overlay = JustFightTeamInfoLayer::createSelf(&scene, true);
+    ASSERT_NE(overlay, nullptr);
+    JustFightTeamTableViewDelegate* side = overlay->side(true);
+    ASSERT_NE(side, nullptr);
+    // Line-up: 3, 2, 1, then 4 to 25; the list holds it reversed.
+    ASSERT_EQ(side->ids().size(), 25u);
+    EXPECT_EQ(side->ids().back(), 3u);
+    EXPECT_EQ(side->ids().front(), 25u);
+    overlay->change(255, 255, 1, 100);
+    driver.wait(0.6f);
+    constexpr engine::Color kGreyed{166, 166, 166}, kWhite{255, 255, 255}, kOwn{0, 255, 0};
+    const auto check = [&](const char* when) {
+        int seen = 0;
+        for (int row = 0; row < 25; ++row) {
+            engine::TableViewCell* cell = side->list()->cellAtIndex(row);
+            if (!cell) continue;
+            ++seen;
+            const uint32_t id = side->ids()[static_cast<size_t>(row)];
+            const bool fought = id == 3 || id == 2;
+            auto* level = cell->childByTag<engine::Label>(JustFightTeamTableViewDelegate::kLevelTag);
+            auto* name = cell->childByTag<engine::Label>(JustFightTeamTableViewDelegate::kNameTag);
+            ASSERT_NE(level, nullptr);
+            ASSERT_NE(name, nullptr);
+            const engine::Color want = fought ? kGreyed : kWhite;
+            EXPECT_EQ(level->color(), want) << when << " fighter " << id;
+            // The player's own name stays green.
+            EXPECT_EQ(name->color(), (id == 1 ? kOwn : want)) << when << " fighter " << id;
+            EXPECT_EQ(cell->childByTag(JustFightTeamTableViewDelegate::kMarkerTag)->isVisible(), id == 1)
+                << when << " fighter " << id;
+            EXPECT_FLOAT_EQ(name->position().x,
+                            engine::Label::create("Lv.100", "Helvetica", 10)->contentSize().width + 15);
+        }
+        EXPECT_GT(seen, 0) << when;
+    };
+    check("first shown");
+    auto* list = side->list();
+    list->setContentOffset(list->contentOffset() == list->minContainerOffset() ? list->maxContainerOffset()
+                                                                               : list->minContainerOffset());
+    driver.step(2);
+    check("scrolled");
+    // The next round: the one who fought shows the marker a moment longer, the next one gets it after that moment.
+    const auto cellOf = [&](uint32_t id) {
+        const auto& ids = side->ids();
+        return list->cellAtIndex(static_cast<int>(std::find(ids.begin(), ids.end(), id) - ids.begin()));
+    };
+    if (!cellOf(1) || !cellOf(4)) {
+        list->setContentOffset(list->contentOffset() == list->minContainerOffset() ? list->maxContainerOffset()
+                                                                                   : list->minContainerOffset());
+        driver.step(2);
+    }
+    ASSERT_TRUE(cellOf(1) && cellOf(4));
+    const auto marker = [&](uint32_t id) {
+        return cellOf(id)->childByTag(JustFightTeamTableViewDelegate::kMarkerTag)->isVisible();
+    };
+    overlay->change(1, 100, 4, 100);
+    driver.wait(0.25f);
+    EXPECT_TRUE(marker(1));
+    EXPECT_FALSE(marker(4));
+    driver.wait(0.4f);
+    EXPECT_FALSE(marker(1));
+    EXPECT_TRUE(marker(4));
 }
 
 }  // namespace

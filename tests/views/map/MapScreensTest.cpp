@@ -157,6 +157,89 @@ TEST_F(MapScreensTest, WithNoChapterChosenTheChapterMapShowsAtOnce) {
     }
 }
 
+TEST_F(MapScreensTest, AFirstVisitOpensOnTheChapterOfTheHighestOpenedMap) {
+    player.setChapterIdSelected(PlayerMapState::kFirstChapter);
+    MapScene& scene = run(MapScene::create());
+    auto* layer = scene.childByTag<MapLayer>(MapScene::kMapLayerTag);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(player.getChapterIdSelected(), 1);
+    EXPECT_EQ(layer->chapters()->getTableViewData(), std::vector<uint16_t>{1});
+    EXPECT_EQ(layer->chapters()->getTableView()->getPageIndex(), 1);
+    EXPECT_EQ(layer->chapters()->childByTag(ChapterTableViewDelegate::kBarTag), nullptr) << "one chapter, no dots";
+}
+
+TEST_F(MapScreensTest, TheChapterTableStartsOnTheSelectedChapterUnderItsDots) {
+    struct Case {
+        uint16_t selected;
+        int page;
+    };
+    for (const Case c : {Case{2, 2}, Case{3, 3}, Case{9, 3}}) {
+        player.setChapterIdSelected(c.selected);
+        auto chapters = ChapterTableViewDelegate::create();
+        chapters->setTableViewData({1, 2, 3});
+        chapters->initTableView();
+        driver.newScene().addChild(chapters);
+        driver.step();
+        EXPECT_EQ(chapters->getTableView()->getPageIndex(), c.page) << c.selected;
+        auto* bar = chapters->childByTag<TableViewBar>(ChapterTableViewDelegate::kBarTag);
+        ASSERT_NE(bar, nullptr) << c.selected;
+        EXPECT_EQ(bar->pageCount(), 3);
+        EXPECT_EQ(bar->width(), 30);
+        EXPECT_EQ(bar->zOrder(), ChapterTableViewDelegate::kBarZ);
+        const engine::Size window = engine::winSize();
+        EXPECT_EQ(bar->position(), (engine::Vec2{window.width * 0.5f, window.height * 0.15f}));
+        (void)test::complained("ui_scene/zhangjie");  // the sample pack draws only the first chapter
+    }
+}
+
+TEST_F(MapScreensTest, TheChapterTableNamesTheChapterOfEachPageAndHidesTheGuideWhileTouched) {
+    player.setChapterIdSelected(2);
+    std::vector<int> clicked;
+    engine::Observers heard;
+    heard.add(ChapterTableViewDelegate::kClickChapter, [&](int chapter) { clicked.push_back(chapter); });
+    BaseScene& scene = driver.newScene();
+    auto guide = engine::make<engine::Node>();
+    scene.addChild(guide, 1000, ChapterTableViewDelegate::kGuideTag);
+    auto chapters = ChapterTableViewDelegate::create();
+    chapters->setTableViewData({1, 2, 3});
+    chapters->initTableView();
+    scene.addChild(chapters);
+    driver.step();
+    EXPECT_EQ(clicked, std::vector<int>{2}) << "the selected chapter, on entering";
+
+    const std::string name = ChapterTableViewDelegate::kTableName;
+    clicked.clear();
+    for (const int page : {0, 1, 3, 4}) engine::post(name, page);
+    EXPECT_EQ(clicked, (std::vector<int>{1, 3})) << "only pages of the table";
+
+    engine::post(name + kClickSuffix, 3);
+    EXPECT_EQ(chapters->getTableView()->getPageIndex(), 3);
+    EXPECT_EQ(chapters->getTableView()->contentOffset().x, -2 * engine::winSize().width);
+
+    engine::post(name + kTouchBeganSuffix);
+    EXPECT_FALSE(guide->isVisible());
+    engine::post(name + kAdjustAnimDelaySuffix, 0.3f);
+    driver.wait(0.5f);
+    EXPECT_FALSE(guide->isVisible()) << "shown again only on the second page";
+    chapters->getTableView()->moveToPage(2, engine::winSize(), 0);
+    engine::post(name + kAdjustAnimDelaySuffix, 0.3f);
+    driver.wait(0.1f);
+    EXPECT_FALSE(guide->isVisible()) << "not before the snap is over";
+    driver.wait(0.4f);
+    EXPECT_TRUE(guide->isVisible());
+    // A second snap while the first is still due: the first still shows the guide when it is over.
+    engine::post(name + kAdjustAnimDelaySuffix, 0.3f);
+    driver.wait(0.15f);
+    engine::post(name + kTouchBeganSuffix);
+    engine::post(name + kAdjustAnimDelaySuffix, 0.5f);
+    driver.wait(0.2f);
+    EXPECT_TRUE(guide->isVisible());
+    engine::post(name + kTouchBeganSuffix);
+    driver.wait(0.4f);
+    EXPECT_TRUE(guide->isVisible()) << "and the second when its own is over";
+    (void)test::complained("ui_scene/zhangjie");
+}
+
 TEST_F(MapScreensTest, ANeverWonSectionFightsAtOnceAndAWonOneOpensItsPopup) {
     ChapterTableViewCell* cell = firstPage();
     ASSERT_NE(cell, nullptr);

@@ -161,6 +161,21 @@ TEST_F(PaodingTest, TheListShowsTheKindsAndEachKindsMaterialsAndTheArrowsStepThe
     EXPECT_EQ(driver.sent()[0].body, asked.pack());
 }
 
+TEST_F(PaodingTest, EachTapOfTheListClicksOnce) {
+    constexpr char kClick[] = "music/effect/click.mp3";
+    // A tab, the tab already chosen, a material's rob button and the close.
+    for (const char* shown : {"宝石", "锻造材料", "抢夺", "返回"}) {
+        SCOPED_TRACE(shown);
+        scene.removeAllChildren();
+        RobMaterialListLayer::createSelf(&scene, true);
+        driver.step();
+        driver.clearSounds();
+        ASSERT_TRUE(driver.tap(shown));
+        driver.step(2);
+        EXPECT_EQ(driver.sounds(), std::vector<std::string>{kClick});
+    }
+}
+
 TEST_F(PaodingTest, NothingBelowTheListTakesATouch) {
     int heard = 0;
     auto menu = engine::Menu::create();

@@ -12,6 +12,7 @@
 #include "views/common/GuilderNode.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/components/SceneManager.h"
 #include "views/secret/SecretLayer.h"
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(SecretLayerTest, TheSceneAsksForTheOffersOnlyWhenItHasNone) {
 TEST_F(SecretLayerTest, OffersThatComeAfterTheShopIsOpenWaitForTheNextRefill) {
     offer(kFirst, 1200, 10, 700);
     auto shown = SecretScene::create();
-    engine::director().replaceScene(shown);
+    SceneManager::sharedSceneManager().runScene(shown.get(), SecretScene::kSceneId, false);
     driver.step(2);
     ASSERT_NE(shown->layer(), nullptr);
     shop = shown->layer();
@@ -210,7 +211,7 @@ TEST_F(SecretLayerTest, TheGuideTipTakesTheShopsOwnStep) {
     offer(kFirst, 1200, 10, 700);
     player().setFuncId(SecretScene::kSceneId);
     auto shown = SecretScene::create();
-    engine::director().replaceScene(shown);
+    SceneManager::sharedSceneManager().runScene(shown.get(), SecretScene::kSceneId, false);
     driver.step(2);
     auto* guide = dynamic_cast<GuilderNode*>(shown->getGuilderNode());
     ASSERT_NE(guide, nullptr);

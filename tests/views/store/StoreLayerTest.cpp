@@ -125,6 +125,28 @@ TEST_F(StoreLayerTest, TheArrowsStepTheTabsAndStopAtTheEnds) {
     EXPECT_EQ(store.tabs()->getCurrentIdx(), 1);
 }
 
+TEST_F(StoreLayerTest, EachTapClicksOnceButTheSecretShopsButton) {
+    constexpr char kClick[] = "music/effect/click.mp3";
+    player().setPlayFuncRow({StoreLayer::kSecretFunction});
+    struct Case {
+        const char* shown;
+        size_t clicks;
+    };
+    // A tab, the tab already chosen, a row's buy button, recharge, return and, last as it leaves the store's scene
+    // behind, the secret shop.
+    for (const Case& c :
+         {Case{"杂货", 1}, Case{"热卖", 1}, Case{"购买", 1}, Case{"充值", 1}, Case{"返回", 1}, Case{"神秘商店", 0}}) {
+        SCOPED_TRACE(c.shown);
+        // A tap that leaves the store may take its scene with it: each case has a scene of its own.
+        layer = StoreLayer::createSelf(&driver.newScene(), true);
+        driver.step();
+        driver.clearSounds();
+        ASSERT_TRUE(driver.tap(c.shown));
+        driver.step(2);
+        EXPECT_EQ(driver.sounds(), std::vector<std::string>(c.clicks, kClick));
+    }
+}
+
 TEST_F(StoreLayerTest, TheSecretShopsButtonShowsOnceItsFunctionIsOpen) {
     enter();
     EXPECT_FALSE(driver.shows("神秘商店"));

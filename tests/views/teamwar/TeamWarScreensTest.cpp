@@ -121,6 +121,13 @@ protected:
         return *layer;
     }
     size_t boxes() const { return allIn<MessageBoxLayer>(driver.scene()).size(); }
+    engine::Ref<engine::Node> dungeonScreen() { return TeamWarLayer::createSelf(&scene, true); }
+    /// The teams of dungeon 4.
+    engine::Ref<engine::Node> teamsScreen() {
+        auto layer = TeamWarTeamsInfoLayer::createSelf(&scene, true);
+        layer->initData(4);
+        return layer;
+    }
 
     test::Driver driver;
     std::vector<test::ScopedOpener> standIns;
@@ -285,20 +292,8 @@ TEST_F(TeamWarScreensTest, EachScreenHoldsItsControlsAtItsPriorityAndLeavesThemL
          {"mChoose1Button", "mChoose2Button", "mMenu"},
          -192,
          10},
-        {"dungeons",
-         [this] { return engine::Ref<engine::Node>(TeamWarLayer::createSelf(&scene, true)); },
-         {"mMenu"},
-         -200,
-         5},
-        {"teams",
-         [this] {
-             auto layer = TeamWarTeamsInfoLayer::createSelf(&scene, true);
-             layer->initData(4);
-             return engine::Ref<engine::Node>(layer);
-         },
-         {"mMenu", "mCreateTeamButton"},
-         -200,
-         5},
+        {"dungeons", [this] { return dungeonScreen(); }, {"mMenu"}, -200, 5},
+        {"teams", [this] { return teamsScreen(); }, {"mMenu", "mCreateTeamButton"}, -200, 5},
         {"own team",
          [this] {
              ownTeam(kSelf, {member(kSelf, "青云客")});
@@ -324,6 +319,52 @@ TEST_F(TeamWarScreensTest, EachScreenHoldsItsControlsAtItsPriorityAndLeavesThemL
         }
         screen->removeFromParent();
         for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(controls[i]->touchPriority(), c.left) << c.controls[i];
+    }
+}
+
+TEST_F(TeamWarScreensTest, NoTapOfTheEntryTheDungeonsOrTheTeamsMakesASound) {
+    struct Case {
+        const char* tap;
+        std::function<engine::Ref<engine::Node>()> open;
+        std::function<void(engine::Node&)> press;
+    };
+    const auto text = [this](const char* shown) {
+        return [this, shown](engine::Node&) { ASSERT_TRUE(driver.tap(shown)) << shown; };
+    };
+    const auto close = [this](engine::Node& screen) {
+        engine::Node* menu = dynamic_cast<BoundMembers&>(screen).boundMember("mMenu");
+        ASSERT_TRUE(menu && !menu->children().empty());
+        engine::Node& item = *menu->children().front();
+        driver.tapAt(item.convertToWorldSpace({item.contentSize().width / 2, item.contentSize().height / 2}));
+    };
+    const auto entry = [this] { return engine::Ref<engine::Node>(TeamWarChooseLayer::createSelf(&scene, true)); };
+    const Case cases[] = {
+        {"choose", entry, text("进入")},
+        {"shop", entry, text("商店")},
+        {"outside the entry", entry,
+         [this](engine::Node&) {
+             driver.tapAt({2, 2});
+         }},
+        {"fight", [this] { return dungeonScreen(); }, text("挑战")},
+        {"close the dungeons", [this] { return dungeonScreen(); }, close},
+        {"create a team", [this] { return teamsScreen(); }, text("创建队伍")},
+        {"join", [this] { return teamsScreen(); }, text("加入")},
+        {"close the teams", [this] { return teamsScreen(); }, close},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tap);
+        scene.removeAllChildren();
+        war().resetTeamWarData();
+        engine::Ref<engine::Node> screen = c.open();
+        driver.step();
+        battleOn(2);
+        dungeons({{4, 1, 0}});
+        teams({team(kTeam, kMate, "赵云", 1)});
+        driver.wait(0.3f);  // the box has grown to its size
+        driver.clearSounds();
+        c.press(*screen);
+        driver.step(2);
+        EXPECT_EQ(driver.sounds(), std::vector<std::string>{});
     }
 }
 

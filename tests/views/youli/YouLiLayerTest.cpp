@@ -111,10 +111,12 @@ TEST_F(YouLiLayerTest, AnOpenEventFliesInOverADisabledSpinnerAndGoesToItsFight) 
 TEST_F(YouLiLayerTest, TheRoleEventPushesTheRoleScreenWithItsWayOutHandedOver) {
     enter(26, 1);  // the third country's beauty stop
     ASSERT_TRUE(driver.tap("前往"));
+    // The role screen's own flag is set before the push, and the screen hand-over values are left alone.
+    EXPECT_TRUE(RoleLayer::ShouldOut);
+    EXPECT_EQ(EnterHelper::getArgForNodeName("RoleLayer"), EnterHelper::kNoValue);
     ASSERT_TRUE(driver.waitFor([] { return SceneManager::sharedSceneManager().topScene() == scene_id::kRole; }));
     driver.step(2);
-    EXPECT_TRUE(RoleLayer::ShouldOut) << "the role screen took the hand-over";
-    EXPECT_EQ(EnterHelper::getArgForNodeName("RoleLayer"), EnterHelper::kNoValue) << "and used it up";
+    EXPECT_TRUE(RoleLayer::ShouldOut) << "the role screen opens on its fighting beauties";
 }
 
 TEST_F(YouLiLayerTest, AThrowSpinsThenHopsCellByCellAndOpensTheEventWhereItLands) {
