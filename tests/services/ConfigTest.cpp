@@ -123,6 +123,29 @@ TEST(GameConfig, StartsWithItsDefaults) {
     EXPECT_FLOAT_EQ(AudioManager::sharedAudioManager().getEffectVol(), 0.5f);
 }
 
+TEST(GameConfig, APurgedConfigurationStartsAgainFromItsDefaults) {
+    test::usePackage(test::scratchDir());
+    GameConfig& config = GameConfig::sharedGameConfig();
+    config.setLogined(true);
+    config.setCookieKey("abc");
+    config.setResourceFormulaMultiple({{"fight_exp_multiple", 3}});
+    config.setMissionGuilderRow({1001});
+    config.setPropMapRelation({{"7", {3, 5}}});
+    GameConfig::purge();
+
+    GameConfig& fresh = GameConfig::sharedGameConfig();
+    EXPECT_FALSE(fresh.getLogined());
+    EXPECT_EQ(fresh.getCookieKey(), "");
+    EXPECT_EQ(fresh.getResourceFormulaMultiple(), (std::map<std::string, uint32_t>{{"fight_exp_multiple", 1},
+                                                                                   {"mission_day_resource_multiple", 1},
+                                                                                   {"strengthen_silver_multiple", 10},
+                                                                                   {"yabiao_resource_multiple", 1},
+                                                                                   {"yaoqian_silver_multiple", 1}}));
+    EXPECT_TRUE(fresh.getMissionGuilderRow().empty());
+    EXPECT_TRUE(fresh.getPropMapRelation().empty());
+    EXPECT_EQ(fresh.getDbName(), "yav_1.0.4.data");
+}
+
 TEST(GameConfig, GivesTextMenuItemsTheGamesFace) {
     engine::MenuItemLabel::setDefaultFont("Helvetica", 16);
     GameConfig::sharedGameConfig();
