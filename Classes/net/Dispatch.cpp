@@ -9,6 +9,7 @@
 #include "net/ClientSocket.h"
 #include "net/protocol/Registry.h"
 #include "services/queue/MTNotificationQueue.h"
+#include "services/script/FormulaUtils.h"
 
 namespace net {
 namespace {
@@ -16,7 +17,8 @@ namespace {
 struct Registry {
     std::map<int16_t, AfterDecode> after;
     std::mutex scriptLock;
-    ScriptHandler script;
+    /// The scripts' own handler unless a caller puts another in its place.
+    ScriptHandler script = [](int16_t number, const std::string& body) { LuaFunc::protocalEvent(number, body); };
 };
 
 constexpr std::string_view kErrorPush = "-1";

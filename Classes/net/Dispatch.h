@@ -31,7 +31,8 @@ void decodeAndDispatch(wire::Decoder& decoder, int16_t number, std::string_view 
 /// something since. Main thread only.
 uint64_t errorPushes();
 
-/// The script's handler of unregistered numbers, called on the main thread with the number and the body.
+/// The handler of unregistered numbers, called on the main thread with the number and the body: the scripts'
+/// `protocalEvent` until another is set.
 using ScriptHandler = std::function<void(int16_t number, const std::string& body)>;
 void setScriptHandler(ScriptHandler handler);
 
