@@ -309,6 +309,37 @@ TEST_F(ArenaLayerTest, ALadderLongerThanItsWindowOpensAtItsHead) {
     EXPECT_FALSE(shown("选手12"));
 }
 
+TEST_F(ArenaLayerTest, LadderRowsAre320By18AndStayInPlaceAcrossTheNarrowerWindow) {
+    enter();
+    auto popup = ArenaRankListLayer::createSelf(layer.get(), {{1, "霸王", 58, 98000, "洛阳"}}, true);
+    driver.wait(0.3f);
+    engine::TableView* table = popup->list()->getTableView();
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* row = table->cellAtIndex(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->contentSize(), (engine::Size{320, 18}));
+    // The rows are wider than the window: the list opens at its left edge, where the rank stands.
+    EXPECT_EQ(table->contentOffset().x, 0);
+    const engine::Node* rank = driver.findText("霸王");
+    ASSERT_NE(rank, nullptr);
+    const engine::Rect window{table->convertToWorldSpace({}), table->viewSize()};
+    EXPECT_TRUE(window.contains(rank->convertToWorldSpace({})));
+}
+
+TEST_F(ArenaLayerTest, AnEmptyLadderShowsNoRowAndStillCloses) {
+    enter();
+    auto popup = ArenaRankListLayer::createSelf(layer.get(), {}, true);
+    driver.wait(0.3f);
+    EXPECT_EQ(popup->list()->getTableView()->cellAtIndex(0), nullptr);
+    auto* menu = dynamic_cast<engine::Menu*>(popup->boundMember("mMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), ArenaRankListLayer::kMenuPriority);
+    popup->close(nullptr);
+    driver.step();
+    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_EQ(menu->touchPriority(), ArenaRankListLayer::kLeftPriority);
+}
+
 class GuanZhiLayerTest : public ArenaLayerTest {
 protected:
     GuanZhiLayer& open() {
