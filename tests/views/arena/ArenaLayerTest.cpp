@@ -307,6 +307,12 @@ TEST_F(ArenaLayerTest, ALadderLongerThanItsWindowOpensAtItsHead) {
     EXPECT_TRUE(shown("选手1"));
     EXPECT_TRUE(shown("选手2"));
     EXPECT_FALSE(shown("选手12"));
+    // The list hears its drags above the popup's own claim of every touch.
+    const engine::Vec2 middle = window.center();
+    driver.drag(middle, middle + engine::Vec2{0, 150});
+    driver.wait(1);
+    EXPECT_TRUE(shown("选手12"));
+    EXPECT_FALSE(shown("选手1"));
 }
 
 TEST_F(ArenaLayerTest, LadderRowsAre320By18AndStayInPlaceAcrossTheNarrowerWindow) {
@@ -410,7 +416,16 @@ TEST_F(GuanZhiLayerTest, TheTopRankAndARankWithoutAdditionsShowWhatTheyHave) {
     EXPECT_EQ(text("mYinLiangLabelTTF"), "7200");
     EXPECT_EQ(text("mShengMingLabelTTF"), "2160");
     EXPECT_FALSE(top.promoteButton()->isEnabled());
-    popup->removeFromParent();
+    // A reply at the top leaves nothing to promote to; closing tells the role's panel after the popup has gone.
+    engine::post(SCmd111::kNotification, SCmd111{});
+    driver.step();
+    EXPECT_FALSE(top.promoteButton()->isEnabled());
+    EXPECT_EQ(text("mNameLabelTTF"), "正一品上 (已是最高官职)");
+    bool goneWhenTold = false;
+    engine::Observers observers;
+    observers.add("CLOSEGUANZHI", [&] { goneWhenTold = popup->parent() == nullptr; });
+    popup->close(nullptr);
+    EXPECT_TRUE(goneWhenTold);
     driver.step();
 
     player().getPlayerRole().honorId = 0;
