@@ -1,4 +1,5 @@
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,22 @@
 #include "engine/nodes/Label.h"
 #include "engine/settings/Settings.h"
 #include "net/ClientSocket.h"
+#include "net/Dispatch.h"
 #include "net/protocol/Registry.h"
+#include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "platform/CredentialStore.h"
 #include "platform/PlatformIntergration.h"
+#include "platform/Plugins.h"
+#include "platform/ShareSDKManager.h"
 #include "services/config/ServerConfig.h"
+#include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/entry/LoginLayer.h"
+#include "views/entry/PassportLayers.h"
 #include "views/entry/ServerInfoNode.h"
 #include "views/entry/ServerList.h"
 #include "views/entry/ServerListTableViewDelegate.h"
@@ -184,6 +191,57 @@ TEST_F(LoginTest, APlatformLoginWithoutNicknameShowsTheAccount) {
     EXPECT_EQ(layer->getSessionId(), "t0ken");
     EXPECT_EQ(layer->getPlatformShareId(), 6);
     EXPECT_EQ(layer->getAccountType(), 1);
+}
+
+/// Every way the login learns the social platform also tells the passport chooser, which opens on it next time.
+TEST_F(LoginTest, ThePassportChooserFollowsTheSocialPlatformOfEachLogin) {
+    engine::settings().setString("platform_share_id", "22");
+    PassportChooseLayer::curPlatformType = 10000;
+    auto again = LoginLayer::createSelf(scene, false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getPlatformShareId(), 22);
+    EXPECT_EQ(PassportChooseLayer::curPlatformType, 22);
+
+    engine::post(
+        platform_notice::kLoginPlatformSucceeded,
+        engine::Value::Dictionary{{"platform_accout", std::string("du_fu")}, {"platform_share_id", std::string("6")}});
+    driver.step();
+    EXPECT_EQ(PassportChooseLayer::curPlatformType, 6);
+    EXPECT_EQ(engine::settings().getString("platform_share_id"), "6");
+
+    // The game server refuses the account: message 1 with code 30 names the platform to log in with again.
+    SCmd1 refused;
+    refused.commandId = -1;
+    refused.code = SCmd1::kAccountFailedCode;
+    refused.id = 24;
+    const std::string body = wire::pack(refused);
+    wire::MessageDecoder<SCmd1> decoder;
+    std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
+    plugin::setDesktopAccount("wang_wei");
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
+    EXPECT_EQ(PassportChooseLayer::curPlatformType, 24);
+    EXPECT_EQ(engine::settings().getString("platform_share_id"), "24");
+    EXPECT_TRUE(engine::settings().getBool("needSocialRelogin"));
+    // ... and the platform login starts again, whose account then replaces the refused one.
+    driver.step(2);
+    EXPECT_EQ(layer->getAccout(), "wang_wei");
+    EXPECT_FALSE(engine::settings().getBool("needSocialRelogin"));
+}
+
+TEST_F(LoginTest, AOneKeySocialLoginBecomesTheAccountAMomentLater) {
+    plugin::setDesktopAccount("du_fu");
+    ShareSDKManager::sharedShareSDKManager()->oneKeyLogin(share_platform::kQQ);
+    driver.step(3);
+    EXPECT_EQ(layer->getAccout(), "li_bai") << "applied a moment after the user information";
+    driver.wait(0.1f);
+    EXPECT_EQ(layer->getAccout(), "du_fu");
+    EXPECT_EQ(layer->getPlatformShareId(), share_platform::kQQ);
+    EXPECT_EQ(label("mUserNameLabelTTF"), "du_fu");
+    EXPECT_EQ(engine::settings().getString("platform_accout"), "du_fu");
+    EXPECT_EQ(engine::settings().getString("platform_share_id"), "24");
+    EXPECT_EQ(PassportChooseLayer::curPlatformType, share_platform::kQQ);
+    EXPECT_EQ(layer->getSessionId().size(), 32u);
+    EXPECT_EQ(credentialStore().get(credential::kPlatformSession), layer->getSessionId());
 }
 
 }  // namespace
