@@ -115,8 +115,8 @@ void LoginLayer::onLayoutLoaded() {
     mServerPanel->setContentSize(window);
     if (auto back = engine::Scale9Sprite::create("bg9/paoding_bg.png", {12, 12, 12, 12})) {
         back->setContentSize(listArea());
-        back->setAnchor({0.5f, 1});
-        back->setPosition({window.width * 0.5f, window.height - 40});
+        back->setAnchor({0, 1});
+        back->setPosition({0, window.height - 40});
         mServerPanel->addChild(back);
     }
     auto list = ServerListTableViewDelegate::create();

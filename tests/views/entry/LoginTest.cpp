@@ -193,6 +193,25 @@ TEST_F(LoginTest, APlatformLoginWithoutNicknameShowsTheAccount) {
     EXPECT_EQ(layer->getAccountType(), 1);
 }
 
+TEST_F(LoginTest, ThePanelHangsFromTheTopLeftAndItsListStandsFortyPointsIn) {
+    layer->onServerList(kThreeServers);
+    driver.step();
+    const engine::Size area = layer->listArea();
+    const engine::Size window = layer->serverPanel()->contentSize();
+    ASSERT_FALSE(layer->serverPanel()->children().empty());
+    const engine::Node& back = *layer->serverPanel()->children().front();
+    EXPECT_EQ(back.anchor(), (engine::Vec2{0, 1}));
+    EXPECT_EQ(back.position(), (engine::Vec2{0, window.height - 40}));
+    EXPECT_EQ(back.contentSize(), area);
+
+    ASSERT_FALSE(layer->serverList()->children().empty());
+    const engine::Node& list = *layer->serverList()->children().front();
+    EXPECT_EQ(list.contentSize(), (engine::Size{area.width, area.height - 40}));
+    const engine::Vec2 corner{list.position().x - list.anchor().x * list.contentSize().width,
+                              list.position().y - list.anchor().y * list.contentSize().height};
+    EXPECT_EQ(corner, (engine::Vec2{40, window.height - 20 - area.height}));
+}
+
 /// Every way the login learns the social platform also tells the passport chooser, which opens on it next time.
 TEST_F(LoginTest, ThePassportChooserFollowsTheSocialPlatformOfEachLogin) {
     engine::settings().setString("platform_share_id", "22");
