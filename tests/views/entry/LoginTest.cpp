@@ -179,6 +179,29 @@ TEST_F(LoginTest, EnterSendsTheGameLoginWithTheStoredSessionAndANeverChosenShare
     EXPECT_EQ(driver.sent()[0].body, expected.pack());
 }
 
+TEST_F(LoginTest, EnterSendsNothingWithoutAPlatformLoginOrAnAccountTheGameMayTakeAsGuest) {
+    struct Case {
+        company_type platform;
+        std::string account;
+        bool allowGuests;
+        bool sends;
+    };
+    for (const Case& c : {Case{4, "li_bai", true, false}, Case{1, "", false, false}, Case{1, "", true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.platform << " '" << c.account << "' " << c.allowGuests);
+        PlatformIntergration::getInstance()->setPlatformType(c.platform);
+        PlatformIntergration::getInstance()->setAllowTempAccout(c.allowGuests);
+        layer->setAccout(c.account);
+        layer->setAccountType(7);
+        driver.clearSent();
+        layer->login(nullptr);
+        EXPECT_EQ(driver.sentNumbers(), c.sends ? std::vector<int>{100} : std::vector<int>{});
+        if (c.platform == 1) {
+            EXPECT_EQ(layer->getAccountType(), 0);
+        }
+    }
+    PlatformIntergration::getInstance()->setAllowTempAccout(true);
+}
+
 TEST_F(LoginTest, APlatformLoginWithoutNicknameShowsTheAccount) {
     engine::post(platform_notice::kLoginPlatformSucceeded,
                  engine::Value::Dictionary{{"platform_accout", std::string("du_fu")},
