@@ -9,6 +9,7 @@
 #include "net/ClientSocket.h"
 #include "net/protocol/Registry.h"
 #include "services/queue/MTNotificationQueue.h"
+#include "services/script/FormulaUtils.h"
 
 namespace net {
 namespace {
@@ -58,7 +59,8 @@ void ClientSocket::protocalEvent(int16_t number, const std::string& body) {
         std::lock_guard hold(registry.scriptLock);
         script = registry.script;
     }
-    if (script) script(number, body);
+    if (script) return script(number, body);
+    LuaFunc::protocalEvent(number, body);
 }
 
 void ClientSocket::notifyMsg(protocol::ProtoHead head, std::string body) {
