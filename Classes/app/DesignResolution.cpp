@@ -36,12 +36,17 @@ DesignResolution& DesignResolution::sharedDesignResolution() {
     return engine::shared<DesignResolution>();
 }
 
-DesignResolution DesignResolution::forFrame(engine::Size frame) {
-    DesignResolution result;
+void DesignResolution::purge() {
+    engine::purgeShared<DesignResolution>();
+}
+
+void DesignResolution::chooseDesignSize(engine::Size frame) {
+    mDesignResolutionSize = {kDesignWidth, std::floor(kDesignWidth / (frame.width / frame.height))};
+}
+
+void DesignResolution::chooseResource(engine::Size frame) {
     const float width = frame.width;
     const float height = frame.height;
-    result.mDesignResolutionSize = {kDesignWidth, std::floor(kDesignWidth / (width / height))};
-
     // Each tier is taken for a frame higher than the next tier's height.
     tagResource chosen = kSmallest;
     for (size_t i = 0; i < std::size(kTiers); ++i) {
@@ -58,24 +63,62 @@ DesignResolution DesignResolution::forFrame(engine::Size frame) {
     const float pictures = chosen.directory() == kStandard ? kStandardWidth : kHighDefinitionWidth;
     chosen.size = {pictures, height * (pictures / width)};
 
-    result.mContentWidthScaleFactor = chosen.size.width / result.mDesignResolutionSize.width;
-    result.mContentHeightScaleFactor = chosen.size.height / result.mDesignResolutionSize.height;
-    result.mContentScaleFactor = std::min(result.mContentWidthScaleFactor, result.mContentHeightScaleFactor);
+    mContentWidthScaleFactor = chosen.size.width / mDesignResolutionSize.width;
+    mContentHeightScaleFactor = chosen.size.height / mDesignResolutionSize.height;
+    mContentScaleFactor = std::min(mContentWidthScaleFactor, mContentHeightScaleFactor);
     if (chosen.directory() != kStandard) {
-        result.mContentWidthScaleFactor /= 2;
-        result.mContentHeightScaleFactor /= 2;
+        mContentWidthScaleFactor /= 2;
+        mContentHeightScaleFactor /= 2;
     }
-    result.mActualResource = chosen;
+    mActualResource = chosen;
+}
+
+DesignResolution DesignResolution::forFrame(engine::Size frame) {
+    DesignResolution result;
+    result.chooseDesignSize(frame);
+    result.chooseResource(frame);
     return result;
 }
 
+namespace {
+
+engine::Size frameSize() {
+    const engine::View* view = engine::currentView();
+    return view ? view->frameSize() : engine::Size{640, 960};
+}
+
+}  // namespace
+
 void DesignResolution::init() {
-    engine::View* view = engine::currentView();
-    const engine::Size frame = view ? view->frameSize() : engine::Size{640, 960};
-    *this = forFrame(frame);
-    if (view) view->setDesignResolution(mDesignResolutionSize);
+    initDesignResolution();
+    initActualResource();
+}
+
+void DesignResolution::initDesignResolution() {
+    chooseDesignSize(frameSize());
+    if (engine::View* view = engine::currentView()) view->setDesignResolution(mDesignResolutionSize);
     engine::director().setWinSize(mDesignResolutionSize);
+}
+
+void DesignResolution::initActualResource() {
+    chooseResource(frameSize());
     engine::director().setContentScaleFactor(mContentScaleFactor);
     setContentScaleFactors({mContentWidthScaleFactor, mContentHeightScaleFactor});
     engine::fileUtils().setSearchPaths({mActualResource.directory()});
+}
+
+void DesignResolution::setContentWidthScaleFactor(float factor) {
+    mContentWidthScaleFactor = factor;
+    shareFactors();
+}
+
+void DesignResolution::setContentHeightScaleFactor(float factor) {
+    mContentHeightScaleFactor = factor;
+    shareFactors();
+}
+
+void DesignResolution::shareFactors() const {
+    // A choice made aside (`forFrame`) is not the game's.
+    if (engine::sharedIfCreated<DesignResolution>() == this)
+        setContentScaleFactors({mContentWidthScaleFactor, mContentHeightScaleFactor});
 }

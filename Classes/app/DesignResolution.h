@@ -18,19 +18,36 @@ struct tagResource {
 class DesignResolution {
 public:
     static DesignResolution& sharedDesignResolution();
-    /// Needs the window: fixes the view's design resolution, picks the tier and sets the search path.
+    /// Deletes the one object; the next `sharedDesignResolution` chooses again for the window of that moment.
+    static void purge();
+    /// Needs the window: runs `initDesignResolution`, then `initActualResource`.
     void init();
+    /// The design size for the window's shape, which the view then shows whole.
+    void initDesignResolution();
+    /// The tier by the window's height, its factors, the engine's content scale and the search path.
+    void initActualResource();
 
     /// The choice for a frame of `frame` pixels, without touching the engine.
     static DesignResolution forFrame(engine::Size frame);
 
     engine::Size getDesignResolutionSize() const { return mDesignResolutionSize; }
+    void setDesignResolutionSize(engine::Size size) { mDesignResolutionSize = size; }
     const tagResource& getActualResource() const { return mActualResource; }
+    void setActualResource(const tagResource& resource) { mActualResource = resource; }
     const float& getContentScaleFactor() const { return mContentScaleFactor; }
+    void setContentScaleFactor(float factor) { mContentScaleFactor = factor; }
+    /// The width and height factors are also those by which the layout functions scale (`fixContentScale` ...).
     const float& getContentWidthScaleFactor() const { return mContentWidthScaleFactor; }
+    void setContentWidthScaleFactor(float factor);
     const float& getContentHeightScaleFactor() const { return mContentHeightScaleFactor; }
+    void setContentHeightScaleFactor(float factor);
 
 private:
+    void chooseDesignSize(engine::Size frame);
+    void chooseResource(engine::Size frame);
+    /// Hands the width and height factors to the layout functions.
+    void shareFactors() const;
+
     engine::Size mDesignResolutionSize;
     tagResource mActualResource;
     float mContentScaleFactor = 1;

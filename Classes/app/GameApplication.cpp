@@ -241,6 +241,10 @@ GameApplication& GameApplication::sharedApplication() {
     return engine::shared<GameApplication>();
 }
 
+GameApplication::GameApplication() {
+    PlatformIntergration::getInstance();
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
     if (mLaunched) return true;
     mLaunched = true;

@@ -15,6 +15,8 @@ public:
     static constexpr char kLocalNotifications[] = "config/local_notification.plist";
 
     static GameApplication& sharedApplication();
+    /// Makes the platform object, before anything of the start asks for it.
+    GameApplication();
 
     /// From the window's creation to the first scene: the design resolution, the game's writable directory and search
     /// paths, the configuration, the static-data database, the frame interval, the start script, the game manager and

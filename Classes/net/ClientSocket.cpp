@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
+#include "engine/network/Http.h"
 #include "net/Login.h"
 #include "net/Notices.h"
 #include "net/protocol/Command.h"
@@ -36,6 +37,9 @@ ClientSocket& ClientSocket::sharedClientSocket() {
 void ClientSocket::init() {
     registerLoginResult();
     registerNoticeMessages();
+    // Every request of the game's HTTP client, the fallback's posts among them, connects within 4 s and gives up after
+    // 10 s without data.
+    engine::http().setTimeouts(kHttpConnectTimeout, kHttpReadTimeout);
     // Requests are packed by the protocol layer, which knows no socket.
     wire::setSendHook([](int16_t commandId, std::string_view body) {
         ClientSocket::sharedClientSocket().sendMessagePack(body, commandId);
@@ -50,7 +54,7 @@ bool ClientSocket::start() {
     if (mThread.joinable()) return false;
     mStopping = false;
     try {
-        mThread = std::thread([this] { run(); });
+        mThread = std::thread([this] { startConnect(); });
     } catch (const std::system_error& error) {
         engine::logWarning("socket thread: {}", error.what());
         return false;
@@ -87,21 +91,33 @@ void ClientSocket::pause() {
     mPauseWake.wait_for(hold, mRetryPause.load(), [this] { return mStopping.load(); });
 }
 
-void ClientSocket::run() {
-    bool first = true;
+void ClientSocket::startConnect() {
+    // No socket at all at the first attempt: every request goes by HTTP from now on.
+    if (connect(true)) recvMessagePack();
+}
+
+bool ClientSocket::connect(bool first) {
     while (!mStopping) {
         bool giveUp = false;
-        const bool connected = connectOnce(first, giveUp);
+        if (connectOnce(first, giveUp)) return true;
+        if (giveUp) return false;
         first = false;
-        if (giveUp) return;  // no socket at all: every request goes by HTTP from now on
-        if (!connected) continue;
+    }
+    return false;
+}
 
-        const bool midFrame = receive() == Lost::InBody;
+bool ClientSocket::reConnect() {
+    closeAndClean();
+    return connect(false);
+}
+
+void ClientSocket::recvMessagePack() {
+    do {
+        const bool midFrame = receiveFrames() == Lost::InBody;
         // Requests sent during the pause would go into a dead socket: from now on they go by HTTP.
         dropConnection();
         if (!midFrame) pause();
-        closeAndClean();
-    }
+    } while (reConnect());
 }
 
 bool ClientSocket::connectOnce(bool first, bool& giveUp) {
@@ -183,7 +199,7 @@ bool ClientSocket::readExactly(char* into, size_t length) {
     return true;
 }
 
-ClientSocket::Lost ClientSocket::receive() {
+ClientSocket::Lost ClientSocket::receiveFrames() {
     constexpr size_t kChunk = 1024;
     std::array<char, kChunk> chunk{};
     while (!mStopping) {

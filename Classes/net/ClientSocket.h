@@ -21,6 +21,11 @@ inline constexpr std::string_view kSocketClosed = "SOCKET_CLOSED_EVENT";
 inline constexpr std::string_view kAddLoading = "ADDLOADINGEVENT";
 inline constexpr std::string_view kRemoveLoading = "REMOVELOADINGEVENT";
 
+/// What the game's HTTP client allows each request, once the socket exists: seconds to connect, and seconds without
+/// data.
+inline constexpr float kHttpConnectTimeout = 4;
+inline constexpr long kHttpReadTimeout = 10;
+
 /// The one connection to the game server. The socket thread connects, authenticates with the stored cookie key,
 /// reads frames and dispatches them; any thread sends. Until the socket is authenticated, requests go by HTTP.
 ///
@@ -88,11 +93,19 @@ public:
     static void protocalEvent(int16_t number, const std::string& body);
 
 private:
-    void run();
+    /// The socket thread: connects, then receives, reconnecting whenever the connection is lost, until `stop`.
+    void startConnect();
+    /// Connects to the server now set, retrying after each pause; false when the thread stops, or when no socket can
+    /// be made at the first attempt.
+    bool connect(bool first);
     bool connectOnce(bool first, bool& giveUp);
+    /// Closes what is left of the connection and connects again to the server now set.
+    bool reConnect();
+    /// Receives frames, and after every lost connection pauses (unless a frame was cut short) and reconnects.
+    void recvMessagePack();
     enum class Lost { InHeader, InBody };
     /// Reads and dispatches frames until the connection fails, and says where.
-    Lost receive();
+    Lost receiveFrames();
     bool readExactly(char* into, size_t length);
     void dropConnection();
     void pause();

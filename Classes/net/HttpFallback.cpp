@@ -95,10 +95,10 @@ private:
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, post.body.data());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post.body.size()));
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 4L);
-        // No data for 10 s is a failure, however long the whole reply takes.
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(kHttpConnectTimeout * 1000));
+        // No data for a while is a failure, however long the whole reply takes.
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 10L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kHttpReadTimeout);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpWorker::append);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.data);

@@ -1,4 +1,6 @@
 #include "app/GameManager.h"
+#include "engine/alert/Alert.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/TextureCache.h"
 #include "services/config/GameConfig.h"
 #include "tests/app/Shell.h"
@@ -84,12 +86,29 @@ TEST_F(SceneRules, AnIdWithoutASceneRunsTheScriptAndChangesNothing) {
     EXPECT_EQ(stack(), (std::vector<int>{id::kHome}));
 }
 
+TEST_F(SceneRules, TheScriptIsHandedIdsAsUnsignedNumbers) {
+    scenes({id::kHome});
+    manager.runScene(id::kHome, false);
+    app.step();
+    EXPECT_FALSE(manager.runScene(11, false));  // the script's own screen, before any world map
+    EXPECT_EQ(byScript, (std::vector<int>{-1}));
+    EXPECT_EQ(engine::luaHost().callNumber("lastMenu"), 4294967295.0);
+    manager.runMenu(-7);
+    EXPECT_EQ(engine::luaHost().callNumber("lastMenu"), 4294967289.0);
+}
+
 TEST_F(SceneRules, MenusOpenScenesPostOrAskTheScript) {
     scenes({id::kHome, id::kArena, id::kActivity});
     manager.runScene(id::kHome, false);
     app.step();
     std::vector<std::string> posted;
-    observers.add("MENU_ID_SETTING", [&posted] { posted.push_back("MENU_ID_SETTING"); });
+    const std::pair<int, const char*> posts[] = {{135, "MENU_ID_SETTING"},
+                                                 {172, "MENU_ID_MISSION_DAY"},
+                                                 {201, "MENU_ID_ALLIANCE"},
+                                                 {210, "COUNTRY"},
+                                                 {240, "DAZUO"},
+                                                 {241, "RECHARGE"}};
+    for (const auto& [menu, name] : posts) observers.add(name, [&posted, name] { posted.push_back(name); });
 
     manager.runMenu(91);  // the arena, through the loading scene
     EXPECT_EQ(engine::director().sceneStack().back()->tag(), id::kTransition);
@@ -101,10 +120,109 @@ TEST_F(SceneRules, MenusOpenScenesPostOrAskTheScript) {
     app.step(5);
     EXPECT_EQ(stack(), (std::vector<int>{id::kActivity}));
 
-    manager.runMenu(135);
-    EXPECT_EQ(posted, (std::vector<std::string>{"MENU_ID_SETTING"}));
+    for (const auto& [menu, name] : posts) manager.runMenu(menu);
+    EXPECT_EQ(posted, (std::vector<std::string>{"MENU_ID_SETTING", "MENU_ID_MISSION_DAY", "MENU_ID_ALLIANCE", "COUNTRY",
+                                                "DAZUO", "RECHARGE"}));
+    EXPECT_EQ(scriptCalls(), 0);
     manager.runMenu(999);
     EXPECT_EQ(lastScriptCall(), 999);
+}
+
+TEST_F(SceneRules, EachSceneIdPicksItsMusicBeforeItIsBuilt) {
+    scenes({id::kHome, id::kFight, id::kBeauty});
+    AudioManager& audio = AudioManager::sharedAudioManager();
+    struct Case {
+        int scene;
+        bool transition;
+        const char* track;
+        bool playing;
+    };
+    const Case cases[] = {
+        {id::kHome, false, "music/backgroud/happybg1.wav", true},
+        {id::kFight, false, "music/backgroud/war1.wav", true},    // paused, the fight track, resumed
+        {id::kBeauty, false, "music/backgroud/war1.wav", false},  // paused for the beauty screen's own
+        {id::kHome, true, "music/backgroud/war1.wav", false},     // the loading scene leaves it as it is
+        {id::kNoScene, false, "music/backgroud/happybg1.wav", true},
+        {id::kBeauty, false, "music/backgroud/happybg1.wav", false},
+        {id::kAllianceReported, false, "music/backgroud/happybg1.wav", true},
+    };
+    for (const Case& c : cases) {
+        manager.runScene(c.scene, c.transition);
+        EXPECT_EQ(audio.getCurrentAudio(), c.track) << c.scene;
+        EXPECT_EQ(engine::audio().isMusicPlaying(), c.playing) << c.scene;
+        app.step();
+    }
+    EXPECT_EQ(scriptCalls(), 0);  // 100 and 201 build nothing and ask no script
+}
+
+TEST_F(SceneRules, MenusClickThenActThroughTheirHooks) {
+    scenes({id::kHome, id::kBeauty});
+    manager.runScene(id::kHome, false);
+    app.step();
+    int exits = 0;
+    bool beautyOpen = false;
+    std::vector<std::pair<std::string, int>> layers;
+    manager.setHooks({.exitGame = [&exits] { ++exits; },
+                      .isFuncOpened = [&beautyOpen](int function) { return function == 74 && beautyOpen; },
+                      .openLayer = [&layers](std::string_view name, int z) { layers.emplace_back(name, z); }});
+    engine::audio().noteEffects(true);
+    engine::audio().clearNotedEffects();
+
+    manager.runMenu(74);  // closed: the engine's box, and no change
+    ASSERT_FALSE(engine::askedAlerts().empty());
+    EXPECT_EQ(engine::askedAlerts().back(), (engine::AlertRequest{" 功能尚未开启  ", ""}));
+    app.step(5);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome}));
+    beautyOpen = true;
+    manager.runMenu(74);
+    app.step(10);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kBeauty}));
+
+    manager.runMenu(4);
+    manager.runMenu(235);
+    manager.runMenu(133);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(layers, (std::vector<std::pair<std::string, int>>{{"RobMaterialListLayer", 10}}));
+    EXPECT_EQ(scriptCalls(), 0);
+    EXPECT_EQ(engine::audio().notedEffects().size(), 5u);  // one click a menu
+
+    // A menu item's tag is its menu id.
+    const auto item = engine::make<engine::Node>();
+    item->setTag(135);
+    int settings = 0;
+    observers.add("MENU_ID_SETTING", [&settings] { ++settings; });
+    manager.runMenuByEvent(item.get());
+    EXPECT_EQ(settings, 1);
+    engine::audio().noteEffects(false);
+    manager.setHooks({});
+}
+
+TEST_F(SceneRules, EachMenuGoesThroughTheLoadingSceneToItsScene) {
+    constexpr int kElsewhere = 7777;  // a scene no menu opens
+    scenes({kElsewhere});
+    struct Case {
+        int menu;
+        int scene;
+        bool pushed;
+    };
+    const Case cases[] = {{0, 10, false},    {3, 50, false},    {50, 51, false},   {51, 51, false},  {70, 70, true},
+                          {71, 70, true},    {80, 81, true},    {81, 81, true},    {82, 82, true},   {83, 83, true},
+                          {84, 84, true},    {91, 90, false},   {92, 90, false},   {138, 138, true}, {139, 139, true},
+                          {140, 140, true},  {-2, -2, false},   {12, 12, false},   {32, 32, false},  {64, 64, false},
+                          {100, 100, false}, {202, 202, false}, {232, 232, false}, {741, 741, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        manager.resetToScene(kElsewhere, false);
+        app.step();
+        manager.runMenu(c.menu);
+        const auto* loading = dynamic_cast<const TransitionScene*>(engine::director().sceneStack().back().get());
+        ASSERT_NE(loading, nullptr);
+        EXPECT_EQ(loading->tag(), id::kTransition);
+        EXPECT_EQ(loading->getTargetSceneId(), c.scene);
+        EXPECT_EQ(loading->getPushed(), c.pushed);
+        EXPECT_EQ(engine::director().sceneStack().size(), c.pushed ? 2u : 1u);
+    }
+    EXPECT_EQ(scriptCalls(), 0);
 }
 
 using Transitions = Shell;

@@ -15,6 +15,7 @@
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/System.h"
+#include "services/config/Layout.h"
 #include "services/utils/YavFileUtils.h"
 #include "tests/app/Shell.h"
 #include "tests/support/Openers.h"
@@ -111,6 +112,25 @@ TEST(DesignResolution, ShowsEitherPictureSetAtTheDesignSizeWhateverTheWindow) {
     }
 }
 
+TEST(DesignResolution, TheLayoutFunctionsScaleByItsFactorsAndAPurgeChoosesAgain) {
+    DesignResolution& design = DesignResolution::sharedDesignResolution();
+    design.setContentWidthScaleFactor(0.5f);
+    design.setContentHeightScaleFactor(2);
+    // A choice made aside leaves the game's factors alone.
+    DesignResolution::forFrame({720, 1280}).setContentWidthScaleFactor(3);
+    const auto node = engine::make<engine::Node>();
+    fixContentScale(*node, 2);
+    EXPECT_FLOAT_EQ(node->scaleX(), 1);
+    EXPECT_FLOAT_EQ(node->scaleY(), 4);
+    EXPECT_EQ(fixContentPosition({10, 10}), (engine::Size{20, 5}));
+
+    DesignResolution::purge();
+    const DesignResolution& again = DesignResolution::sharedDesignResolution();
+    EXPECT_FLOAT_EQ(again.getContentWidthScaleFactor(), 1);
+    fixContentWidthScale(*node, 2);
+    EXPECT_FLOAT_EQ(node->scaleX(), 2);
+}
+
 TEST(EnterHelper, KeepsOneValuePerScreenUntilItIsRemoved) {
     EXPECT_EQ(EnterHelper::getArgForNodeName("EliteLayer"), EnterHelper::kNoValue);
     EXPECT_TRUE(EnterHelper::setArgForNodeName("AllianceMissionLayer", 1));
@@ -168,6 +188,15 @@ TEST_F(Launch, StartsOnceAndKeepsADatabaseThatIsThere) {
     EXPECT_EQ(std::filesystem::file_size(database), 3u);
     EXPECT_TRUE(byScript.empty());
     EXPECT_EQ(foreground.size(), 1u);
+}
+
+TEST_F(Launch, GoesOnInTheWritableDirectoryWhenTheGamesOwnCannotBeMade) {
+    const std::string writable = (test::scratchDir() / "data").string() + "/";
+    engine::fileUtils().setWritablePath(writable);
+    test::writeFile("data/resources-iphone", "a file where the directory would go");
+    EXPECT_TRUE(GameApplication::sharedApplication().applicationDidFinishLaunching());
+    EXPECT_EQ(YavFileUtils::sharedYavFileUtils().getWriteablePath(), writable);
+    EXPECT_GT(std::filesystem::file_size(std::filesystem::path(writable) / "yav_1.0.4.data"), 0u);
 }
 
 TEST_F(Launch, TheGameManagersBoxesAreMessageBoxesOnTheRunningScene) {

@@ -1,4 +1,5 @@
 #include <future>
+#include <optional>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -143,6 +144,20 @@ TEST(Http, NoCompleteAnswerIsStatusMinusOne) {
         EXPECT_EQ(answer.body, "") << name;
         EXPECT_NE(answer.error, "") << name;
     }
+}
+
+TEST(Http, AClientsReadTimeOutEndsAReplyThatStallsLongBeforeTheRequestsOwnLimit) {
+    Loopback loopback;
+    HttpClient client;
+    client.setTimeouts(10, 1);
+    std::optional<HttpResponse> answer;
+    const auto asked = std::chrono::steady_clock::now();
+    client.send({.url = loopback.url("/slow"), .tag = "slow", .timeout = 60},
+                [&](const HttpResponse& response) { answer = response; });
+    ASSERT_TRUE(pumpUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->status, -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(8));
+    client.shutDown();
 }
 
 /// Writes a key and a certificate for 127.0.0.1 that no authority signed, and returns their paths.

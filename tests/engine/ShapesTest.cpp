@@ -201,6 +201,24 @@ TEST_F(NodeDrawing, AMaskKeepsThePictureWhereItIsOpaque) {
     EXPECT_TRUE(near(shot.atWorld({118, 118}), kBackdrop));
 }
 
+TEST_F(NodeDrawing, AMaskedPictureStandsTheRightWayUp) {
+    test::writePicture("halves.png", 40, 40, [](int, int y) { return y < 20 ? kRed : kGreen; });
+    test::writePicture("full.png", 10, 10, [](int, int) { return kWhite; });
+    auto photo = Sprite::create("halves.png");
+    auto mask = Sprite::create("full.png");
+    auto masked = makeMaskedSprite(*photo, *mask);
+    photo->setPosition(50, 100);
+    masked->setPosition(150, 100);
+    mScene->addChild(photo);
+    mScene->addChild(masked);
+    const Picture shot = picture();
+    for (const float dy : {-10.f, 10.f}) {
+        const bool red = near(shot.atWorld({50, 100 + dy}), kRed);
+        EXPECT_TRUE(red || near(shot.atWorld({50, 100 + dy}), kGreen));
+        EXPECT_TRUE(near(shot.atWorld({150, 100 + dy}), red ? kRed : kGreen)) << dy;
+    }
+}
+
 TEST_F(NodeDrawing, ShapesDrawDotsSegmentsAndConcavePolygons) {
     auto shapes = make<DrawNode>();
     shapes->drawDot({50, 50}, 10, kRed);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
 #include "engine/scene/Director.h"
+#include "engine/script/LuaHost.h"
 #include "engine/settings/Settings.h"
 #include "net/ClientSocket.h"
 #include "net/protocol/messages/Chat.h"
@@ -92,6 +94,23 @@ TEST_F(Journey, AVeteranLandsOnHomeWithEverythingOpen) {
     });
     EXPECT_FALSE(player.getPlayerItemMap().empty());
     EXPECT_FALSE(player.getPlayerMsgMap().empty());
+}
+
+TEST_F(Journey, AMessageTheGameCannotReadIsShownAndHandedToTheScriptsWhole) {
+    play("veteran1");
+    enterGame("veteran1");
+    auto heard = std::make_shared<std::vector<std::string>>();
+    engine::luaHost().define("heard", [heard](const std::vector<engine::ScriptValue>& args) {
+        heard->push_back(std::to_string(static_cast<int>(*args.at(0).number())) + ":" + *args.at(1).text());
+        return engine::ScriptValue(1);
+    });
+    ASSERT_TRUE(
+        engine::luaHost().runString("function protocalEvent(number, body) return heard(number, body) end", "t"));
+    const std::string body("a\0b", 3);
+    ASSERT_TRUE(server.push("veteran1", -9, body));
+    ASSERT_TRUE(driver->waitFor([&] { return !heard->empty(); }));
+    EXPECT_EQ(*heard, std::vector<std::string>{"-9:" + body});
+    EXPECT_TRUE(driver->waitForText("unknow cmdId: -9"));
 }
 
 TEST_F(Journey, TwoPlayersOnOneServerChatInTheWorldAndInPrivate) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/network/Http.h"
 #include "net/ClientSocket.h"
 #include "net/Dispatch.h"
 #include "net/Login.h"
@@ -254,6 +255,13 @@ TEST(HttpReply, AnEmptyReplyOnlyLowersTheOverlayAndALongOneIsWalkedToItsEnd) {
     ASSERT_EQ(heard.lines().size(), 1u + kFrames);  // the overlay, then every frame and no alert
     EXPECT_EQ(heard.lines().front(), "REMOVELOADINGEVENT");
     EXPECT_EQ(heard.lines().back(), "-20:" + std::to_string(kFrames - 1) + std::string(1000, '.'));
+}
+
+TEST(HttpReply, OnceTheSocketExistsEveryRequestOfTheGamesHttpClientHasItsTimeOuts) {
+    ClientSocket::sharedClientSocket();
+    const auto timeouts = engine::http().timeouts();
+    EXPECT_EQ(timeouts.connect, 4);
+    EXPECT_EQ(timeouts.read, 10);
 }
 
 TEST(HttpReply, BeforeTheFirstLoginThePostCarriesAnEmptyKey) {

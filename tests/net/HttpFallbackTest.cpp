@@ -56,6 +56,15 @@ protected:
     test::Heard mHeard{"-20", kAlert, kNetworkError};
 };
 
+TEST_F(HttpFallbackTest, APostRaisesTheOverlayAndItsReplyDispatchesEvenAClientNumber) {
+    test::Heard overlay{kAddLoading, kRemoveLoading, "-20", kAlert};
+    mReply = protocol::frame(7, "\x91\x07") + text("b");
+    EXPECT_EQ(ClientSocket::sharedClientSocket().sendMessagePack("\x91\x1e", 30), 0);
+    ASSERT_TRUE(overlay.until("-20:b"));
+    EXPECT_EQ(overlay.lines(), (std::vector<std::string>{"ADDLOADINGEVENT", "REMOVELOADINGEVENT",
+                                                         "alert_msg:unknow cmdId: 7", "-20:b"}));
+}
+
 TEST_F(HttpFallbackTest, ThreeFramesInOneReplyAreDispatchedInOrderAndThePostCarriesTheKey) {
     mReply = text("a") + text("b") + text("c");
     exchange("-20:c");

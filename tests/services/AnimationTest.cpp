@@ -76,6 +76,17 @@ TEST_F(Animations, UnloadingDropsTheFramesButKeepsTheValues) {
     EXPECT_TRUE(manager.hasAnimation("1blue"));
 }
 
+TEST_F(Animations, APurgedManagerStartsAfresh) {
+    manager.loadAnimations("light");
+    AnimationManager::purge();
+    EXPECT_FALSE(manager.hasAnimation("lightblue"));
+    EXPECT_FLOAT_EQ(manager.getAniTime("lightblue"), 0);
+    manager.unloadAnimations("light");  // no longer loaded: nothing to drop
+    EXPECT_TRUE(engine::spriteFrameCache().findSpriteFrame("light_1.png"));
+    EXPECT_EQ(manager.loadAnimations("light"), 2);
+    EXPECT_TRUE(manager.hasAnimation("lightblue"));
+}
+
 TEST_F(Animations, NamesTheSheetsToPreload) {
     std::map<std::string, std::string> preload;
     manager.getPlistPath(preload, "light");

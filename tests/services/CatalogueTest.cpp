@@ -132,11 +132,17 @@ TEST(VuoGettext, ADamagedCatalogueUnderTheLocationGivesWayToThePackagedOne) {
     EXPECT_TRUE(test::complained("written/locales/zh_CN/Yav.mo is damaged"));  // once
 }
 
-TEST(VuoGettext, WithoutACatalogueEveryKeyIsItself) {
-    VuoGettext::instance().setCatalogueLocation((test::scratchDir() / "nothing").string());
+TEST(VuoGettext, WithoutACatalogueEveryKeyIsItselfUntilOneArrives) {
+    VuoGettext& catalogue = VuoGettext::instance();
+    catalogue.setLocale("zh_CN");
+    catalogue.setCatalogueName("Yav");
+    catalogue.setCatalogueLocation((test::scratchDir() / "nothing").string());
     EXPECT_EQ(_("power"), "power");
     EXPECT_EQ(_("skill"), "skill");
     EXPECT_TRUE(test::complained("no usable text catalogue"));
+    // Every lookup looks for the file again: one that an update writes is read at the next lookup.
+    test::writeFile("nothing/zh_CN/Yav.mo", moFile({{"power", "战力"}}));
+    EXPECT_EQ(_("power"), "战力");
 }
 
 TEST(PackagedCatalogue, HoldsTheTextsTheScreensNeed) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/controls/Menu.h"
 #include "engine/settings/Settings.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
@@ -120,6 +121,40 @@ TEST(GameConfig, StartsWithItsDefaults) {
     EXPECT_EQ(config.getResourceFormulaMultiple()["fight_exp_multiple"], 1u);
     EXPECT_FLOAT_EQ(AudioManager::sharedAudioManager().getMusicVol(), 0.5f);  // a fresh install
     EXPECT_FLOAT_EQ(AudioManager::sharedAudioManager().getEffectVol(), 0.5f);
+}
+
+TEST(GameConfig, APurgedConfigurationStartsAgainFromItsDefaults) {
+    test::usePackage(test::scratchDir());
+    GameConfig& config = GameConfig::sharedGameConfig();
+    config.setLogined(true);
+    config.setCookieKey("abc");
+    config.setResourceFormulaMultiple({{"fight_exp_multiple", 3}});
+    config.setMissionGuilderRow({1001});
+    config.setPropMapRelation({{"7", {3, 5}}});
+    GameConfig::purge();
+
+    GameConfig& fresh = GameConfig::sharedGameConfig();
+    EXPECT_FALSE(fresh.getLogined());
+    EXPECT_EQ(fresh.getCookieKey(), "");
+    EXPECT_EQ(fresh.getResourceFormulaMultiple(), (std::map<std::string, uint32_t>{{"fight_exp_multiple", 1},
+                                                                                   {"mission_day_resource_multiple", 1},
+                                                                                   {"strengthen_silver_multiple", 10},
+                                                                                   {"yabiao_resource_multiple", 1},
+                                                                                   {"yaoqian_silver_multiple", 1}}));
+    EXPECT_TRUE(fresh.getMissionGuilderRow().empty());
+    EXPECT_TRUE(fresh.getPropMapRelation().empty());
+    EXPECT_EQ(fresh.getDbName(), "yav_1.0.4.data");
+}
+
+TEST(GameConfig, GivesTextMenuItemsTheGamesFace) {
+    engine::MenuItemLabel::setDefaultFont("Helvetica", 16);
+    GameConfig::sharedGameConfig();
+    const auto item = engine::make<engine::MenuItemLabel>();
+    EXPECT_EQ(item->label()->fontName(), "Helvetica-Bold");
+    EXPECT_FLOAT_EQ(item->label()->fontSize(), 14);
+    // An item that brings its own label keeps it.
+    const auto own = engine::MenuItemLabel::create("取消", "Helvetica", 12);
+    EXPECT_EQ(own->label()->fontName(), "Helvetica");
 }
 
 TEST(GameConfig, AppliesTheStoredVolumes) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,13 +41,17 @@ inline std::filesystem::path writePng(const std::filesystem::path& name, int wid
     return path;
 }
 
-/// A sheet `plist` of `frames` (name, width) laid side by side on one picture, all `height` high.
-inline void writeSheet(const std::string& plist, const std::vector<std::pair<std::string, int>>& frames, int height) {
+/// A sheet `plist` of `frames` (name, width) laid side by side on one picture, all `height` high but those that
+/// `heights` names, which are as high as it says (no higher than `height`).
+inline void writeSheet(const std::string& plist, const std::vector<std::pair<std::string, int>>& frames, int height,
+                       const std::map<std::string, int>& heights = {}) {
     const std::string picture = plist.substr(0, plist.rfind('.')) + ".png";
     int width = 0;
     std::string entries;
     for (const auto& [name, frameWidth] : frames) {
-        const std::string size = std::to_string(frameWidth) + "," + std::to_string(height);
+        const auto own = heights.find(name);
+        const std::string size =
+            std::to_string(frameWidth) + "," + std::to_string(own == heights.end() ? height : own->second);
         entries += "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(width) + ",0},{" + size +
                    "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>" +
                    "<key>sourceSize</key><string>{" + size + "}</string></dict>";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/MainThread.h"
+#include "engine/render/SpriteFrame.h"
 #include "services/config/Layout.h"
 #include "services/download/HttpDownloader.h"
 #include "services/download/ImageNotificationCenter.h"
@@ -38,6 +39,28 @@ TEST_F(Pictures, NumberSpritesLayTheirFramesSideBySide) {
     EXPECT_EQ(lefts(BaseDataUtils::getNumSpriteByNum(3.0, 2)), (std::vector<double>{0, 6}));
     EXPECT_EQ(lefts(BaseDataUtils::getNumPencentageSpriteByNum(0.29)), (std::vector<double>{0, 6, 12, 20}));
     EXPECT_EQ(BaseDataUtils::getNumSpriteByNum(12u)->contentSize().height, 10);
+}
+
+TEST_F(Pictures, ANumberSpriteIsAsHighAsItsDigits) {
+    engine::spriteFrameCache().removeSpriteFramesFromFile("number.plist");
+    std::vector<std::pair<std::string, int>> frames{{"number/2.png", 6}, {"number/9.png", 6}, {"number/5.png", 6}};
+    frames.emplace_back("number/dot.png", 3);
+    frames.emplace_back("number/percentage.png", 8);
+    test::writeSheet("pack/number.plist", frames, 12,
+                     {{"number/2.png", 10}, {"number/5.png", 9}, {"number/dot.png", 2}, {"number/percentage.png", 11}});
+    struct Case {
+        engine::Ref<engine::Sprite> number;
+        double width, height;
+    };
+    const Case cases[] = {
+        {BaseDataUtils::getNumSpriteByNum(29u), 12, 12},
+        {BaseDataUtils::getNumSpriteByNum(2.5, 1), 15, 9},           // the last digit's, not the dot's
+        {BaseDataUtils::getNumPencentageSpriteByNum(0.92), 20, 10},  // the digits', not the sign's
+    };
+    for (const auto& [number, width, height] : cases) {
+        EXPECT_EQ(number->contentSize().width, width);
+        EXPECT_EQ(number->contentSize().height, height);
+    }
 }
 
 TEST_F(Pictures, AnImageObserverPlacesItsPictureOnce) {

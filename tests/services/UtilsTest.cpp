@@ -7,6 +7,7 @@
 #include "services/core/Clock.h"
 #include "services/utils/BaseDataUtils.h"
 #include "services/utils/Countdown.h"
+#include "services/utils/SpriteUtils.h"
 #include "services/utils/TextUtils.h"
 #include "services/utils/TimeUtils.h"
 #include "services/utils/YavFileUtils.h"
@@ -91,6 +92,16 @@ TEST(NumberAndUrlUtils, ConvertAsTheServerExpects) {
     EXPECT_EQ(NumberUtils::int2str(-7), "-7");
     EXPECT_EQ(UrlUtils::urlEncode("a b+"), "a%20b%2B");
     EXPECT_EQ(UrlUtils::urlEncode("天"), "%E5%A4%A9");
+}
+
+TEST(Utils, EachIsAlsoOneObjectForTheWholeGame) {
+    EXPECT_EQ(&NumberUtils::sharedNumberUtils(), &NumberUtils::sharedNumberUtils());
+    EXPECT_EQ(&StringUtils::sharedStringUtils(), &StringUtils::sharedStringUtils());
+    EXPECT_EQ(&UrlUtils::sharedUrlUtils(), &UrlUtils::sharedUrlUtils());
+    EXPECT_EQ(&SpriteUtils::sharedSpriteUtils(), &SpriteUtils::sharedSpriteUtils());
+    EXPECT_EQ(StringUtils::sharedStringUtils().dropStringWithLength("天下第一人", 4, "..."), "天下第一...");
+    EXPECT_EQ(UrlUtils::sharedUrlUtils().urlEncode("a b"), "a%20b");
+    EXPECT_EQ(NumberUtils::sharedNumberUtils().str2int("12"), 12);
 }
 
 TEST(TimeUtils, ShowsTimesAsTheScreensDo) {
@@ -186,7 +197,9 @@ TEST(TimeUtils, CountsDownOnTheServersClock) {
     clock->advance(10);
     EXPECT_EQ(TimeUtils::getTimeString(2'000'000 + 90061), "00 : 00 : 00");
     // 2023-11-14 22:13:20 UTC is 06:13:20 the next day eight hours east
+    testing::internal::CaptureStdout();
     EXPECT_EQ(TimeUtils::makeLocalTimeStringByServerTime(1'700'000'000), "   [06:13:20 11/15]");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "   [06:13:20 11/15]\n");
 }
 
 TEST(BaseDataUtils, NamesPicturesAndColours) {

@@ -23,6 +23,14 @@ AnimationManager& AnimationManager::sharedAnimationManager() {
     return engine::shared<AnimationManager>();
 }
 
+void AnimationManager::purge() {
+    AnimationManager* manager = engine::sharedIfCreated<AnimationManager>();
+    if (!manager) return;
+    manager->mAnimations.clear();
+    manager->mValues.clear();
+    manager->mLoadedSprites.clear();
+}
+
 engine::Ref<engine::Animation> AnimationManager::createAnimation(const std::string& format, int count, float delay) {
     auto animation = engine::make<engine::Animation>();
     animation->secondsPerFrame = delay;

@@ -34,6 +34,8 @@ public:
     using RowSource = std::function<std::vector<AnimationRow>(const std::string& spriteName)>;
 
     static AnimationManager& sharedAnimationManager();
+    /// Lets go of every cached animation and value and forgets which sprites were loaded, as a manager made afresh.
+    static void purge();
 
     void setRowSource(RowSource source) { mRows = std::move(source); }
 

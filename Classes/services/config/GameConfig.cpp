@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
+#include "engine/controls/Menu.h"
 #include "engine/settings/Settings.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/ServerConfig.h"
@@ -62,7 +63,7 @@ std::string valueText(const Json::Value& value) {
 
 }  // namespace
 
-Json::Value readJsonConfig(const std::string& name, const std::string& loader, Json::ValueType shape) {
+Json::Value GameConfig::initJsonConfig(const std::string& name, const std::string& loader, Json::ValueType shape) {
     const YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
     std::vector<std::filesystem::path> candidates;
     if (const auto path = files.readablePath(name)) candidates.push_back(*path);
@@ -94,6 +95,14 @@ Json::Value readJsonConfig(const std::string& name, const std::string& loader, J
 
 GameConfig& GameConfig::sharedGameConfig() {
     return engine::shared<GameConfig>();
+}
+
+void GameConfig::purge() {
+    engine::purgeShared<GameConfig>();
+}
+
+GameConfig::GameConfig() {
+    engine::MenuItemLabel::setDefaultFont("Helvetica-Bold", 14);
 }
 
 void GameConfig::init() {
@@ -167,15 +176,15 @@ Json::Value GameConfig::staticRow(const std::string& key) const {
 }
 
 void GameConfig::initFuncGuilderRow() {
-    mFuncGuilderRow = readJsonConfig("config/func_guilder_row.json", "initFuncGuilderRow");
+    mFuncGuilderRow = initJsonConfig("config/func_guilder_row.json", "initFuncGuilderRow");
 }
 
 void GameConfig::initItemWeightsRow() {
-    mItemWeightsRow = readJsonConfig("config/item_weights_row.json", "initItemWeightsRow");
+    mItemWeightsRow = initJsonConfig("config/item_weights_row.json", "initItemWeightsRow");
 }
 
 void GameConfig::initElitePrizeRow() {
-    mElitePrizeRow = readJsonConfig("config/elite_prize_row.json", "initElitePrizeRow");
+    mElitePrizeRow = initJsonConfig("config/elite_prize_row.json", "initElitePrizeRow");
 }
 
 void GameConfig::initPropMapRelation() {
@@ -187,19 +196,19 @@ void GameConfig::initPropFunRelation() {
 }
 
 void GameConfig::initPropTypeRow() {
-    mPropTypeRow = readJsonConfig("config/base_prop_type.json", "initPropTypeRow");
+    mPropTypeRow = initJsonConfig("config/base_prop_type.json", "initPropTypeRow");
 }
 
 void GameConfig::initSkillPosition() {
-    mSkillPositionRow = readJsonConfig("config/skill_position.json", "initSkillPosition", Json::arrayValue);
+    mSkillPositionRow = initJsonConfig("config/skill_position.json", "initSkillPosition", Json::arrayValue);
 }
 
 void GameConfig::initIntroWords() {
-    mIntroWords = readJsonConfig("config/introwords.json", "initIntroWords");
+    mIntroWords = initJsonConfig("config/introwords.json", "initIntroWords");
 }
 
 void GameConfig::initFunOutput() {
-    mFunOutput = readJsonConfig("config/fun_output.json", "initFunOutput");
+    mFunOutput = initJsonConfig("config/fun_output.json", "initFunOutput");
 }
 
 void GameConfig::initCircleMenuNode() {
@@ -211,19 +220,19 @@ void GameConfig::initBufferPropMap() {
 }
 
 void GameConfig::initConstantsMap() {
-    const Json::Value constants = readJsonConfig("config/constants.json", "init file");
+    const Json::Value constants = initJsonConfig("config/constants.json", "init file");
     mConstantsMap.clear();
     if (!constants.isObject()) return;
     for (const auto& key : constants.getMemberNames()) mConstantsMap[key] = valueText(constants[key]);
 }
 
 void GameConfig::initMissionGuilderRow() {
-    const Json::Value missions = readJsonConfig("config/mission_guilder_row.json", "init file", Json::arrayValue);
+    const Json::Value missions = initJsonConfig("config/mission_guilder_row.json", "init file", Json::arrayValue);
     // A second load replaces the list; it must not grow by another copy.
     mMissionGuilderRow.clear();
     for (const auto& id : missions) mMissionGuilderRow.push_back(idOf(id));
 }
 
 void GameConfig::initRelationRow() {
-    mRelationRow = readJsonConfig("config/relation.json", "init file");
+    mRelationRow = initJsonConfig("config/relation.json", "init file");
 }

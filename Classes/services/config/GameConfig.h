@@ -22,7 +22,11 @@ public:
     };
 
     static GameConfig& sharedGameConfig();
+    /// Deletes the one object: the next `sharedGameConfig` starts again from the defaults, with nothing loaded.
+    static void purge();
 
+    /// Makes text menu items in the game's face: "Helvetica-Bold", 14, unless they name their own.
+    GameConfig();
     void init();
     /// Sets the text catalogue (locale "zh_CN", catalogue "Yav", under the writable path's "locales") and applies the
     /// stored volumes ("musicVol", "effectVol", 0.5 until the player moves a slider).
@@ -49,21 +53,41 @@ public:
     void setCookieKey(std::string key);
 
     const Json::Value& getRelationRow() const { return mRelationRow; }
+    void setRelationRow(Json::Value row) { mRelationRow = std::move(row); }
     const Json::Value& getFuncGuilderRow() const { return mFuncGuilderRow; }
+    void setFuncGuilderRow(Json::Value row) { mFuncGuilderRow = std::move(row); }
     const Json::Value& getItemWeightsRow() const { return mItemWeightsRow; }
+    void setItemWeightsRow(Json::Value row) { mItemWeightsRow = std::move(row); }
     const Json::Value& getElitePrizeRow() const { return mElitePrizeRow; }
+    void setElitePrizeRow(Json::Value row) { mElitePrizeRow = std::move(row); }
     const Json::Value& getSkillPositionRow() const { return mSkillPositionRow; }
+    void setSkillPositionRow(Json::Value row) { mSkillPositionRow = std::move(row); }
     const Json::Value& getIntroWords() const { return mIntroWords; }
+    void setIntroWords(Json::Value words) { mIntroWords = std::move(words); }
     const Json::Value& getBufferPropMap() const { return mBufferPropMap; }
+    void setBufferPropMap(Json::Value map) { mBufferPropMap = std::move(map); }
     std::map<std::string, std::vector<uint32_t>> getPropMapRelation() const { return mPropMapRelation; }
+    void setPropMapRelation(std::map<std::string, std::vector<uint32_t>> relation) {
+        mPropMapRelation = std::move(relation);
+    }
     std::map<std::string, std::vector<uint32_t>> getPropFunRelation() const { return mPropFunRelation; }
+    void setPropFunRelation(std::map<std::string, std::vector<uint32_t>> relation) {
+        mPropFunRelation = std::move(relation);
+    }
     Json::Value getPropTypeRow() const { return mPropTypeRow; }
+    void setPropTypeRow(Json::Value row) { mPropTypeRow = std::move(row); }
     const Json::Value& getFunOutput() const { return mFunOutput; }
+    void setFunOutput(Json::Value output) { mFunOutput = std::move(output); }
     const Json::Value& getCircleMenuNode() const { return mCircleMenuNode; }
+    void setCircleMenuNode(Json::Value names) { mCircleMenuNode = std::move(names); }
     /// Written by the player model when the activity list arrives; screens multiply formula results by these.
     std::map<std::string, uint32_t>& getResourceFormulaMultiple() { return mResourceFormulaMultiple; }
+    void setResourceFormulaMultiple(std::map<std::string, uint32_t> multiples) {
+        mResourceFormulaMultiple = std::move(multiples);
+    }
     std::map<std::string, std::string> getConstantsMap() const { return mConstantsMap; }
     const std::vector<uint32_t>& getMissionGuilderRow() const { return mMissionGuilderRow; }
+    void setMissionGuilderRow(std::vector<uint32_t> missions) { mMissionGuilderRow = std::move(missions); }
 
     void initFuncGuilderRow();
     void initItemWeightsRow();
@@ -79,6 +103,12 @@ public:
     void initConstantsMap();
     void initMissionGuilderRow();
     void initRelationRow();
+
+    /// Reads a JSON configuration file: from the writable directory, else (or when that copy does not parse or holds
+    /// no `shape` at its top, which is a complaint naming it) from the package. Throws std::invalid_argument with
+    /// `loader` + " CSJson parse error" when neither serves.
+    static Json::Value initJsonConfig(const std::string& name, const std::string& loader,
+                                      Json::ValueType shape = Json::objectValue);
 
 private:
     Json::Value staticRow(const std::string& key) const;
@@ -103,9 +133,3 @@ private:
     std::vector<uint32_t> mMissionGuilderRow;
     StaticRows mStaticRows;
 };
-
-/// Reads a JSON configuration file the way `GameConfig` does: from the writable directory, else (or when that copy
-/// does not parse or holds no `shape` at its top, which is a complaint naming it) from the package. Throws
-/// std::invalid_argument with `loader` + " CSJson parse error" when neither serves.
-Json::Value readJsonConfig(const std::string& name, const std::string& loader,
-                           Json::ValueType shape = Json::objectValue);

@@ -8,6 +8,9 @@
 
 namespace {
 
+constexpr std::string_view kDot = "number/dot.png";
+constexpr std::string_view kPercentage = "number/percentage.png";
+
 /// Keeps a number that is meant to be a decimal fraction from falling just short of it in binary: 0.29 × 100 is
 /// 28.999..., and truncating that would drop a whole unit.
 int64_t truncateDecimal(double value) {
@@ -77,7 +80,7 @@ std::vector<std::string> BaseDataUtils::numberFrames(double value, int decimals)
     // a value that arithmetic left a hair off a whole number whole.
     const bool whole = std::fabs(value - std::round(value)) <= 1e-9 * std::max(1.0, value);
     if (decimals > 0 && !whole) {
-        frames.push_back("number/dot.png");
+        frames.emplace_back(kDot);
         std::string digits = std::to_string(scaled % scale);
         digits.insert(0, static_cast<size_t>(decimals) - digits.size(), '0');
         for (char digit : digits) frames.push_back(formatText("number/%d.png", digit - '0'));
@@ -89,7 +92,7 @@ std::vector<std::string> BaseDataUtils::percentageFrames(double value) {
     std::vector<std::string> frames;
     const int64_t percent = std::max<int64_t>(0, truncateDecimal(value * 100));
     appendDigits(static_cast<uint64_t>(percent), frames);
-    frames.push_back("number/percentage.png");
+    frames.emplace_back(kPercentage);
     return frames;
 }
 
@@ -102,7 +105,8 @@ engine::Ref<engine::Sprite> BaseDataUtils::numberSprite(const std::vector<std::s
         digit->setAnchor({0, 0});
         digit->setPosition(width, 0);
         width += digit->contentSize().width;
-        height = digit->contentSize().height;
+        // The dot and the percent sign widen the number; its height is its digits'.
+        if (name != kDot && name != kPercentage) height = digit->contentSize().height;
         container->addChild(digit);
     }
     container->setContentSize({width, height});

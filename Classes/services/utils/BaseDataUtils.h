@@ -74,7 +74,7 @@ public:
     static std::vector<std::string> percentageFrames(double value);
 
     /// Number sprites from the "number.plist" sheet: an empty sprite holding the frames side by side from its
-    /// lower left corner, as wide as they are together.
+    /// lower left corner, as wide as they are together and as high as the last digit.
     static engine::Ref<engine::Sprite> getNumSpriteByNum(uint32_t value);
     static engine::Ref<engine::Sprite> getNumSpriteByNum(double value, int decimals);
     static engine::Ref<engine::Sprite> getNumPencentageSpriteByNum(double value);

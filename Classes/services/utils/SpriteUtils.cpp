@@ -1,8 +1,13 @@
 #include "services/utils/SpriteUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Shared.h"
 #include "engine/nodes/RenderTexture.h"
 #include "services/utils/YavFileUtils.h"
+
+SpriteUtils& SpriteUtils::sharedSpriteUtils() {
+    return engine::shared<SpriteUtils>();
+}
 
 engine::Ref<engine::Sprite> SpriteUtils::getSpriteFromWriteablePath(const std::string& name) {
     const auto path = YavFileUtils::childPath(YavFileUtils::sharedYavFileUtils().getWriteablePath(), name);

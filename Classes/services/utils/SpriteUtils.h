@@ -7,6 +7,8 @@
 
 class SpriteUtils {
 public:
+    static SpriteUtils& sharedSpriteUtils();
+
     /// A sprite of the picture `name` in the game's writable directory (where downloads land); an empty one, with a
     /// complaint, when the name would leave that directory.
     static engine::Ref<engine::Sprite> getSpriteFromWriteablePath(const std::string& name);

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstring>
 
+#include "engine/base/Shared.h"
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -60,6 +62,18 @@ size_t prefixBytes(std::string_view text, size_t count) {
 }
 
 }  // namespace
+
+NumberUtils& NumberUtils::sharedNumberUtils() {
+    return engine::shared<NumberUtils>();
+}
+
+StringUtils& StringUtils::sharedStringUtils() {
+    return engine::shared<StringUtils>();
+}
+
+UrlUtils& UrlUtils::sharedUrlUtils() {
+    return engine::shared<UrlUtils>();
+}
 
 std::string NumberUtils::int2str(int value) {
     return std::to_string(value);

@@ -7,6 +7,9 @@
 
 class NumberUtils {
 public:
+    /// The one object, for callers that reach the functions through it.
+    static NumberUtils& sharedNumberUtils();
+
     static std::string int2str(int value);
     /// The int at the start of the text (after blanks, with an optional sign); 0 when it does not start with one.
     static int str2int(std::string_view text);
@@ -16,6 +19,8 @@ public:
 /// Broken UTF-8 (a sequence cut short or a stray byte) becomes U+FFFD and is never read past its end.
 class StringUtils {
 public:
+    static StringUtils& sharedStringUtils();
+
     static std::string int2str(int value) { return NumberUtils::int2str(value); }
 
     static std::wstring UTF8to16(std::string_view text);
@@ -43,6 +48,8 @@ public:
 
 class UrlUtils {
 public:
+    static UrlUtils& sharedUrlUtils();
+
     /// Letters and digits stay; every other byte becomes "%" and two upper-case hexadecimal digits.
     static std::string urlEncode(std::string_view text);
 };

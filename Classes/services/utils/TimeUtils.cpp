@@ -1,8 +1,8 @@
 #include "services/utils/TimeUtils.h"
 
+#include <cstdio>
 #include <ctime>
 
-#include "engine/base/Log.h"
 #include "services/core/Clock.h"
 #include "services/text/Format.h"
 #include "services/utils/Countdown.h"
@@ -51,7 +51,7 @@ std::string TimeUtils::makeLocalTimeStringByServerTime(int64_t serverTime) {
     const std::tm local = gameclock::localTime(serverTime);
     char text[64];
     std::strftime(text, sizeof text, "   [%H:%M:%S %m/%d]", &local);
-    engine::logDebug("{}", text);
+    std::printf("%s\n", text);
     return text;
 }
 

@@ -15,7 +15,7 @@ public:
     /// Days, hours, minutes and seconds with the four unit texts, from the largest unit that is not 0; "wrong" unless
     /// there are exactly four units.
     static std::string getTimeStringWithSecond(int64_t seconds, const std::vector<std::string>& units);
-    /// "   [HH:MM:SS mm/dd]" of a server time in the device's local time.
+    /// "   [HH:MM:SS mm/dd]" of a server time in the device's local time, also written as a line to standard output.
     static std::string makeLocalTimeStringByServerTime(int64_t serverTime);
     /// When a friend or enemy was last online, from the seconds since.
     static std::string getTimeOfOffline(int64_t seconds);

@@ -62,8 +62,9 @@ void ArenaRankTableViewDelegate::initTableView() {
                                                       entry.homeName);
                                    }});
     // Row 0 at the bottom, as the engine fills: with the rows reversed the first entry is the top row. The ladder
-    // opens at its head, where the first entry is, rather than at row 0 as a list filled from the bottom would.
-    if (mTable) mTable->setContentOffset(mTable->minContainerOffset());
+    // opens at its head, where the first entry is, rather than at row 0 as a list filled from the bottom would, and
+    // at its left edge, where the rank stands.
+    if (mTable) mTable->setContentOffset({0, mTable->minContainerOffset().y});
 }
 
 // The popup.

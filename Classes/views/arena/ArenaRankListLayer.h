@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/controls/Menu.h"
@@ -34,13 +35,16 @@ class ArenaRankTableViewDelegate : public engine::Layer {
 public:
     static constexpr engine::Size kViewSize{250, 190};
     static constexpr engine::Vec2 kViewPosition{35, 157};
-    /// As wide as the view, so that the list never scrolls across.
-    static constexpr engine::Size kRowSize{250, 18};
+    /// Wider than the view: a list that scrolls up and down never moves across, so the row's right end stays hidden.
+    static constexpr engine::Size kRowSize{320, 18};
     static constexpr int kRowTag = 1;
 
     static engine::Ref<ArenaRankTableViewDelegate> create();
     void initTableViewData(std::vector<playerRankArena> list);
     TableViewExt* getTableView() const { return mTable; }
+    /// A list of ids kept beside the ladder for callers; the ladder itself does not read it.
+    const std::vector<uint16_t>& getTableViewData() const { return mTableViewData; }
+    void setTableViewData(std::vector<uint16_t> data) { mTableViewData = std::move(data); }
     /// The entry that row `row` shows.
     const playerRankArena& entryOfRow(int row) const { return mList[mList.size() - 1 - static_cast<size_t>(row)]; }
 
@@ -48,6 +52,7 @@ private:
     void initTableView();
 
     std::vector<playerRankArena> mList;
+    std::vector<uint16_t> mTableViewData;
     engine::Ref<engine::Node> mArea;
     engine::Ref<CallbackList> mTable;
 };

@@ -146,7 +146,7 @@ void MessageBoxLayer::onEnter() {
     stage().observe(kConfirmMessage, &MessageBoxLayer::onBackConfirm, this);
     stage().observe(kCancelMessage, &MessageBoxLayer::onBackCancel, this);
     stage().observe(kRemoveMessageBox, &MessageBoxLayer::onRemoveMessageBox, this);
-    stage().modal(kTouchPriority, {menu(kToast), menu(kTwoButtons), menu(kOneButton)});
+    stage().modal(kTouchPriority, {menu(kToast), menu(kTwoButtons), menu(kOneButton)}, kMenuPriorityAfter);
     setZOrder(kZOrder);
 }
 

@@ -40,6 +40,8 @@ public:
     /// Above every screen, whatever it was added with.
     static constexpr int kZOrder = 65500;
     static constexpr int kTouchPriority = -10000;
+    /// Where the box's menus rest once it has left the stage.
+    static constexpr int kMenuPriorityAfter = 0;
 
     static engine::Ref<MessageBoxLayer> createSelf(engine::Node* parent, bool add);
     /// Filled from the tip, and not added anywhere.

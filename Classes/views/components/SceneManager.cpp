@@ -6,8 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Shared.h"
 #include "engine/scene/Director.h"
-#include "engine/script/LuaHost.h"
 #include "services/audio/AudioManager.h"
+#include "services/script/FormulaUtils.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/ScreenRegistry.h"
@@ -177,7 +177,7 @@ void SceneManager::playMusicFor(int sceneId) {
 
 void SceneManager::scriptFallback() {
     engine::post(kRunSceneByScript, mCurrentScene);
-    engine::luaHost().call("menuEvent", {mCurrentScene});
+    LuaFunc::menuEvent(static_cast<uint32_t>(mCurrentScene));
 }
 
 void SceneManager::popTopScene() {
@@ -263,7 +263,7 @@ void SceneManager::runMenu(int menuId) {
             if (mHooks.openLayer) mHooks.openLayer("RobMaterialListLayer", kRobMaterialZ);
             return;
         default:
-            engine::luaHost().call("menuEvent", {menuId});
+            LuaFunc::menuEvent(static_cast<uint32_t>(menuId));
             return;
     }
 }

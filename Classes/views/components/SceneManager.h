@@ -74,6 +74,8 @@ public:
 
     static SceneManager& sharedSceneManager();
     void init();
+    /// Called when a sign-in completes; the manager has nothing to do then.
+    void loginCallback() {}
 
     /// What the menus need of the layers above: ending the game, whether a function is open for the player, and
     /// putting a screen on the running scene.

@@ -14,6 +14,7 @@
 #include "engine/view/View.h"
 #include "net/ClientSocket.h"
 #include "net/protocol/Registry.h"
+#include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "platform/CredentialStore.h"
 #include "platform/Device.h"
@@ -28,6 +29,7 @@
 #include "views/components/ScreenRegistry.h"
 #include "views/entry/CreateRoleLayer.h"
 #include "views/entry/DictionaryText.h"
+#include "views/entry/PassportLayers.h"
 #include "views/entry/ServerInfoNode.h"
 #include "views/entry/ServerList.h"
 #include "views/entry/ServerListTableViewDelegate.h"
@@ -95,6 +97,7 @@ void LoginLayer::onLayoutLoaded() {
     mAccount = settings.getString(kAccountKey);
     mSessionId = credentialStore().get(credential::kPlatformSession);
     mPlatformShareId = shareIdOf(settings.getString(kShareIdKey, "10000"), kShareNeverChosen);
+    PassportChooseLayer::curPlatformType = mPlatformShareId;
     settings.setString(kShareIdKey, std::to_string(mPlatformShareId));
     if (!mAccount.empty()) {
         if (mUserNameLabelTTF) mUserNameLabelTTF->setString(settings.getString(kNicknameKey));
@@ -112,8 +115,8 @@ void LoginLayer::onLayoutLoaded() {
     mServerPanel->setContentSize(window);
     if (auto back = engine::Scale9Sprite::create("bg9/paoding_bg.png", {12, 12, 12, 12})) {
         back->setContentSize(listArea());
-        back->setAnchor({0.5f, 1});
-        back->setPosition({window.width * 0.5f, window.height - 40});
+        back->setAnchor({0, 1});
+        back->setPosition({0, window.height - 40});
         mServerPanel->addChild(back);
     }
     auto list = ServerListTableViewDelegate::create();
@@ -143,8 +146,8 @@ void LoginLayer::onEnter() {
     stage().observe(platform_notice::kAuthorizeSuccess, [this](const int& platform) { onAuthorizeSuccess(platform); });
     stage().observe(platform_notice::kGetUserInfoSuccess,
                     [this](const std::string* name) { onGetUserInfoSuccess(name); });
-    stage().observe("GAME_ACCOUT_FAILE",
-                    [this](const int& shareId) { onGameAccoutFaile(static_cast<uint16_t>(shareId)); });
+    stage().observe(SCmd1::kAccountFailed,
+                    [this](const SCmd1& refused) { onGameAccoutFaile(static_cast<uint16_t>(refused.id)); });
     stage().modal(kTouchPriority, {});
     timers().everyFrame("scrollBackground", [this](float) { scrollBackground(*this); });
 }
@@ -273,6 +276,7 @@ void LoginLayer::onBackLogingUpdateOnce(const engine::Value::Dictionary& login) 
     const std::string shown = nickname.empty() ? dictionaryText(login, kAccountKey) : nickname;
     if (mUserNameLabelTTF) mUserNameLabelTTF->setString(shown);
     settings.setString(kNicknameKey, shown);
+    PassportChooseLayer::curPlatformType = mPlatformShareId;
     settings.setString(kShareIdKey, std::to_string(mPlatformShareId));
     setAccout(dictionaryText(login, kAccountKey));
     setAccountType(1);
@@ -313,6 +317,7 @@ void LoginLayer::onGetUserInfoSuccess(const std::string* shownName) {
 
 void LoginLayer::onGameAccoutFaile(uint16_t shareId) {
     engine::Settings& settings = engine::settings();
+    PassportChooseLayer::curPlatformType = shareId;
     settings.setString(kShareIdKey, std::to_string(shareId));
     settings.setBool(kSocialReloginKey, true);
     PlatformIntergration::getInstance()->login(0);

@@ -18,7 +18,8 @@ constexpr float kHeaderFontSize = 12;
 constexpr engine::Color kHeaderColor{255, 175, 0, 255};
 constexpr char kHeaderFont[] = "Helvetica-Bold";
 constexpr char kHeaderBack[] = "bg/words_bg_1.png";
-constexpr float kCornerGap = 20;
+/// The list's left edge in the panel.
+constexpr float kListX = 40;
 
 /// A header label over its strip, anchored at its bottom-left corner at `y`; says the label's height.
 float addHeader(engine::Node& cell, std::string_view key, float y, engine::Scale9Sprite::Insets insets) {
@@ -81,13 +82,11 @@ void ServerListTableViewDelegate::rebuild(engine::Size area) {
     // The content decides the one cell's size, so it is laid out once beforehand.
     auto probe = engine::make<engine::Node>();
     mContentSize = fill(*probe);
-    // The list is as wide as its content and stands in the middle of the window, as its panel does; its top keeps
-    // clear of the panel's corner scrolls.
     const engine::Size window = engine::winSize();
     mArea = engine::make<engine::Node>();
-    mArea->setContentSize({std::min(area.width, kContentWidth), area.height - kHeaderGap - kCornerGap});
-    mArea->setAnchor({0.5f, 0});
-    mArea->setPosition({window.width * 0.5f, window.height - 20 - area.height});
+    mArea->setContentSize({area.width, area.height - kHeaderGap});
+    mArea->setAnchor({0, 0});
+    mArea->setPosition({kListX, window.height - 20 - area.height});
     addChild(mArea);
     mTableView = makeList(*mArea, {.count = [] { return 1; },
                                    .cellSize = mContentSize,

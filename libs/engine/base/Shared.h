@@ -38,12 +38,22 @@ T& shared() {
     T* object = new T;
     detail::gShared<T>.store(object, std::memory_order_release);
     detail::adoptShared({[] {
-                             if constexpr (requires(T & t) { t.shutDown(); }) sharedIfCreated<T>()->shutDown();
+                             if constexpr (requires(T & t) { t.shutDown(); }) {
+                                 if (T* current = sharedIfCreated<T>()) current->shutDown();
+                             }
                          },
                          [] { delete detail::gShared<T>.exchange(nullptr); }});
     hold.unlock();
     if constexpr (requires(T & t) { t.init(); }) object->init();
     return *object;
+}
+
+/// Deletes the process-wide `T`, if there is one: the next `shared<T>()` makes it afresh. What still refers to the old
+/// one must not use it again.
+template <class T>
+void purgeShared() {
+    std::lock_guard hold(detail::sharedLock());
+    delete detail::gShared<T>.exchange(nullptr);
 }
 
 /// Shuts down every shared object, then destroys them all, newest first. The next use of each creates it afresh.

@@ -102,9 +102,35 @@ Ref<Sprite> MenuItemImage::spriteFor(std::string_view picture) {
     return Sprite::create(picture);
 }
 
+namespace {
+
+struct DefaultItemFont {
+    std::string name = "Helvetica";
+    float size = 16;
+};
+
+DefaultItemFont& defaultItemFont() {
+    static DefaultItemFont font;
+    return font;
+}
+
+}  // namespace
+
+void MenuItemLabel::setDefaultFont(std::string name, float size) {
+    defaultItemFont() = {std::move(name), size};
+}
+
+const std::string& MenuItemLabel::defaultFontName() {
+    return defaultItemFont().name;
+}
+
+float MenuItemLabel::defaultFontSize() {
+    return defaultItemFont().size;
+}
+
 MenuItemLabel::MenuItemLabel() {
     setAnchor({0.5, 0.5});
-    setLabel(Label::create("", "Helvetica", 16));
+    setLabel(Label::create("", defaultItemFont().name, defaultItemFont().size));
 }
 
 MenuItemLabel::MenuItemLabel(Ref<Label> label, Handler handler) : MenuItemLabel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/controls/Control.h"
@@ -85,6 +86,12 @@ public:
     explicit MenuItemLabel(Ref<Label> label, Handler handler = nullptr);
     static Ref<MenuItemLabel> create(std::string_view text, std::string_view font, float size,
                                      Handler handler = nullptr);
+
+    /// The face and size of an item made without a label of its own ("Helvetica", 16 until the game sets them).
+    /// Main thread.
+    static void setDefaultFont(std::string name, float size);
+    static const std::string& defaultFontName();
+    static float defaultFontSize();
 
     Label* label() const { return mLabel; }
     void setLabel(Ref<Label> label);

@@ -38,6 +38,16 @@ void HttpClient::send(HttpRequest request, Handler handler) {
     }
 }
 
+void HttpClient::setTimeouts(float connect, long read) {
+    std::lock_guard hold(mLock);
+    mTimeouts = {connect, read};
+}
+
+HttpClient::Timeouts HttpClient::timeouts() const {
+    std::lock_guard hold(mLock);
+    return mTimeouts;
+}
+
 void HttpClient::get(std::string url, std::string tag, Handler handler) {
     send({.url = std::move(url), .tag = std::move(tag)}, std::move(handler));
 }
@@ -55,6 +65,7 @@ void HttpClient::work() {
         if (mStopping) return;
         Job job = std::move(mJobs.front());
         mJobs.pop_front();
+        const Timeouts timeouts = mTimeouts;
         hold.unlock();
 
         auto response = std::make_shared<HttpResponse>();
@@ -65,7 +76,8 @@ void HttpClient::work() {
             .body = job.request.body,
             .headers = job.request.headers,
             .timeout = job.request.timeout,
-            .connectTimeout = job.request.connectTimeout,
+            .connectTimeout = timeouts.connect > 0 ? timeouts.connect : job.request.connectTimeout,
+            .stallTimeout = timeouts.read,
             .receive = [&](const char* data, size_t size) { return response->body.append(data, size), true; },
             .progress = [this](int64_t, int64_t) { return !mStopping; },
         };

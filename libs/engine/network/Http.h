@@ -50,6 +50,15 @@ public:
     void get(std::string url, std::string tag, Handler handler);
     void post(std::string url, std::string body, std::string tag, Handler handler);
 
+    /// From now on every request must connect within `connect` seconds, in place of its own connect time-out, and
+    /// fails once no data has come for `read` whole seconds; its limit for the whole exchange stays.
+    void setTimeouts(float connect, long read);
+    struct Timeouts {
+        float connect = 0;  // 0: each request's own
+        long read = 0;      // 0: none
+    };
+    Timeouts timeouts() const;
+
     /// Gives up the requests under way, whose handlers are then never called, and stops the threads.
     void shutDown();
 
@@ -58,8 +67,9 @@ private:
 
     void work();
 
-    std::mutex mLock;
+    mutable std::mutex mLock;
     std::condition_variable mWake;
+    Timeouts mTimeouts;
     std::deque<Job> mJobs;
     std::vector<std::thread> mThreads;
     size_t mIdle = 0;

@@ -15,6 +15,8 @@ struct Transfer {
     std::vector<std::string> headers;
     float timeout = 30;
     float connectTimeout = 10;
+    /// Whole seconds without any data after which the transfer fails; 0: no such limit.
+    long stallTimeout = 0;
     /// Takes each piece of the answer; false stops the transfer.
     std::function<bool(const char* data, size_t size)> receive;
     /// Hears how far the answer came, when its size is known; false stops the transfer.

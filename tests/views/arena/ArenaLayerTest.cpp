@@ -307,6 +307,43 @@ TEST_F(ArenaLayerTest, ALadderLongerThanItsWindowOpensAtItsHead) {
     EXPECT_TRUE(shown("选手1"));
     EXPECT_TRUE(shown("选手2"));
     EXPECT_FALSE(shown("选手12"));
+    // The list hears its drags above the popup's own claim of every touch.
+    const engine::Vec2 middle = window.center();
+    driver.drag(middle, middle + engine::Vec2{0, 150});
+    driver.wait(1);
+    EXPECT_TRUE(shown("选手12"));
+    EXPECT_FALSE(shown("选手1"));
+}
+
+TEST_F(ArenaLayerTest, LadderRowsAre320By18AndStayInPlaceAcrossTheNarrowerWindow) {
+    enter();
+    auto popup = ArenaRankListLayer::createSelf(layer.get(), {{1, "霸王", 58, 98000, "洛阳"}}, true);
+    driver.wait(0.3f);
+    engine::TableView* table = popup->list()->getTableView();
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* row = table->cellAtIndex(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->contentSize(), (engine::Size{320, 18}));
+    // The rows are wider than the window: the list opens at its left edge, where the rank stands.
+    EXPECT_EQ(table->contentOffset().x, 0);
+    const engine::Node* rank = driver.findText("霸王");
+    ASSERT_NE(rank, nullptr);
+    const engine::Rect window{table->convertToWorldSpace({}), table->viewSize()};
+    EXPECT_TRUE(window.contains(rank->convertToWorldSpace({})));
+}
+
+TEST_F(ArenaLayerTest, AnEmptyLadderShowsNoRowAndStillCloses) {
+    enter();
+    auto popup = ArenaRankListLayer::createSelf(layer.get(), {}, true);
+    driver.wait(0.3f);
+    EXPECT_EQ(popup->list()->getTableView()->cellAtIndex(0), nullptr);
+    auto* menu = dynamic_cast<engine::Menu*>(popup->boundMember("mMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), ArenaRankListLayer::kMenuPriority);
+    popup->close(nullptr);
+    driver.step();
+    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_EQ(menu->touchPriority(), ArenaRankListLayer::kLeftPriority);
 }
 
 class GuanZhiLayerTest : public ArenaLayerTest {
@@ -379,7 +416,16 @@ TEST_F(GuanZhiLayerTest, TheTopRankAndARankWithoutAdditionsShowWhatTheyHave) {
     EXPECT_EQ(text("mYinLiangLabelTTF"), "7200");
     EXPECT_EQ(text("mShengMingLabelTTF"), "2160");
     EXPECT_FALSE(top.promoteButton()->isEnabled());
-    popup->removeFromParent();
+    // A reply at the top leaves nothing to promote to; closing tells the role's panel after the popup has gone.
+    engine::post(SCmd111::kNotification, SCmd111{});
+    driver.step();
+    EXPECT_FALSE(top.promoteButton()->isEnabled());
+    EXPECT_EQ(text("mNameLabelTTF"), "正一品上 (已是最高官职)");
+    bool goneWhenTold = false;
+    engine::Observers observers;
+    observers.add("CLOSEGUANZHI", [&] { goneWhenTold = popup->parent() == nullptr; });
+    popup->close(nullptr);
+    EXPECT_TRUE(goneWhenTold);
     driver.step();
 
     player().getPlayerRole().honorId = 0;

@@ -78,6 +78,10 @@ TEST_F(MessageBoxTest, NothingBelowABoxHearsATouch) {
     box->setTypeAndString(MessageBoxLayer::kOneButton, "公告");
     driver.step();
     EXPECT_EQ(box->zOrder(), MessageBoxLayer::kZOrder);
+    const engine::Ref<engine::Menu> menus[] = {
+        box->childByTag(MessageBoxLayer::kTwoButtons)->childByTag<engine::Menu>(3),
+        box->childByTag(MessageBoxLayer::kOneButton)->childByTag<engine::Menu>(3)};
+    for (const auto& menu : menus) EXPECT_EQ(menu->touchPriority(), MessageBoxLayer::kTouchPriority);
     driver.tapAt({10, 10});
     EXPECT_EQ(below->caught, 0);
     ASSERT_TRUE(driver.tap("确定"));
@@ -85,6 +89,9 @@ TEST_F(MessageBoxTest, NothingBelowABoxHearsATouch) {
     EXPECT_EQ(boxes(), 0);
     driver.tapAt({10, 10});
     EXPECT_EQ(below->caught, 1) << "touches are given back with the box";
+    for (const auto& menu : menus)
+        EXPECT_EQ(menu->touchPriority(), MessageBoxLayer::kMenuPriorityAfter)
+            << "the box's menus rest at 0 once it has left";
 }
 
 TEST_F(MessageBoxTest, RemovingByItemClosesOnlyTheBoxThatOwnsIt) {

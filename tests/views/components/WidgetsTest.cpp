@@ -53,6 +53,7 @@ TEST_F(WidgetsTest, TheHelpShowsWhileItsButtonIsHeld) {
     driver.step();
     EXPECT_EQ(driver.findMember("mHelpLabelTTF"), help->label());
     EXPECT_FALSE(driver.shows("每日可领取一次俸禄"));
+    driver.clearSounds();
     driver.app().touch(1, 0, {164, 314});
     EXPECT_TRUE(driver.shows("每日可领取一次俸禄"));
     help->setText("官职越高,俸禄越多");
@@ -62,6 +63,7 @@ TEST_F(WidgetsTest, TheHelpShowsWhileItsButtonIsHeld) {
     driver.app().touch(1, 0, {164, 314});
     driver.app().touch(1, 2, {5, 5});
     EXPECT_FALSE(driver.shows("官职越高,俸禄越多")) << "released outside the button";
+    EXPECT_EQ(driver.sounds(), std::vector<std::string>(4, "music/effect/click.mp3")) << "every event sounds";
 }
 
 TEST_F(WidgetsTest, OneExitPromptAtATime) {

@@ -110,6 +110,14 @@ TEST_F(LauncherTest, AResourceUpdateAsksForTheVersionOfTheReplyAndReportsTheDown
     EXPECT_EQ(loginsBuilt, 1);
 }
 
+TEST_F(LauncherTest, OnWifiTheUpdateStartsWithoutAskingAndAFailedConnectionIsReported) {
+    answer("1");
+    EXPECT_EQ(driver.findText("确定"), nullptr) << "no question on wifi";
+    for (int i = 0; i < 100 && status() != "网络错误"; ++i) driver.wait(0.1f);
+    EXPECT_EQ(status(), "网络错误");
+    EXPECT_EQ(loginsBuilt, 0);
+}
+
 TEST_F(LauncherTest, ANetworkErrorShowsAndStays) {
     engine::post("network_error");
     driver.step();

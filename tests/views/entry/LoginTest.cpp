@@ -1,4 +1,5 @@
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,22 @@
 #include "engine/nodes/Label.h"
 #include "engine/settings/Settings.h"
 #include "net/ClientSocket.h"
+#include "net/Dispatch.h"
 #include "net/protocol/Registry.h"
+#include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
 #include "platform/CredentialStore.h"
 #include "platform/PlatformIntergration.h"
+#include "platform/Plugins.h"
+#include "platform/ShareSDKManager.h"
 #include "services/config/ServerConfig.h"
+#include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/entry/LoginLayer.h"
+#include "views/entry/PassportLayers.h"
 #include "views/entry/ServerInfoNode.h"
 #include "views/entry/ServerList.h"
 #include "views/entry/ServerListTableViewDelegate.h"
@@ -172,6 +179,29 @@ TEST_F(LoginTest, EnterSendsTheGameLoginWithTheStoredSessionAndANeverChosenShare
     EXPECT_EQ(driver.sent()[0].body, expected.pack());
 }
 
+TEST_F(LoginTest, EnterSendsNothingWithoutAPlatformLoginOrAnAccountTheGameMayTakeAsGuest) {
+    struct Case {
+        company_type platform;
+        std::string account;
+        bool allowGuests;
+        bool sends;
+    };
+    for (const Case& c : {Case{4, "li_bai", true, false}, Case{1, "", false, false}, Case{1, "", true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.platform << " '" << c.account << "' " << c.allowGuests);
+        PlatformIntergration::getInstance()->setPlatformType(c.platform);
+        PlatformIntergration::getInstance()->setAllowTempAccout(c.allowGuests);
+        layer->setAccout(c.account);
+        layer->setAccountType(7);
+        driver.clearSent();
+        layer->login(nullptr);
+        EXPECT_EQ(driver.sentNumbers(), c.sends ? std::vector<int>{100} : std::vector<int>{});
+        if (c.platform == 1) {
+            EXPECT_EQ(layer->getAccountType(), 0);
+        }
+    }
+    PlatformIntergration::getInstance()->setAllowTempAccout(true);
+}
+
 TEST_F(LoginTest, APlatformLoginWithoutNicknameShowsTheAccount) {
     engine::post(platform_notice::kLoginPlatformSucceeded,
                  engine::Value::Dictionary{{"platform_accout", std::string("du_fu")},
@@ -184,6 +214,76 @@ TEST_F(LoginTest, APlatformLoginWithoutNicknameShowsTheAccount) {
     EXPECT_EQ(layer->getSessionId(), "t0ken");
     EXPECT_EQ(layer->getPlatformShareId(), 6);
     EXPECT_EQ(layer->getAccountType(), 1);
+}
+
+TEST_F(LoginTest, ThePanelHangsFromTheTopLeftAndItsListStandsFortyPointsIn) {
+    layer->onServerList(kThreeServers);
+    driver.step();
+    const engine::Size area = layer->listArea();
+    const engine::Size window = layer->serverPanel()->contentSize();
+    ASSERT_FALSE(layer->serverPanel()->children().empty());
+    const engine::Node& back = *layer->serverPanel()->children().front();
+    EXPECT_EQ(back.anchor(), (engine::Vec2{0, 1}));
+    EXPECT_EQ(back.position(), (engine::Vec2{0, window.height - 40}));
+    EXPECT_EQ(back.contentSize(), area);
+
+    ASSERT_FALSE(layer->serverList()->children().empty());
+    const engine::Node& list = *layer->serverList()->children().front();
+    EXPECT_EQ(list.contentSize(), (engine::Size{area.width, area.height - 40}));
+    const engine::Vec2 corner{list.position().x - list.anchor().x * list.contentSize().width,
+                              list.position().y - list.anchor().y * list.contentSize().height};
+    EXPECT_EQ(corner, (engine::Vec2{40, window.height - 20 - area.height}));
+}
+
+/// Every way the login learns the social platform also tells the passport chooser, which opens on it next time.
+TEST_F(LoginTest, ThePassportChooserFollowsTheSocialPlatformOfEachLogin) {
+    engine::settings().setString("platform_share_id", "22");
+    PassportChooseLayer::curPlatformType = 10000;
+    auto again = LoginLayer::createSelf(scene, false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getPlatformShareId(), 22);
+    EXPECT_EQ(PassportChooseLayer::curPlatformType, 22);
+
+    engine::post(
+        platform_notice::kLoginPlatformSucceeded,
+        engine::Value::Dictionary{{"platform_accout", std::string("du_fu")}, {"platform_share_id", std::string("6")}});
+    driver.step();
+    EXPECT_EQ(PassportChooseLayer::curPlatformType, 6);
+    EXPECT_EQ(engine::settings().getString("platform_share_id"), "6");
+
+    // The game server refuses the account: message 1 with code 30 names the platform to log in with again.
+    SCmd1 refused;
+    refused.commandId = -1;
+    refused.code = SCmd1::kAccountFailedCode;
+    refused.id = 24;
+    const std::string body = wire::pack(refused);
+    wire::MessageDecoder<SCmd1> decoder;
+    std::thread([&] { net::decodeAndDispatch(decoder, -1, body); }).join();
+    plugin::setDesktopAccount("wang_wei");
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
+    EXPECT_EQ(PassportChooseLayer::curPlatformType, 24);
+    EXPECT_EQ(engine::settings().getString("platform_share_id"), "24");
+    EXPECT_TRUE(engine::settings().getBool("needSocialRelogin"));
+    // ... and the platform login starts again, whose account then replaces the refused one.
+    driver.step(2);
+    EXPECT_EQ(layer->getAccout(), "wang_wei");
+    EXPECT_FALSE(engine::settings().getBool("needSocialRelogin"));
+}
+
+TEST_F(LoginTest, AOneKeySocialLoginBecomesTheAccountAMomentLater) {
+    plugin::setDesktopAccount("du_fu");
+    ShareSDKManager::sharedShareSDKManager()->oneKeyLogin(share_platform::kQQ);
+    driver.step(3);
+    EXPECT_EQ(layer->getAccout(), "li_bai") << "applied a moment after the user information";
+    driver.wait(0.1f);
+    EXPECT_EQ(layer->getAccout(), "du_fu");
+    EXPECT_EQ(layer->getPlatformShareId(), share_platform::kQQ);
+    EXPECT_EQ(label("mUserNameLabelTTF"), "du_fu");
+    EXPECT_EQ(engine::settings().getString("platform_accout"), "du_fu");
+    EXPECT_EQ(engine::settings().getString("platform_share_id"), "24");
+    EXPECT_EQ(PassportChooseLayer::curPlatformType, share_platform::kQQ);
+    EXPECT_EQ(layer->getSessionId().size(), 32u);
+    EXPECT_EQ(credentialStore().get(credential::kPlatformSession), layer->getSessionId());
 }
 
 }  // namespace

@@ -318,7 +318,12 @@ TEST_F(StrengthenLayerTest, AMadeItemFlashesOnThePageOnShowAndARefusedOneDoesNot
     WeaponNode* weapon = page->getWeaponNode();
     ASSERT_NE(weapon, nullptr);
     ASSERT_EQ(weapon->parent(), page) << "the picture the page keeps is the one it shows";
-    const auto flashing = [&] { return weapon->getItemSprite()->childByTag(WeaponNode::kFlashTag) != nullptr; };
+    // A refusal's pushes may build the pages again, so the picture is looked up on the page on show each time.
+    const auto flashing = [&] {
+        auto* shown = dynamic_cast<StrengthenTableViewCell*>(layer->pager()->cellAt(index));
+        WeaponNode* picture = shown != nullptr ? shown->getWeaponNode() : nullptr;
+        return picture != nullptr && picture->getItemSprite()->childByTag(WeaponNode::kFlashTag) != nullptr;
+    };
 
     layer->onMakeBtn(nullptr);
     test::refuse(4);
@@ -326,10 +331,7 @@ TEST_F(StrengthenLayerTest, AMadeItemFlashesOnThePageOnShowAndARefusedOneDoesNot
     driver.step();
     EXPECT_FALSE(flashing());
 
-    page = dynamic_cast<StrengthenTableViewCell*>(layer->pager()->cellAt(index));
-    ASSERT_NE(page, nullptr);
-    weapon = page->getWeaponNode();
-    ASSERT_NE(weapon, nullptr);
+    ASSERT_NE(dynamic_cast<StrengthenTableViewCell*>(layer->pager()->cellAt(index)), nullptr);
     layer->onMakeBtn(nullptr);
     engine::post(SCmd174::kNotification, SCmd174{});
     driver.step();
