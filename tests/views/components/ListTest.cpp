@@ -122,6 +122,10 @@ TEST_F(PagedListTest, TheDotsFollowThePageAndAskForOne) {
     bar->select(3);
     EXPECT_EQ(list->getPageIndex(), 3);
     EXPECT_EQ(highlight->position(), dots->childByTag(3)->position());
+    bar->select(dots->childByTag(2));
+    EXPECT_EQ(list->getPageIndex(), 2) << "a dot asks for the page of its tag";
+    EXPECT_EQ(highlight->position(), dots->childByTag(2)->position());
+    list->moveToPage(3, {320, 300}, 0);
     bar->onChangedOver(7);
     EXPECT_FLOAT_EQ(highlight->position().y, -100) << "a page without a dot hides the highlight";
 
