@@ -105,6 +105,17 @@ TEST_F(PagedListTest, AFingerTakenAwayBeforeItMovedTurnsNoPage) {
     EXPECT_FLOAT_EQ(list->contentOffset().x, 0);
 }
 
+TEST_F(PagedListTest, AFingerLiftedFromAHiddenListTurnsNoPageAndTellsNothing) {
+    driver.app().touch(1, 0, {260, 150});
+    driver.app().touch(1, 1, {60, 150});
+    list->setVisible(false);
+    driver.app().touch(1, 2, {60, 150});
+    driver.wait(1);
+    EXPECT_TRUE(turned.empty());
+    EXPECT_TRUE(delays.empty());
+    EXPECT_EQ(list->getPageIndex(), 1);
+}
+
 TEST_F(PagedListTest, AListWithoutPagingNeverSnaps) {
     list->setUnscheduleAllSelectorsFlag(false);
     driver.drag({260, 150}, {60, 150});
