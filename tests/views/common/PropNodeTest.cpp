@@ -187,4 +187,39 @@ TEST_F(PropNodeTest, AnIconFillsTheNodesItIsGiven) {
     EXPECT_EQ(boxName->string(), "桃花");
 }
 
+TEST_F(PropNodeTest, TheInfoBoxHangsLeftOnceItWouldReachTheRightEdge) {
+    auto box = PropInfoNode::createSelf(scene, true);
+    ASSERT_NE(box, nullptr);
+    const float room = engine::winSize().width - box->contentSize().width;
+    const struct {
+        float x;
+        engine::Vec2 anchor;
+    } cases[] = {{0, {0, 1}}, {room - 1, {0, 1}}, {room, {1, 1}}, {room + 1, {1, 1}}};
+    for (const auto& c : cases) {
+        box->setPositionWithPosition({c.x, 200});
+        EXPECT_EQ(box->position(), (engine::Vec2{c.x, 200}));
+        EXPECT_EQ(box->anchor(), c.anchor) << "x " << c.x;
+    }
+}
+
+TEST_F(PropNodeTest, AShortPressMakesNoBoxButFadesOneAlreadyShown) {
+    auto parent = holder();
+    gem(parent);
+    engine::touchDispatcher().began(1, {130, 130});
+    run(0.2f);
+    engine::touchDispatcher().ended(1, {130, 130});
+    run(1);
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_EQ(locked, 0);
+
+    auto shown = PropInfoNode::createSelf(scene, true);
+    shown->setTag(RubyNode::kInfoBoxTag);
+    engine::touchDispatcher().began(1, {130, 130});
+    run(0.2f);
+    engine::touchDispatcher().ended(1, {130, 130});
+    run(0.35f);
+    EXPECT_EQ(box(), nullptr) << "the box that was there fades and goes";
+    EXPECT_EQ(locked, 0);
+}
+
 }  // namespace
