@@ -15,6 +15,7 @@ public:
     void setPositionWithPosition(engine::Vec2 point);
 
     engine::Label* getNameLabelTTF() const { return mNameLabelTTF; }
+    void setNameLabelTTF(engine::Label* label) { mNameLabelTTF = label; }
 
     void onBackRemove(engine::Node* sender);
 

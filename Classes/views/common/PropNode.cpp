@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/render/SpriteFrame.h"
+#include "services/config/Layout.h"
 #include "services/utils/BaseDataUtils.h"
 
 namespace props {
@@ -41,6 +42,12 @@ void PropIcon::iconParts(LayoutParts& parts) {
     parts.timeline("normal");
 }
 
+void PropIcon::fitPictures(std::initializer_list<engine::Sprite*> pictures) {
+    for (engine::Sprite* picture : pictures) {
+        if (picture) fixContentScale(*picture, 1.0f);
+    }
+}
+
 void PropIcon::showResource(std::string_view letter, uint32_t count) {
     props::showPicture(mRubySprite, BaseDataUtils::getResourceIconByLetter(letter));
     setText(mRubyNumLabelTTF, props::countText(count, false));
@@ -71,6 +78,10 @@ engine::Ref<PropNode> PropNode::createSelf(engine::Node* parent, bool add) {
 void PropNode::parts(LayoutParts& parts) {
     iconParts(parts);
     parts.member("mRubySpriteBg", mRubySpriteBg);
+}
+
+void PropNode::onLayoutLoaded() {
+    fitPictures({mRubySpriteBg, mRubySprite, mRubyFrameSprite});
 }
 
 void PropNode::initEmpty() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/controls/Button.h"
@@ -30,11 +31,17 @@ std::string countText(uint32_t count, bool blankForNone);
 class PropIcon : public Screen<engine::Node> {
 public:
     const playerProp& getPlayerProp() const { return mPlayerProp; }
+    // The setters put another node in a member's place; the icon fills that one from then on.
     engine::ControlButton* getButton() const { return mButton; }
+    void setButton(engine::ControlButton* button) { mButton = button; }
     engine::Sprite* getRubySprite() const { return mRubySprite; }
+    void setRubySprite(engine::Sprite* sprite) { mRubySprite = sprite; }
     engine::Sprite* getRubyFrameSprite() const { return mRubyFrameSprite; }
+    void setRubyFrameSprite(engine::Sprite* sprite) { mRubyFrameSprite = sprite; }
     engine::Label* getRubyNameLabelTTF() const { return mRubyNameLabelTTF; }
+    void setRubyNameLabelTTF(engine::Label* label) { mRubyNameLabelTTF = label; }
     engine::Label* getRubyNumLabelTTF() const { return mRubyNumLabelTTF; }
+    void setRubyNumLabelTTF(engine::Label* label) { mRubyNumLabelTTF = label; }
 
     /// Tells `kPropOnClick` with this icon.
     void onClick(engine::Node* sender);
@@ -42,6 +49,9 @@ public:
 protected:
     /// Binds the shared members and the "onClick" handler.
     void iconParts(LayoutParts& parts);
+    /// Brings the pictures drawn for the design size to the resource tier's scale; labels and the button keep the
+    /// layout's.
+    static void fitPictures(std::initializer_list<engine::Sprite*> pictures);
     /// A resource by its letter; the name shows a blank.
     void showResource(std::string_view letter, uint32_t count);
     /// A stack the player holds, kept.
@@ -74,9 +84,11 @@ public:
     void initPicture(uint32_t propId);
 
     engine::Sprite* getRubySpriteBg() const { return mRubySpriteBg; }
+    void setRubySpriteBg(engine::Sprite* sprite) { mRubySpriteBg = sprite; }
 
 protected:
     void parts(LayoutParts& parts) override;
+    void onLayoutLoaded() override;
 
 private:
     engine::Ref<engine::Sprite> mRubySpriteBg;

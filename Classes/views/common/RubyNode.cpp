@@ -24,6 +24,10 @@ void RubyNode::parts(LayoutParts& parts) {
     }
 }
 
+void RubyNode::onLayoutLoaded() {
+    fitPictures({mRubySprite, mRubyFrameSprite});
+}
+
 void RubyNode::onEnter() {
     PropIcon::onEnter();
     stage().touches(this, kTouchPriority, false);

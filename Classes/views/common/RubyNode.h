@@ -25,6 +25,7 @@ public:
     void initData(uint32_t propId, uint32_t count);
 
     engine::Sprite* getClickEffectSprite() const { return mClickEffectSprite; }
+    void setClickEffectSprite(engine::Sprite* sprite) { mClickEffectSprite = sprite; }
     uint16_t getPropId() const { return mPropId; }
     void setPropId(uint16_t propId) { mPropId = propId; }
     bool getShowTipShowOrNot() const { return mShowTip; }
@@ -38,6 +39,7 @@ public:
 
 protected:
     void parts(LayoutParts& parts) override;
+    void onLayoutLoaded() override;
     void onEnter() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/base/Notifications.h"
 #include "net/protocol/Command.h"
 #include "net/protocol/Registry.h"
+#include "net/protocol/messages/Items.h"
 #include "net/protocol/requests/Missions.h"
 #include "tests/views/common/WidgetFixture.h"
 #include "views/common/PropItemInfoNode.h"
@@ -126,6 +127,20 @@ TEST_F(PropItemInfoNodeTest, FlagsEnableTheButtonsAndATouchOutsideCloses) {
     popup->removeFromParent();
     run(kFrame);
     EXPECT_EQ(popup->useButton()->touchPriority(), PropItemInfoNode::kControlPriorityOffStage);
+}
+
+TEST_F(PropItemInfoNodeTest, ABuffThatAPropGaveRisesOverTheSceneWhileThePopupIsUp) {
+    SCmd160 buffs;
+    buffs.playerBuffRow = {playerBuff{1, 1, R"({"2":{"attack":0.1}})", 0}};
+    const size_t before = scene->children().size();
+    engine::post("-160", buffs);
+    EXPECT_EQ(scene->children().size(), before + 1);
+
+    popup->removeFromParent();
+    run(3);
+    const size_t without = scene->children().size();
+    engine::post("-160", buffs);
+    EXPECT_EQ(scene->children().size(), without) << "a popup off the stage hears nothing";
 }
 
 }  // namespace

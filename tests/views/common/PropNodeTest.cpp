@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Notifications.h"
+#include "services/config/Layout.h"
 #include "tests/views/common/WidgetFixture.h"
 #include "views/common/PropInfoNode.h"
 #include "views/common/PropNode.h"
@@ -141,6 +142,84 @@ TEST_F(PropNodeTest, AnEmptySlotTakesNoTap) {
     EXPECT_TRUE(ruby->childByTag(RubyNode::kEmptyMarkTag)->isVisible());
     tap({130, 130});
     EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(PropNodeTest, PicturesTakeTheResourceTierScaleAndLabelsKeepTheirs) {
+    const ContentScaleFactors before = contentScaleFactors();
+    setContentScaleFactors({1.5f, 1.25f});
+    auto prop = PropNode::createSelf(scene, true);
+    auto ruby = RubyNode::createSelf(scene, true);
+    setContentScaleFactors(before);
+    ASSERT_NE(prop, nullptr);
+    ASSERT_NE(ruby, nullptr);
+
+    const auto scaleOf = [](engine::Node* node) { return engine::Vec2{node->scaleX(), node->scaleY()}; };
+    const engine::Vec2 tier{1.5f, 1.25f}, layout{1, 1};
+    for (engine::Node* picture :
+         std::vector<engine::Node*>{prop->getRubySpriteBg(), prop->getRubySprite(), prop->getRubyFrameSprite(),
+                                    ruby->getRubySprite(), ruby->getRubyFrameSprite()}) {
+        EXPECT_EQ(scaleOf(picture), tier);
+    }
+    for (engine::Node* kept :
+         std::vector<engine::Node*>{prop->getButton(), prop->getRubyNameLabelTTF(), prop->getRubyNumLabelTTF(),
+                                    ruby->getButton(), ruby->getRubyNumLabelTTF(), ruby->getClickEffectSprite()}) {
+        EXPECT_EQ(scaleOf(kept), layout);
+    }
+    prop->initData(kPeach, 3);
+    EXPECT_EQ(scaleOf(prop->getRubySprite()), tier) << "a new picture keeps the tier's scale";
+}
+
+TEST_F(PropNodeTest, AnIconFillsTheNodesItIsGiven) {
+    auto node = PropNode::createSelf(scene, true);
+    auto count = node->addChild(engine::make<engine::Label>("", "Helvetica", 11));
+    auto name = node->addChild(engine::make<engine::Label>("", "Helvetica", 11));
+    node->setRubyNumLabelTTF(count);
+    node->setRubyNameLabelTTF(name);
+    node->initData(kPeach, 4);
+    EXPECT_EQ(count->string(), "4");
+    EXPECT_EQ(name->string(), "桃花");
+    EXPECT_EQ(node->getRubyNumLabelTTF(), count);
+
+    auto box = PropInfoNode::createSelf(scene, true);
+    auto boxName = box->addChild(engine::make<engine::Label>("", "Helvetica", 11));
+    box->setNameLabelTTF(boxName);
+    box->initWithPropId(kPeach);
+    EXPECT_EQ(boxName->string(), "桃花");
+}
+
+TEST_F(PropNodeTest, TheInfoBoxHangsLeftOnceItWouldReachTheRightEdge) {
+    auto box = PropInfoNode::createSelf(scene, true);
+    ASSERT_NE(box, nullptr);
+    const float room = engine::winSize().width - box->contentSize().width;
+    const struct {
+        float x;
+        engine::Vec2 anchor;
+    } cases[] = {{0, {0, 1}}, {room - 1, {0, 1}}, {room, {1, 1}}, {room + 1, {1, 1}}};
+    for (const auto& c : cases) {
+        box->setPositionWithPosition({c.x, 200});
+        EXPECT_EQ(box->position(), (engine::Vec2{c.x, 200}));
+        EXPECT_EQ(box->anchor(), c.anchor) << "x " << c.x;
+    }
+}
+
+TEST_F(PropNodeTest, AShortPressMakesNoBoxButFadesOneAlreadyShown) {
+    auto parent = holder();
+    gem(parent);
+    engine::touchDispatcher().began(1, {130, 130});
+    run(0.2f);
+    engine::touchDispatcher().ended(1, {130, 130});
+    run(1);
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_EQ(locked, 0);
+
+    auto shown = PropInfoNode::createSelf(scene, true);
+    shown->setTag(RubyNode::kInfoBoxTag);
+    engine::touchDispatcher().began(1, {130, 130});
+    run(0.2f);
+    engine::touchDispatcher().ended(1, {130, 130});
+    run(0.35f);
+    EXPECT_EQ(box(), nullptr) << "the box that was there fades and goes";
+    EXPECT_EQ(locked, 0);
 }
 
 }  // namespace
