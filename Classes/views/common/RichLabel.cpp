@@ -8,10 +8,13 @@
 
 #include "engine/base/Notifications.h"
 #include "engine/nodes/TextWidth.h"
+#include "services/text/Catalogue.h"
 
 namespace {
 
 constexpr char kPlainFont[] = "Helvetica-Bold";
+/// Its translation is two wide characters: half its width is what one is reckoned at when a piece is split.
+constexpr char kWideSampleKey[] = "world";
 constexpr char kElementFont[] = "Helvetica";
 constexpr float kDrawScale = 2;
 constexpr int kJsonDefaultSize = 12;
@@ -31,7 +34,7 @@ RichLabel::RichLabel(float width, float fontSize, engine::Color color, float lin
       mFontSize(fontSize * kDrawScale),
       mLineHeight(lineHeight * kDrawScale),
       mDefaultColor(color),
-      mFlow(mMaxWidth, measure) {
+      mFlow(mMaxWidth, measure, [] { return _(kWideSampleKey); }) {
     mLinkMenu = engine::Menu::create();
     mLinkMenu->setPosition(0, 0);
     mLinkMenu->setTouchPriority(kLinkTouchPriority);
