@@ -85,7 +85,12 @@ void RichLabel::appendChildWithJustWord(std::string_view text) {
 
 void RichLabel::layOut(const std::vector<rich::Piece>& pieces) {
     std::vector<rich::Placed> placed;
-    for (size_t i = 0; i < pieces.size(); ++i) mFlow.place(pieces[i], i, placed);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        // A link with both an event and data names the event for its data, whether it shows or not.
+        if (pieces[i].kind == rich::PieceKind::Link && !pieces[i].data.empty())
+            mLinkEvents.insert_or_assign(pieces[i].data, pieces[i].event);
+        mFlow.place(pieces[i], i, placed);
+    }
     for (const rich::Placed& part : placed) {
         const rich::Piece& piece = pieces[part.piece];
         const float y = -mLineHeight / 2 - static_cast<float>(part.line) * mLineHeight;
@@ -100,7 +105,6 @@ void RichLabel::layOut(const std::vector<rich::Piece>& pieces) {
             addChild(label);
             continue;
         }
-        if (!piece.event.empty()) mLinkEvents.insert_or_assign(piece.data, piece.event);
         auto item = engine::make<engine::MenuItemLabel>(label, [this](engine::Node* sender) { onLink(sender); });
         item->setAnchor({0, 0.5});
         item->setPosition(part.x, y);

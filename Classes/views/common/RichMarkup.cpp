@@ -105,7 +105,8 @@ std::vector<Piece> parseMarkup(std::string_view text, const Style& style, bool p
         const std::string_view tag = element.substr(0, std::min(opened, close));
         const std::string_view inner = opened < close ? element.substr(opened + 1, close - opened - 1) : "";
         const bool font = tag.starts_with("<font");
-        if ((!font && !tag.starts_with("<a")) || inner.empty()) continue;
+        // A link with no text still names the event of its data.
+        if ((!font && !tag.starts_with("<a")) || (font && inner.empty())) continue;
 
         Piece piece{.text = std::string(inner), .size = style.size, .color = style.color};
         std::string_view value;

@@ -70,7 +70,8 @@ TEST(RichMarkup, DropsOtherElementsAndEndsWhereNothingCloses) {
         {"<a href=\"X\">open</a", {}},
         {"<font>bare</font>", {"bare"}},
         {"<font color=\"nope\">k</font>", {"k"}},
-        {"<a href=\"X\" data=\"3\"></a>after", {"after"}},
+        {"<a href=\"X\" data=\"3\"></a>after", {"", "after"}},
+        {"<font color=\"red\"></font>after", {"after"}},
     };
     for (const auto& [text, shown] : cases) {
         std::vector<std::string> got;
@@ -304,6 +305,25 @@ TEST_F(RichLabelTest, LinksPostTheirEventWithTheirData) {
     heard.clear();
     for (const auto& part : parts) tap(*part);
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"OPEN_MAIL", 9}, {"OPEN_MAIL", 9}}));
+
+    // Every link with both an event and data names the event for its data, the last one winning: an empty event,
+    // or a link with no text, counts too.
+    const struct {
+        std::string_view text;
+        std::string heard;
+    } cases[] = {
+        {R"(<a href="OPEN_MAIL" data="4">a</a><a href="" data="4">b</a>)", "default"},
+        {R"(<a href="OPEN_MAIL" data="4"></a><a data="4">b</a>)", "OPEN_MAIL"},
+    };
+    for (const auto& c : cases) {
+        auto label = RichLabel::createWithSize(140, 10, engine::kWhite, 14);
+        scene->addChild(label);
+        label->appendChild(c.text);
+        engine::director().step(0.05f);
+        heard.clear();
+        tap(*label->linkMenu()->children().front());
+        EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{c.heard, 4}})) << c.text;
+    }
 }
 
 TEST_F(RichLabelTest, PlayerWrittenLinksShowButPostNothing) {
