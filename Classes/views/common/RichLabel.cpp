@@ -140,9 +140,14 @@ engine::Ref<RichLabel> RichLabel::createWithJsonAndSize(std::string_view json, f
 }
 
 void RichLabel::setJson(std::string_view json) {
-    for (auto& row : mRows) {
-        for (auto& node : row) removeChild(node);
+    // Whatever the label showed, text and links alike, gives way.
+    std::vector<engine::Ref<engine::Node>> shown;
+    for (const auto& child : children()) {
+        if (child.get() != mLinkMenu.get()) shown.push_back(child);
     }
+    for (auto& node : shown) removeChild(node);
+    mLinkMenu->removeAllChildren();
+    mLinkEvents.clear();
     mRows.clear();
     mRowWidth = mBlockHeight = mTallest = 0;
 

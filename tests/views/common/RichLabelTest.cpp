@@ -433,6 +433,11 @@ TEST_F(RichLabelTest, BuildsFromJsonAndMutilLabelColoursItsKeys) {
     EXPECT_GT(label->jsonBlock().height, 0);
     label->setJson("not json");
     EXPECT_EQ(label->children().size(), 1u);
+    // Text laid out before, links too, gives way to the JSON.
+    label->appendChild(R"(before <a href="X" data="1">link</a>)");
+    label->setJson(R"([{"text":"d"}])");
+    ASSERT_EQ(label->pieces().size(), 1u);
+    EXPECT_EQ(label->pieces()[0]->string(), "d");
 
     using Pieces = std::vector<std::pair<std::string, engine::Color>>;
     EXPECT_EQ(
