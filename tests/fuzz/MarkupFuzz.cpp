@@ -2,6 +2,7 @@
 // or a character cut in two. The first byte chooses the width and the line limit.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "views/common/RichMarkup.h"
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const float width = static_cast<float>(data[0] & 0x7f) * 4;
     const bool compact = data[0] & 0x80;
     const auto pieces = compact ? rich::parseCompact(text, false) : rich::parseMarkup(text, {20, {255, 255, 255}});
-    rich::Flow flow(width, measure);
+    rich::Flow flow(width, measure, [] { return std::string("天下"); });
     flow.setLineLimit(data[0] % 5);
     std::vector<rich::Placed> placed;
     for (size_t i = 0; i < pieces.size(); ++i) {

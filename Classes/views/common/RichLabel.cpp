@@ -8,10 +8,13 @@
 
 #include "engine/base/Notifications.h"
 #include "engine/nodes/TextWidth.h"
+#include "services/text/Catalogue.h"
 
 namespace {
 
 constexpr char kPlainFont[] = "Helvetica-Bold";
+/// Its translation is two wide characters: half its width is what one is reckoned at when a piece is split.
+constexpr char kWideSampleKey[] = "world";
 constexpr char kElementFont[] = "Helvetica";
 constexpr float kDrawScale = 2;
 constexpr int kJsonDefaultSize = 12;
@@ -31,7 +34,7 @@ RichLabel::RichLabel(float width, float fontSize, engine::Color color, float lin
       mFontSize(fontSize * kDrawScale),
       mLineHeight(lineHeight * kDrawScale),
       mDefaultColor(color),
-      mFlow(mMaxWidth, measure) {
+      mFlow(mMaxWidth, measure, [] { return _(kWideSampleKey); }) {
     mLinkMenu = engine::Menu::create();
     mLinkMenu->setPosition(0, 0);
     mLinkMenu->setTouchPriority(kLinkTouchPriority);
@@ -82,7 +85,12 @@ void RichLabel::appendChildWithJustWord(std::string_view text) {
 
 void RichLabel::layOut(const std::vector<rich::Piece>& pieces) {
     std::vector<rich::Placed> placed;
-    for (size_t i = 0; i < pieces.size(); ++i) mFlow.place(pieces[i], i, placed);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        // A link with both an event and data names the event for its data, whether it shows or not.
+        if (pieces[i].kind == rich::PieceKind::Link && !pieces[i].data.empty())
+            mLinkEvents.insert_or_assign(pieces[i].data, pieces[i].event);
+        mFlow.place(pieces[i], i, placed);
+    }
     for (const rich::Placed& part : placed) {
         const rich::Piece& piece = pieces[part.piece];
         const float y = -mLineHeight / 2 - static_cast<float>(part.line) * mLineHeight;
@@ -97,7 +105,6 @@ void RichLabel::layOut(const std::vector<rich::Piece>& pieces) {
             addChild(label);
             continue;
         }
-        if (!piece.event.empty()) mLinkEvents.insert_or_assign(piece.data, piece.event);
         auto item = engine::make<engine::MenuItemLabel>(label, [this](engine::Node* sender) { onLink(sender); });
         item->setAnchor({0, 0.5});
         item->setPosition(part.x, y);
@@ -133,9 +140,14 @@ engine::Ref<RichLabel> RichLabel::createWithJsonAndSize(std::string_view json, f
 }
 
 void RichLabel::setJson(std::string_view json) {
-    for (auto& row : mRows) {
-        for (auto& node : row) removeChild(node);
+    // Whatever the label showed, text and links alike, gives way.
+    std::vector<engine::Ref<engine::Node>> shown;
+    for (const auto& child : children()) {
+        if (child.get() != mLinkMenu.get()) shown.push_back(child);
     }
+    for (auto& node : shown) removeChild(node);
+    mLinkMenu->removeAllChildren();
+    mLinkEvents.clear();
     mRows.clear();
     mRowWidth = mBlockHeight = mTallest = 0;
 

@@ -43,7 +43,7 @@ public:
     void appendChild(const std::vector<std::string>& texts);
     /// The compact form (see `rich::parseCompact`).
     void appendChildWithJustWord(std::string_view text);
-    /// Fills a label made from JSON again, dropping what it showed.
+    /// Fills the label from JSON again, dropping everything it showed.
     void setJson(std::string_view json);
 
     void reline() { mFlow.newLine(); }

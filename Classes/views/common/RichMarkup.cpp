@@ -66,11 +66,6 @@ void makeInert(Piece& piece) {
     piece.data.clear();
 }
 
-bool isWordByte(char byte) {
-    const auto code = static_cast<unsigned char>(byte);
-    return code < 0x80 && code != ' ';
-}
-
 }  // namespace
 
 engine::Color colourNamed(std::string_view name) {
@@ -110,7 +105,8 @@ std::vector<Piece> parseMarkup(std::string_view text, const Style& style, bool p
         const std::string_view tag = element.substr(0, std::min(opened, close));
         const std::string_view inner = opened < close ? element.substr(opened + 1, close - opened - 1) : "";
         const bool font = tag.starts_with("<font");
-        if ((!font && !tag.starts_with("<a")) || inner.empty()) continue;
+        // A link with no text still names the event of its data.
+        if ((!font && !tag.starts_with("<a")) || (font && inner.empty())) continue;
 
         Piece piece{.text = std::string(inner), .size = style.size, .color = style.color};
         std::string_view value;
@@ -199,13 +195,11 @@ std::vector<std::string_view> splitBreaks(std::string_view text) {
     }
 }
 
-float Flow::characterWidth(std::string_view character, bool bold, int size) {
-    uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(size) << 1 | (bold ? 1 : 0)) << 32;
-    for (size_t i = 0; i < character.size() && i < 4; ++i)
-        key |= static_cast<uint64_t>(static_cast<unsigned char>(character[i])) << (8 * i);
-    const auto [known, added] = mWidths.try_emplace(key, 0.0f);
-    if (added) known->second = width(character, bold, size);
-    return known->second;
+const Flow::Reckoning& Flow::reckoning(int size) {
+    const auto known = mReckonings.find(size);
+    if (known != mReckonings.end()) return known->second;
+    if (!std::exchange(mWideKnown, true) && mWideSample) mWide = mWideSample();
+    return mReckonings.emplace(size, Reckoning{width(mWide, false, size) / 2, width("0", false, size)}).first->second;
 }
 
 void Flow::newLine() {
@@ -220,67 +214,49 @@ void Flow::newLine() {
 
 void Flow::place(const Piece& piece, size_t index, std::vector<Placed>& out) {
     std::string_view rest = piece.text;
-    bool whole = true;  // the piece as it came, in its own face, until it must be split
+    bool bold = piece.bold;  // the piece keeps its own face until it is split
     while (!rest.empty() && !mFull) {
-        const bool bold = whole && piece.bold;
-        // Estimate from the widths of single characters how much fits, stopping at the end of the line, so that each
-        // line costs only its own length however long the piece is.
-        // A whole piece may end exactly at the line's end; a split one stops short of it.
-        size_t fit = 0;
-        size_t below = 0;  // bytes of the characters that end short of the line's end
-        size_t belowCount = 0;
-        float sum = 0;
-        while (fit < rest.size()) {
-            const size_t length = characterLength(rest, fit);
-            const float next = characterWidth(rest.substr(fit, length), bold, piece.size);
-            if (mX + sum + next > mMaxWidth) break;
-            sum += next;
-            fit += length;
-            if (mX + sum < mMaxWidth) {
-                below = fit;
-                ++belowCount;
-            }
-        }
-        // The drawn width decides: kerning can make a run wider than its characters.
-        float drawn = fit > 0 ? width(rest.substr(0, fit), bold, piece.size) : 0;
-        if (fit == rest.size() && mX + drawn <= mMaxWidth) {
-            out.push_back({index, std::string(rest), bold, mX, mLinesUsed - 1, drawn});
-            mX += drawn;
+        const float whole = width(rest, bold, piece.size);
+        if (mX + whole <= mMaxWidth) {
+            out.push_back({index, std::string(rest), bold, mX, mLinesUsed - 1, whole});
+            mX += whole;
             return;
         }
         mWrapped = true;
-        if (whole && belowCount <= 1 && mX > 0) {
-            // One character is not worth a split: the whole piece starts the next line, in its own face.
+        // Characters are taken while the reckoned run stays short of the line's end. A character beyond the basic
+        // plane is two units, both wide.
+        const Reckoning& reckon = reckoning(piece.size);
+        size_t fit = 0;
+        int units = 0;
+        float sum = 0;
+        while (fit < rest.size()) {
+            const size_t length = characterLength(rest, fit);
+            const auto lead = static_cast<unsigned char>(rest[fit]);
+            const int count = length == 4 ? 2 : 1;
+            // U+0100 and above begin with 0xC4 or a higher lead byte; a stray byte counts narrow.
+            const float next = static_cast<float>(count) * (length > 1 && lead >= 0xC4 ? reckon.wide : reckon.narrow);
+            if (!(mX + sum + next < mMaxWidth)) break;
+            sum += next;
+            fit += length;
+            units += count;
+        }
+        if (units <= 1 && mX > 0) {
+            // One unit is not worth a split: the whole piece starts the next line.
             newLine();
-            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
             continue;
         }
-        if (below != fit) {
-            fit = below;
-            drawn = fit > 0 ? width(rest.substr(0, fit), bold, piece.size) : 0;
-        }
-        if (whole) {
-            whole = false;
-            if (bold && fit > 0) drawn = width(rest.substr(0, fit), false, piece.size);
-        }
+        bold = false;
+        if (fit == 0) fit = characterLength(rest, 0);
+        float drawn = width(rest.substr(0, fit), false, piece.size);
+        // The drawn width decides: where it is wider than reckoned, characters go back until the part fits.
         while (fit > 0 && mX + drawn > mMaxWidth) {
             do --fit;
             while (fit > 0 && (static_cast<unsigned char>(rest[fit]) & 0xC0) == 0x80);
             drawn = fit > 0 ? width(rest.substr(0, fit), false, piece.size) : 0;
         }
-        // Latin words stay whole when the line holds a place to break.
-        if (fit > 0 && fit < rest.size() && isWordByte(rest[fit]) && isWordByte(rest[fit - 1])) {
-            size_t start = fit;
-            while (start > 0 && isWordByte(rest[start - 1])) --start;
-            if (start > 0 || mX > 0) {
-                fit = start;
-                drawn = fit > 0 ? width(rest.substr(0, fit), false, piece.size) : 0;
-            }
-        }
         if (fit == 0) {
             if (mX > 0) {
                 newLine();
-                while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
                 continue;
             }
             fit = characterLength(rest, 0);  // wider than the whole line: shown anyway, so that the layout goes on
@@ -289,7 +265,6 @@ void Flow::place(const Piece& piece, size_t index, std::vector<Placed>& out) {
         out.push_back({index, std::string(rest.substr(0, fit)), false, mX, mLinesUsed - 1, drawn});
         mX += drawn;
         rest.remove_prefix(fit);
-        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
         if (mLineLimit > 0 && mLinesUsed >= mLineLimit) {
             mFull = true;
         } else if (!rest.empty()) {

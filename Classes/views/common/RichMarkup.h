@@ -46,7 +46,8 @@ engine::Color colourNamed(std::string_view name);
 
 /// Splits `text` into pieces. Text starts at its first zero byte, if any. A run outside elements goes to the next
 /// "<a" or "<font"; an element goes to the first ">" after its closing "</", and one of another kind is dropped. An
-/// element that is never closed ends the text: what follows it is dropped, as is a "<" with no ">" after it.
+/// element that is never closed ends the text: what follows it is dropped, as is a "<" with no ">" after it. A font
+/// element with no text gives no piece; a link with none still does, for the event it names.
 /// `playerWritten` makes every link plain text that keeps its look, so that nobody else's text can post anything.
 std::vector<Piece> parseMarkup(std::string_view text, const Style& style, bool playerWritten = false);
 
@@ -74,14 +75,19 @@ struct Placed {
     float width;
 };
 
-/// Lays pieces out in lines of `maxWidth`, continuing where the last piece ended. A piece wider than what is left of
-/// its line is split between characters, for Chinese anywhere, for Latin after a space where the line has one; the
-/// part left on the line ends short of its end. A piece of which no more than one character would fit after others
-/// on the line starts the next line whole. Each line takes at least one character, and a part's drawn width decides,
-/// so the layout always ends. Split parts are drawn in the regular face.
+/// Lays pieces out in lines of `maxWidth`, continuing where the last piece ended. A piece that does not fit what is
+/// left of its line is split between characters. How many fit is reckoned, not measured: each UTF-16 unit above 255
+/// as half the wide sample, any other as the digit "0", both in the regular face, while the sum stays short of the
+/// line's end. A piece of which no more than one unit would fit after others on the line starts the next line whole.
+/// Each line takes at least one character, and a part's drawn width decides, so the layout always ends. Split parts
+/// are drawn in the regular face.
 class Flow {
 public:
-    Flow(float maxWidth, Measure measure) : mMaxWidth(maxWidth), mMeasure(std::move(measure)) {}
+    /// Gives the text whose half width a wide unit is reckoned at; asked for only once a piece must be split.
+    using Sample = std::function<std::string()>;
+
+    Flow(float maxWidth, Measure measure, Sample wideSample)
+        : mMaxWidth(maxWidth), mMeasure(std::move(measure)), mWideSample(std::move(wideSample)) {}
 
     /// Appends what `piece` (number `index`) shows to `out`.
     void place(const Piece& piece, size_t index, std::vector<Placed>& out);
@@ -94,17 +100,25 @@ public:
     bool isWrapped() const { return mWrapped; }
 
 private:
+    struct Reckoning {
+        float wide;
+        float narrow;
+    };
+
     float width(std::string_view text, bool bold, int size) const { return mMeasure(text, bold, size); }
-    float characterWidth(std::string_view character, bool bold, int size);
+    const Reckoning& reckoning(int size);
 
     float mMaxWidth;
     Measure mMeasure;
+    Sample mWideSample;
+    std::string mWide;
+    bool mWideKnown = false;
     float mX = 0;
     int mLinesUsed = 1;
     int mLineLimit = 0;
     bool mFull = false;
     bool mWrapped = false;
-    std::unordered_map<uint64_t, float> mWidths;  // of single characters, by size and bytes
+    std::unordered_map<int, Reckoning> mReckonings;  // by size
 };
 
 }  // namespace rich

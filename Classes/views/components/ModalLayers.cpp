@@ -37,7 +37,11 @@ void ModalDialogLayer::onTouchCancelled(const engine::Touch& touch) {
     if (std::exchange(mMenuTook, false)) mMenu->onTouchCancelled(touch);
 }
 
-ModalLayer::ModalLayer() : engine::LayerColor(kModalDim) {}
+ModalLayer::ModalLayer() : engine::LayerColor(kModalDim) {
+    // However its touches are turned on, the sheet takes them at its own priority and keeps them.
+    setTouchPriority(kTouchPriority);
+    setSwallowsTouches(true);
+}
 
 void ModalLayer::registerWithTouchDispatcher() {
     setSwallowsTouches(true);

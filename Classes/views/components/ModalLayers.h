@@ -31,7 +31,7 @@ private:
     bool mMenuTook = false;
 };
 
-/// A darker sheet that swallows the touches it claims while its touches are enabled.
+/// A darker sheet that swallows the touches it claims, at priority -129, while its touches are enabled.
 class ModalLayer : public engine::LayerColor {
 public:
     static constexpr int kTouchPriority = -129;

@@ -102,7 +102,7 @@ TEST_F(AllianceMissionTest, PublishingAsksFirstAndSendsTheChosenKindsQuality) {
     EXPECT_TRUE(driver.shows("5000"));
     ASSERT_TRUE(driver.tap("发布"));
     driver.step();
-    ASSERT_TRUE(driver.shows("发布这个悬赏任务要花费 5000银两, 确定发布吗?"));
+    ASSERT_TRUE(driver.shows("发布这个悬赏任务要花费 5000 银两, 确定发布吗?"));  // the space at the line break stays
     driver.clearSent();
     std::vector<int> sentAsTheBoxCloses;
     engine::Observers heard;

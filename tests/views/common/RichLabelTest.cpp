@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Notifications.h"
+#include "engine/nodes/TextWidth.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "services/text/Catalogue.h"
 #include "tests/support/Support.h"
 #include "views/common/RichLabel.h"
 #include "views/common/RichMarkup.h"
@@ -18,6 +20,8 @@ using rich::Piece;
 using rich::PieceKind;
 
 constexpr rich::Style kStyle{20, {10, 20, 30}};
+/// Two characters, so that with `fixedWidth` every character is reckoned 10 wide.
+const rich::Flow::Sample kWideSample = [] { return std::string("天下"); };
 
 /// Every character 10 wide, so that lines are easy to count; `extra` more for each run of two or more, as kerning
 /// can make a run wider than its characters.
@@ -66,7 +70,8 @@ TEST(RichMarkup, DropsOtherElementsAndEndsWhereNothingCloses) {
         {"<a href=\"X\">open</a", {}},
         {"<font>bare</font>", {"bare"}},
         {"<font color=\"nope\">k</font>", {"k"}},
-        {"<a href=\"X\" data=\"3\"></a>after", {"after"}},
+        {"<a href=\"X\" data=\"3\"></a>after", {"", "after"}},
+        {"<font color=\"red\"></font>after", {"after"}},
     };
     for (const auto& [text, shown] : cases) {
         std::vector<std::string> got;
@@ -107,30 +112,37 @@ TEST(RichMarkup, SplitsAtBreaksWithoutBlankParts) {
     EXPECT_EQ(rich::splitBreaks(""), Parts{});
 }
 
-TEST(RichFlow, WrapsChineseAnywhereAndLatinBetweenWords) {
-    rich::Flow flow(100, fixedWidth());
+TEST(RichFlow, WrapsBetweenAnyCharacters) {
+    rich::Flow flow(100, fixedWidth(), kWideSample);
     std::vector<rich::Placed> placed;
     // A split part ends short of the line's end: nine of ten characters, not ten.
     flow.place({.text = "一二三四五六七八九十甲乙", .size = 20}, 0, placed);
     EXPECT_EQ(texts(placed), (std::vector<std::string>{"一二三四五六七八九", "十甲乙"}));
     EXPECT_TRUE(flow.isWrapped());
 
-    rich::Flow latin(100, fixedWidth());
-    placed.clear();
-    latin.place({.text = "one two three four", .size = 20}, 0, placed);
-    EXPECT_EQ(texts(placed), (std::vector<std::string>{"one two ", "three four"}));
-    EXPECT_EQ(placed[1].line, 1);
-    EXPECT_EQ(placed[1].x, 0);
+    // Latin text breaks where the line ends too, inside a word, and the next line keeps the space it starts with.
+    for (const auto& [text, lines] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"one two three four", {"one two t", "hree four"}},
+             {"abcdefghi jk", {"abcdefghi", " jk"}},
+         }) {
+        rich::Flow latin(100, fixedWidth(), kWideSample);
+        placed.clear();
+        latin.place({.text = text, .size = 20}, 0, placed);
+        EXPECT_EQ(texts(placed), lines) << text;
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(placed[1].line, 1);
+        EXPECT_EQ(placed[1].x, 0);
+    }
 
     // A word longer than a line is cut where the line ends.
-    rich::Flow longWord(50, fixedWidth());
+    rich::Flow longWord(50, fixedWidth(), kWideSample);
     placed.clear();
     longWord.place({.text = "abcdefghijkl", .size = 20}, 0, placed);
     EXPECT_EQ(texts(placed), (std::vector<std::string>{"abcd", "efgh", "ijkl"}));
 }
 
 TEST(RichFlow, MovesAPieceThatDoesNotStartOnItsLineAndPlacesAnOversizedCharacter) {
-    rich::Flow flow(100, fixedWidth());
+    rich::Flow flow(100, fixedWidth(), kWideSample);
     std::vector<rich::Placed> placed;
     flow.place({.text = "abcdefghi", .size = 20}, 0, placed);
     flow.place({.text = "xy", .size = 20}, 1, placed);
@@ -150,7 +162,7 @@ TEST(RichFlow, MovesAPieceThatDoesNotStartOnItsLineAndPlacesAnOversizedCharacter
                           Case{85, {"abcdefgh", "甲乙丙"}, {0, 1}, {false, true}},
                           Case{105, {"abcdefgh", "甲乙", "丙"}, {0, 0, 1}, {false, false, false}},
                           Case{110, {"abcdefgh", "甲乙丙"}, {0, 0}, {false, true}}}) {
-        rich::Flow moving(c.maxWidth, fixedWidth());
+        rich::Flow moving(c.maxWidth, fixedWidth(), kWideSample);
         placed.clear();
         moving.place({.text = "abcdefgh", .size = 20}, 0, placed);
         moving.place({.text = "甲乙丙", .bold = true, .size = 20}, 1, placed);
@@ -166,7 +178,7 @@ TEST(RichFlow, MovesAPieceThatDoesNotStartOnItsLineAndPlacesAnOversizedCharacter
     }
 
     // Each character wider than the line still takes one line, and the layout ends.
-    rich::Flow narrow(5, fixedWidth());
+    rich::Flow narrow(5, fixedWidth(), kWideSample);
     placed.clear();
     narrow.place({.text = "漢字", .size = 20}, 0, placed);
     EXPECT_EQ(texts(placed), (std::vector<std::string>{"漢", "字"}));
@@ -175,7 +187,7 @@ TEST(RichFlow, MovesAPieceThatDoesNotStartOnItsLineAndPlacesAnOversizedCharacter
 
 TEST(RichFlow, EndsWhenTheDrawnWidthIsWiderThanTheEstimate) {
     // Each run is 15 wider than its characters: the estimate always fits one more than the drawing does.
-    rich::Flow flow(100, fixedWidth(15));
+    rich::Flow flow(100, fixedWidth(15), kWideSample);
     std::vector<rich::Placed> placed;
     flow.place({.text = std::string(40, 'x'), .size = 20}, 0, placed);
     size_t shown = 0;
@@ -188,7 +200,7 @@ TEST(RichFlow, EndsWhenTheDrawnWidthIsWiderThanTheEstimate) {
 }
 
 TEST(RichFlow, StopsAtTheLineLimit) {
-    rich::Flow flow(100, fixedWidth());
+    rich::Flow flow(100, fixedWidth(), kWideSample);
     flow.setLineLimit(2);
     std::vector<rich::Placed> placed;
     flow.place({.text = std::string(40, 'x'), .size = 20}, 0, placed);
@@ -202,19 +214,55 @@ TEST(RichFlow, StopsAtTheLineLimit) {
 
 TEST(RichFlow, NeverSplitsACharacter) {
     // Invalid and partial sequences count as characters of their own and are never cut.
-    rich::Flow flow(30, fixedWidth(5));
+    rich::Flow flow(30, fixedWidth(5), kWideSample);
     std::vector<rich::Placed> placed;
     const std::string text = "中\xe6\x96文\xff字a b";
     flow.place({.text = text, .size = 20}, 0, placed);
     std::string joined;
     for (const auto& part : placed) joined += part.text;
-    EXPECT_EQ(joined, "中\xe6\x96文\xff字ab");
+    EXPECT_EQ(joined, text) << "nothing is lost, spaces neither";
     for (const auto& part : placed) EXPECT_FALSE(part.text.empty());
+}
+
+TEST(RichFlow, EstimatesHowMuchFitsFromTheWideSampleAndTheDigitZero) {
+    // Drawn, every character is 5 wide but "0" and the CJK ones, 10; the wide sample measures 30, so a character
+    // above U+00FF is reckoned 15 and any other 10, whatever it draws.
+    const rich::Measure measure = [](std::string_view text, bool, int) {
+        if (text == "天下") return 30.0f;
+        float width = 0;
+        for (size_t at = 0; at < text.size(); at += rich::characterLength(text, at))
+            width += text[at] == '0' || static_cast<unsigned char>(text[at]) >= 0xE0 ? 10.0f : 5.0f;
+        return width;
+    };
+    const auto repeated = [](std::string_view unit, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += unit;
+        return text;
+    };
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {repeated("i", 21), {repeated("i", 9), repeated("i", 12)}},
+        {repeated("é", 21), {repeated("é", 9), repeated("é", 12)}},  // U+00E9: narrow
+        {repeated("Ā", 21), {repeated("Ā", 6), repeated("Ā", 15)}},  // U+0100: wide
+        {"一二三四五六七八九十甲乙", {"一二三四五六", "七八九十甲乙"}},
+    };
+    for (const auto& c : cases) {
+        rich::Flow flow(100, measure, kWideSample);
+        std::vector<rich::Placed> placed;
+        flow.place({.text = c.text, .size = 20}, 0, placed);
+        EXPECT_EQ(texts(placed), c.lines) << c.text;
+    }
 }
 
 class RichLabelTest : public testing::Test {
 protected:
     RichLabelTest() {
+        // The game's own catalogue, which measures wrapping by the translation of "world".
+        VuoGettext::instance().setLocale("zh_CN");
+        VuoGettext::instance().setCatalogueName("Yav");
+        VuoGettext::instance().setCatalogueLocation((test::packDir() / "resources-iphonehd/locales").string());
         scene = engine::make<engine::Scene>();
         engine::director().replaceScene(scene);
         engine::director().step(0.05f);
@@ -257,6 +305,25 @@ TEST_F(RichLabelTest, LinksPostTheirEventWithTheirData) {
     heard.clear();
     for (const auto& part : parts) tap(*part);
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"OPEN_MAIL", 9}, {"OPEN_MAIL", 9}}));
+
+    // Every link with both an event and data names the event for its data, the last one winning: an empty event,
+    // or a link with no text, counts too.
+    const struct {
+        std::string_view text;
+        std::string heard;
+    } cases[] = {
+        {R"(<a href="OPEN_MAIL" data="4">a</a><a href="" data="4">b</a>)", "default"},
+        {R"(<a href="OPEN_MAIL" data="4"></a><a data="4">b</a>)", "OPEN_MAIL"},
+    };
+    for (const auto& c : cases) {
+        auto label = RichLabel::createWithSize(140, 10, engine::kWhite, 14);
+        scene->addChild(label);
+        label->appendChild(c.text);
+        engine::director().step(0.05f);
+        heard.clear();
+        tap(*label->linkMenu()->children().front());
+        EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{c.heard, 4}})) << c.text;
+    }
 }
 
 TEST_F(RichLabelTest, PlayerWrittenLinksShowButPostNothing) {
@@ -287,6 +354,32 @@ TEST_F(RichLabelTest, LaysOutLinesOfTheGivenHeight) {
     EXPECT_TRUE(narrow->isReline());
     for (engine::Label* piece : narrow->pieces()) EXPECT_LE(piece->position().x + piece->contentSize().width, 280);
     EXPECT_GT(narrow->linesUsed(), 1);
+}
+
+TEST_F(RichLabelTest, BreaksAfterAsManyCharactersAsItsReckoningLeavesShortOfTheWidth) {
+    // A character above U+00FF is reckoned half the translated "world", any other the digit zero, both drawn in the
+    // regular face at the doubled size; a label 140 wide at size 10 has 280 to fill.
+    const struct {
+        std::string unit;
+        float reckoned;
+    } cases[] = {
+        {"字", engine::textWidth(_("world"), "Helvetica", 20) / 2},
+        {"i", engine::textWidth("0", "Helvetica", 20)},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        for (int i = 0; i < 100; ++i) text += c.unit;
+        auto label = RichLabel::createWithSize(140, 10, engine::kWhite, 14);
+        label->appendChild(text);
+        int fits = 0;
+        while (static_cast<float>(fits + 1) * c.reckoned < 280) ++fits;
+        std::string first;
+        for (int i = 0; i < fits; ++i) first += c.unit;
+        const auto pieces = label->pieces();
+        ASSERT_GT(pieces.size(), 1u) << c.unit;
+        EXPECT_EQ(pieces[0]->string(), first) << c.unit;
+        EXPECT_EQ(pieces[0]->fontName(), "Helvetica") << "split pieces are drawn regular";
+    }
 }
 
 TEST_F(RichLabelTest, PiecesFollowEachOtherOnTheirLinesInTheirOwnColours) {
@@ -340,6 +433,11 @@ TEST_F(RichLabelTest, BuildsFromJsonAndMutilLabelColoursItsKeys) {
     EXPECT_GT(label->jsonBlock().height, 0);
     label->setJson("not json");
     EXPECT_EQ(label->children().size(), 1u);
+    // Text laid out before, links too, gives way to the JSON.
+    label->appendChild(R"(before <a href="X" data="1">link</a>)");
+    label->setJson(R"([{"text":"d"}])");
+    ASSERT_EQ(label->pieces().size(), 1u);
+    EXPECT_EQ(label->pieces()[0]->string(), "d");
 
     using Pieces = std::vector<std::pair<std::string, engine::Color>>;
     EXPECT_EQ(

@@ -130,6 +130,26 @@ TEST_F(WidgetsTest, ADimmedDialogTakesEveryTouch) {
     EXPECT_EQ(below->caught, 1);
 }
 
+TEST_F(WidgetsTest, TheDarkSheetBlocksTheMenusBelowOnceItsTouchesAreOn) {
+    int tapped = 0;
+    auto menu = engine::make<engine::Menu>();
+    auto item = engine::MenuItemLabel::create("领取", "", 14, [&](engine::Node*) { ++tapped; });
+    item->setPosition(160, 200);
+    menu->addChild(item);
+    scene->addChild(menu);
+    auto modal = engine::make<ModalLayer>();
+    scene->addChild(modal);
+    modal->setTouchEnabled(true);  // as the engine turns a layer's touches on
+    driver.step();
+    EXPECT_EQ(modal->touchPriority(), ModalLayer::kTouchPriority);
+    EXPECT_TRUE(modal->swallowsTouches());
+    driver.tapAt(item->convertToWorldSpace({item->contentSize().width / 2, item->contentSize().height / 2}));
+    EXPECT_EQ(tapped, 0) << "the sheet comes before the menus and keeps the touch";
+    modal->removeFromParent();
+    ASSERT_TRUE(driver.tap("领取"));
+    EXPECT_EQ(tapped, 1);
+}
+
 TEST_F(WidgetsTest, AToastFitsItsTextAndGoesAfterThreeSeconds) {
     const std::string narrow = "成功";
     const std::string wide = "这是一段很长很长的提示文字,要比提示框的底图宽得多才行";

@@ -170,7 +170,7 @@ TEST_F(PaodingLayerTest, TheFeastOpensWithTheAnswerAndIsEnjoyedOrAskedAbout) {
     ASSERT_NE(box(), nullptr);
     driver.step();
     // (The label's second line starts at "体力".)
-    EXPECT_TRUE(driver.shows("当前体力 80, 享用可得 30体力, 将超出上限 10 点, 是否继续享用?"))
+    EXPECT_TRUE(driver.shows("当前体力 80, 享用可得 30 体力, 将超出上限 10 点, 是否继续享用?"))
         << testing::PrintToString(driver.texts());
     ASSERT_TRUE(driver.tap("确定"));
     driver.wait(0.3f);
