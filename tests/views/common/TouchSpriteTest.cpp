@@ -166,6 +166,27 @@ TEST_F(Widgets, ADynamicLabelRollsFrameByFrameAndTakesUpANewTarget) {
     EXPECT_FALSE(label->isRunning());
 }
 
+TEST_F(Widgets, ADynamicLabelFromAFontDefinitionTakesItsLookAndShowsZero) {
+    engine::FontDefinition definition;
+    definition.fontName = "Helvetica-Bold";
+    definition.fontSize = 18;
+    definition.dimensions = {120, 30};
+    definition.alignment = engine::HAlign::Right;
+    definition.verticalAlignment = engine::VAlign::Bottom;
+    definition.fillColor = {255, 200, 0};
+    auto label = DynamicLabelTTF::createWithFontDefinition("12345", definition);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->string(), "0");
+    EXPECT_EQ(label->fontName(), "Helvetica-Bold");
+    EXPECT_EQ(label->fontSize(), 18);
+    EXPECT_EQ(label->dimensions(), (engine::Size{120, 30}));
+    EXPECT_EQ(label->horizontalAlignment(), engine::HAlign::Right);
+    EXPECT_EQ(label->verticalAlignment(), engine::VAlign::Bottom);
+    EXPECT_EQ(label->color(), (engine::Color{255, 200, 0}));
+    EXPECT_FALSE(label->isRunning());
+    EXPECT_EQ(label->target(), 0);
+}
+
 TEST_F(Widgets, AGreySpriteIsGreyAndNoFrameGivesNone) {
     auto grey = GraySprite::create("btn/close.png");
     EXPECT_TRUE(grey->isGrey());
