@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Support.h"
+#include "views/common/ComponentsManager.h"
 #include "views/common/DotNumSprite.h"
 #include "views/common/DynamicLabelTTF.h"
 #include "views/common/GraySprite.h"
@@ -185,6 +186,52 @@ TEST_F(Widgets, ADynamicLabelFromAFontDefinitionTakesItsLookAndShowsZero) {
     EXPECT_EQ(label->color(), (engine::Color{255, 200, 0}));
     EXPECT_FALSE(label->isRunning());
     EXPECT_EQ(label->target(), 0);
+}
+
+TEST_F(Widgets, TheButtonFactoriesKeepTheirBackgroundSizeAndTitleMargins) {
+    auto& factory = ComponentsManager::sharedComponentsManager();
+    const std::string shortTitle = "好";
+    const std::string longTitle = "一个很长很长的按钮标题";
+    struct Case {
+        engine::Ref<engine::ControlButton> (ComponentsManager::*make)(std::string_view);
+        engine::Size background;
+        float margin;
+        std::string font;
+        engine::Color title;
+    };
+    const Case cases[] = {
+        {&ComponentsManager::standardButtonWithTitle, {50, 50}, 10, "Marker Felt", {159, 168, 176}},
+        {&ComponentsManager::emptyButton, {50, 50}, 0, "Marker Felt", {159, 168, 176}},
+        {&ComponentsManager::cButtonWithTitle, {160, 80}, 0, "Helvetica-Bold", engine::kWhite},
+    };
+    for (const auto& [make, background, margin, font, title] : cases) {
+        auto small = (factory.*make)(shortTitle);
+        EXPECT_EQ(small->contentSize(), background) << font << " " << margin;
+        EXPECT_EQ(small->titleLabel()->fontName(), font);
+        EXPECT_EQ(small->titleLabel()->fontSize(), 20);
+        EXPECT_EQ(small->titleColorFor(engine::ControlButton::Normal), title);
+        EXPECT_EQ(small->titleColorFor(engine::ControlButton::Highlighted), engine::kWhite);
+
+        // A title wider than the background widens the button by its margins on either side.
+        auto wide = (factory.*make)(longTitle);
+        const engine::Size text = wide->titleLabel()->contentSize();
+        ASSERT_GT(text.width + 2 * margin, background.width);
+        EXPECT_FLOAT_EQ(wide->contentSize().width, text.width + 2 * margin) << font << " " << margin;
+        EXPECT_FLOAT_EQ(wide->contentSize().height, std::max(background.height, text.height + 2 * margin));
+    }
+
+    auto icon = engine::make<engine::Node>();
+    auto plain = factory.eButton(icon, 70, 30);
+    EXPECT_EQ(plain->contentSize(), (engine::Size{70, 30}));
+    EXPECT_EQ(icon->parent(), plain.get());
+    EXPECT_EQ(icon->position(), (engine::Vec2{35, 15}));
+
+    // The sample pack ships none of these pictures: nothing else may have gone wrong.
+    for (const std::string& complaint : test::takeComplaints()) {
+        EXPECT_TRUE(complaint.find("not found") != std::string::npos ||
+                    complaint.find("not in any loaded sheet") != std::string::npos)
+            << complaint;
+    }
 }
 
 TEST_F(Widgets, AGreySpriteIsGreyAndNoFrameGivesNone) {
