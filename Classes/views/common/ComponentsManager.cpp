@@ -1,5 +1,7 @@
 #include "views/common/ComponentsManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Shared.h"
 #include "engine/nodes/Sprite.h"
 
@@ -16,6 +18,7 @@ struct Look {
     std::string_view font;
     float fontSize;
     engine::Color title;
+    float margin;  // kept on either side of the title, across and up
 };
 
 engine::Ref<engine::Node> background(std::string_view picture, bool frame, engine::Size size) {
@@ -31,7 +34,10 @@ engine::Ref<engine::ControlButton> button(std::string_view title, const Look& lo
     made->setBackgroundFor(engine::ControlButton::Highlighted, background(look.highlighted, look.frames, look.size));
     made->setTitleColorFor(engine::ControlButton::Normal, look.title);
     made->setTitleColorFor(engine::ControlButton::Highlighted, engine::kWhite);
-    made->setPreferredSize(look.size);
+    // The backgrounds' size, or the title's with its margins where that is larger.
+    const engine::Size text = made->titleLabel()->contentSize();
+    made->setPreferredSize({std::max(look.size.width, text.width + 2 * look.margin),
+                            std::max(look.size.height, text.height + 2 * look.margin)});
     return made;
 }
 
@@ -43,20 +49,22 @@ ComponentsManager& ComponentsManager::sharedComponentsManager() {
 
 engine::Ref<engine::ControlButton> ComponentsManager::standardButtonWithTitle(std::string_view title) {
     return button(title, {"extensions/button.png", "extensions/buttonHighlighted.png", false, kStandardSize,
-                          "Marker Felt", 20, kStandardTitle});
+                          "Marker Felt", 20, kStandardTitle, 10});
 }
 
 engine::Ref<engine::ControlButton> ComponentsManager::emptyButton(std::string_view title) {
     return button(title, {"extensions/btn_empty.png", "extensions/btn_empty.png", false, kStandardSize, "Marker Felt",
-                          20, kStandardTitle});
+                          20, kStandardTitle, 0});
 }
 
 engine::Ref<engine::ControlButton> ComponentsManager::cButtonWithTitle(std::string_view title) {
-    return button(title, {"btn_a.png", "btn_a_selected.png", false, {160, 80}, "Helvetica-Bold", 20, engine::kWhite});
+    return button(title,
+                  {"btn_a.png", "btn_a_selected.png", false, {160, 80}, "Helvetica-Bold", 20, engine::kWhite, 0});
 }
 
 engine::Ref<engine::ControlButton> ComponentsManager::eButton(engine::Node* sprite, float width, float height) {
-    auto made = button("", {"btn_r.png", "btn_r_selected.png", true, {width, height}, "Helvetica", 12, engine::kWhite});
+    auto made =
+        button("", {"btn_r.png", "btn_r_selected.png", true, {width, height}, "Helvetica", 12, engine::kWhite, 0});
     if (sprite) {
         sprite->setPosition(width / 2, height / 2);
         made->addChild(sprite);

@@ -30,6 +30,14 @@ DynamicLabelTTF::DynamicLabelTTF(std::string_view, std::string_view font, float 
                                  engine::HAlign h, engine::VAlign v)
     : Label("0", font, size, box, h, v) {}
 
+engine::Ref<DynamicLabelTTF> DynamicLabelTTF::createWithFontDefinition(std::string_view text,
+                                                                       const engine::FontDefinition& definition) {
+    auto label = create(text, definition.fontName, definition.fontSize, definition.dimensions, definition.alignment,
+                        definition.verticalAlignment);
+    label->setColor(definition.fillColor);
+    return label;
+}
+
 void DynamicLabelTTF::setDynamicValue(int value) {
     mTarget = value;
     if (mRunning) return;

@@ -19,6 +19,9 @@ public:
                                                engine::VAlign v = engine::VAlign::Top) {
         return engine::make<DynamicLabelTTF>(text, font, size, box, h, v);
     }
+    /// With the face, size, box, alignments and colour of `definition`.
+    static engine::Ref<DynamicLabelTTF> createWithFontDefinition(std::string_view text,
+                                                                 const engine::FontDefinition& definition);
 
     /// Rolls to `value`; a value set while rolling is taken up on the way.
     void setDynamicValue(int value);

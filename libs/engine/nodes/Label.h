@@ -15,6 +15,16 @@ namespace engine {
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
+/// A label's whole look at once: face, size, box, alignments and colour.
+struct FontDefinition {
+    std::string fontName;
+    float fontSize = 12;
+    Size dimensions;
+    HAlign alignment = HAlign::Center;
+    VAlign verticalAlignment = VAlign::Top;
+    Color fillColor = kWhite;
+};
+
 /// Text in the game's face, Chinese included. Its size is known as soon as the text is set. It is drawn from a
 /// picture made at the scale it is shown at, so it stays sharp when scaled, and made again only when the text, its
 /// look or that scale changes. The tint colours it without making it again.

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Support.h"
+#include "views/common/ComponentsManager.h"
 #include "views/common/DotNumSprite.h"
 #include "views/common/DynamicLabelTTF.h"
 #include "views/common/GraySprite.h"
@@ -164,6 +165,73 @@ TEST_F(Widgets, ADynamicLabelRollsFrameByFrameAndTakesUpANewTarget) {
     for (int frame = 0; frame < 100 && label->isRunning(); ++frame) engine::director().step(0.05f);
     EXPECT_EQ(label->string(), "100");
     EXPECT_FALSE(label->isRunning());
+}
+
+TEST_F(Widgets, ADynamicLabelFromAFontDefinitionTakesItsLookAndShowsZero) {
+    engine::FontDefinition definition;
+    definition.fontName = "Helvetica-Bold";
+    definition.fontSize = 18;
+    definition.dimensions = {120, 30};
+    definition.alignment = engine::HAlign::Right;
+    definition.verticalAlignment = engine::VAlign::Bottom;
+    definition.fillColor = {255, 200, 0};
+    auto label = DynamicLabelTTF::createWithFontDefinition("12345", definition);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->string(), "0");
+    EXPECT_EQ(label->fontName(), "Helvetica-Bold");
+    EXPECT_EQ(label->fontSize(), 18);
+    EXPECT_EQ(label->dimensions(), (engine::Size{120, 30}));
+    EXPECT_EQ(label->horizontalAlignment(), engine::HAlign::Right);
+    EXPECT_EQ(label->verticalAlignment(), engine::VAlign::Bottom);
+    EXPECT_EQ(label->color(), (engine::Color{255, 200, 0}));
+    EXPECT_FALSE(label->isRunning());
+    EXPECT_EQ(label->target(), 0);
+}
+
+TEST_F(Widgets, TheButtonFactoriesKeepTheirBackgroundSizeAndTitleMargins) {
+    auto& factory = ComponentsManager::sharedComponentsManager();
+    const std::string shortTitle = "好";
+    const std::string longTitle = "一个很长很长的按钮标题";
+    struct Case {
+        engine::Ref<engine::ControlButton> (ComponentsManager::*make)(std::string_view);
+        engine::Size background;
+        float margin;
+        std::string font;
+        engine::Color title;
+    };
+    const Case cases[] = {
+        {&ComponentsManager::standardButtonWithTitle, {50, 50}, 10, "Marker Felt", {159, 168, 176}},
+        {&ComponentsManager::emptyButton, {50, 50}, 0, "Marker Felt", {159, 168, 176}},
+        {&ComponentsManager::cButtonWithTitle, {160, 80}, 0, "Helvetica-Bold", engine::kWhite},
+    };
+    for (const auto& [make, background, margin, font, title] : cases) {
+        auto small = (factory.*make)(shortTitle);
+        EXPECT_EQ(small->contentSize(), background) << font << " " << margin;
+        EXPECT_EQ(small->titleLabel()->fontName(), font);
+        EXPECT_EQ(small->titleLabel()->fontSize(), 20);
+        EXPECT_EQ(small->titleColorFor(engine::ControlButton::Normal), title);
+        EXPECT_EQ(small->titleColorFor(engine::ControlButton::Highlighted), engine::kWhite);
+
+        // A title wider than the background widens the button by its margins on either side.
+        auto wide = (factory.*make)(longTitle);
+        const engine::Size text = wide->titleLabel()->contentSize();
+        ASSERT_GT(text.width + 2 * margin, background.width);
+        EXPECT_FLOAT_EQ(wide->contentSize().width, text.width + 2 * margin) << font << " " << margin;
+        EXPECT_FLOAT_EQ(wide->contentSize().height, std::max(background.height, text.height + 2 * margin));
+    }
+
+    auto icon = engine::make<engine::Node>();
+    auto plain = factory.eButton(icon, 70, 30);
+    EXPECT_EQ(plain->contentSize(), (engine::Size{70, 30}));
+    EXPECT_EQ(icon->parent(), plain.get());
+    EXPECT_EQ(icon->position(), (engine::Vec2{35, 15}));
+
+    // The sample pack ships none of these pictures: nothing else may have gone wrong.
+    for (const std::string& complaint : test::takeComplaints()) {
+        EXPECT_TRUE(complaint.find("not found") != std::string::npos ||
+                    complaint.find("not in any loaded sheet") != std::string::npos)
+            << complaint;
+    }
 }
 
 TEST_F(Widgets, AGreySpriteIsGreyAndNoFrameGivesNone) {
