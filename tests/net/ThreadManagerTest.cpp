@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tables/Database.h"
+#include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "net/ClientSocket.h"
 #include "net/ThreadManager.h"
+#include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
+#include "services/core/BuildSettings.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/support/Support.h"
 
@@ -117,6 +121,25 @@ TEST_F(ThreadManagerTest, TheSocketThreadStartsOnceUntilItIsStopped) {
     EXPECT_FALSE(socket.running());
     ASSERT_EQ(threads().socketThreadStart(), 0);
     socket.stop();
+}
+
+// A group reads each of its tables only while nothing of it is cached: over a database without tables, a table
+// that is cached reads nothing (and complains of nothing), one that isn't complains of its missing table.
+TEST(DataGroups, ATableAlreadyCachedIsNotReadAgain) {
+    const auto database = test::scratchDir() / "yav.data";
+    ASSERT_TRUE(tables::installDatabase(test::packDir() / GameConfig::sharedGameConfig().getDbName(), database));
+    tables::SDb::configure(database, buildSettings().databaseKey);
+    const size_t props = tables::BaseProp::sharedBaseProp().getBaseProp().size();
+    ASSERT_GT(props, 0u);
+    tables::SDb::configure(test::scratchDir() / "empty.data", buildSettings().databaseKey);
+
+    loadingDBFunc("db_prop");
+    EXPECT_TRUE(test::takeComplaints().empty());
+    EXPECT_EQ(tables::BaseProp::sharedBaseProp().getBasePropMap().size(), props);
+    loadingDBFunc("db_youli");
+    EXPECT_TRUE(test::complained("base_youli_event"));
+    loadingDBFunc("db_unknown");
+    EXPECT_TRUE(test::takeComplaints().empty());
 }
 
 }  // namespace
