@@ -20,6 +20,7 @@
 #include "engine/view/App.h"
 #include "engine/view/View.h"
 #include "net/ClientSocket.h"
+#include "net/ThreadManager.h"
 #include "platform/Device.h"
 #include "platform/PlatformIntergration.h"
 #include "services/animation/AnimationManager.h"
@@ -34,7 +35,6 @@
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
-#include "views/components/TransitionScene.h"
 #include "views/store/NotEnoughMessageBoxLayer.h"
 
 namespace {
@@ -90,24 +90,6 @@ void wireTables(const std::string& writablePath, const std::string& dbName) {
     AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
 }
 
-/// Reads the tables of a loading scene's data group whole, each only while nothing of it is cached yet.
-void loadingDBFunc(const std::string& name) {
-    using namespace tables;
-    if (name == "db_map") {
-        if (BaseMap& maps = BaseMap::sharedBaseMap(); maps.getBaseMapMap().empty()) maps.getBaseMap();
-        if (BaseMapItem& items = BaseMapItem::sharedBaseMapItem(); items.getBaseMapItemMap().empty())
-            items.getBaseMapItem();
-        if (BaseNpc& npcs = BaseNpc::sharedBaseNpc(); npcs.getBaseNpcMap().empty()) npcs.getBaseNpc();
-    } else if (name == "db_prop") {
-        if (BaseProp& props = BaseProp::sharedBaseProp(); props.getBasePropMap().empty()) props.getBaseProp();
-    } else if (name == "db_youli") {
-        if (BaseYouliEvent& events = BaseYouliEvent::sharedBaseYouliEvent(); events.getBaseYouliEventMap().empty())
-            events.getBaseYouliEvent();
-    } else if (name == "db_cfg") {
-        BaseAnimationCfg::sharedBaseAnimationCfg();  // its rows load by sprite, when asked for
-    }
-}
-
 }  // namespace
 
 void GameApplication::wireStaticRows() {
@@ -120,7 +102,6 @@ void GameApplication::wireStaticRows() {
             },
         .preloadRobProps = [] { tables::BasePropRob::sharedBasePropRob().getBasePropRob(); },
     });
-    ResourceManager::sharedResourceManager().setDataGroupLoader(loadingDBFunc);
 }
 
 namespace {
@@ -132,7 +113,7 @@ void wireHooks() {
         // Requests reach the socket only once it has taken the protocol layer's send hook.
         net::ClientSocket& socket = net::ClientSocket::sharedClientSocket();
         socket.init();
-        socket.start();
+        ThreadManager::sharedThreadManager().socketThreadStart();
     };
     hooks.openLayer = openLayer;
     hooks.showBox = showBox;
