@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include <fmt/format.h>
-
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
@@ -16,7 +14,7 @@
 namespace {
 
 constexpr float kBarSeconds = 0.1f;
-constexpr char kHitSound[] = "pd_hit{}.wav";
+constexpr char kHitSound[] = "pd_hit%d.wav";
 constexpr char kDeathSound[] = "pd_herodeath.wav";
 
 // The hero of the older set-up: its frames and body measures.
@@ -99,7 +97,7 @@ void ActionSprite::walkWithDirection(engine::Vec2) {
 
 void ActionSprite::hurtWithDamage(float amount) {
     enter(ActionState::Hurt, mHurtAction, false, "underfire", false);
-    AudioManager::sharedAudioManager().playEffect(fmt::format(kHitSound, engine::randomInt(0, 1)));
+    AudioManager::sharedAudioManager().playEffect(formatText(kHitSound, engine::randomInt(0, 1)));
     mHitPoints += amount;
 }
 
@@ -169,7 +167,7 @@ void Role::hurtWithDamage(float amount) {
     ActionSprite::hurtWithDamage(amount);
     if (Node* bar = childByTag(kBarTag)) bar->runAction(engine::scaleTo(kBarSeconds, mDamageTaken / kFullBar, 1));
     if (auto* shown = childByTag<engine::Label>(kDamageTag))
-        shown->setString(fmt::format("{}", static_cast<int>(amount)));
+        shown->setString(formatText("%d", static_cast<int>(amount)));
 }
 
 void Role::knockout() {
