@@ -56,6 +56,26 @@ TEST_F(AnimatedSprites, ADigitSpinsItsTurnsAndSettles) {
     EXPECT_FLOAT_EQ(digit->column()->position().y, -(1 + 10) * 50);
 }
 
+TEST_F(AnimatedSprites, AnEndlessSpinWrapsTheLowestDigitToTheTopUntilTheNodeLeaves) {
+    auto digit = ScrollNumberNode::create();
+    scene->addChild(digit);
+    digit->scrollForever();
+    auto* zero = digit->column()->childByTag(0);
+    ASSERT_TRUE(zero);
+    const float height = zero->contentSize().height;
+    EXPECT_FLOAT_EQ(digit->column()->childByTag(3)->position().y, 3 * height);
+    run(0.95f);
+    EXPECT_NEAR(zero->position().y, -24 * 0.95f, 0.01f);
+    run(0.1f);
+    EXPECT_NEAR(zero->position().y, 9 * height, 24 * 0.05f + 0.01f);
+    digit->removeFromParent(false);  // kept without clean-up: its digits' actions go on
+    scene->addChild(digit);
+    const float shown = digit->column()->childByTag(1)->position().y;
+    run(2);  // the digits still move, but none wraps any more
+    EXPECT_LT(digit->column()->childByTag(1)->position().y, shown);
+    EXPECT_LT(digit->column()->childByTag(1)->position().y, -24);
+}
+
 TEST_F(AnimatedSprites, ACardShowsItsFrontHalfwayAndEndsOnTime) {
     auto card = TurnCardSprite::create("btn/close.png", "frame/item.png", 1);
     scene->addChild(card);
