@@ -26,7 +26,6 @@
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
-#include "services/script/FormulaUtils.h"
 #include "services/text/Catalogue.h"
 #include "services/utils/YavFileUtils.h"
 #include "views/chat/ChatMessageBuffer.h"
@@ -189,16 +188,7 @@ void wireHooks() {
         panel->setAnchor({0.5, 0.5});
         panel->setPosition(engine::winSize().width * 0.5f, engine::winSize().height * 0.5f);
     };
-    hooks.runPowerChanged = [] {
-        const Player& player = *Player::sharedPlayer();
-        const playerAddition& before = player.getOldPlayerAddition();
-        // Speed is no part of the power.
-        const auto oldPower = static_cast<int32_t>(FormulaUtils::getPower(before.hp, before.attack, before.defence,
-                                                                          before.crit, before.uncrit, before.hit,
-                                                                          before.unhit, before.block, before.unblock));
-        dv::runPowerChanged(player.getPlayerAddition(), before, static_cast<int32_t>(player.getPlayerPower()),
-                            oldPower);
-    };
+    hooks.runPowerChanged = [] { dv::runPowerChanged(); };
     hooks.runPrizeSprite = [](const prizeInfo& prize) { dv::runPrizeSprite(prize); };
     hooks.platformLogin = [] { PlatformIntergration::getInstance()->login(0); };
     hooks.openWebView = [](const std::string& address) {

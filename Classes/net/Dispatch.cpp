@@ -17,8 +17,7 @@ namespace {
 struct Registry {
     std::map<int16_t, AfterDecode> after;
     std::mutex scriptLock;
-    /// The scripts' own handler unless a caller puts another in its place.
-    ScriptHandler script = [](int16_t number, const std::string& body) { LuaFunc::protocalEvent(number, body); };
+    ScriptHandler script;
 };
 
 constexpr std::string_view kErrorPush = "-1";
@@ -60,7 +59,8 @@ void ClientSocket::protocalEvent(int16_t number, const std::string& body) {
         std::lock_guard hold(registry.scriptLock);
         script = registry.script;
     }
-    if (script) script(number, body);
+    if (script) return script(number, body);
+    LuaFunc::protocalEvent(number, body);
 }
 
 void ClientSocket::notifyMsg(protocol::ProtoHead head, std::string body) {

@@ -31,8 +31,8 @@ void decodeAndDispatch(wire::Decoder& decoder, int16_t number, std::string_view 
 /// something since. Main thread only.
 uint64_t errorPushes();
 
-/// The handler of unregistered numbers, called on the main thread with the number and the body: the scripts'
-/// `protocalEvent` until another is set.
+/// Takes the place of the game's script (its `protocalEvent`) for unregistered numbers, called on the main thread with
+/// the number and the body. An empty handler gives them back to the script.
 using ScriptHandler = std::function<void(int16_t number, const std::string& body)>;
 void setScriptHandler(ScriptHandler handler);
 

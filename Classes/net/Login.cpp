@@ -1,6 +1,6 @@
 #include "net/Login.h"
 
-#include "engine/base/Log.h"
+#include "engine/alert/Alert.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Shared.h"
 #include "net/ClientSocket.h"
@@ -35,16 +35,16 @@ void setMessageBox(MessageBox show) {
 }
 
 void showMessageBox(std::string text, std::string title) {
-    engine::runOnMainThread([text = std::move(text), title = std::move(title)] {
+    MessageBox show;
+    {
         auto& holder = engine::shared<MessageBoxHolder>();
-        MessageBox show;
-        {
-            std::lock_guard hold(holder.lock);
-            show = holder.show;
-        }
-        if (show) return show(text, title);
-        engine::logInfo("{}: {}", title, text);
-    });
+        std::lock_guard hold(holder.lock);
+        show = holder.show;
+    }
+    // The engine's own box comes up on the main thread whichever thread asks.
+    if (!show) return engine::alert(std::move(text), std::move(title));
+    engine::runOnMainThread(
+        [show = std::move(show), text = std::move(text), title = std::move(title)] { show(text, title); });
 }
 
 void handleLoginResult(int code, const std::string& key, const std::function<void(std::string_view)>& announce) {

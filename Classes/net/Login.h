@@ -13,7 +13,8 @@ inline constexpr int16_t kCookieRequest = 104;
 /// The body of request 104 for `cookie`, the stored (URL-encoded) key.
 std::string cookieRequest(std::string_view cookie);
 
-/// The engine's modal message box (text, then title), on the main thread whichever thread asks.
+/// The engine's modal message box (text, then title), on the main thread whichever thread asks. `setMessageBox` puts
+/// another in its place; an empty one gives the engine's back.
 using MessageBox = std::function<void(const std::string& text, const std::string& title)>;
 void setMessageBox(MessageBox show);
 void showMessageBox(std::string text, std::string title);

@@ -58,11 +58,15 @@ protected:
 
 TEST_F(HttpFallbackTest, APostRaisesTheOverlayAndItsReplyDispatchesEvenAClientNumber) {
     test::Heard overlay{kAddLoading, kRemoveLoading, "-20", kAlert};
+    std::vector<int16_t> script;
+    setScriptHandler([&script](int16_t number, const std::string&) { script.push_back(number); });
     mReply = protocol::frame(7, "\x91\x07") + text("b");
     EXPECT_EQ(ClientSocket::sharedClientSocket().sendMessagePack("\x91\x1e", 30), 0);
     ASSERT_TRUE(overlay.until("-20:b"));
+    setScriptHandler({});
     EXPECT_EQ(overlay.lines(), (std::vector<std::string>{"ADDLOADINGEVENT", "REMOVELOADINGEVENT",
                                                          "alert_msg:unknow cmdId: 7", "-20:b"}));
+    EXPECT_EQ(script, std::vector<int16_t>{7}) << "the client number goes on to the script after its alert";
 }
 
 TEST_F(HttpFallbackTest, ThreeFramesInOneReplyAreDispatchedInOrderAndThePostCarriesTheKey) {

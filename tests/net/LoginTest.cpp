@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/alert/Alert.h"
 #include "net/ClientSocket.h"
 #include "net/Login.h"
 #include "services/config/GameConfig.h"
@@ -76,6 +77,17 @@ TEST_F(LoginTest, ARefusalShowsItsBoxOnTheMainThreadAndKeepsTheKey) {
     EXPECT_EQ(GameConfig::sharedGameConfig().getCookieKey(), "old");
     EXPECT_FALSE(GameConfig::sharedGameConfig().getLogined());
     EXPECT_EQ(mAnnounced.size(), 4u);
+}
+
+TEST_F(LoginTest, ARefusalIsTheGamesMessageBoxUnlessAnotherIsSet) {
+    setMessageBox({});
+    std::vector<engine::AlertRequest> shown;
+    engine::setAlertPresenter([&](const engine::AlertRequest& request) { shown.push_back(request); });
+    std::thread([&] { handle(3, "new"); }).join();
+    EXPECT_TRUE(shown.empty());
+    MTNotificationQueue::sharedNotificationQueue().postNotifications();
+    engine::setAlertPresenter({});
+    EXPECT_EQ(shown, (std::vector<engine::AlertRequest>{{"  密码错误   ", "提示"}}));
 }
 
 TEST_F(LoginTest, ALoginResultFrameFromTheSocketIsHandledBeforeItIsAnnounced) {

@@ -165,7 +165,7 @@ void GuanZhiLayer::jinSheng(engine::Node*) {
 
 void GuanZhiLayer::onBack111(const SCmd111&) {
     if (mGuanZhiUpNode) mGuanZhiUpNode->initData();
-    dv::runUpGuanZhiSprite(Player::sharedPlayer()->getPlayerRole().honorId);
+    dv::runUpGuanZhiSprite();
     testPromotion();
     const engine::MenuItem* button = promoteButton();
     if (button && !button->isEnabled() && SceneManager::sharedSceneManager().topScene() == scene_id::kHome)

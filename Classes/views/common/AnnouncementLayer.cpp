@@ -5,20 +5,22 @@
 #include "engine/render/SpriteFrame.h"
 #include "services/audio/AudioManager.h"
 #include "views/common/RichLabel.h"
-#include "views/common/TopDownTable.h"
 #include "views/components/SceneManager.h"
+#include "views/components/TouchPriority.h"
 
 namespace {
 
 constexpr char kTitleFont[] = "Helvetica-Bold";
 constexpr float kTitleSize = 16;
 constexpr engine::Color kTitleColor{255, 255, 0};
-constexpr float kBodyWidth = 220;
+constexpr float kBodyWidth = 280;
 constexpr float kBodySize = 10;
 constexpr float kBodyLineHeight = 14;
 constexpr char kCardBackground[] = "tipview/topbg.png";
-constexpr float kBackgroundWidth = 270;
+constexpr float kBackgroundWidth = 290;
 constexpr float kCellGap = 3;
+/// The menu of the activity hall.
+constexpr int kActivityMenu = 150;
 /// Keeps the frame's corners whole however tall the card.
 constexpr engine::Scale9Sprite::Insets kCardInsets{16, 16, 16, 16};
 
@@ -43,8 +45,8 @@ engine::Ref<engine::Node> buildCard(const announcement& news) {
     auto card = engine::make<engine::Node>();
     card->setContentSize(size);
     card->addChild(background);
-    // The text keeps inside the frame's corners, whatever the card's height.
-    body->setPosition((size.width - kBodyWidth) / 2, bodyHeight + 5);
+    // The body grows downward from its top left corner.
+    body->setPosition(20, bodyHeight + 5);
     card->addChild(body);
     title->setPosition(size.width / 2, bodyHeight + 10);
     card->addChild(title);
@@ -57,9 +59,13 @@ void AnnouncementTableViewDelegate::initTableView(engine::Node& frame, const std
     initTableViewData(announcements);
     if (mTable) removeChild(mTable);
     mTable = engine::TableView::create(this, frame.contentSize());
+    mTable->setDirection(engine::ScrollView::Direction::Vertical);
     // The list lies over the frame, whatever the frame's anchor and however deep the frame sits in the layout: its
     // corner is taken through the world into this list's own space.
-    addTopDownTable(*this, *mTable, this, {.at = convertToNodeSpace(frame.convertToWorldSpace({0, 0}))});
+    mTable->setPosition(convertToNodeSpace(frame.convertToWorldSpace({0, 0})));
+    mTable->setTableDelegate(this);
+    addChild(mTable);
+    mTable->reloadData();
 }
 
 void AnnouncementTableViewDelegate::initTableViewData(const std::vector<announcement>& announcements) {
@@ -93,8 +99,9 @@ void AnnouncementTableViewDelegate::gotoFun(engine::Node* sender) {
 
 void AnnouncementTableViewDelegate::gotoActivity(engine::Node* sender) {
     if (!sender) return;
-    AudioManager::sharedAudioManager().buttonEffect();
-    SceneManager::sharedSceneManager().openActivityHall(sender->tag());
+    SceneManager& scenes = SceneManager::sharedSceneManager();
+    scenes.setActivityId(sender->tag());
+    scenes.runMenu(kActivityMenu);
 }
 
 void AnnouncementLayer::parts(LayoutParts& parts) {
@@ -117,16 +124,9 @@ void AnnouncementLayer::showAnnouncements(const std::vector<announcement>& annou
 }
 
 void AnnouncementLayer::onEnter() {
-    stage().modal(kTouchPriority, {mList ? mList->tableView() : nullptr});
-    for (engine::TouchNode* button :
-         {static_cast<engine::TouchNode*>(mBlankButton.get()), static_cast<engine::TouchNode*>(mEnterButton.get())}) {
-        if (!button) continue;
-        const int before = button->touchPriority();
-        button->setTouchPriority(kButtonPriority);
-        stage().onLeave([button = engine::Weak<engine::TouchNode>(button), before] {
-            if (button) button->setTouchPriority(before);
-        });
-    }
+    stage().modal(kTouchPriority, {mList ? mList->tableView() : nullptr}, kRestingPriority);
+    holdPriority(stage(), mBlankButton.get(), kButtonPriority, kRestingPriority);
+    holdPriority(stage(), mEnterButton.get(), kButtonPriority, kRestingPriority);
 }
 
 void AnnouncementLayer::enter(engine::Node*) {

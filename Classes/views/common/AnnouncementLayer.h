@@ -48,6 +48,8 @@ public:
     static constexpr int kZOrder = 2000;
     static constexpr int kTouchPriority = -3332;
     static constexpr int kButtonPriority = -3333;
+    /// Where the list and the buttons rest once the popup has left the stage.
+    static constexpr int kRestingPriority = 10;
 
     /// Shows the player's announcements as they are when it is built.
     static engine::Ref<AnnouncementLayer> createSelf(engine::Node* parent, bool add) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/model/Player.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Particles.h"
 #include "engine/render/TextureCache.h"
@@ -17,14 +18,16 @@ void LevelUpEffectLayer::parts(LayoutParts& parts) {
 }
 
 void LevelUpEffectLayer::onLayoutLoaded() {
+    setLevel(Player::sharedPlayer()->getPlayerUpgradeRoleLevel().roleLevel);
     if (!mNode) return;
     auto petals = engine::make<engine::ParticleEmitter>(engine::ParticleEmitter::Preset::Flower);
+    petals->setTotalParticles(kPetals);
     petals->setTexture(engine::textureCache().addImage("particle/stars.png"));
     petals->setPosition(0, 0);
     mNode->addChild(petals, -1);
 }
 
-void LevelUpEffectLayer::setLevel(uint32_t level) {
+void LevelUpEffectLayer::setLevel(int level) {
     if (mLabelTTF) mLabelTTF->setString(fmt::format("{}", level));
 }
 

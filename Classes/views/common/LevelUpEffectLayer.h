@@ -13,11 +13,12 @@ public:
     static constexpr int kTag = 333222111;
     static constexpr float kFlyTime = 0.5f;
     static constexpr float kStay = 2.5f;
+    static constexpr size_t kPetals = 150;
 
     static engine::Ref<LevelUpEffectLayer> createSelf(engine::Node* parent, bool add);
 
-    /// The role level just reached (the first field of the player's last level-up record).
-    void setLevel(uint32_t level);
+    /// Shows `level`; once built it shows the role level of the player's last level-up record.
+    void setLevel(int level);
     engine::Node* flyingNode() const { return mNode; }
     engine::Label* levelLabel() const { return mLabelTTF; }
 

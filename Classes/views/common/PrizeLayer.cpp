@@ -10,6 +10,7 @@
 #include <fmt/printf.h>
 #include <json/json.h>
 
+#include "data/model/Player.h"
 #include "data/tables/JsonNumber.h"
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
@@ -181,7 +182,7 @@ void runPrizeSprite(const prizeInfo& prize) {
 
     auto layer = PrizeLayer::create();
     layer->setPosition(0, 0);
-    layer->addChild(holder);
+    layer->addChild(holder, kPrizeZOrder);
     scene->addChild(layer, kPrizeZOrder, kPrizeTag);
     layer->runAction(engine::sequence({engine::delay(stay + 0.1f), engine::removeSelf()}));
     AudioManager::sharedAudioManager().pickUpSilverEffect();
@@ -260,6 +261,16 @@ void runPowerChanged(const playerAddition& now, const playerAddition& before, in
     node->setAnchor({0.5, 1});
     node->setPosition(60, 220);
     showChangePanel(node, 220, changed * 0.5f + 2.5f);
+}
+
+void runPowerChanged() {
+    const Player& player = *Player::sharedPlayer();
+    const playerAddition& before = player.getOldPlayerAddition();
+    // Speed is no part of the power.
+    const auto oldPower = static_cast<int32_t>(FormulaUtils::getPower(before.hp, before.attack, before.defence,
+                                                                      before.crit, before.uncrit, before.hit,
+                                                                      before.unhit, before.block, before.unblock));
+    runPowerChanged(player.getPlayerAddition(), before, static_cast<int32_t>(player.getPlayerPower()), oldPower);
 }
 
 std::string buffText(const std::string& effect) {
@@ -416,6 +427,10 @@ void runUpGuanZhiSprite(uint8_t honorId) {
     layer->setZOrder(kPrizeZOrder);
     layer->addChild(node);
     AudioManager::sharedAudioManager().guanzhiup();
+}
+
+void runUpGuanZhiSprite() {
+    runUpGuanZhiSprite(Player::sharedPlayer()->getPlayerRole().honorId);
 }
 
 }  // namespace dv

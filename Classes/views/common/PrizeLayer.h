@@ -52,8 +52,12 @@ void runPrizeSprite(const prizeInfo& prize);
 void runPrizeSprite1(const prizeInfo& prize);
 /// The change of each attribute that changed and of the power, green going up and red going down.
 void runPowerChanged(const playerAddition& now, const playerAddition& before, int32_t newPower, int32_t oldPower);
+/// The same for the player's additions: from the previous ones to the current ones.
+void runPowerChanged();
 /// The promotion panel for the official rank `honorId`, against the rank below; it stays until a tap.
 void runUpGuanZhiSprite(uint8_t honorId);
+/// The promotion panel for the player's current rank.
+void runUpGuanZhiSprite();
 /// The percentage bonuses of the first buff, rising over the middle of the window.
 void runBufferSprite(const std::vector<playerBuff>& buffs);
 /// The effects of a skill at the level it has just reached.

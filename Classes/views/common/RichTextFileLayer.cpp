@@ -84,10 +84,14 @@ void DataConvert::dataConvert(const std::string& text, const std::string& font, 
     ++mRecord;
     const auto addLine = [&](std::string part, float x, float used) {
         const int32_t index = static_cast<int32_t>(mLabels.size());
-        mLabels[index] = {std::move(part), font, red, green, blue, x, y0 - static_cast<float>(mLine) * lineHeight, used,
-                          lineHeight,      tag};
+        mLabels[index] = {std::move(part), font, red, green, blue, x, y0 - mHeight, used, lineHeight, tag};
     };
-    if (mLine == 0) mLine = 1;
+    // Each line begun goes down by the height of the record that begins it; a record that continues a line keeps
+    // its height.
+    if (mLine == 0) {
+        mLine = 1;
+        mHeight = lineHeight;
+    }
     float x = x0 + mLineWidth;
     std::string part;
     // Character by character, so that a line never ends inside one.

@@ -63,10 +63,10 @@ public:
 
 private:
     Measure mMeasure;
-    float mHeight = 0;
+    float mHeight = 0;  // of the lines begun, from y0 down
     std::map<int32_t, label> mLabels;
     float mLineWidth = 0;  // of the line that the next record continues
-    int mLine = 0;         // lines begun, from y0 down
+    int mLine = 0;         // lines begun
     int32_t mRecord = 0;   // records laid out
 };
 

@@ -189,7 +189,7 @@ void TableViewBar::reload(int width, int pages) {
     menu->setPosition(0, 0);
     addChild(menu, 0, kMenuTag);
     for (int page = 1; page <= pages; ++page) {
-        auto dot = engine::MenuItemImage::create(kDot, {}, {}, [this, page](engine::Node*) { select(page); });
+        auto dot = engine::MenuItemImage::create(kDot, {}, {}, [this](engine::Node* sender) { select(sender); });
         dot->setTag(page);
         dot->setPosition(static_cast<float>(first + (page - 1) * step), 0);
         menu->addChild(dot);
@@ -215,6 +215,10 @@ void TableViewBar::onChangedOver(int page) {
 void TableViewBar::select(int page) {
     AudioManager::sharedAudioManager().buttonEffect();
     engine::post(mName + kClickSuffix, page);
+}
+
+void TableViewBar::select(engine::Node* sender) {
+    if (sender) select(sender->tag());
 }
 
 void TableViewBar::onEnter() {

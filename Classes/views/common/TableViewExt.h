@@ -99,6 +99,8 @@ public:
     void onChangedOver(int page);
     /// Asks for the page, with the button sound.
     void select(int page);
+    /// A dot's handler: asks for the page of the dot's tag.
+    void select(engine::Node* sender);
 
     const std::string& name() const { return mName; }
     int pageCount() const { return mPages; }

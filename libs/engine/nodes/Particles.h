@@ -57,6 +57,14 @@ public:
     void setAutoRemoveOnFinish(bool remove) { mAutoRemove = remove; }
     /// Particles a second.
     void setEmissionRate(float rate) { mRate = rate; }
+    /// At most this many at once.
+    void setTotalParticles(size_t total) {
+        mLimit = total;
+        mParticles.reserve(mLimit);
+        mVertices.reserve(4 * mLimit);
+        mIndices.reserve(6 * mLimit);
+    }
+    size_t totalParticles() const { return mLimit; }
     void setTexture(Texture* texture) { mTexture = texture; }
     void stopSystem() { mDuration = 0; }
 

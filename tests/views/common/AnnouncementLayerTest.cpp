@@ -126,4 +126,39 @@ TEST_F(Announcements, AnEmptyPopupSwallowsTouchesAndClosesWithItsButton) {
     EXPECT_EQ(below->heard, 1);
 }
 
+TEST_F(Announcements, ACardFramesItsBodyAcrossTheWidthOfTheList) {
+    // Twenty-five characters fit on one line of a body 280 wide.
+    std::string line;
+    for (int i = 0; i < 25; ++i) line += "字";
+    auto popup = open({{.title = "维护", .content = line}});
+    const engine::Node* card = popup->list()->cards().at(0);
+    ASSERT_EQ(card->children().size(), 3u);
+    const auto* background = dynamic_cast<const engine::Scale9Sprite*>(card->children()[0].get());
+    const auto* body = dynamic_cast<const RichLabel*>(card->children()[1].get());
+    ASSERT_TRUE(background && body);
+    EXPECT_EQ(background->contentSize(), (engine::Size{290, card->contentSize().height}));
+    EXPECT_EQ(background->position(), (engine::Vec2{15, 0}));
+    EXPECT_EQ(body->linesUsed(), 1);
+    EXPECT_EQ(body->position(), (engine::Vec2{20, body->getRealHeight() + 5}));
+}
+
+TEST_F(Announcements, TheListFillsUpwardFromTheFirstCard) {
+    auto popup = open({{.title = "一", .content = "a"}, {.title = "二", .content = "b"}});
+    engine::TableView* table = popup->list()->tableView();
+    EXPECT_EQ(table->fillOrder(), engine::TableView::FillOrder::BottomUp);
+    const auto& cards = popup->list()->cards();
+    EXPECT_GT(cards[1]->convertToWorldSpace({0, 0}).y, cards[0]->convertToWorldSpace({0, 0}).y)
+        << "the second card rests above the first";
+}
+
+TEST_F(Announcements, LeavingTheStageRestsItsControlsAtTen) {
+    auto popup = open({{.title = "一", .content = "a"}});
+    engine::TableView* table = popup->list()->tableView();
+    EXPECT_EQ(table->touchPriority(), AnnouncementLayer::kTouchPriority);
+    EXPECT_EQ(popup->enterButton()->touchPriority(), AnnouncementLayer::kButtonPriority);
+    popup->removeFromParent(false);
+    EXPECT_EQ(table->touchPriority(), 10);
+    EXPECT_EQ(popup->enterButton()->touchPriority(), 10);
+}
+
 }  // namespace

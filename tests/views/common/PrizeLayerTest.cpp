@@ -1,7 +1,10 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
+#include "data/model/Player.h"
+#include "data/tables/Tables.h"
 #include "engine/nodes/Label.h"
+#include "engine/script/LuaHost.h"
 #include "tests/views/common/WidgetFixture.h"
 #include "views/common/PrizeLayer.h"
 #include "views/common/PropNode.h"
@@ -28,6 +31,8 @@ TEST_F(PrizeLayerTest, APrizeShowsOneIconPerThingAndLeavesOnItsTimer) {
     prize.propInfoRow = {{1200, 2}, {1300, 1}};
     dv::runPrizeSprite(prize);
     ASSERT_NE(prizePanel(), nullptr);
+    ASSERT_EQ(prizePanel()->children().size(), 1u);
+    EXPECT_EQ(prizePanel()->children().front()->zOrder(), dv::kPrizeZOrder) << "the holder in the dark layer";
     std::vector<std::string> counts;
     std::vector<std::string> names;
     std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
@@ -174,6 +179,46 @@ TEST_F(PrizeLayerTest, ASkillUpPassesOverEffectKeysThatAreNoEffectNumber) {
     };
     walk(*panel);
     EXPECT_EQ(texts, (std::vector<std::string>{"Lv.2"})) << "no row for a key that is no effect number";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrizeLayerTest, ThePanelsWithoutArgumentsReadThePlayer) {
+    engine::luaHost().runString("function getPower(hp, attack, ...) return hp + attack end", "test");
+    Player& player = *Player::sharedPlayer();
+    player.getOldPlayerAddition().speed = 10;
+    player.getPlayerAddition().speed = 12;
+    player.getOldPlayerAddition().hp = 100;
+    player.getPlayerAddition().hp = 90;
+    dv::runPowerChanged();
+    player.getOldPlayerAddition() = {};
+    player.getPlayerAddition() = {};
+    engine::Node* power = scene->childByTag(dv::kChangePanelTag);
+    ASSERT_NE(power, nullptr);
+    std::vector<std::string> texts;
+    for (const auto& child : power->children()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) texts.push_back(label->string());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"100", "90", "生命", "10", "12", "速度", "100", "90", "战力"}))
+        << "the power from the previous additions and the player's own";
+
+    const uint8_t honor = player.getPlayerRole().honorId;
+    player.getPlayerRole().honorId = 2;
+    const size_t before = scene->children().size();
+    dv::runUpGuanZhiSprite();
+    player.getPlayerRole().honorId = honor;
+    ASSERT_EQ(scene->children().size(), before + 1);
+    std::vector<std::string> names;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+        if (auto* label = dynamic_cast<engine::Label*>(&node)) names.push_back(label->string());
+        for (const auto& child : node.children()) walk(*child);
+    };
+    walk(*scene->children().back());
+    auto& honors = tables::BaseHonor::sharedBaseHonor();
+    EXPECT_NE(std::ranges::find(names, honors.getBaseHonorById(2).honorName), names.end());
+    EXPECT_NE(std::ranges::find(names, honors.getBaseHonorById(1).honorName), names.end());
 }
 
 }  // namespace

@@ -58,6 +58,16 @@ TEST(DataConvert, ContinuesEachRecordWhereTheLastOneEnded) {
                                       {"中文", 0, 20, 20, 102}}));
 }
 
+TEST(DataConvert, EachNewLineGoesDownByItsOwnRecordsLineHeight) {
+    DataConvert convert([](std::string_view, std::string_view) { return 10.0f; });
+    convert.dataConvert("abcdefg", "small", 20, 0, 0, 0, 0, 0, 100, 50);
+    convert.dataConvert("hijkl", "large", 30, 0, 0, 0, 0, 0, 100, 50);
+    std::vector<std::pair<std::string, float>> got;
+    for (const auto& [index, line] : convert.getMapLabel()) got.emplace_back(line.text, line.y);
+    // "h" finishes the line that "efg" began; only the line after it is 30 lower.
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, float>>{{"abcd", 80}, {"efg", 60}, {"h", 60}, {"ijkl", 30}}));
+}
+
 TEST(PostLayer, PrintsTheTextsOfATouchedLink) {
     const auto path = test::writeFile("dev/test.txt",
                                       "<font name=Helvetica color=255,255,255 >plain</font>\n"

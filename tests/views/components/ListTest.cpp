@@ -105,6 +105,17 @@ TEST_F(PagedListTest, AFingerTakenAwayBeforeItMovedTurnsNoPage) {
     EXPECT_FLOAT_EQ(list->contentOffset().x, 0);
 }
 
+TEST_F(PagedListTest, AFingerLiftedFromAHiddenListTurnsNoPageAndTellsNothing) {
+    driver.app().touch(1, 0, {260, 150});
+    driver.app().touch(1, 1, {60, 150});
+    list->setVisible(false);
+    driver.app().touch(1, 2, {60, 150});
+    driver.wait(1);
+    EXPECT_TRUE(turned.empty());
+    EXPECT_TRUE(delays.empty());
+    EXPECT_EQ(list->getPageIndex(), 1);
+}
+
 TEST_F(PagedListTest, AListWithoutPagingNeverSnaps) {
     list->setUnscheduleAllSelectorsFlag(false);
     driver.drag({260, 150}, {60, 150});
@@ -122,6 +133,10 @@ TEST_F(PagedListTest, TheDotsFollowThePageAndAskForOne) {
     bar->select(3);
     EXPECT_EQ(list->getPageIndex(), 3);
     EXPECT_EQ(highlight->position(), dots->childByTag(3)->position());
+    bar->select(dots->childByTag(2));
+    EXPECT_EQ(list->getPageIndex(), 2) << "a dot asks for the page of its tag";
+    EXPECT_EQ(highlight->position(), dots->childByTag(2)->position());
+    list->moveToPage(3, {320, 300}, 0);
     bar->onChangedOver(7);
     EXPECT_FLOAT_EQ(highlight->position().y, -100) << "a page without a dot hides the highlight";
 
