@@ -229,6 +229,25 @@ TEST_F(PaymentTest, EveryOutcomeEndsTheFlowAndAWebPageOpensAfterIt) {
               (std::vector<Posted>{{"BUY_SUCCESSED", order}, {"OPENURLBYWEBVIEW", "https://pay.example/order/A17"}}));
 }
 
+TEST_F(PaymentTest, PurgingAWrapperEndsThePlugInManagerAndTheOtherWrapperLetsGoOfItsPlugIn) {
+    platform->buyPackage({{"orderId", "A17"}, {"id", "3"}, {"name", "元宝"}, {"price", 60}});
+    ASSERT_EQ(payment().products.size(), 1u);
+
+    MyUserManager::purgeManager();
+    EXPECT_FALSE(platform->isPlayerLogined());
+    // The payment plug-in went with the manager: loading it again makes a new one, which nothing configured.
+    platform->buyPackage({{"orderId", "A18"}, {"id", "3"}, {"name", "元宝"}, {"price", 60}});
+    EXPECT_TRUE(payment().configured.empty());
+    EXPECT_TRUE(payment().products.empty());
+
+    MyPurchase::getInstance()->loadIAPPlugin({{"pluginName", "IAPOnlineUC"}});
+    EXPECT_FALSE(payment().configured.empty());
+    MyPurchase::purgePurchase();
+    EXPECT_TRUE(payment().configured.empty());
+    platform->buyPackage({{"orderId", "A19"}, {"id", "3"}, {"name", "元宝"}, {"price", 60}});
+    EXPECT_TRUE(payment().products.empty());
+}
+
 TEST_F(StandInTest, APlugInThatIsMissingLeavesEveryForwarderIdle) {
     MyUserManager users;
     users.loadPlugin({{"pluginName", "UserNowhere"}});
