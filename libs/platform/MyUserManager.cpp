@@ -30,11 +30,9 @@ Manager* instance() {
     return holder.manager.get();
 }
 
-/// Drops the manager and ends the plug-in manager, which unloads every plug-in.
 template <class Manager>
 void purge() {
     if (auto* holder = engine::sharedIfCreated<Holder<Manager>>()) holder->manager.reset();
-    plugin::PluginManager::end();
 }
 
 /// `protocol` while the plug-in manager still holds it under `name`; a plug-in that went when the manager ended is
@@ -110,6 +108,7 @@ MyUserManager* MyUserManager::getInstance() {
 
 void MyUserManager::purgeManager() {
     purge<MyUserManager>();
+    plugin::PluginManager::end();
 }
 
 MyUserManager::~MyUserManager() {
@@ -214,6 +213,7 @@ MyPurchase* MyPurchase::getInstance() {
 
 void MyPurchase::purgePurchase() {
     purge<MyPurchase>();
+    plugin::PluginManager::end();
 }
 
 MyPurchase::~MyPurchase() {
