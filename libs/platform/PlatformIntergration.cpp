@@ -17,7 +17,7 @@ constexpr int kNoState = 999;
 constexpr std::string_view kLastServerId = "last_serverid";
 
 struct PlatformHolder {
-    std::unique_ptr<PlatformIntergration> platform = __createPlatformIntergration();
+    std::unique_ptr<PlatformIntergration> platform{__createPlatformIntergration()};
 };
 
 void logParseFailure(std::source_location where = std::source_location::current()) {

@@ -123,8 +123,8 @@ private:
     std::shared_ptr<PlatformIntergration*> mAlive;
 };
 
-/// Made by the platform build: the object behind `PlatformIntergration::getInstance`.
-std::unique_ptr<PlatformIntergration> __createPlatformIntergration();
+/// Made by the platform build: a new object, owned by the caller, behind `PlatformIntergration::getInstance`.
+PlatformIntergration* __createPlatformIntergration();
 
 /// Passport values and the notifications of the platform layer.
 namespace passport {

@@ -27,8 +27,8 @@ class ProtocolUser : public PluginProtocol {
 public:
     class ActionListener {
     public:
-        virtual ~ActionListener() = default;
         virtual void onActionResult(ProtocolUser* user, int code, const std::string& message) = 0;
+        virtual ~ActionListener() = default;
     };
 
     void setActionListener(ActionListener* listener) { mListener = listener; }
