@@ -45,7 +45,7 @@ public:
                                ShareHandler handler) = 0;
     virtual void showShareView(int platform, const engine::Value::Dictionary& content, ShareHandler handler) = 0;
     /// "token", "uid" and "name" of the account that `platform` authorised, or null.
-    virtual std::shared_ptr<engine::Value::Dictionary> credential(int platform) = 0;
+    virtual std::shared_ptr<engine::Value::Dictionary> getCredentialWithType(int platform) = 0;
 };
 
 /// The kit that this build carries: a stand-in that authorises the host's account on every network and answers later
