@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 #include "engine/files/Value.h"
 
 /// The social networks of the share kit, by the kit's numbers. 0 and 10000 are the login screen's own: the passport
@@ -55,14 +56,9 @@ std::unique_ptr<ShareKit> makeShareKit();
 /// The game's one object over the share kit: it configures the kit for each network and runs the one-key login.
 /// Every answer reaches the login screen through the cross-thread queue, on the main thread, after the call that
 /// asked has returned.
-class ShareSDKManager {
+class ShareSDKManager : public engine::Object {
 public:
     static ShareSDKManager* sharedShareSDKManager();
-
-    ShareSDKManager() = default;
-    ShareSDKManager(const ShareSDKManager&) = delete;
-    ShareSDKManager& operator=(const ShareSDKManager&) = delete;
-    virtual ~ShareSDKManager() = default;
 
     virtual bool init();
     virtual bool getUseAppTrusteeship() const { return mUseAppTrusteeship; }

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Shared.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/Device.h"
@@ -250,6 +251,13 @@ TEST_F(ShareTest, EachNetworkIsConfiguredWithItsOwnKeysInTheKitsOrder) {
                                     "24 app_id=333333333",
                                     "6 app_id=333333333 app_key=qzone-key",
                                 }));
+}
+
+TEST(PlatformObjects, TheManagerDeviceNotificationsAndWebViewAreEngineObjects) {
+    EXPECT_TRUE((std::is_base_of_v<engine::Object, ShareSDKManager>));
+    EXPECT_TRUE((std::is_base_of_v<engine::Object, Device>));
+    EXPECT_TRUE((std::is_base_of_v<engine::Object, LocalNotification>));
+    EXPECT_TRUE((std::is_base_of_v<engine::Object, VxWebView>));
 }
 
 TEST(ShareUtils, WithoutTheJavaSideThereAreNoCredentials) {
