@@ -1,8 +1,11 @@
 #include "app/GameApplication.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/DesignResolution.h"
 #include "app/Features.h"
@@ -15,6 +18,7 @@
 #include "engine/base/Shared.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/Layout.h"
+#include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/script/LuaHost.h"
 #include "engine/view/App.h"
@@ -216,9 +220,23 @@ GameApplication::GameApplication() {
     PlatformIntergration::getInstance();
 }
 
+void GameApplication::openTextFaces() {
+    // The sizes of the layouts' labels, most used first.
+    constexpr float kSizes[] = {12, 11, 10, 13, 14, 15, 9, 16, 18, 17};
+    // Labels are laid out at their size in points and drawn at the scale of the window, in steps of a quarter.
+    const engine::View* view = engine::currentView();
+    const float scale = std::max(0.25f, std::ceil((view ? view->scale() : 1.f) / 0.25f) * 0.25f);
+    std::vector<float> sizes(std::begin(kSizes), std::end(kSizes));
+    if (scale != 1) {
+        for (const float size : kSizes) sizes.push_back(size * scale);
+    }
+    engine::warmTextFaces({"Helvetica", "Helvetica-Bold"}, sizes);
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
     if (mLaunched) return true;
     mLaunched = true;
+    openTextFaces();
     mObservers.add(engine::kEnteredBackground, [this] { applicationDidEnterBackground(); });
     mObservers.add(engine::kEnteringForeground, [this] { applicationWillEnterForeground(); });
     PlatformIntergration::getInstance()->initIntergrationEnv();
