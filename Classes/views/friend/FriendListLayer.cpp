@@ -5,6 +5,7 @@
 #include "net/protocol/requests/Activities.h"
 #include "services/audio/AudioManager.h"
 #include "services/text/Catalogue.h"
+#include "views/friend/Friends.h"
 
 namespace {
 
@@ -48,8 +49,10 @@ void FriendListLayer::onLayoutLoaded() {
 }
 
 void FriendListLayer::onEnter() {
-    stage().modal(kTouchPriority, {mMenu.get(), mFriends ? mFriends->getTableView() : nullptr,
-                                   mEnemies ? mEnemies->getTableView() : nullptr});
+    stage().modal(
+        kTouchPriority,
+        {mMenu.get(), mFriends ? mFriends->getTableView() : nullptr, mEnemies ? mEnemies->getTableView() : nullptr},
+        friends::kRestingPriority);
     // The model has stored the lists when these arrive; a local deletion posts them with nothing.
     stage().observe(SCmd520::kNotification, [this] { refresh(mFriends); });
     stage().observe(SCmd524::kNotification, [this] { refresh(mEnemies); });

@@ -1,7 +1,6 @@
 #include "views/friend/FriendTableViewDelegate.h"
 
 #include "data/model/Player.h"
-#include "views/common/TopDownTable.h"
 #include "views/friend/FriendNode.h"
 
 FriendTableViewDelegate::FriendTableViewDelegate(bool enemies) : mEnemies(enemies) {
@@ -18,8 +17,12 @@ void FriendTableViewDelegate::initTableViewData() {
 void FriendTableViewDelegate::initTableView() {
     if (mTable) removeChild(mTable);
     mTable = TableViewExt::create(this, kViewSize);
-    // The first friend at the top, however few there are.
-    addTopDownTable(*this, *mTable, this);
+    // Filled in the engine's own order: the first friend lowest.
+    mTable->setDirection(engine::ScrollView::Direction::Vertical);
+    mTable->setPosition(0, 0);
+    mTable->setTableDelegate(this);
+    addChild(mTable);
+    mTable->reloadData();
 }
 
 engine::Ref<engine::TableViewCell> FriendTableViewDelegate::tableCellAtIndex(engine::TableView& table, int index) {

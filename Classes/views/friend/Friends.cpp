@@ -11,6 +11,7 @@
 #include "net/protocol/requests/Activities.h"
 #include "services/audio/AudioManager.h"
 #include "services/utils/BaseDataUtils.h"
+#include "views/components/MessageBoxLayer.h"
 #include "views/components/Screen.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/Tips.h"
@@ -61,8 +62,14 @@ void askToRemove(uint32_t playerId, bool enemy) {
     const playerFriend* entry = record(playerId, enemy);
     engine::Node* scene = engine::director().runningScene();
     if (!entry || !scene) return;
-    confirm(*scene, Tip::kDeleteFriend, {entry->roleName, int{entry->roleLevel}},
-            [playerId, enemy] { removeEntry(playerId, enemy); });
+    auto box = confirm(*scene, Tip::kDeleteFriend, {entry->roleName, int{entry->roleLevel}}, nullptr);
+    // Confirming deletes and lets the panel redraw first, then closes the box, with no click of its own.
+    if (engine::MenuItem* item = box ? box->getConfirmMenuItem() : nullptr) {
+        item->setHandler([playerId, enemy](engine::Node* sender) {
+            removeEntry(playerId, enemy);
+            engine::post(kRemoveMessageBox, MessageBoxItem{sender});
+        });
+    }
 }
 
 void chatFrom(uint32_t playerId, bool enemy) {
@@ -86,7 +93,7 @@ const playerFriend* showRow(engine::Node& row, uint32_t playerId, bool enemy, co
 }
 
 void holdMenuPriority(StageScope& stage, engine::Menu* menu) {
-    holdPriority(stage, menu, kRowMenuPriority);
+    holdPriority(stage, menu, kRowMenuPriority, kRestingPriority);
 }
 
 }  // namespace friends

@@ -17,6 +17,8 @@ void registerFriends(ScreenRegistry& registry);
 namespace friends {
 
 inline constexpr int kRowMenuPriority = -2921;
+/// What the panel's and the rows' menus and lists fall back to when they leave the stage.
+inline constexpr int kRestingPriority = 1;
 
 /// The friend (or enemy) of that id in the model, or null.
 const playerFriend* record(uint32_t playerId, bool enemy);
@@ -40,7 +42,7 @@ const playerFriend* showRow(engine::Node& row, uint32_t playerId, bool enemy, co
 /// The portrait of the figure `npcId`.
 std::string portraitOf(uint16_t npcId);
 void showPortrait(engine::Sprite* sprite, uint16_t npcId);
-/// A row's menu hears its touches before the panel's while the row is on the stage.
+/// A row's menu hears its touches before the panel's while the row is on the stage, and rests at 1 after.
 void holdMenuPriority(StageScope& stage, engine::Menu* menu);
 
 }  // namespace friends

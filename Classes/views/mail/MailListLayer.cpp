@@ -27,6 +27,14 @@ const playerMsg* mailOf(uint32_t mailId) {
     return found == mails.end() ? nullptr : &found->second;
 }
 
+/// Erases the ids from a copy of the model's mails and stores the copy back.
+void forgetMails(const std::vector<uint32_t>& ids) {
+    Player& player = *Player::sharedPlayer();
+    auto mails = player.getPlayerMsgMap();
+    for (uint32_t id : ids) mails.erase(id);
+    player.setPlayerMsgMap(std::move(mails));
+}
+
 }  // namespace
 
 // ---- a row ----
@@ -126,12 +134,7 @@ void MailListDelegate::onBack610(const SCmd610*) {
 }
 
 void MailListDelegate::onBack613(const SCmd613* reply) {
-    if (reply) {
-        Player& player = *Player::sharedPlayer();
-        auto mails = player.getPlayerMsgMap();
-        for (uint32_t id : reply->playerMsgIdRow) mails.erase(id);
-        player.setPlayerMsgMap(std::move(mails));
-    }
+    if (reply) forgetMails(reply->playerMsgIdRow);
     initTableViewData();
     initTableView();
     engine::post(playerevent::kUpdateNotifyMsg);
@@ -188,6 +191,12 @@ MailListDelegate* MailListLayer::list() const {
 }
 
 void MailListLayer::onEnter() {
+    // The layer forgets deleted mails itself too, with or without its list.
+    stage().observe(SCmd613::kNotification, [](const SCmd613* reply) {
+        if (!reply) return;
+        forgetMails(reply->playerMsgIdRow);
+        engine::post(playerevent::kUpdateNotifyMsg);
+    });
     stage().modal(kTouchPriority, {});
     if (mMenu) {
         const int before = mMenu->touchPriority();

@@ -10,8 +10,10 @@
 #include "tests/support/Support.h"
 #include "views/chat/ChatLayer.h"
 #include "views/components/BaseScene.h"
+#include "views/components/MessageBoxLayer.h"
 #include "views/friend/FriendListLayer.h"
 #include "views/friend/FriendNode.h"
+#include "views/friend/Friends.h"
 
 namespace {
 
@@ -112,6 +114,48 @@ TEST_F(FriendListLayerTest, DeletingAsksFirstAndSurvivesARedrawWhileTheBoxIsOpen
     EXPECT_FALSE(player->getPlayerFriendList().contains(kTie));
     EXPECT_FALSE(driver.shows("铁木"));
     EXPECT_FALSE(driver.shows("确定要删除好友 铁木 (28级) 吗?"));
+}
+
+TEST_F(FriendListLayerTest, ConfirmingADeletionRedrawsBeforeTheBoxClosesWithoutASound) {
+    for (const auto& entry : friendsReply().playerFriendRow) player->getPlayerFriendList()[entry.playerId] = entry;
+    auto panel = FriendListLayer::createSelf(&scene, true);
+    driver.step();
+    rows(*panel->friendList())[0]->del(nullptr);
+    driver.step();
+    std::vector<std::string> heard;
+    engine::Observers observers;
+    observers.add(SCmd520::kNotification, [&heard] { heard.push_back("-520"); });
+    observers.add(kRemoveMessageBox, [&heard] { heard.push_back("REMOVE_MESSAGE_BOX"); });
+    driver.clearSounds();
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"-520", "REMOVE_MESSAGE_BOX"}));
+    EXPECT_TRUE(driver.sounds().empty());
+    EXPECT_FALSE(driver.shows("柳如烟"));
+}
+
+TEST_F(FriendListLayerTest, RowsFillFromTheBottomAndTouchesRestAtOneWhenThePanelLeaves) {
+    for (const auto& entry : friendsReply().playerFriendRow) player->getPlayerFriendList()[entry.playerId] = entry;
+    auto panel = FriendListLayer::createSelf(&scene, true);
+    driver.step();
+    TableViewExt* table = panel->friendList()->getTableView();
+    const auto shown = rows(*panel->friendList());
+    ASSERT_EQ(shown.size(), 2u);
+    // The engine's own order: the first id lowest, the last at the top.
+    EXPECT_LT(table->cellAtIndex(0)->position().y, table->cellAtIndex(1)->position().y);
+
+    engine::Ref<engine::Menu> menu(dynamic_cast<engine::Menu*>(panel->boundMember("mMenu")));
+    engine::Ref<engine::Menu> rowMenu(dynamic_cast<engine::Menu*>(shown[0]->boundMember("mMenu")));
+    engine::Ref<TableViewExt> friends(table);
+    engine::Ref<TableViewExt> enemies(panel->enemyList()->getTableView());
+    ASSERT_TRUE(menu && rowMenu && enemies);
+    EXPECT_EQ(menu->touchPriority(), FriendListLayer::kTouchPriority);
+    EXPECT_EQ(rowMenu->touchPriority(), friends::kRowMenuPriority);
+    panel->close(nullptr);
+    driver.step();
+    for (const engine::TouchNode* node :
+         std::initializer_list<const engine::TouchNode*>{menu.get(), rowMenu.get(), friends.get(), enemies.get()})
+        EXPECT_EQ(node->touchPriority(), 1);
 }
 
 TEST_F(FriendListLayerTest, AnEnemyRowChatsWithTheEnemyAndCannotDelete) {

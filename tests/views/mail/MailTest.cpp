@@ -198,6 +198,22 @@ TEST_F(MailScreens, ARowIsReadByATouchAndDeletedOnlyOnceReadUntilTheLastLeavesTh
     EXPECT_EQ(countOnScene<MailListLayer>(), 0);
 }
 
+TEST_F(MailScreens, TheLayerAndItsListEachTellOfADeletion) {
+    hold(mail(31, 8, 100, true));
+    auto layer = MailListLayer::createSelf(&scene, true);
+    driver.step();
+    int told = 0;
+    engine::Observers heard;
+    heard.add(playerevent::kUpdateNotifyMsg, [&told] { ++told; });
+    SCmd613 gone;
+    gone.playerMsgIdRow = {31};
+    engine::post(SCmd613::kNotification, gone);
+    driver.step();
+    EXPECT_EQ(told, 3) << "the model, the layer and its list each tell";
+    EXPECT_FALSE(player().getPlayerMsgMap().contains(31));
+    EXPECT_TRUE(layer->getTip()->isVisible());
+}
+
 TEST_F(MailScreens, TheReadingScreenShowsFourThingsAndClaimsOnlyWhatIsUntaken) {
     const std::string five = R"({"e":300,"g":20,"m":5000,"p":{"1300":2},"y":9})";
     auto screen = MailContentLayer::createSelf(&scene, true);
