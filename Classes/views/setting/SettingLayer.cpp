@@ -78,8 +78,10 @@ void SettingLayer::onLayoutLoaded() {
 }
 
 void SettingLayer::onEnter() {
-    stage().modal(kTouchPriority, {mMissionPanelCloseMenu.get(), mAccountButtom.get(), mFanKuiButtom.get(),
-                                   slider(kMusicTag), slider(kEffectTag), mShowOtherPlayerButton.get()});
+    stage().modal(kTouchPriority,
+                  {mMissionPanelCloseMenu.get(), mAccountButtom.get(), mFanKuiButtom.get(), slider(kMusicTag),
+                   slider(kEffectTag), mShowOtherPlayerButton.get()},
+                  kRestingPriority);
     stage().observe(&SettingLayer::onBack220, this);
     CCmd220{}.execute();
 }
@@ -131,6 +133,6 @@ void SettingLayer::onChangeUser(engine::Node*) {
 }
 
 void SettingLayer::onMissionPanelClose(engine::Node*) {
-    AudioManager::sharedAudioManager().buttonEffect();
     removeFromParent();
+    AudioManager::sharedAudioManager().buttonEffect();
 }

@@ -22,6 +22,8 @@ class SettingLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kZOrder = 2000;
     static constexpr int kTouchPriority = -200;
+    /// Where the popup's controls rest once it has left the stage.
+    static constexpr int kRestingPriority = 10;
     static constexpr int kMusicTag = 1;
     static constexpr int kEffectTag = 2;
     static constexpr float kSliderMaximum = 10;

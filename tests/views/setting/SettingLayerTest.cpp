@@ -81,6 +81,29 @@ TEST_F(SettingLayerTest, EachOpeningAsksForTheContactsAndTheSlidersKeepTheVolume
     EXPECT_EQ(SettingLayer::setting_contact_qq, "800012345") << "the contacts outlive the popup";
 }
 
+TEST_F(SettingLayerTest, ClosingTakesThePopupOffBeforeItsClickAndLeavesItsControlsAtRest) {
+    auto layer = SettingLayer::createSelf(&scene, true);
+    driver.step();
+    driver.clearSounds();
+    std::vector<engine::TouchNode*> controls;
+    for (const char* name : {"mMissionPanelCloseMenu", "mAccountButtom", "mFanKuiButtom", "mShowOtherPlayerButton"})
+        controls.push_back(dynamic_cast<engine::TouchNode*>(layer->boundMember(name)));
+    controls.push_back(layer->slider(SettingLayer::kMusicTag));
+    controls.push_back(layer->slider(SettingLayer::kEffectTag));
+    for (engine::TouchNode* control : controls) {
+        ASSERT_TRUE(control);
+        EXPECT_EQ(control->touchPriority(), SettingLayer::kTouchPriority);
+    }
+
+    size_t soundsWhenGone = 99;
+    layer->atExit([&] { soundsWhenGone = driver.sounds().size(); });
+    layer->onMissionPanelClose(nullptr);
+    EXPECT_EQ(layer->parent(), nullptr);
+    EXPECT_EQ(soundsWhenGone, 0u) << "the popup is gone before its click sounds";
+    EXPECT_EQ(driver.sounds(), std::vector<std::string>{"music/effect/click.mp3"});
+    for (engine::TouchNode* control : controls) EXPECT_EQ(control->touchPriority(), SettingLayer::kRestingPriority);
+}
+
 TEST_F(SettingLayerTest, TheOtherPlayersSwitchStartsOnAndIsStoredAndToldWhenFlipped) {
     std::vector<bool> told;
     engine::Observers heard;
