@@ -43,7 +43,8 @@ public:
     /// Back to the login scene.
     void onChangeUser(engine::Node* sender);
     void onMissionPanelClose(engine::Node* sender);
-    void valueChanged(engine::ControlSlider& slider);
+    /// A slider moved: its share of the way sets and keeps the music or effect volume.
+    void valueChanged(engine::Node* sender);
 
     void onBack220(const SCmd220& reply);
 
