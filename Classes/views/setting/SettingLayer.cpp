@@ -68,9 +68,7 @@ void SettingLayer::onLayoutLoaded() {
         made->setBounds(0, kSliderMaximum);
         made->setValue(volume * kSliderMaximum);
         // Only the player's own moves from here on are kept.
-        made->addHandler(engine::ControlEvent::ValueChanged, [this](engine::Node* sender) {
-            if (auto* moved = dynamic_cast<engine::ControlSlider*>(sender)) valueChanged(*moved);
-        });
+        made->addHandler(engine::ControlEvent::ValueChanged, [this](engine::Node* sender) { valueChanged(sender); });
         place->addChild(made, 0, tag);
     }
     if (mCheckedPlayerShowSprite)
@@ -78,8 +76,10 @@ void SettingLayer::onLayoutLoaded() {
 }
 
 void SettingLayer::onEnter() {
-    stage().modal(kTouchPriority, {mMissionPanelCloseMenu.get(), mAccountButtom.get(), mFanKuiButtom.get(),
-                                   slider(kMusicTag), slider(kEffectTag), mShowOtherPlayerButton.get()});
+    stage().modal(kTouchPriority,
+                  {mMissionPanelCloseMenu.get(), mAccountButtom.get(), mFanKuiButtom.get(), slider(kMusicTag),
+                   slider(kEffectTag), mShowOtherPlayerButton.get()},
+                  kRestingPriority);
     stage().observe(&SettingLayer::onBack220, this);
     CCmd220{}.execute();
 }
@@ -94,13 +94,15 @@ void SettingLayer::onBack220(const SCmd220& reply) {
     setText(mHomePageLabelTTF, setting_contact_web);
 }
 
-void SettingLayer::valueChanged(engine::ControlSlider& moved) {
-    const float volume = moved.maximumValue() > 0 ? moved.value() / moved.maximumValue() : 0;
+void SettingLayer::valueChanged(engine::Node* sender) {
+    auto* moved = dynamic_cast<engine::ControlSlider*>(sender);
+    if (!moved) return;
+    const float volume = moved->maximumValue() > 0 ? moved->value() / moved->maximumValue() : 0;
     AudioManager& audio = AudioManager::sharedAudioManager();
-    if (moved.tag() == kMusicTag) {
+    if (moved->tag() == kMusicTag) {
         engine::settings().setFloat(kMusicKey, volume);
         audio.setMusicVol(volume);
-    } else if (moved.tag() == kEffectTag) {
+    } else if (moved->tag() == kEffectTag) {
         engine::settings().setFloat(kEffectKey, volume);
         audio.setEffectVol(volume);
     }
@@ -131,6 +133,6 @@ void SettingLayer::onChangeUser(engine::Node*) {
 }
 
 void SettingLayer::onMissionPanelClose(engine::Node*) {
-    AudioManager::sharedAudioManager().buttonEffect();
     removeFromParent();
+    AudioManager::sharedAudioManager().buttonEffect();
 }

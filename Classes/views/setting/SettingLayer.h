@@ -22,6 +22,8 @@ class SettingLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kZOrder = 2000;
     static constexpr int kTouchPriority = -200;
+    /// Where the popup's controls rest once it has left the stage.
+    static constexpr int kRestingPriority = 10;
     static constexpr int kMusicTag = 1;
     static constexpr int kEffectTag = 2;
     static constexpr float kSliderMaximum = 10;
@@ -41,7 +43,8 @@ public:
     /// Back to the login scene.
     void onChangeUser(engine::Node* sender);
     void onMissionPanelClose(engine::Node* sender);
-    void valueChanged(engine::ControlSlider& slider);
+    /// A slider moved: its share of the way sets and keeps the music or effect volume.
+    void valueChanged(engine::Node* sender);
 
     void onBack220(const SCmd220& reply);
 

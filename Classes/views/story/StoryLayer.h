@@ -40,7 +40,7 @@ private:
     engine::Ref<engine::Label> mRightWordLabelTTF;
     engine::Ref<engine::Node> mLeftNode;
     engine::Ref<engine::Node> mRightNode;
-    engine::Ref<engine::Node> mTalkBgScaleSprite;
+    engine::Ref<engine::Scale9Sprite> mTalkBgScaleSprite;
     engine::Ref<engine::Sprite> mLeftSprite;
     engine::Ref<engine::Sprite> mRightSprite;
 };

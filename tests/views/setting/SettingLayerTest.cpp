@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Notifications.h"
+#include "engine/input/Touch.h"
 #include "engine/settings/Settings.h"
 #include "net/protocol/Registry.h"
 #include "net/protocol/messages/Missions.h"
@@ -79,6 +80,58 @@ TEST_F(SettingLayerTest, EachOpeningAsksForTheContactsAndTheSlidersKeepTheVolume
     layer->onMissionPanelClose(nullptr);
     driver.step();
     EXPECT_EQ(SettingLayer::setting_contact_qq, "800012345") << "the contacts outlive the popup";
+}
+
+TEST_F(SettingLayerTest, ClosingTakesThePopupOffBeforeItsClickAndLeavesItsControlsAtRest) {
+    auto layer = SettingLayer::createSelf(&scene, true);
+    driver.step();
+    driver.clearSounds();
+    std::vector<engine::TouchNode*> controls;
+    for (const char* name : {"mMissionPanelCloseMenu", "mAccountButtom", "mFanKuiButtom", "mShowOtherPlayerButton"})
+        controls.push_back(dynamic_cast<engine::TouchNode*>(layer->boundMember(name)));
+    controls.push_back(layer->slider(SettingLayer::kMusicTag));
+    controls.push_back(layer->slider(SettingLayer::kEffectTag));
+    for (engine::TouchNode* control : controls) {
+        ASSERT_TRUE(control);
+        EXPECT_EQ(control->touchPriority(), SettingLayer::kTouchPriority);
+    }
+
+    size_t soundsWhenGone = 99;
+    layer->atExit([&] { soundsWhenGone = driver.sounds().size(); });
+    layer->onMissionPanelClose(nullptr);
+    EXPECT_EQ(layer->parent(), nullptr);
+    EXPECT_EQ(soundsWhenGone, 0u) << "the popup is gone before its click sounds";
+    EXPECT_EQ(driver.sounds(), std::vector<std::string>{"music/effect/click.mp3"});
+    for (engine::TouchNode* control : controls) EXPECT_EQ(control->touchPriority(), SettingLayer::kRestingPriority);
+}
+
+TEST_F(SettingLayerTest, ThePlayersTouchesWorkTheControlsAndNothingBelowHearsThem) {
+    struct Below : engine::TouchHandler {
+        int heard = 0;
+        bool onTouchBegan(const engine::Touch&) override { return ++heard, true; }
+    } below;
+    engine::touchDispatcher().add(&below, 0, true);
+    AudioManager& audio = AudioManager::sharedAudioManager();
+    audio.setMusicVol(0);
+    auto layer = SettingLayer::createSelf(&scene, true);
+    driver.step();
+
+    // Dragged from its left end to its right end, the music slider turns the music up all the way.
+    const engine::Rect track = layer->slider(SettingLayer::kMusicTag)->worldBox();
+    const float y = track.origin.y + track.size.height / 2;
+    driver.drag({track.origin.x + 1, y}, {track.origin.x + track.size.width - 1, y});
+    EXPECT_NEAR(audio.getMusicVol(), 1, 0.02f);
+    EXPECT_NEAR(engine::Settings(engine::settings().file()).getFloat("musicVol"), audio.getMusicVol(), 1e-4f);
+
+    ASSERT_TRUE(driver.tapMember("mShowOtherPlayerButton"));
+    EXPECT_FALSE(layer->boundMember("mCheckedPlayerShowSprite")->isVisible());
+    driver.tapAt({5, 5});
+    EXPECT_EQ(below.heard, 0) << "the popup swallows every touch";
+
+    layer->removeFromParent();
+    driver.tapAt({5, 5});
+    EXPECT_EQ(below.heard, 1);
+    engine::touchDispatcher().remove(&below);
 }
 
 TEST_F(SettingLayerTest, TheOtherPlayersSwitchStartsOnAndIsStoredAndToldWhenFlipped) {
