@@ -8,6 +8,7 @@
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
+#include "views/arena/GuanZhiLayer.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/prizes/RoleInformationLayer.h"
@@ -130,10 +131,19 @@ TEST_F(RoleInformationLayerTest, AnAllianceNotYetLoadedIsAskedForOnceAndItsReply
     // With the player among the members the post shows too.
     player.getAllianceMemberMap()[kMe] = {.playerId = kMe, .roleName = "陆长风", .positionId = 2};
     player.getAlliancePositionId() = 2;
-    engine::post(SCmd530::kNotification, reply);
-    driver.step();
+    panel.onBack550(reply);
     EXPECT_EQ(text(panel, "mPlayerJob"), "副盟主");
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{530});
+}
+
+TEST_F(RoleInformationLayerTest, TheRankButtonOnThePanelOpensTheRankPopup) {
+    RoleInformationLayer& panel = open();
+    // The rank button sits on the panel's area, which takes the touches that its buttons leave.
+    ASSERT_TRUE(driver.tap("官职"));
+    driver.wait(0.3f);
+    bool rankShown = false;
+    for (const auto& child : panel.children()) rankShown |= dynamic_cast<GuanZhiLayer*>(child.get()) != nullptr;
+    EXPECT_TRUE(rankShown);
 }
 
 }  // namespace
