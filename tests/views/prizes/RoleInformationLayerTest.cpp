@@ -63,6 +63,12 @@ TEST_F(RoleInformationLayerTest, ShowsTheRoleInFullAndTheRoleButtonClosesIt) {
     EXPECT_EQ(text(panel, "mExperience"), "100/400");
     EXPECT_EQ(text(panel, "mPlayerTitle"), "正九品下");
     EXPECT_EQ(text(panel, "mPlayerSalary"), "600银两");
+    // The rank button follows the rank's name.
+    auto* title = static_cast<engine::Label*>(panel.boundMember("mPlayerTitle"));
+    engine::Node* rankButton = panel.childByTag(RoleInformationLayer::kFrameTag)
+                                   ->childByTag(RoleInformationLayer::kAreaTag)
+                                   ->childByTag(RoleInformationLayer::kTitleMarkTag);
+    EXPECT_FLOAT_EQ(rankButton->position().x, title->position().x + title->contentSize().width);
     // Full energy: the maximum of VIP 0 is 100.
     EXPECT_EQ(text(panel, "mPlayerStrength"), "100");
     EXPECT_TRUE(panel.boundMember("mPlayerStrengthFull")->isVisible());
