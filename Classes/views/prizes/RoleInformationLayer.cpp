@@ -83,7 +83,7 @@ void RoleInformationLayer::onEnter() {
     if (auto* rankMenu = area ? area->childByTag<engine::Menu>(kTitleMarkTag) : nullptr)
         holdPriority(stage(), rankMenu, kTouchPriority);
     run("out");
-    timers().every(kEnergyTimer, kEnergyInterval, [this] { add(); });
+    timers().every(kEnergyTimer, kEnergyInterval, [this] { add(kEnergyInterval); });
     stage().onLeave([this] { timers().stop(kEnergyTimer); });
 }
 
@@ -200,7 +200,7 @@ void RoleInformationLayer::onBack550(const SCmd530&) {
     showAlliance(false);
 }
 
-void RoleInformationLayer::add() {
+void RoleInformationLayer::add(float) {
     ++mEnergy;
     setText(mPlayerStrength, formatText("%d", mEnergy));
 }
