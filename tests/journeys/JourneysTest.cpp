@@ -193,7 +193,7 @@ TEST_F(Journey, ARelogInAsAnotherAccountShowsNothingOfTheFirst) {
     whisper.msg = "只说给老将1听";
     peer.request(whisper);
     ASSERT_TRUE(driver->waitForMessage(-922));
-    ASSERT_FALSE(sharedChatMessageBuffer().privateLabels(playerIdOf("veteran3")).empty());
+    ASSERT_FALSE(ChatMessageBuffer::sharedChatMessageBuffer().privateLabels(playerIdOf("veteran3")).empty());
 
     // Switching the account, as the settings do.
     plugin::setDesktopAccount("veteran2");
@@ -202,7 +202,7 @@ TEST_F(Journey, ARelogInAsAnotherAccountShowsNothingOfTheFirst) {
     EXPECT_EQ(engine::director().sceneStack().size(), 1u);  // the first account's home is gone with it
     enterGame("veteran2");
     EXPECT_EQ(Player::sharedPlayer()->getPlayerRole().roleName, "老将2");
-    EXPECT_TRUE(sharedChatMessageBuffer().privateLabels(playerIdOf("veteran3")).empty());
+    EXPECT_TRUE(ChatMessageBuffer::sharedChatMessageBuffer().privateLabels(playerIdOf("veteran3")).empty());
     openChat();
     ASSERT_TRUE(driver->tap("私聊"));
     driver->wait(0.5f);

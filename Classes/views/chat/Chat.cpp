@@ -35,7 +35,7 @@ void sampleLines(ChatLayer& layer) {
 }  // namespace
 
 void registerChat(ScreenRegistry& registry) {
-    sharedChatMessageBuffer();
+    ChatMessageBuffer::sharedChatMessageBuffer();
     registry.layout<ChatLayer>("ChatLayer", {.sample = sampleLines});
     // id: the private partner, value: the channel (1 by default), text: the partner's name.
     registry.opener("chat", [](const OpenArgs& args) {

@@ -75,7 +75,7 @@ engine::Ref<engine::TableViewCell> ChatMessageTableViewDelegate::tableCellAtInde
 }
 
 void ChatMessageTableViewDelegate::setType(int kind, uint32_t partnerId) {
-    ChatMessageBuffer& buffer = sharedChatMessageBuffer();
+    ChatMessageBuffer& buffer = ChatMessageBuffer::sharedChatMessageBuffer();
     switch (kind) {
         case kChatPrivate:
             mLabels = &buffer.privateLabels(partnerId);
@@ -184,7 +184,7 @@ void ChatLayer::initButtonState(int kind) {
     for (engine::ControlButton* tab : {mWorldButton.get(), mZongPaiButton.get(), mPersonButton.get()})
         if (tab) tab->setEnabled(true);
     chatTyp = static_cast<uint8_t>(kind);
-    ChatMessageBuffer& buffer = sharedChatMessageBuffer();
+    ChatMessageBuffer& buffer = ChatMessageBuffer::sharedChatMessageBuffer();
     const auto title = [this](std::string_view key) {
         if (mChatStateLabelTTF) mChatStateLabelTTF->setString(_(key));
     };
@@ -272,14 +272,15 @@ void ChatLayer::all(engine::Node*) {
     if (chatTyp != kChatPrivate || !mSelectRoleMenu) return;
     mSelectRoleMenu->removeAllChildren();
     const auto& online = Player::sharedPlayer()->getOnlinePlayerMap();
-    const auto& counts = sharedChatMessageBuffer().getPrivateMsgCountMap();
+    const auto& counts = ChatMessageBuffer::sharedChatMessageBuffer().getPrivateMsgCountMap();
     uint8_t made = 0;
-    for (const auto& [partner, labels] : sharedChatMessageBuffer().allPrivateLabels()) {
+    for (const auto& [partner, labels] : ChatMessageBuffer::sharedChatMessageBuffer().allPrivateLabels()) {
         if (partner == 0) continue;
         // A partner out of the town is listed by the name his lines carried.
         const auto player = online.find(partner);
-        const std::string name =
-            player != online.end() ? player->second.roleName : sharedChatMessageBuffer().partnerName(partner);
+        const std::string name = player != online.end()
+                                     ? player->second.roleName
+                                     : ChatMessageBuffer::sharedChatMessageBuffer().partnerName(partner);
         if (name.empty()) continue;
         auto item = engine::make<engine::MenuItemLabel>(engine::Label::create(name, kNameFont, kNameSize),
                                                         [this](engine::Node* sender) { selectRole(sender); });
@@ -321,9 +322,9 @@ void ChatLayer::selectRole(engine::Node* sender) {
     chatWithSb(partner, roleName);
     if (mList) mList->setType(kChatPrivate, partner);
     if (mPrivateName) mPrivateName->setString(roleName);
-    auto counts = sharedChatMessageBuffer().getPrivateMsgCountMap();
+    auto counts = ChatMessageBuffer::sharedChatMessageBuffer().getPrivateMsgCountMap();
     counts[partner] = 0;
-    sharedChatMessageBuffer().setPrivateMsgCountMap(std::move(counts));
+    ChatMessageBuffer::sharedChatMessageBuffer().setPrivateMsgCountMap(std::move(counts));
     engine::post(chatevent::kMsgCountChange);
     if (mSelectRoleMenu) {
         mSelectRoleMenu->stopAllActions();
@@ -332,7 +333,7 @@ void ChatLayer::selectRole(engine::Node* sender) {
 }
 
 void ChatLayer::msgCountChange() {
-    ChatMessageBuffer& buffer = sharedChatMessageBuffer();
+    ChatMessageBuffer& buffer = ChatMessageBuffer::sharedChatMessageBuffer();
     if (engine::Node* holder = childByTag(kListHolderTag)) {
         const uint32_t shown[] = {buffer.getWorldMsgCount(), buffer.getAllianceMsgCount(),
                                   buffer.getAllNewPrivateMsgCount()};

@@ -30,7 +30,7 @@ std::string named(const std::string& roleName) {
 
 }  // namespace
 
-ChatMessageBuffer& sharedChatMessageBuffer() {
+ChatMessageBuffer& ChatMessageBuffer::sharedChatMessageBuffer() {
     return engine::shared<ChatMessageBuffer>();
 }
 
@@ -96,10 +96,10 @@ uint16_t ChatMessageBuffer::getAllNewPrivateMsgCount() const {
     return static_cast<uint16_t>(sum);
 }
 
-engine::Ref<RichLabel> ChatMessageBuffer::buildLine(const chatMessage& line) const {
+engine::Ref<RichLabel> ChatMessageBuffer::buildLine(int kind, const chatMessage& line) const {
     auto label = RichLabel::createWithSize(kLineWidth, kFontSize, engine::kWhite, kLineHeight);
     const bool own = line.playerId == ownPlayerId();
-    switch (line.channel) {
+    switch (kind) {
         case kChatSystem:
             label->appendLabel(bracketed(line.channelName), kOrange, kNameSize);
             // The server's own lines keep their mark-up and links.
@@ -156,7 +156,7 @@ void ChatMessageBuffer::worldMessage() {
     const model::ChatQueue& queue = Player::sharedPlayer()->getPlayerWorldChatMessageQue();
     const auto line = takeNewest(queue);
     if (!line) return;
-    file(mWorld, buildLine(*line), queue.size());
+    file(mWorld, buildLine(kChatWorld, *line), queue.size());
     if (isChatLayerShow && chatTyp == kChatWorld)
         mWorldCount = 0;
     else
@@ -167,14 +167,14 @@ void ChatMessageBuffer::systemMessage() {
     const model::ChatQueue& queue = Player::sharedPlayer()->getPlayerWorldChatMessageQue();
     const auto line = takeNewest(queue);
     if (!line) return;
-    file(mWorld, buildLine(*line), queue.size());
+    file(mWorld, buildLine(kChatSystem, *line), queue.size());
 }
 
 void ChatMessageBuffer::allianceMessage() {
     const model::ChatQueue& queue = Player::sharedPlayer()->getPlayerAllianceChatMessageQue();
     const auto line = takeNewest(queue);
     if (!line) return;
-    file(mAlliance, buildLine(*line), queue.size());
+    file(mAlliance, buildLine(kChatAlliance, *line), queue.size());
     if (isChatLayerShow && chatTyp == kChatAlliance) {
         mAllianceCount = 0;
         return;
@@ -191,7 +191,7 @@ void ChatMessageBuffer::privateMessage() {
     const uint32_t own = ownPlayerId();
     // The player's own line comes back with his own id: it belongs to the partner he wrote to.
     const uint32_t partner = line.playerId == own ? ChatLayer::chatPlayerId : line.playerId;
-    file(privateLabels(partner), buildLine(line), queue.size());
+    file(privateLabels(partner), buildLine(kChatPrivate, line), queue.size());
     // Kept so that a partner who is not in the town can still be chosen in the window's list.
     const std::string& name = line.playerId == own ? ChatLayer::chatRoleName : line.roleName;
     if (!name.empty()) mPartnerNames[partner] = name;

@@ -41,6 +41,9 @@ public:
     /// The private partner the chat window shows, 0 for none.
     static inline uint32_t talkId = 0;
 
+    /// The one buffer, made on first use.
+    static ChatMessageBuffer& sharedChatMessageBuffer();
+
     ChatMessageBuffer();
     ChatMessageBuffer(const ChatMessageBuffer&) = delete;
     ChatMessageBuffer& operator=(const ChatMessageBuffer&) = delete;
@@ -79,8 +82,8 @@ public:
 private:
     /// A copy of the newest line of `queue`, which the model has just filed, if any.
     std::optional<chatMessage> takeNewest(const model::ChatQueue& queue) const;
-    /// A label with the line's pieces, placed at the top of its height.
-    engine::Ref<RichLabel> buildLine(const chatMessage& line) const;
+    /// A label with the pieces of channel `kind` for the line, placed at the top of its height.
+    engine::Ref<RichLabel> buildLine(int kind, const chatMessage& line) const;
     static void file(Labels& labels, engine::Ref<RichLabel> label, size_t keep);
     static uint32_t raised(uint32_t count) { return count < kMaxCount ? count + 1 : kMaxCount; }
     static void notify(uint16_t noticeType, uint32_t id);
@@ -94,6 +97,3 @@ private:
     uint16_t mWorldCount = 0;
     engine::Observers mObservers;
 };
-
-/// The one buffer, made on first use.
-ChatMessageBuffer& sharedChatMessageBuffer();

@@ -73,13 +73,17 @@ void RoleInformationLayer::parts(LayoutParts& parts) {
 }
 
 void RoleInformationLayer::onEnter() {
-    stage().observe(&RoleInformationLayer::onBack530, this);
+    stage().observe(&RoleInformationLayer::onBack550, this);
     stage().observe(kCloseGuanZhi, [this] { initLayer(); });
-    // The panel's own area takes its touches; the menu on it is asked first.
+    // The panel's own area takes its touches; the menus on it, the close button and the rank button, are asked first.
     stage().touches(this, kTouchPriority, true);
     holdPriority(stage(), mMenu.get(), kTouchPriority);
+    engine::Node* frame = childByTag(kFrameTag);
+    engine::Node* area = frame ? frame->childByTag(kAreaTag) : nullptr;
+    if (auto* rankMenu = area ? area->childByTag<engine::Menu>(kTitleMarkTag) : nullptr)
+        holdPriority(stage(), rankMenu, kTouchPriority);
     run("out");
-    timers().every(kEnergyTimer, kEnergyInterval, [this] { add(); });
+    timers().every(kEnergyTimer, kEnergyInterval, [this] { add(kEnergyInterval); });
     stage().onLeave([this] { timers().stop(kEnergyTimer); });
 }
 
@@ -190,13 +194,13 @@ void RoleInformationLayer::showAlliance(bool mayAsk) {
     setText(mPlayerGong, formatText("%d", player.getPlayerResource().allianceMoney));
 }
 
-void RoleInformationLayer::onBack530(const SCmd530&) {
+void RoleInformationLayer::onBack550(const SCmd530&) {
     // The reply fills what the model now knows and never asks again: a player whom the member list leaves out
     // would otherwise ask for ever.
     showAlliance(false);
 }
 
-void RoleInformationLayer::add() {
+void RoleInformationLayer::add(float) {
     ++mEnergy;
     setText(mPlayerStrength, formatText("%d", mEnergy));
 }

@@ -32,8 +32,10 @@ public:
     void initLayer();
     /// The alliance fields, or one request for the member list when the player is not among the known members.
     void initAllianceInfo();
-    /// The energy tick.
-    void add();
+    /// The energy tick, every `kEnergyInterval` seconds; the seconds are not read.
+    void add(float elapsed);
+    /// The player's alliance has arrived ("-530"): the alliance fields again, with no further request.
+    void onBack550(const SCmd530&);
 
     void onCloseMenu(engine::Node* sender);
     void onGuanZhiMenu(engine::Node* sender);
@@ -47,7 +49,6 @@ protected:
     void onEnter() override;
 
 private:
-    void onBack530(const SCmd530&);
     void showExperience();
     void showRank();
     /// Asks for the member list, when `mayAsk`, if the player is not among the known members.

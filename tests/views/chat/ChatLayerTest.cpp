@@ -93,7 +93,7 @@ TEST_F(ChatLayerTest, ChoosingAnotherPartnerSendsTheNextLineToHim) {
     ASSERT_TRUE(driver.tap("铁木"));
     driver.wait(0.3f);
     EXPECT_TRUE(showsLine("来喝酒"));
-    EXPECT_EQ(sharedChatMessageBuffer().getPrivateMsgCountMap().at(kTie), 0u);
+    EXPECT_EQ(ChatMessageBuffer::sharedChatMessageBuffer().getPrivateMsgCountMap().at(kTie), 0u);
 
     driver.clearSent();
     layer->editBox()->setText("");
@@ -104,8 +104,8 @@ TEST_F(ChatLayerTest, ChoosingAnotherPartnerSendsTheNextLineToHim) {
 
     // The echo of the own line lands with the partner written to, and empties the box.
     receive(kChatPrivate, kOwnId, "这就来", "我");
-    EXPECT_EQ(sharedChatMessageBuffer().privateLabels(kTie).size(), 2u);
-    EXPECT_EQ(sharedChatMessageBuffer().privateLabels(kLiu).size(), 1u);
+    EXPECT_EQ(ChatMessageBuffer::sharedChatMessageBuffer().privateLabels(kTie).size(), 2u);
+    EXPECT_EQ(ChatMessageBuffer::sharedChatMessageBuffer().privateLabels(kLiu).size(), 1u);
     EXPECT_EQ(layer->editBox()->text(), "");
     EXPECT_TRUE(showsLine("这就来"));
 
@@ -151,7 +151,7 @@ TEST_F(ChatLayerTest, TheWorldChannelReadsItsLinesAndCountsTheOthers) {
     player->setNewMessageCount(0);
     receive(kChatWorld, kLiu, "攻城了");
     EXPECT_TRUE(showsLine("攻城了"));
-    EXPECT_EQ(sharedChatMessageBuffer().getWorldMsgCount(), 0);
+    EXPECT_EQ(ChatMessageBuffer::sharedChatMessageBuffer().getWorldMsgCount(), 0);
     EXPECT_EQ(player->getNewMessageCount(), 0) << "the count of new lines never goes below none";
     receive(kChatAlliance, kLiu, "集合");
     EXPECT_EQ(countShown(*layer, 2), "1");
@@ -180,7 +180,7 @@ TEST_F(ChatLayerTest, TheWorldChannelReadsItsLinesAndCountsTheOthers) {
     EXPECT_FALSE(ChatMessageBuffer::isChatLayerShow);
     EXPECT_EQ(ChatMessageBuffer::talkId, 0u);
     receive(kChatAlliance, kLiu, "人呢");
-    EXPECT_EQ(sharedChatMessageBuffer().getAllianceMsgCount(), 1);
+    EXPECT_EQ(ChatMessageBuffer::sharedChatMessageBuffer().getAllianceMsgCount(), 1);
     EXPECT_EQ(ChatLayer::chatTyp, kChatAlliance) << "the next opening shows the last channel";
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Notifications.h"
 #include "tests/views/common/WidgetFixture.h"
 #include "views/chat/ChatLayer.h"
@@ -42,7 +43,7 @@ protected:
     }
 
     Player* player = Player::sharedPlayer();
-    ChatMessageBuffer& buffer = sharedChatMessageBuffer();
+    ChatMessageBuffer& buffer = ChatMessageBuffer::sharedChatMessageBuffer();
     engine::Observers observers;
     std::vector<int> countChanges;
     int notifyPosts = 0;
@@ -81,6 +82,17 @@ TEST_F(ChatBufferTest, AnUnknownKindBuildsNothingButIsAnnounced) {
     EXPECT_TRUE(buffer.allPrivateLabels().empty());
 }
 
+TEST_F(ChatBufferTest, TheChannelAskedForChoosesTheLinesPieces) {
+    receive(kChatWorld, kPartner, "北门集合");
+    // The world queue's newest line, built again as the system channel builds its lines.
+    buffer.systemMessage();
+    ASSERT_EQ(buffer.worldLabels().size(), 1u) << "trimmed against the one line of the world queue";
+    const RichLabel& line = *buffer.worldLabels().front();
+    EXPECT_EQ(texts(line), (std::vector<std::string>{"[world]", "北门集合"}));
+    EXPECT_EQ(line.pieces()[0]->color(), (engine::Color{255, 127, 0}));
+    EXPECT_EQ(buffer.getWorldMsgCount(), 1) << "a system line counts nothing";
+}
+
 TEST_F(ChatBufferTest, OwnPrivateEchoGoesToTheChosenPartner) {
     ChatMessageBuffer::isChatLayerShow = true;
     ChatMessageBuffer::chatTyp = kChatPrivate;
@@ -109,12 +121,14 @@ TEST_F(ChatBufferTest, LinesForAnotherChannelCountAndOnlyAClosedWindowFilesNotic
         int channelShown;
         uint8_t channel;
         size_t notices;
+        bool sound;
     };
     const Case cases[] = {
-        {true, kChatWorld, kChatPrivate, 0},   {false, kChatWorld, kChatPrivate, 1},
-        {true, kChatWorld, kChatAlliance, 0},  {false, kChatWorld, kChatAlliance, 1},
-        {true, kChatPrivate, kChatPrivate, 0},  // the window shows another partner
+        {true, kChatWorld, kChatPrivate, 0, false},   {false, kChatWorld, kChatPrivate, 1, true},
+        {true, kChatWorld, kChatAlliance, 0, false},  {false, kChatWorld, kChatAlliance, 1, false},
+        {true, kChatPrivate, kChatPrivate, 0, false},  // the window shows another partner
     };
+    engine::audio().noteEffects(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.shown << " " << c.channelShown << " " << int(c.channel));
         buffer.reset();
@@ -122,7 +136,10 @@ TEST_F(ChatBufferTest, LinesForAnotherChannelCountAndOnlyAClosedWindowFilesNotic
         ChatMessageBuffer::isChatLayerShow = c.shown;
         ChatMessageBuffer::chatTyp = c.channelShown;
         ChatMessageBuffer::talkId = kOther;
+        engine::audio().clearNotedEffects();
         receive(c.channel, kPartner);
+        EXPECT_EQ(engine::audio().notedEffects(),
+                  c.sound ? std::vector<std::string>{"music/effect/msg.mp3"} : std::vector<std::string>{});
         if (c.channel == kChatPrivate) {
             EXPECT_EQ(buffer.getPrivateMsgCountMap().at(kPartner), 1u);
             EXPECT_EQ(buffer.getAllNewPrivateMsgCount(), 1);
@@ -132,6 +149,7 @@ TEST_F(ChatBufferTest, LinesForAnotherChannelCountAndOnlyAClosedWindowFilesNotic
             EXPECT_EQ(notices(2).size(), c.notices);
         }
     }
+    engine::audio().noteEffects(false);
 }
 
 TEST_F(ChatBufferTest, AllianceLinesNameTheSendersPositionWhenHeIsAMember) {

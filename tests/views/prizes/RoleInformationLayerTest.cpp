@@ -8,6 +8,7 @@
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
+#include "views/arena/GuanZhiLayer.h"
 #include "views/components/BaseScene.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/prizes/RoleInformationLayer.h"
@@ -62,6 +63,12 @@ TEST_F(RoleInformationLayerTest, ShowsTheRoleInFullAndTheRoleButtonClosesIt) {
     EXPECT_EQ(text(panel, "mExperience"), "100/400");
     EXPECT_EQ(text(panel, "mPlayerTitle"), "正九品下");
     EXPECT_EQ(text(panel, "mPlayerSalary"), "600银两");
+    // The rank button follows the rank's name.
+    auto* title = static_cast<engine::Label*>(panel.boundMember("mPlayerTitle"));
+    engine::Node* rankButton = panel.childByTag(RoleInformationLayer::kFrameTag)
+                                   ->childByTag(RoleInformationLayer::kAreaTag)
+                                   ->childByTag(RoleInformationLayer::kTitleMarkTag);
+    EXPECT_FLOAT_EQ(rankButton->position().x, title->position().x + title->contentSize().width);
     // Full energy: the maximum of VIP 0 is 100.
     EXPECT_EQ(text(panel, "mPlayerStrength"), "100");
     EXPECT_TRUE(panel.boundMember("mPlayerStrengthFull")->isVisible());
@@ -130,10 +137,19 @@ TEST_F(RoleInformationLayerTest, AnAllianceNotYetLoadedIsAskedForOnceAndItsReply
     // With the player among the members the post shows too.
     player.getAllianceMemberMap()[kMe] = {.playerId = kMe, .roleName = "陆长风", .positionId = 2};
     player.getAlliancePositionId() = 2;
-    engine::post(SCmd530::kNotification, reply);
-    driver.step();
+    panel.onBack550(reply);
     EXPECT_EQ(text(panel, "mPlayerJob"), "副盟主");
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{530});
+}
+
+TEST_F(RoleInformationLayerTest, TheRankButtonOnThePanelOpensTheRankPopup) {
+    RoleInformationLayer& panel = open();
+    // The rank button sits on the panel's area, which takes the touches that its buttons leave.
+    ASSERT_TRUE(driver.tap("官职"));
+    driver.wait(0.3f);
+    bool rankShown = false;
+    for (const auto& child : panel.children()) rankShown |= dynamic_cast<GuanZhiLayer*>(child.get()) != nullptr;
+    EXPECT_TRUE(rankShown);
 }
 
 }  // namespace
