@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include "engine/nodes/Label.h"
+#include "engine/scene/Layer.h"
 #include "services/config/GameConfig.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
@@ -70,6 +71,34 @@ TEST_F(IntroStoryTest, TapsPlayEachLineAndTheLastTapEndsTheDialogue) {
     EXPECT_EQ(story->parent(), nullptr);
 }
 
+TEST_F(IntroStoryTest, TheNarratorsNextLineMovesUpWhenItsTimelineEnds) {
+    GameConfig::sharedGameConfig().setIntroWords(words({{"121", "甲"}, {"122", "乙"}, {"200", "丙"}}));
+    auto story = IntroStoryNode::createSelf(scene, false);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Layer*>(story.get()), nullptr) << "a plain node, placed where its parent puts it";
+    story->initNode(1, "李太白");
+    scene->addChild(story);
+    driver.step();
+    auto* right = static_cast<engine::Label*>(story->boundMember("mRightLabelTTF"));
+    auto* rightNext = static_cast<engine::Label*>(story->boundMember("mRightNextLabelTTF"));
+    EXPECT_EQ(right->string(), "甲");
+    driver.wait(0.5f);
+    // The line of "21" has played; the next one is waiting in its own label.
+    ASSERT_EQ(story->currentCode(), "22");
+    EXPECT_FALSE(story->isPlaying());
+    EXPECT_EQ(rightNext->string(), "乙");
+    // Playing a speaker's timeline marks the dialogue as playing, so that taps wait for it.
+    story->run("22");
+    EXPECT_TRUE(story->isPlaying());
+    driver.wait(0.5f);
+    EXPECT_EQ(right->string(), "乙");
+    EXPECT_TRUE(right->isVisible());
+    EXPECT_FALSE(rightNext->isVisible());
+    EXPECT_EQ(story->currentCode(), IntroStoryNode::kOver) << "the closing line's text is taken and shown nowhere";
+    EXPECT_EQ(right->string(), "乙");
+    GameConfig::sharedGameConfig().setIntroWords(Json::Value(Json::objectValue));
+}
+
 TEST_F(IntroStoryTest, WordsWithoutTheirClosingLineStillEnd) {
     auto story = IntroStoryNode::createSelf(scene, true);
     ASSERT_NE(story, nullptr);
@@ -105,7 +134,10 @@ TEST_F(IntroStoryTest, ATouchEndingInTheLowerLeftCornerSkipsTheTale) {
     driver.tapAt({160, 240});
     driver.step();
     EXPECT_NE(tale->parent(), nullptr) << "a touch elsewhere is only swallowed";
-    driver.tapAt({40, 40});
+    driver.tapAt({100, 50});
+    driver.step();
+    EXPECT_NE(tale->parent(), nullptr) << "the corner ends short of 100";
+    driver.tapAt({99, 99});
     driver.step();
     EXPECT_EQ(tale->parent(), nullptr);
 }
