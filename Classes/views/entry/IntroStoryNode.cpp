@@ -110,9 +110,9 @@ void IntroStoryNode::next() {
 }
 
 void IntroStoryNode::run(std::string_view code) {
+    mPlaying = true;
     // The closing line has no timeline: it waits for the tap that ends the dialogue.
     if (code == kOver) return;
-    mPlaying = true;
     Screen::run(code);
 }
 

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include "data/model/Player.h"
+#include "data/tables/Tables.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Layer.h"
 #include "services/config/GameConfig.h"
+#include "services/text/Format.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
 #include "views/entry/BeginLayer.h"
@@ -99,11 +103,60 @@ TEST_F(IntroStoryTest, TheNarratorsNextLineMovesUpWhenItsTimelineEnds) {
     GameConfig::sharedGameConfig().setIntroWords(Json::Value(Json::objectValue));
 }
 
+TEST_F(IntroStoryTest, TheFiguresAreThePlayersOfItsSexAndTheMirroredNarrator) {
+    Player& player = *Player::sharedPlayer();
+    for (const auto& [known, shown] : {std::pair{"", "李太白"}, std::pair{"杜子美", "杜子美"}}) {
+        SCOPED_TRACE(shown);
+        player.resetPlayer();
+        // A role that already has its name (one without a weapon yet) keeps it over the name given.
+        player.getPlayerRole().roleName = known;
+        auto story = IntroStoryNode::createSelf(scene, false);
+        ASSERT_NE(story, nullptr);
+        story->initNode(2, "李太白");
+        EXPECT_EQ(static_cast<engine::Label*>(story->boundMember("mNameLabelTTF"))->string(), shown);
+        engine::Node* figure = story->boundMember("mSprite");
+        EXPECT_TRUE(test::showsPicture(figure, "avatar/npc/half/2.png"));
+        EXPECT_EQ(figure->anchor(), (engine::Vec2{0.5f, 0}));
+        const tables::baseNpc& narrator = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(IntroStoryNode::kNarratorNpc);
+        EXPECT_EQ(static_cast<engine::Label*>(story->boundMember("mRightName"))->string(), narrator.name);
+        engine::Node* right = story->boundMember("mRightSprite");
+        EXPECT_TRUE(test::showsPicture(right, formatText("avatar/npc/half/%d.png", narrator.figureNo)));
+        EXPECT_EQ(right->anchor(), (engine::Vec2{0.5f, 0}));
+        EXPECT_EQ(right->scaleX(), -1);
+    }
+    player.resetPlayer();
+}
+
+TEST_F(IntroStoryTest, ATapWhileALinePlaysOnlyClicks) {
+    GameConfig::sharedGameConfig().setIntroWords(words({{"111", "甲"}, {"121", "乙"}, {"200", "丙"}}));
+    auto story = IntroStoryNode::createSelf(scene, false);
+    ASSERT_NE(story, nullptr);
+    story->initNode(1, "李太白");
+    scene->addChild(story);
+    driver.step();
+    ASSERT_TRUE(story->isPlaying());
+    ASSERT_EQ(story->currentCode(), "11");
+    driver.clearSounds();
+    driver.tapAt({160, 240});
+    EXPECT_EQ(driver.sounds().size(), 1u);
+    EXPECT_EQ(story->currentCode(), "11");
+    // The line ends: the next one waits for its tap, which clicks and plays it.
+    driver.wait(0.5f);
+    ASSERT_EQ(story->currentCode(), "21");
+    EXPECT_FALSE(story->isPlaying());
+    driver.tapAt({160, 240});
+    EXPECT_TRUE(story->isPlaying());
+    EXPECT_EQ(driver.sounds().size(), 2u);
+    GameConfig::sharedGameConfig().setIntroWords(Json::Value(Json::objectValue));
+}
+
 TEST_F(IntroStoryTest, WordsWithoutTheirClosingLineStillEnd) {
     auto story = IntroStoryNode::createSelf(scene, true);
     ASSERT_NE(story, nullptr);
     driver.step();  // no words were given: the first line is already the end
     EXPECT_EQ(story->currentCode(), IntroStoryNode::kOver);
+    // Its run marks the dialogue playing like any other, though the closing line has no timeline to play.
+    EXPECT_TRUE(story->isPlaying());
     driver.tapAt({160, 240});
     driver.wait(0.5f);
     EXPECT_EQ(story->parent(), nullptr);
