@@ -180,6 +180,25 @@ TEST_F(IntroStoryTest, TheTaleRunsFromItsFourthStepToItsSixthAndGoes) {
     EXPECT_EQ(tale->parent(), nullptr);
 }
 
+TEST_F(IntroStoryTest, TheTalesEarlierStepsLeadIntoItsFourth) {
+    for (const auto& [start, chain] :
+         {std::pair{"1", "1 2 4 5 6"}, std::pair{"2", "2 4 5 6"}, std::pair{"3", "3 4 5 6"}}) {
+        SCOPED_TRACE(start);
+        auto tale = IntroLayer::createSelf(scene, true);
+        ASSERT_NE(tale, nullptr);
+        driver.step();
+        tale->run(start);
+        std::string played;
+        for (int frame = 0; frame < 600 && tale->parent(); ++frame) {
+            const std::string& running = tale->getAnimationManager()->running();
+            if (!running.empty() && !played.ends_with(running)) played += (played.empty() ? "" : " ") + running;
+            driver.step();
+        }
+        EXPECT_EQ(played, chain);
+        EXPECT_EQ(tale->parent(), nullptr);
+    }
+}
+
 TEST_F(IntroStoryTest, ATouchEndingInTheLowerLeftCornerSkipsTheTale) {
     auto tale = IntroLayer::createSelf(scene, true);
     ASSERT_NE(tale, nullptr);
