@@ -91,7 +91,7 @@ void IntroStoryNode::onEnter() {
 void IntroStoryNode::onEnterFinished() {
     Screen::onEnterFinished();
     next();
-    play(mCurrentCode);
+    run(mCurrentCode);
 }
 
 void IntroStoryNode::next() {
@@ -109,10 +109,11 @@ void IntroStoryNode::next() {
     if (mCurrentCode == "11" && mLabelTTF) mLabelTTF->setString(text);
 }
 
-void IntroStoryNode::play(const std::string& code) {
-    if (code == kOver) return;
+void IntroStoryNode::run(std::string_view code) {
     mPlaying = true;
-    run(code);
+    // The closing line has no timeline: it waits for the tap that ends the dialogue.
+    if (code == kOver) return;
+    Screen::run(code);
 }
 
 void IntroStoryNode::onTimelineFinished(const std::string& name) {
@@ -132,7 +133,7 @@ bool IntroStoryNode::onTouchBegan(const engine::Touch&) {
 
 void IntroStoryNode::onTouchEnded(const engine::Touch&) {
     if (mCurrentCode == kOver) return finish();
-    if (!mPlaying) play(mCurrentCode);
+    if (!mPlaying) run(mCurrentCode);
 }
 
 void IntroStoryNode::finish() {

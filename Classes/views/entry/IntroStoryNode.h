@@ -6,14 +6,15 @@
 #include <json/value.h>
 
 #include "engine/base/Ref.h"
+#include "engine/input/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "views/components/Screen.h"
 
 /// The introduction dialogue over the weapon choice: one line per tap, each played by the timeline of its speaker
 /// ("11" the player's figure, "21" and "22" the narrator). The code "over" ends it and shows the weapon layer's arrow.
-class IntroStoryNode : public Screen<engine::Layer> {
+class IntroStoryNode : public Screen<engine::Node>, public engine::TouchHandler {
 public:
     static constexpr int kTouchPriority = -192;
     static constexpr int kArmsLayerTag = 1011;
@@ -27,7 +28,8 @@ public:
 
     void initNode(int sex, const std::string& name);
     void next();
-    void play(const std::string& code);
+    /// Plays the timeline of a speaker code and marks the dialogue as playing until a timeline ends.
+    void run(std::string_view code);
     const std::string& currentCode() const { return mCurrentCode; }
     bool isPlaying() const { return mPlaying; }
 

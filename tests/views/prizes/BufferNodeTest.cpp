@@ -85,13 +85,16 @@ TEST_F(BufferNodeTest, TheToggleFoldsAndTheUseButtonOpensTheChooserForItsType) {
     engine::Node* rows = panel->boundMember("mNoBuffNode");
     EXPECT_FALSE(rows->isVisible()) << "folded at first";
 
+    driver.clearSounds();
     ASSERT_TRUE(driver.tapMember("mMenuImageItem"));
     driver.wait(0.3f);
     EXPECT_TRUE(rows->isVisible());
     EXPECT_TRUE(shows(BufferNode::kCloseIcon));
+    EXPECT_EQ(driver.sounds().size(), 1u) << "the toggle clicks";
 
     tapNode(row(32)->childByTag(3));
     driver.step();
+    EXPECT_EQ(driver.sounds().size(), 2u) << "so does a use button";
     ASSERT_EQ(chooser.size(), 1u);
     EXPECT_EQ(chooser[0].id, 3);
     EXPECT_EQ(chooser[0].parent, panel->propChooser());
