@@ -55,7 +55,6 @@ void NewFunctionNode::initNode(uint16_t function) {
 }
 
 void NewFunctionNode::ok(engine::Node*) {
-    if (mMenu) mMenu->setEnabled(false);
     run(kPlay);
 }
 

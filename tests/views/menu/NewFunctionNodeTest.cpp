@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/Notifications.h"
@@ -48,6 +49,49 @@ TEST_F(Banner, ShowsTheFunctionsOpeningText) {
         SCOPED_TRACE(c.function);
         open(c.function);
         EXPECT_TRUE(driver.shows(c.text));
+        banner->removeFromParent();
+    }
+}
+
+TEST_F(Banner, ShowsTheIconOfTheFunctionsMenu) {
+    open(74);
+    EXPECT_EQ(icon()->texture(), engine::Sprite::create("menu/1/74.png")->texture());
+}
+
+TEST_F(Banner, OnceConfirmedHandsOverToTheRingOrToTheStripByFunction) {
+    std::vector<std::string> posted;
+    for (const char* name : {"OnlyShowMainMenu", "SEVENBALL", "newFunctionOver"}) {
+        observers.add(name, [&posted, name](const int* function) {
+            posted.push_back(function ? fmt::format("{}:{}", name, *function) : name);
+        });
+    }
+    struct Case {
+        uint16_t function;
+        std::vector<std::string> posted;
+    };
+    const auto ring = [](int function) {
+        return std::vector<std::string>{"OnlyShowMainMenu", fmt::format("SEVENBALL:{}", function)};
+    };
+    const Case cases[] = {
+        {139, ring(139)},
+        {151, ring(151)},
+        {172, ring(172)},
+        {210, ring(210)},
+        {232, ring(232)},
+        {240, ring(240)},
+        {245, ring(245)},
+        {74, {"newFunctionOver:74"}},
+        {64, {"newFunctionOver:64"}},
+        {12, {"newFunctionOver:12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        posted.clear();
+        open(c.function);
+        driver.wait(1);
+        EXPECT_TRUE(posted.empty()) << "nothing before the player confirms";
+        confirm();
+        EXPECT_EQ(posted, c.posted);
         banner->removeFromParent();
     }
 }
