@@ -276,7 +276,7 @@ void GameManager::subscribe() {
     mObservers.add(this, &GameManager::onServerError);
     mObservers.add(this, &GameManager::onPrize);
     mObservers.add(note::kLevelUp, [this](int value) { onLevelUp(value); });
-    mObservers.add(note::kNewFuncOpen, [](int function) { screens().open("NewFunctionNode", {.id = function}); });
+    mObservers.add(note::kNewFuncOpen, [this](int function) { funcOpen(function); });
     mObservers.add(note::kMissionFuncId, [open](int menuId) {
         SceneManager::sharedSceneManager().runMenu(menuId);
         engine::Node* scene = runningScene();
@@ -432,6 +432,10 @@ void GameManager::onPrize(const SCmd600& message) {
             }
             return;
     }
+}
+
+void GameManager::funcOpen(int function) {
+    screens().open("NewFunctionNode", {.id = function});
 }
 
 void GameManager::onLevelUp(int value) {

@@ -163,6 +163,8 @@ private:
     void onPropShortage(const SCmd1& message);
     void onPrize(const SCmd600& message);
     void onLevelUp(int value);
+    /// The server has opened a function: its banner goes up on the running scene.
+    void funcOpen(int function);
     void onExitMakeSure();
     void onRecharge();
     void onSocketConnected();

@@ -37,14 +37,14 @@ void NewFunctionNode::parts(LayoutParts& parts) {
 void NewFunctionNode::onEnter() {
     stage().observe("MenuNodeShowOver", &NewFunctionNode::onMenuNodeShowOver, this);
     stage().observe("CircleMenuNodeShowOver", &NewFunctionNode::onCircleMenuNodeShowOver, this);
-    holdPriority(stage(), mMenu.get(), kMenuPriority);
+    holdPriority(stage(), mMenu.get(), kMenuPriority, 0);
 }
 
 void NewFunctionNode::initNode(uint16_t function) {
     mFunction = function;
     const auto& menu = tables::BaseMenu::sharedBaseMenu().getBaseMenuById(function);
     const auto& fun = tables::BaseFun::sharedBaseFun().getBaseFunById(function);
-    if (mDescLabelTTF) mDescLabelTTF->setString(fmt::format("    {}", fun.funName));
+    if (mDescLabelTTF) mDescLabelTTF->setString(fmt::format("    {}", fun.funDesc));
     if (mIconSprite && !menu.icon.empty()) {
         if (engine::SpriteFrame* frame = engine::spriteFrameCache().findSpriteFrame(menu.icon)) {
             mIconSprite->setSpriteFrame(frame);
@@ -55,7 +55,6 @@ void NewFunctionNode::initNode(uint16_t function) {
 }
 
 void NewFunctionNode::ok(engine::Node*) {
-    if (mMenu) mMenu->setEnabled(false);
     run(kPlay);
 }
 
@@ -76,7 +75,7 @@ void NewFunctionNode::onMenuNodeShowOver(engine::Vec2 place) {
     auto veil = engine::make<engine::LayerColor>(kVeil);
     addChild(veil, 0);
     if (mIconSprite) mIconSprite->setZOrder(1);
-    fly(place, "FINISHMENUNODE");
+    fly(place, &NewFunctionNode::postMenuInfo);
 }
 
 void NewFunctionNode::onCircleMenuNodeShowOver(engine::Vec2 place) {
@@ -85,16 +84,22 @@ void NewFunctionNode::onCircleMenuNodeShowOver(engine::Vec2 place) {
         place.x += mIconSprite->contentSize().width / 2;
         place.y += mIconSprite->contentSize().height / 2;
     }
-    fly(place, "FINISHCIRCLEMENUNODE");
+    fly(place, &NewFunctionNode::postCircleMenuInfo);
 }
 
-void NewFunctionNode::fly(engine::Vec2 place, const char* finished) {
+void NewFunctionNode::postMenuInfo() {
+    engine::post("FINISHMENUNODE", int{mFunction});
+    removeFromParent();
+}
+
+void NewFunctionNode::postCircleMenuInfo() {
+    engine::post("FINISHCIRCLEMENUNODE", int{mFunction});
+    removeFromParent();
+}
+
+void NewFunctionNode::fly(engine::Vec2 place, void (NewFunctionNode::*landed)()) {
     mWaiting = false;
-    const uint16_t function = mFunction;
-    const auto land = [this, finished, function] {
-        engine::post(finished, int{function});
-        removeFromParent();
-    };
+    const auto land = [this, landed] { (this->*landed)(); };
     if (!mIconSprite || !mIconSprite->parent()) return land();
     mIconSprite->setAnchor({0.5f, 0.5f});
     const engine::Vec2 to = mIconSprite->parent()->convertToNodeSpace(place);

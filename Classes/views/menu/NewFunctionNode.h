@@ -24,6 +24,9 @@ public:
     void onMenuNodeShowOver(engine::Vec2 place);
     /// The ring has kept a slot for the function, at `place` in the window.
     void onCircleMenuNodeShowOver(engine::Vec2 place);
+    /// The icon has landed: the strip or the ring shows the function, and the banner goes.
+    void postMenuInfo();
+    void postCircleMenuInfo();
 
 protected:
     void parts(LayoutParts& parts) override;
@@ -32,8 +35,8 @@ protected:
 
 private:
     void playOver(engine::Node*) {}
-    /// Flies the icon to `place` and hands over with `finished` when it lands.
-    void fly(engine::Vec2 place, const char* finished);
+    /// Flies the icon to `place` and hands over with `landed` when it gets there.
+    void fly(engine::Vec2 place, void (NewFunctionNode::*landed)());
 
     engine::Ref<engine::Menu> mMenu;
     engine::Ref<engine::Sprite> mIconSprite;

@@ -190,10 +190,10 @@ void PracticeLayer::initLayer() {
     setText(mTimeUsed, prizes::practiceTimeText(mExpTime));
     setText(mRoleLevel, formatText("%d", roleLevel()));
     setText(mExpLabel, formatText("%d", mExp));
-    timers().every(kPracticeTimer, 1, [this] { updateTime(); });
+    timers().every(kPracticeTimer, 1, [this] { updateTime(1); });
 }
 
-void PracticeLayer::updateTime() {
+void PracticeLayer::updateTime(float) {
     if (mExpTime < UINT32_MAX) ++mExpTime;
     const auto base = static_cast<uint32_t>(
         std::max(tables::BaseRoleLevel::sharedBaseRoleLevel().getBaseRoleLevelById(roleLevel()).expBase, 0));

@@ -84,17 +84,18 @@ public:
 
     static engine::Ref<PracticeLayer> createSelf(engine::Node* parent, bool add);
 
-    uint32_t getExpp() const { return mExp; }
-    void setExpp(uint32_t exp) { mExp = exp; }
-    uint32_t getExpTime() const { return mExpTime; }
-    void setExpTime(uint32_t seconds) { mExpTime = seconds; }
-    uint32_t getExpTimeRest() const { return mExpTimeRest; }
-    void setExpTimeRest(uint32_t seconds) { mExpTimeRest = seconds; }
+    /// The experience shown at the start, the seconds practised and the seconds left, as the server sent them.
+    virtual uint32_t getExpp() const { return mExp; }
+    virtual void setExpp(uint32_t exp) { mExp = exp; }
+    virtual uint32_t getExpTime() const { return mExpTime; }
+    virtual void setExpTime(uint32_t seconds) { mExpTime = seconds; }
+    virtual uint32_t getExpTimeRest() const { return mExpTimeRest; }
+    virtual void setExpTimeRest(uint32_t seconds) { mExpTimeRest = seconds; }
 
     /// Shows the server's figures and starts the count.
     void initLayer();
-    /// One second more, and the formula's experience for it.
-    void updateTime();
+    /// One second more, and the formula's experience for it; the timer's elapsed time is not used.
+    void updateTime(float elapsed);
 
     bool onTouchBegan(const engine::Touch&) override { return true; }
     void onTouchEnded(const engine::Touch&) override;

@@ -148,7 +148,7 @@ TEST_F(Ring, ARingFunctionsBannerGoesToItsSlotOnlyOnceConfirmed) {
     auto banner = NewFunctionNode::createSelf(&scene, true);
     banner->initNode(240);
     driver.step();
-    EXPECT_TRUE(driver.shows("    打坐"));
+    EXPECT_TRUE(driver.shows("    打坐修炼,离线也能获得经验"));
     // The menu strip opening by the player's hand, or another banner's slot, must not send this one off.
     engine::post("CircleMenuNodeShowOver", engine::Vec2{10, 10});
     engine::post("MenuNodeShowOver", engine::Vec2{10, 10});

@@ -77,7 +77,7 @@ TEST_F(HomeMenus, ANewFunctionIsAnnouncedConfirmedFlownAndSpotlit) {
     ASSERT_TRUE(screens().open("NewFunctionNode", {.id = 74}));
     driver.step();
     EXPECT_TRUE(driver.shows("开启新功能"));
-    EXPECT_TRUE(driver.shows("    美人"));
+    EXPECT_TRUE(driver.shows("    结识美人,助你征战"));
     driver.wait(2);
     EXPECT_FALSE(beauty->isEnabled()) << "nothing happens before the player confirms";
     ASSERT_TRUE(driver.tapMember("mOtherMenuItem"));
