@@ -39,6 +39,7 @@ public:
     void sendDeletion();
 
     TableViewExt* getTableView() const { return mTable; }
+    void setTableView(TableViewExt* table) { mTable = table; }
     const std::set<uint32_t>& handled() const { return mHandled; }
 
 private:

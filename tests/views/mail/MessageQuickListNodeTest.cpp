@@ -1,6 +1,9 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
+#include "engine/nodes/Label.h"
 #include "net/protocol/requests/Alliance.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
@@ -73,6 +76,24 @@ TEST_F(MessageQuickListNodeTest, LookedAtAndIgnoredMailsAreDeletedOnceWhenThePan
     driver.step();
     ASSERT_EQ(driver.sent().size(), 1u);
     EXPECT_EQ(driver.sent()[0].body, deletion("8101,8102").pack());
+}
+
+TEST_F(MessageQuickListNodeTest, TheFirstNoticeIsTheLowestRowAndTheTimeStandsAfterTheTitlesUnscaledWidth) {
+    announce(8201, "第一封", "甲");
+    announce(8202, "第二封", "乙");
+    panel = MessageQuickListNode::createSelf(&scene, true);
+    driver.step();
+    ASSERT_TRUE(row(0) && row(1));
+    EXPECT_LT(row(0)->worldBox().origin.y, row(1)->worldBox().origin.y)
+        << "the list fills from the bottom, as lists do unless told otherwise";
+
+    std::vector<engine::Label*> labels;
+    for (const auto& child : row(0)->children())
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) labels.push_back(label);
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->string(), "第一封");
+    EXPECT_FLOAT_EQ(labels[1]->position().x, labels[0]->contentSize().width + 5);
+    EXPECT_FLOAT_EQ(labels[1]->position().y, 55);
 }
 
 TEST_F(MessageQuickListNodeTest, WithNothingAnnouncedItOpensEmptyAndLetsOutsideTouchesThrough) {
