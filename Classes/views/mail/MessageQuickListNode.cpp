@@ -133,7 +133,6 @@ void MessageQuickTableViewDelegate::sendDeletion() {
     CCmd613 request;
     request.playerMsgId = ids;
     request.execute();
-    mHandled.clear();
 }
 
 engine::Ref<MessageQuickListNode> MessageQuickListNode::createSelf(engine::Node* parent, bool add) {
@@ -157,10 +156,6 @@ void MessageQuickListNode::onLayoutLoaded() {
 
 void MessageQuickListNode::onEnter() {
     stage().touches(this, kTouchPriority, true);
-    // The handled mails go when the panel does.
-    stage().onLeave([list = engine::Weak<MessageQuickTableViewDelegate>(mList.get())] {
-        if (list) list->sendDeletion();
-    });
 }
 
 bool MessageQuickListNode::onTouchBegan(const engine::Touch& touch) {

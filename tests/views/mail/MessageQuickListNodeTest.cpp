@@ -71,8 +71,18 @@ TEST_F(MessageQuickListNodeTest, LookedAtAndIgnoredMailsAreDeletedOnceWhenThePan
     panel->list()->getTableView()->reloadData();
     EXPECT_EQ(panel->list()->numberOfCellsInTableView(*panel->list()->getTableView()), 2);
 
-    EXPECT_TRUE(driver.sent().empty());
+    // Off the stage and back (a scene pushed over it and popped) deletes nothing and forgets no stamp.
     panel->removeFromParent();
+    driver.step();
+    EXPECT_TRUE(driver.sent().empty());
+    scene.addChild(panel.get());
+    driver.step();
+    panel->list()->getTableView()->reloadData();
+    EXPECT_TRUE(part(0, Q::kStampTag)->isVisible());
+    EXPECT_TRUE(part(1, Q::kStampTag)->isVisible());
+
+    panel->removeFromParent();
+    panel = nullptr;
     driver.step();
     ASSERT_EQ(driver.sent().size(), 1u);
     EXPECT_EQ(driver.sent()[0].body, deletion("8101,8102").pack());
@@ -104,6 +114,7 @@ TEST_F(MessageQuickListNodeTest, WithNothingAnnouncedItOpensEmptyAndLetsOutsideT
     EXPECT_TRUE(panel->onTouchBegan({.location = {frame.origin.x + 10, frame.origin.y + 10}}));
     EXPECT_FALSE(panel->onTouchBegan({.location = {frame.origin.x - 5, frame.origin.y - 5}}));
     panel->close(nullptr);
+    panel = nullptr;
     driver.step();
     EXPECT_TRUE(driver.sent().empty());
 }
