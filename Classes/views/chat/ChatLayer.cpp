@@ -349,10 +349,12 @@ void ChatLayer::msgCountChange() {
 
 void ChatLayer::onEnter() {
     Screen::onEnter();
-    // The partner list slides in over the lines: held after the list, it hears its touches before them.
+    // The partner list slides in over the lines: held after the list, it hears its touches before them. All rest at
+    // 0 once the window has left.
     stage().modal(kTouchPriority,
                   {mSendButton.get(), mZongPaiButton.get(), mPersonButton.get(), mWorldButton.get(), mAllButton.get(),
-                   mMenu.get(), mEditBox.get(), mList ? mList->getTableView() : nullptr, mSelectRoleMenu.get()});
+                   mMenu.get(), mEditBox.get(), mList ? mList->getTableView() : nullptr, mSelectRoleMenu.get()},
+                  0);
     stage().observe(chatevent::kClearChatEditText, [this] {
         if (mEditBox) mEditBox->setText("");
     });

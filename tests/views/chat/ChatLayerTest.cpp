@@ -170,6 +170,10 @@ TEST_F(ChatLayerTest, TheWorldChannelReadsItsLinesAndCountsTheOthers) {
     driver.step();
     EXPECT_FALSE(ChatMessageBuffer::isChatLayerShow);
     EXPECT_EQ(ChatMessageBuffer::talkId, 0u);
+    for (const engine::TouchNode* held :
+         {static_cast<engine::TouchNode*>(layer->partnerMenu()), static_cast<engine::TouchNode*>(layer->editBox()),
+          static_cast<engine::TouchNode*>(layer->list()->getTableView())})
+        EXPECT_EQ(held->touchPriority(), 0) << "the window gives its controls back at rest";
     receive(kChatAlliance, kLiu, "人呢");
     EXPECT_EQ(sharedChatMessageBuffer().getAllianceMsgCount(), 1);
     EXPECT_EQ(ChatLayer::chatTyp, kChatAlliance) << "the next opening shows the last channel";
