@@ -9,7 +9,6 @@
 #include "net/protocol/requests/War.h"
 #include "services/audio/AudioManager.h"
 #include "services/text/Catalogue.h"
-#include "views/components/TouchPriority.h"
 
 namespace {
 
@@ -275,15 +274,12 @@ void ChatLayer::all(engine::Node*) {
     const auto& counts = ChatMessageBuffer::sharedChatMessageBuffer().getPrivateMsgCountMap();
     uint8_t made = 0;
     for (const auto& [partner, labels] : ChatMessageBuffer::sharedChatMessageBuffer().allPrivateLabels()) {
-        if (partner == 0) continue;
-        // A partner out of the town is listed by the name his lines carried.
+        // Only those in the town can be spoken to.
         const auto player = online.find(partner);
-        const std::string name = player != online.end()
-                                     ? player->second.roleName
-                                     : ChatMessageBuffer::sharedChatMessageBuffer().partnerName(partner);
-        if (name.empty()) continue;
-        auto item = engine::make<engine::MenuItemLabel>(engine::Label::create(name, kNameFont, kNameSize),
-                                                        [this](engine::Node* sender) { selectRole(sender); });
+        if (partner == 0 || player == online.end()) continue;
+        auto item =
+            engine::make<engine::MenuItemLabel>(engine::Label::create(player->second.roleName, kNameFont, kNameSize),
+                                                [this](engine::Node* sender) { selectRole(sender); });
         item->setAnchor({0, 0});
         item->setPosition(0, kPartnerRowHeight * made++);
         item->setTag(static_cast<int>(partner));
@@ -353,11 +349,12 @@ void ChatLayer::msgCountChange() {
 
 void ChatLayer::onEnter() {
     Screen::onEnter();
+    // The partner list slides in over the lines: held after the list, it hears its touches before them. All rest at
+    // 0 once the window has left.
     stage().modal(kTouchPriority,
                   {mSendButton.get(), mZongPaiButton.get(), mPersonButton.get(), mWorldButton.get(), mAllButton.get(),
-                   mMenu.get(), mEditBox.get(), mList ? mList->getTableView() : nullptr});
-    // The partner list slides in over the lines: it hears its touches before them.
-    holdPriority(stage(), mSelectRoleMenu.get(), kTouchPriority - 1);
+                   mMenu.get(), mEditBox.get(), mList ? mList->getTableView() : nullptr, mSelectRoleMenu.get()},
+                  0);
     stage().observe(chatevent::kClearChatEditText, [this] {
         if (mEditBox) mEditBox->setText("");
     });

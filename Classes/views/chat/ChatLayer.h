@@ -33,6 +33,10 @@ public:
     /// Shows channel `kind` (2 with `partnerId`); another kind keeps the current queue.
     void setType(int kind, uint32_t partnerId);
     TableViewExt* getTableView() const { return mTable; }
+    void setTableView(TableViewExt* table) { mTable = table; }
+    /// A node the window may hang on the list; the list itself never reads it.
+    engine::Node* getMessageNode() const { return mMessageNode; }
+    void setMessageNode(engine::Node* node) { mMessageNode = node; }
     const ChatMessageBuffer::Labels* labels() const { return mLabels; }
 
 protected:
@@ -43,6 +47,7 @@ private:
     void keepAtBottom();
 
     engine::Ref<TableViewExt> mTable;
+    engine::Weak<engine::Node> mMessageNode;
     ChatMessageBuffer::Labels* mLabels = nullptr;
     engine::Size mSize;
 };

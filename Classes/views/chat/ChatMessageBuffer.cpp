@@ -52,7 +52,6 @@ void ChatMessageBuffer::reset() {
     for (auto& [partner, labels] : mPrivate) drop(labels);
     mPrivate.clear();
     mPrivateCounts.clear();
-    mPartnerNames.clear();
     mAllianceCount = 0;
     mWorldCount = 0;
 }
@@ -83,11 +82,6 @@ void ChatMessageBuffer::postClearChatEdit(const chatMessage& line) const {
 
 ChatMessageBuffer::Labels& ChatMessageBuffer::privateLabels(uint32_t partner) {
     return mPrivate[partner];
-}
-
-std::string ChatMessageBuffer::partnerName(uint32_t partner) const {
-    const auto found = mPartnerNames.find(partner);
-    return found == mPartnerNames.end() ? std::string() : found->second;
 }
 
 uint16_t ChatMessageBuffer::getAllNewPrivateMsgCount() const {
@@ -192,9 +186,6 @@ void ChatMessageBuffer::privateMessage() {
     // The player's own line comes back with his own id: it belongs to the partner he wrote to.
     const uint32_t partner = line.playerId == own ? ChatLayer::chatPlayerId : line.playerId;
     file(privateLabels(partner), buildLine(kChatPrivate, line), queue.size());
-    // Kept so that a partner who is not in the town can still be chosen in the window's list.
-    const std::string& name = line.playerId == own ? ChatLayer::chatRoleName : line.roleName;
-    if (!name.empty()) mPartnerNames[partner] = name;
     uint32_t& count = mPrivateCounts[partner];
     if (isChatLayerShow && chatTyp == kChatPrivate && talkId == partner) {
         count = 0;

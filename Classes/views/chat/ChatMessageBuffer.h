@@ -67,8 +67,6 @@ public:
     /// A partner's labels, created empty the first time they are asked for and kept while the buffer lives.
     Labels& privateLabels(uint32_t partner);
     const std::map<uint32_t, Labels>& allPrivateLabels() const { return mPrivate; }
-    /// The name a private partner had on his last line, or on the player's own line to him; empty when unknown.
-    std::string partnerName(uint32_t partner) const;
 
     /// The sum of the private counts, held to 16 bits.
     uint16_t getAllNewPrivateMsgCount() const;
@@ -92,7 +90,6 @@ private:
     Labels mAlliance;
     std::map<uint32_t, Labels> mPrivate;
     std::map<uint32_t, uint32_t> mPrivateCounts;
-    std::map<uint32_t, std::string> mPartnerNames;
     uint16_t mAllianceCount = 0;
     uint16_t mWorldCount = 0;
     engine::Observers mObservers;

@@ -9,7 +9,6 @@
 #include "services/text/Catalogue.h"
 #include "services/utils/TimeUtils.h"
 #include "views/common/RichLabel.h"
-#include "views/common/TopDownTable.h"
 #include "views/components/MessageBoxLayer.h"
 
 namespace {
@@ -46,8 +45,14 @@ void MessageQuickTableViewDelegate::initTableView(engine::Size size) {
     if (const auto mails = notices.find(kMailNoticeType); mails != notices.end())
         for (const noticeInfo& notice : mails->second) mMailIds.push_back(notice.id);
     if (mTable) removeChild(mTable);
+    // Filled from the bottom, as lists are: the first notice is the lowest row.
     mTable = TableViewExt::create(this, size);
-    addTopDownTable(*this, *mTable, this, {.touchPriority = kButtonPriority});
+    mTable->setDirection(engine::ScrollView::Direction::Vertical);
+    mTable->setPosition(0, 0);
+    mTable->setTableDelegate(this);
+    addChild(mTable);
+    mTable->setTouchPriority(kButtonPriority);
+    mTable->reloadData();
 }
 
 engine::Ref<engine::TableViewCell> MessageQuickTableViewDelegate::tableCellAtIndex(engine::TableView& table,
@@ -65,9 +70,8 @@ engine::Ref<engine::TableViewCell> MessageQuickTableViewDelegate::tableCellAtInd
 
     auto title = goldLabel(mail.msgTitle, 14, 5);
     cell->addChild(title);
-    const float titleWidth = title->contentSize().width * title->scaleX();
-    cell->addChild(
-        goldLabel(found ? TimeUtils::makeLocalTimeStringByServerTime(mail.sendTime) : "", 16, titleWidth + 5));
+    cell->addChild(goldLabel(found ? TimeUtils::makeLocalTimeStringByServerTime(mail.sendTime) : "", 16,
+                             title->contentSize().width + 5));
 
     auto stamp = engine::Sprite::create(kStamp);
     stamp->setPosition(width - 20, 45);
@@ -129,7 +133,6 @@ void MessageQuickTableViewDelegate::sendDeletion() {
     CCmd613 request;
     request.playerMsgId = ids;
     request.execute();
-    mHandled.clear();
 }
 
 engine::Ref<MessageQuickListNode> MessageQuickListNode::createSelf(engine::Node* parent, bool add) {
@@ -153,10 +156,6 @@ void MessageQuickListNode::onLayoutLoaded() {
 
 void MessageQuickListNode::onEnter() {
     stage().touches(this, kTouchPriority, true);
-    // The handled mails go when the panel does.
-    stage().onLeave([list = engine::Weak<MessageQuickTableViewDelegate>(mList.get())] {
-        if (list) list->sendDeletion();
-    });
 }
 
 bool MessageQuickListNode::onTouchBegan(const engine::Touch& touch) {

@@ -24,6 +24,8 @@ public:
     static constexpr int kButtonPriority = -201;
 
     static engine::Ref<MessageQuickTableViewDelegate> create() { return engine::make<MessageQuickTableViewDelegate>(); }
+    /// The handled mails are deleted when the list goes for good, not each time it leaves the stage.
+    ~MessageQuickTableViewDelegate() override { sendDeletion(); }
 
     /// Takes the announced mails as they are now: the list does not follow the model while it is open.
     void initTableView(engine::Size size);
@@ -35,13 +37,14 @@ public:
     void look(uint32_t mailId, engine::Node& row);
     void nothing(uint32_t mailId, engine::Node& row);
 
-    /// Deletes every handled mail on the server with one request, once; nothing when none was handled.
-    void sendDeletion();
-
     TableViewExt* getTableView() const { return mTable; }
+    void setTableView(TableViewExt* table) { mTable = table; }
     const std::set<uint32_t>& handled() const { return mHandled; }
 
 private:
+    /// Deletes every handled mail on the server with one request; nothing when none was handled.
+    void sendDeletion();
+
     engine::Ref<TableViewExt> mTable;
     engine::Size mSize;
     std::vector<uint32_t> mMailIds;

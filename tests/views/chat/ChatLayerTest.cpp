@@ -18,7 +18,7 @@ namespace {
 constexpr uint32_t kOwnId = 5001;
 constexpr uint32_t kLiu = 5002;
 constexpr uint32_t kTie = 5003;
-constexpr uint32_t kFar = 5004;  ///< not in the town: only his lines know his name
+constexpr uint32_t kFar = 5004;  ///< not in the town
 
 class ChatLayerTest : public testing::Test {
 protected:
@@ -87,9 +87,11 @@ TEST_F(ChatLayerTest, ChoosingAnotherPartnerSendsTheNextLineToHim) {
     EXPECT_EQ(driver.sent()[0].body, privateLine(kLiu, "你好").pack());
     EXPECT_EQ(layer->editBox()->text(), "你好") << "kept until the server echoes it";
 
+    EXPECT_EQ(layer->partnerMenu()->touchPriority(), ChatLayer::kTouchPriority);
     ASSERT_TRUE(driver.tap("对象"));
     driver.wait(0.3f);
-    ASSERT_EQ(layer->partnerMenu()->children().size(), 3u) << "one who whispered from out of town is listed too";
+    ASSERT_EQ(layer->partnerMenu()->children().size(), 2u) << "one who is not in the town is left out";
+    EXPECT_FALSE(driver.shows("远客"));
     ASSERT_TRUE(driver.tap("铁木"));
     driver.wait(0.3f);
     EXPECT_TRUE(showsLine("来喝酒"));
@@ -108,17 +110,6 @@ TEST_F(ChatLayerTest, ChoosingAnotherPartnerSendsTheNextLineToHim) {
     EXPECT_EQ(ChatMessageBuffer::sharedChatMessageBuffer().privateLabels(kLiu).size(), 1u);
     EXPECT_EQ(layer->editBox()->text(), "");
     EXPECT_TRUE(showsLine("这就来"));
-
-    ASSERT_TRUE(driver.tap("对象"));
-    driver.wait(0.3f);
-    ASSERT_TRUE(driver.tap("远客"));
-    driver.wait(0.3f);
-    EXPECT_TRUE(showsLine("远道而来"));
-    driver.clearSent();
-    write(*layer, "幸会");
-    ASSERT_TRUE(driver.tap("发送"));
-    ASSERT_EQ(driver.sent().size(), 1u);
-    EXPECT_EQ(driver.sent()[0].body, privateLine(kFar, "幸会").pack());
 }
 
 TEST_F(ChatLayerTest, OnceShownTheWindowGoesUnderLaterPopupsButNotUnderTheFootBelowIt) {
@@ -179,6 +170,10 @@ TEST_F(ChatLayerTest, TheWorldChannelReadsItsLinesAndCountsTheOthers) {
     driver.step();
     EXPECT_FALSE(ChatMessageBuffer::isChatLayerShow);
     EXPECT_EQ(ChatMessageBuffer::talkId, 0u);
+    for (const engine::TouchNode* held :
+         {static_cast<engine::TouchNode*>(layer->partnerMenu()), static_cast<engine::TouchNode*>(layer->editBox()),
+          static_cast<engine::TouchNode*>(layer->list()->getTableView())})
+        EXPECT_EQ(held->touchPriority(), 0) << "the window gives its controls back at rest";
     receive(kChatAlliance, kLiu, "人呢");
     EXPECT_EQ(ChatMessageBuffer::sharedChatMessageBuffer().getAllianceMsgCount(), 1);
     EXPECT_EQ(ChatLayer::chatTyp, kChatAlliance) << "the next opening shows the last channel";

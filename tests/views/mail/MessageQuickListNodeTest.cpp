@@ -1,6 +1,9 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
+#include "engine/nodes/Label.h"
 #include "net/protocol/requests/Alliance.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
@@ -68,11 +71,39 @@ TEST_F(MessageQuickListNodeTest, LookedAtAndIgnoredMailsAreDeletedOnceWhenThePan
     panel->list()->getTableView()->reloadData();
     EXPECT_EQ(panel->list()->numberOfCellsInTableView(*panel->list()->getTableView()), 2);
 
-    EXPECT_TRUE(driver.sent().empty());
+    // Off the stage and back (a scene pushed over it and popped) deletes nothing and forgets no stamp.
     panel->removeFromParent();
+    driver.step();
+    EXPECT_TRUE(driver.sent().empty());
+    scene.addChild(panel.get());
+    driver.step();
+    panel->list()->getTableView()->reloadData();
+    EXPECT_TRUE(part(0, Q::kStampTag)->isVisible());
+    EXPECT_TRUE(part(1, Q::kStampTag)->isVisible());
+
+    panel->removeFromParent();
+    panel = nullptr;
     driver.step();
     ASSERT_EQ(driver.sent().size(), 1u);
     EXPECT_EQ(driver.sent()[0].body, deletion("8101,8102").pack());
+}
+
+TEST_F(MessageQuickListNodeTest, TheFirstNoticeIsTheLowestRowAndTheTimeStandsAfterTheTitlesUnscaledWidth) {
+    announce(8201, "第一封", "甲");
+    announce(8202, "第二封", "乙");
+    panel = MessageQuickListNode::createSelf(&scene, true);
+    driver.step();
+    ASSERT_TRUE(row(0) && row(1));
+    EXPECT_LT(row(0)->worldBox().origin.y, row(1)->worldBox().origin.y)
+        << "the list fills from the bottom, as lists do unless told otherwise";
+
+    std::vector<engine::Label*> labels;
+    for (const auto& child : row(0)->children())
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) labels.push_back(label);
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->string(), "第一封");
+    EXPECT_FLOAT_EQ(labels[1]->position().x, labels[0]->contentSize().width + 5);
+    EXPECT_FLOAT_EQ(labels[1]->position().y, 55);
 }
 
 TEST_F(MessageQuickListNodeTest, WithNothingAnnouncedItOpensEmptyAndLetsOutsideTouchesThrough) {
@@ -83,6 +114,7 @@ TEST_F(MessageQuickListNodeTest, WithNothingAnnouncedItOpensEmptyAndLetsOutsideT
     EXPECT_TRUE(panel->onTouchBegan({.location = {frame.origin.x + 10, frame.origin.y + 10}}));
     EXPECT_FALSE(panel->onTouchBegan({.location = {frame.origin.x - 5, frame.origin.y - 5}}));
     panel->close(nullptr);
+    panel = nullptr;
     driver.step();
     EXPECT_TRUE(driver.sent().empty());
 }
