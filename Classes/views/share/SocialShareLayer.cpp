@@ -31,7 +31,8 @@ void SocialShareLayer::setContent(const std::string& text) {
 }
 
 void SocialShareLayer::onEnter() {
-    stage().modal(kTouchPriority, {mShareBtn.get(), mMenu.get()});
+    // Both rest at 0 once the popup has gone.
+    stage().modal(kTouchPriority, {mShareBtn.get(), mMenu.get()}, 0);
 }
 
 void SocialShareLayer::onEnterFinished() {
