@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/controls/Menu.h"
+#include "engine/editbox/EditBox.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
@@ -23,7 +24,7 @@ public:
     void getUserInfo(int, UserInfoHandler) override {}
     void showShareMenu(const std::vector<int>&, const engine::Value::Dictionary&, ShareHandler) override {}
     void showShareView(int, const engine::Value::Dictionary&, ShareHandler) override {}
-    std::shared_ptr<engine::Value::Dictionary> credential(int) override { return nullptr; }
+    std::shared_ptr<engine::Value::Dictionary> getCredentialWithType(int) override { return nullptr; }
 
 private:
     std::vector<int>& mAsked;
@@ -165,6 +166,45 @@ TEST_F(PassportFormsTest, TheFormsAreMadeOnceAndSlideBetweenEachOther) {
     form->onClose(nullptr);
     driver.step();
     EXPECT_FALSE(scene.childByTag(passport_form::kLoginTag));
+}
+
+TEST_F(PassportFormsTest, EachBoxIsMadeInItsPlaceForWhatItTakes) {
+    auto login = PassportLoginLayer::createSelf(&scene, true);
+    auto reg = PassportRegLayer::createSelf(&scene, true);
+    ASSERT_TRUE(login && reg);
+    driver.step();
+    const struct {
+        const char* field;
+        engine::EditBox* box;
+        const char* place;
+        int maxLength;
+        const char* placeholder;
+    } cases[] = {
+        {"login account", login->accountBox(), "mAccountNode", 50, " 请输入Email账号 "},
+        {"login password", login->passwordBox(), "mPasswordNode", 50, " 请输入密码 "},
+        {"registration account", reg->accountBox(), "mAccountNode", 200, " 请输入Email账号  "},
+        {"registration password", reg->passwordBox(), "mPasswordNode", 50, " 请输入密码 "},
+    };
+    engine::Texture* blank = engine::Sprite::create("btn/blank.png")->texture();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.field);
+        ASSERT_NE(each.box, nullptr);
+        EXPECT_EQ(each.box->maxLength(), each.maxLength);
+        EXPECT_EQ(each.box->placeholder(), each.placeholder);
+        const engine::Node* place = each.box->parent();
+        EXPECT_EQ(place,
+                  (each.box == login->accountBox() || each.box == login->passwordBox() ? login->boundMember(each.place)
+                                                                                       : reg->boundMember(each.place)));
+        EXPECT_EQ(each.box->contentSize(), place->contentSize());
+        EXPECT_EQ(each.box->anchor(), (engine::Vec2{0, 0}));
+        EXPECT_EQ(each.box->position(), (engine::Vec2{0, 0}));
+        EXPECT_EQ(each.box->textLabel()->fontSize(), 9);
+        EXPECT_EQ(each.box->textLabel()->color(), (engine::Color{0, 255, 0}));
+        auto* frame = dynamic_cast<engine::Scale9Sprite*>(each.box->background());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->spriteFrame()->texture(), blank);
+        EXPECT_EQ(frame->color(), (engine::Color{255, 255, 255})) << "the picture as it is drawn";
+    }
 }
 
 }  // namespace
