@@ -44,8 +44,9 @@ Rewards readRewards(std::string_view text, size_t limit) {
     Json::CharReaderBuilder builder;
     std::string errors;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (text.empty() || !reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject())
-        return rewards;
+    if (text.empty() || !reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return rewards;
+    rewards.parsed = true;
+    if (!root.isObject()) return rewards;
     rewards.any = !root.empty();
     // The object's members come in ascending key order.
     for (const std::string& key : root.getMemberNames()) {

@@ -25,6 +25,8 @@ struct RewardEntry {
 
 /// What a reward text holds.
 struct Rewards {
+    /// The text was JSON, of whatever kind.
+    bool parsed = false;
     /// The text was a JSON object with at least one member.
     bool any = false;
     /// In ascending key order, the props of "p" in ascending order of their id texts; at most the limit asked for.

@@ -19,12 +19,12 @@ constexpr char kSocialReloginKey[] = "needSocialRelogin";
 constexpr uint16_t kNoPlatform = 10000;
 constexpr uint16_t kEmailAccount = 0;
 constexpr engine::Color kBoxText{0, 255, 0};
-constexpr engine::Color kBoxShade{70, 52, 40};
 constexpr float kBoxFontSize = 9;
 
 struct BoxSpec {
     int maxLength;
     const char* placeholder;
+    engine::InputMode mode;
     engine::InputFlag flag;
     engine::ReturnKey returnKey;
 };
@@ -33,7 +33,6 @@ struct BoxSpec {
 engine::Ref<engine::EditBox> makeBox(engine::Node* place, const BoxSpec& spec) {
     const engine::Size size = place ? place->contentSize() : engine::Size{160, 26};
     auto frame = engine::Scale9Sprite::create("btn/blank.png", {8, 8, 8, 8});
-    frame->setColor(kBoxShade);  // dark enough under the green text
     auto box = engine::EditBox::create(size, frame);
     box->setAnchor({0, 0});
     box->setPosition(0, 0);
@@ -41,6 +40,7 @@ engine::Ref<engine::EditBox> makeBox(engine::Node* place, const BoxSpec& spec) {
     box->setFontColor(kBoxText);
     box->setMaxLength(spec.maxLength);
     box->setPlaceholder(spec.placeholder);
+    box->setInputMode(spec.mode);
     box->setInputFlag(spec.flag);
     box->setReturnKey(spec.returnKey);
     if (place) place->addChild(box);
@@ -183,8 +183,10 @@ void PassportForm::parts(LayoutParts& parts) {
 
 void PassportForm::onTimelines(engine::TimelineManager& timelines) {
     Screen::onTimelines(timelines);
-    mAccount = makeBox(mAccountNode, {mAccountLength, mAccountHint, engine::InputFlag::Sensitive, mReturnKey});
-    mPassword = makeBox(mPasswordNode, {50, " 请输入密码 ", engine::InputFlag::Password, mReturnKey});
+    mAccount = makeBox(mAccountNode, {mAccountLength, mAccountHint, engine::InputMode::EmailAddress,
+                                      engine::InputFlag::Sensitive, mReturnKey});
+    mPassword = makeBox(mPasswordNode,
+                        {50, " 请输入密码 ", engine::InputMode::SingleLine, engine::InputFlag::Password, mReturnKey});
 }
 
 // ---- the e-mail login form ----

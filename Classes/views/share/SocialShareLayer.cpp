@@ -31,7 +31,8 @@ void SocialShareLayer::setContent(const std::string& text) {
 }
 
 void SocialShareLayer::onEnter() {
-    stage().modal(kTouchPriority, {mShareBtn.get(), mMenu.get()});
+    // Both rest at 0 once the popup has gone.
+    stage().modal(kTouchPriority, {mShareBtn.get(), mMenu.get()}, 0);
 }
 
 void SocialShareLayer::onEnterFinished() {
@@ -41,7 +42,7 @@ void SocialShareLayer::onEnterFinished() {
 void SocialShareLayer::showRewards() {
     if (mShareBtn) mShareBtn->setTitleFor(engine::ControlButton::State::Normal, mButtonTitle);
     const Rewards rewards = readRewards(mRewardText, kSlots);
-    if (!rewards.any && mRewardText != "[]" && !mRewardText.empty()) engine::logInfo("MsgAttach: json parse error");
+    if (!rewards.parsed) engine::logInfo("MsgAttach: json parse error");
     for (int slot = 1; slot <= kSlots; ++slot) {
         auto* icon = childByTag<RubyNode>(slot);
         if (!icon) continue;

@@ -20,6 +20,7 @@ namespace engine {
 class EditBox : public Control, public TextInputTarget {
 public:
     using InputFlag = engine::InputFlag;
+    using InputMode = engine::InputMode;
 
     /// `background` is any node, stretched to the box; a nine-slice picture keeps its corners.
     explicit EditBox(Size size = {200, 32}, Ref<Node> background = nullptr);
@@ -40,6 +41,9 @@ public:
     void setInputFlag(InputFlag flag);
     ReturnKey returnKey() const { return mReturnKey; }
     void setReturnKey(ReturnKey kind) { mReturnKey = kind; }
+    /// The keys the keyboard offers; the box takes one line whatever the mode.
+    InputMode inputMode() const { return mMode; }
+    void setInputMode(InputMode mode) { mMode = mode; }
 
     Node* background() const { return mBackground; }
     void setBackground(Ref<Node> background);
@@ -73,7 +77,7 @@ public:
     void deleteBackward() override;
     void returnPressed() override;
     Rect inputArea() const override { return worldBox(); }
-    KeyboardSettings keyboard() const override { return {mFlag, mReturnKey}; }
+    KeyboardSettings keyboard() const override { return {mFlag, mReturnKey, mMode}; }
 
 protected:
     void onStageChanged() override;
@@ -98,6 +102,7 @@ private:
     int mMaxLength = 0;
     InputFlag mFlag = InputFlag::Plain;
     ReturnKey mReturnKey = ReturnKey::Default;
+    InputMode mMode = InputMode::Any;
     bool mPressed = false;
 };
 

@@ -12,10 +12,14 @@ namespace engine {
 enum class InputFlag { Plain, Password, Sensitive };
 /// The keyboard's return key, numbered as the device's keyboard numbers its kinds.
 enum class ReturnKey { Default = 0, Done = 1, Send = 2, Search = 3, Go = 4 };
+/// What kind of text the keyboard offers keys for, numbered as the device's keyboard numbers its kinds: any text
+/// (several lines), an e-mail address, a number, a phone number, a web address, a decimal number, one line of text.
+enum class InputMode { Any = 0, EmailAddress = 1, Numeric = 2, PhoneNumber = 3, Url = 4, Decimal = 5, SingleLine = 6 };
 /// What the device's keyboard is set to while a target has the focus.
 struct KeyboardSettings {
     InputFlag flag = InputFlag::Plain;
     ReturnKey returnKey = ReturnKey::Default;
+    InputMode mode = InputMode::Any;
     bool operator==(const KeyboardSettings&) const = default;
 };
 

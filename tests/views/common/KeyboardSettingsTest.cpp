@@ -21,6 +21,7 @@
 namespace {
 
 using engine::InputFlag;
+using engine::InputMode;
 using engine::KeyboardSettings;
 using engine::ReturnKey;
 
@@ -49,16 +50,16 @@ TEST_F(KeyboardSettingsTest, EachScreensBoxCarriesItsKeyboard) {
     const Case cases[] = {
         {"login account",
          [](BaseScene& s) { return PassportLoginLayer::createSelf(&s, true)->accountBox(); },
-         {InputFlag::Sensitive, ReturnKey::Done}},
+         {InputFlag::Sensitive, ReturnKey::Done, InputMode::EmailAddress}},
         {"login password",
          [](BaseScene& s) { return PassportLoginLayer::createSelf(&s, true)->passwordBox(); },
-         {InputFlag::Password, ReturnKey::Done}},
+         {InputFlag::Password, ReturnKey::Done, InputMode::SingleLine}},
         {"registration account",
          [](BaseScene& s) { return PassportRegLayer::createSelf(&s, true)->accountBox(); },
-         {InputFlag::Sensitive, ReturnKey::Go}},
+         {InputFlag::Sensitive, ReturnKey::Go, InputMode::EmailAddress}},
         {"registration password",
          [](BaseScene& s) { return PassportRegLayer::createSelf(&s, true)->passwordBox(); },
-         {InputFlag::Password, ReturnKey::Go}},
+         {InputFlag::Password, ReturnKey::Go, InputMode::SingleLine}},
         {"role name",
          [](BaseScene& s) { return CreateRoleLayer::createSelf(&s, true, false)->nameBox(); },
          {InputFlag::Plain, ReturnKey::Go}},

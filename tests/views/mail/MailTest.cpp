@@ -82,6 +82,14 @@ TEST(MailRules, RewardTextsGiveTheirEntriesInKeyOrderUpToTheLimit) {
     }
 }
 
+// A text that is JSON but no object holds nothing, without being a parse error.
+TEST(MailRules, RewardTextsSayWhetherTheyWereJson) {
+    for (const auto& [text, parsed] :
+         {std::pair{"[]", true}, std::pair{"{}", true}, std::pair{"[1,2]", true}, std::pair{R"({"m":1})", true},
+          std::pair{"not json", false}, std::pair{"", false}})
+        EXPECT_EQ(readRewards(text, 3).parsed, parsed) << text;
+}
+
 // Prop ids come from content as member names: the VIP gifts, travel prizes and recipes read them through this.
 TEST(PropIdOf, ReadsAWholeNumberAndPassesOverAnythingElse) {
     EXPECT_EQ(propIdOf("4019"), 4019u);

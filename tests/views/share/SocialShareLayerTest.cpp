@@ -40,3 +40,20 @@ TEST(SocialShareLayerTest, ItShowsUpToThreeRewardsOnceItHasComeIn) {
 }
 
 }  // namespace
+
+TEST(SocialShareLayerTest, ItsButtonAndMenuGoFirstWhileShownAndRestAtZeroAfter) {
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    auto layer = SocialShareLayer::createSelf(&scene, true);
+    ASSERT_TRUE(layer);
+    driver.step();
+    auto* button = dynamic_cast<engine::TouchNode*>(layer->boundMember("mShareBtn"));
+    auto* menu = dynamic_cast<engine::TouchNode*>(layer->boundMember("mMenu"));
+    ASSERT_TRUE(button && menu);
+    EXPECT_EQ(button->touchPriority(), SocialShareLayer::kTouchPriority);
+    EXPECT_EQ(menu->touchPriority(), SocialShareLayer::kTouchPriority);
+    layer->onClose(nullptr);
+    driver.step();
+    EXPECT_EQ(button->touchPriority(), 0);
+    EXPECT_EQ(menu->touchPriority(), 0);
+}
