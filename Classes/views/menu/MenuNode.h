@@ -27,7 +27,7 @@ public:
     /// Brings the panel of function buttons up at once.
     void showOtherMenu();
     /// Plays a timeline of the strip and tells the home screen whether the panel is going up.
-    void play(std::string_view timeline);
+    void run(std::string_view timeline);
     /// Rebuilds the counts on the function buttons and their total.
     void checkCdNum();
 
