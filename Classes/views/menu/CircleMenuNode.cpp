@@ -20,6 +20,7 @@
 #include "net/protocol/requests/Account.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
+#include "services/config/Layout.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/menu/MenuIconNode.h"
@@ -77,6 +78,15 @@ void CircleMenuNode::parts(LayoutParts& parts) {
 
 void CircleMenuNode::onTimelines(engine::TimelineManager& timelines) {
     Screen::onTimelines(timelines);
+    // The slots and the extra buttons keep the width they were drawn at, scaled to the window both ways.
+    if (mMenuNode) {
+        for (const auto& child : mMenuNode->children()) fixContentScale(*child, child->scaleX());
+    }
+    if (mExtNode) {
+        for (const int tag : {kGoalHolder, kSevenDayHolder, kOnlinePrizeHolder}) {
+            if (engine::Node* holder = mExtNode->childByTag(tag)) fixContentScale(*holder, holder->scaleX());
+        }
+    }
     // The icons inside have their timelines by now.
     extNodeTest();
 }
