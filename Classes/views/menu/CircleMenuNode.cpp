@@ -93,8 +93,8 @@ void CircleMenuNode::onTimelines(engine::TimelineManager& timelines) {
 
 void CircleMenuNode::onEnter() {
     const auto refresh = [this] { initNode(); };
-    stage().observe(SCmd461::kNotification, refresh);
-    stage().observe(SCmd451::kNotification, refresh);
+    stage().observe(&CircleMenuNode::onBack461, this);
+    stage().observe(&CircleMenuNode::onBack451, this);
     stage().observe("ONLINEPRIZE", [this] { onOnlinePrizeMenu(nullptr); });
     stage().observe("COUNTRY", [this] { country(nullptr); });
     stage().observe("OFFLINEPRIZE", [this] { offline(nullptr); });
@@ -102,11 +102,23 @@ void CircleMenuNode::onEnter() {
     stage().observe("FINISHCIRCLEMENUNODE", &CircleMenuNode::showFunction, this);
     stage().observe("DAZUO", [this] { dazuo(nullptr); });
     stage().observe(&CircleMenuNode::onBack116, this);
-    for (const std::string_view name :
-         {SCmd400::kNotification, SCmd720::kNotification, SCmd411::kNotification, SCmd241::kNotification,
-          SCmd242::kNotification, std::string_view("CircleMenuNode::initAllNode")}) {
+    for (const std::string_view name : {SCmd400::kNotification, SCmd720::kNotification, SCmd411::kNotification,
+                                        SCmd241::kNotification, SCmd242::kNotification}) {
         stage().observe(name, refresh);
     }
+    stage().observe("CircleMenuNode::initAllNode", [this] { initAllNode(); });
+}
+
+void CircleMenuNode::initAllNode() {
+    initNode();
+}
+
+void CircleMenuNode::onBack451(const SCmd451&) {
+    initNode();
+}
+
+void CircleMenuNode::onBack461(const SCmd461&) {
+    initNode();
 }
 
 // Which icons show, and where.
