@@ -1,8 +1,11 @@
 #include "app/GameApplication.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/DesignResolution.h"
 #include "app/Features.h"
@@ -15,11 +18,13 @@
 #include "engine/base/Shared.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/Layout.h"
+#include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/script/LuaHost.h"
 #include "engine/view/App.h"
 #include "engine/view/View.h"
 #include "net/ClientSocket.h"
+#include "net/ThreadManager.h"
 #include "platform/Device.h"
 #include "platform/PlatformIntergration.h"
 #include "services/animation/AnimationManager.h"
@@ -34,7 +39,6 @@
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
-#include "views/components/TransitionScene.h"
 #include "views/store/NotEnoughMessageBoxLayer.h"
 
 namespace {
@@ -90,24 +94,6 @@ void wireTables(const std::string& writablePath, const std::string& dbName) {
     AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
 }
 
-/// Reads the tables of a loading scene's data group whole, each only while nothing of it is cached yet.
-void loadingDBFunc(const std::string& name) {
-    using namespace tables;
-    if (name == "db_map") {
-        if (BaseMap& maps = BaseMap::sharedBaseMap(); maps.getBaseMapMap().empty()) maps.getBaseMap();
-        if (BaseMapItem& items = BaseMapItem::sharedBaseMapItem(); items.getBaseMapItemMap().empty())
-            items.getBaseMapItem();
-        if (BaseNpc& npcs = BaseNpc::sharedBaseNpc(); npcs.getBaseNpcMap().empty()) npcs.getBaseNpc();
-    } else if (name == "db_prop") {
-        if (BaseProp& props = BaseProp::sharedBaseProp(); props.getBasePropMap().empty()) props.getBaseProp();
-    } else if (name == "db_youli") {
-        if (BaseYouliEvent& events = BaseYouliEvent::sharedBaseYouliEvent(); events.getBaseYouliEventMap().empty())
-            events.getBaseYouliEvent();
-    } else if (name == "db_cfg") {
-        BaseAnimationCfg::sharedBaseAnimationCfg();  // its rows load by sprite, when asked for
-    }
-}
-
 }  // namespace
 
 void GameApplication::wireStaticRows() {
@@ -120,7 +106,6 @@ void GameApplication::wireStaticRows() {
             },
         .preloadRobProps = [] { tables::BasePropRob::sharedBasePropRob().getBasePropRob(); },
     });
-    ResourceManager::sharedResourceManager().setDataGroupLoader(loadingDBFunc);
 }
 
 namespace {
@@ -132,7 +117,7 @@ void wireHooks() {
         // Requests reach the socket only once it has taken the protocol layer's send hook.
         net::ClientSocket& socket = net::ClientSocket::sharedClientSocket();
         socket.init();
-        socket.start();
+        ThreadManager::sharedThreadManager().socketThreadStart();
     };
     hooks.openLayer = openLayer;
     hooks.showBox = showBox;
@@ -235,9 +220,23 @@ GameApplication::GameApplication() {
     PlatformIntergration::getInstance();
 }
 
+void GameApplication::openTextFaces() {
+    // The sizes of the layouts' labels, most used first.
+    constexpr float kSizes[] = {12, 11, 10, 13, 14, 15, 9, 16, 18, 17};
+    // Labels are laid out at their size in points and drawn at the scale of the window, in steps of a quarter.
+    const engine::View* view = engine::currentView();
+    const float scale = std::max(0.25f, std::ceil((view ? view->scale() : 1.f) / 0.25f) * 0.25f);
+    std::vector<float> sizes(std::begin(kSizes), std::end(kSizes));
+    if (scale != 1) {
+        for (const float size : kSizes) sizes.push_back(size * scale);
+    }
+    engine::warmTextFaces({"Helvetica", "Helvetica-Bold"}, sizes);
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
     if (mLaunched) return true;
     mLaunched = true;
+    openTextFaces();
     mObservers.add(engine::kEnteredBackground, [this] { applicationDidEnterBackground(); });
     mObservers.add(engine::kEnteringForeground, [this] { applicationWillEnterForeground(); });
     PlatformIntergration::getInstance()->initIntergrationEnv();

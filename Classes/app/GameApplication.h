@@ -29,6 +29,9 @@ public:
 
     /// A sprite's animation rows from the static animation table: what the animation manager reads.
     static std::vector<AnimationRow> animationRows(const std::string& sprite);
+    /// Opens the text faces that the screens' labels use, at the sizes they are laid out and drawn at, on a thread of
+    /// their own, so that a screen's first opening does not wait for them.
+    static void openTextFaces();
     /// Lets the configuration read its rows of the static configuration table ("circle_menu_node", "buff_prop" ...);
     /// a key without a row reads as null; and gives the loading scene the tables of its data groups.
     static void wireStaticRows();

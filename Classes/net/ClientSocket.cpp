@@ -11,6 +11,7 @@
 #include "engine/network/Http.h"
 #include "net/Login.h"
 #include "net/Notices.h"
+#include "net/ThreadManager.h"
 #include "net/protocol/Command.h"
 #include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
@@ -50,20 +51,9 @@ ClientSocket::~ClientSocket() {
     stop();
 }
 
-bool ClientSocket::start() {
-    if (mThread.joinable()) return false;
-    mStopping = false;
-    try {
-        mThread = std::thread([this] { startConnect(); });
-    } catch (const std::system_error& error) {
-        engine::logWarning("socket thread: {}", error.what());
-        return false;
-    }
-    return true;
-}
-
 void ClientSocket::stop() {
-    if (!mThread.joinable()) return;
+    ThreadManager* threads = engine::sharedIfCreated<ThreadManager>();
+    if (!threads || !threads->socketThreadRunning()) return;
     {
         std::lock_guard hold(mSendLock);
         mStopping = true;
@@ -73,7 +63,13 @@ void ClientSocket::stop() {
         std::lock_guard hold(mPauseLock);
         mPauseWake.notify_all();
     }
-    mThread.join();
+    threads->joinSocketThread();
+    mStopping = false;
+}
+
+bool ClientSocket::running() const {
+    const ThreadManager* threads = engine::sharedIfCreated<ThreadManager>();
+    return threads && threads->socketThreadRunning();
 }
 
 std::string ClientSocket::getIp() const {
@@ -91,7 +87,7 @@ void ClientSocket::pause() {
     mPauseWake.wait_for(hold, mRetryPause.load(), [this] { return mStopping.load(); });
 }
 
-void ClientSocket::startConnect() {
+void ClientSocket::startConnect(const std::string& /*host*/, int /*port*/) {
     // No socket at all at the first attempt: every request goes by HTTP from now on.
     if (connect(true)) recvMessagePack();
 }

@@ -8,7 +8,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "net/ODSocket.h"
 #include "net/protocol/Frame.h"
@@ -39,9 +38,11 @@ public:
     /// Call before the socket thread starts.
     void init();
 
-    /// Starts the socket thread, once. False when it is already running or cannot be created.
-    bool start();
-    /// Ends the socket thread and waits for it. The object can be started again.
+    /// The socket thread's body, which `ThreadManager::socketThreadStart` runs: connects, then receives, reconnecting
+    /// whenever the connection is lost, until `stop`. The host and port always come from the server configuration;
+    /// the arguments are not read.
+    void startConnect(const std::string& host, int port);
+    /// Ends the socket thread and waits for it. The thread can be started again.
     void stop();
     void shutDown() { stop(); }
 
@@ -57,9 +58,9 @@ public:
     };
     Traffic traffic() const { return {mLocalPort, mFramesWritten, mFramesReceived}; }
 
-    /// Whether the socket thread runs: between `start` and `stop`, connected or on its way to a connection. Main
+    /// Whether the socket thread runs: from its start to `stop`, connected or on its way to a connection. Main
     /// thread.
-    bool running() const { return mThread.joinable(); }
+    bool running() const;
     bool getConnected() const { return mConnected; }
     bool getSocketLogined() const { return mSocketLogined; }
     std::string getIp() const;
@@ -93,8 +94,6 @@ public:
     static void protocalEvent(int16_t number, const std::string& body);
 
 private:
-    /// The socket thread: connects, then receives, reconnecting whenever the connection is lost, until `stop`.
-    void startConnect();
     /// Connects to the server now set, retrying after each pause; false when the thread stops, or when no socket can
     /// be made at the first attempt.
     bool connect(bool first);
@@ -128,7 +127,6 @@ private:
     std::mutex mSendLock;    // one frame at a time; taken after the decode lock, never before it
     std::mutex mDecodeLock;  // one decode at a time
 
-    std::thread mThread;
     std::atomic<bool> mStopping = false;
     std::mutex mPauseLock;
     std::condition_variable mPauseWake;

@@ -34,6 +34,7 @@ struct Road {
 
     Road() {
         bench::usePack("yav-escort-bench");
+        GameApplication::openTextFaces();  // as the game does at launch
         engine::director().setFrameInterval(GameApplication::kFrameInterval);
         engine::luaHost().runFile(GameApplication::kStartScript);
         if (!screens().findLayout("BiaoLayer")) registerFeatures(screens());

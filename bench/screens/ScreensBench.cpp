@@ -1,17 +1,30 @@
 // How long the screens of the entry, the home screen and messaging take to build: each, with what a player meets in
 // it, must be on stage within one frame, or opening it drops frames.
 //
+// ratio: the coldest first opening of every screen against a frame = EveryScreen:coldest / EveryScreen:frame <= 1
+// ratio: the slowest later opening of every screen against a frame = EveryScreen:slowest / EveryScreen:frame <= 1
 // ratio: the slowest of these screens built and shown against a frame = Screens:slowest / Screens:frame <= 1
+// ratio: the coldest first opening of the entry, home and messaging screens = Screens:coldest / Screens:frame <= 1
 // ratio: the slowest skill, recharge or VIP screen = CharacterScreens:slowest / CharacterScreens:frame <= 1
+// ratio: the first opening of a skill, recharge or VIP screen = CharacterScreens:coldest / CharacterScreens:frame <= 1
 // ratio: the slowest alliance screen against a frame = AllianceScreens:slowest / AllianceScreens:frame <= 1
+// ratio: the coldest first opening of the alliance screens = AllianceScreens:coldest / AllianceScreens:frame <= 1
 // ratio: the slowest screen of the activity hall against a frame = ActivityScreens:slowest / ActivityScreens:frame <= 1
+// ratio: the coldest first opening in the activity hall = ActivityScreens:coldest / ActivityScreens:frame <= 1
 // ratio: the kitchen built and shown against a frame = KitchenScreens:slowest / KitchenScreens:frame <= 1
+// ratio: the coldest first opening of the kitchen's screens = KitchenScreens:coldest / KitchenScreens:frame <= 1
 // ratio: the slowest tech screen against a frame = TechScreens:slowest / TechScreens:frame <= 1
+// ratio: the coldest first opening of the tech screens = TechScreens:coldest / TechScreens:frame <= 1
 // ratio: the slowest screen of the work hall against a frame = WorkScreens:slowest / WorkScreens:frame <= 1
+// ratio: the coldest first opening of the work hall's screens = WorkScreens:coldest / WorkScreens:frame <= 1
 // ratio: the slowest country screen against a frame = CountryScreens:slowest / CountryScreens:frame <= 1
+// ratio: the coldest first opening of the country screens = CountryScreens:coldest / CountryScreens:frame <= 1
 // ratio: the country scene and its pages against a frame = CountrySceneShown:slowest / CountrySceneShown:frame <= 1
+// ratio: the country scene and pages opened first = CountrySceneShown:coldest / CountrySceneShown:frame <= 1
 // ratio: the slowest team-war or alliance-shop screen = TeamWarScreens:slowest / TeamWarScreens:frame <= 1
+// ratio: the coldest team-war or alliance-shop screen opened first = TeamWarScreens:coldest / TeamWarScreens:frame <= 1
 // ratio: the slowest alliance-war or bounty screen = WarScreens:slowest / WarScreens:frame <= 1
+// ratio: the coldest first opening of the alliance-war and bounty screens = WarScreens:coldest / WarScreens:frame <= 1
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -57,7 +70,11 @@ void measure(benchmark::State& state, const ScreenRegistry& features) {
 
     // The first opening of each loads its pictures and texts, which later openings share.
     double coldest = 0;
-    for (const auto& entry : features.layoutClasses()) coldest = std::max(coldest, stage.show(*scene, entry));
+    std::string coldestName;
+    for (const auto& entry : features.layoutClasses()) {
+        const double took = stage.show(*scene, entry);
+        if (took > coldest) coldest = took, coldestName = entry.name;
+    }
 
     double slowest = 0;
     std::string slowestName;
@@ -71,8 +88,15 @@ void measure(benchmark::State& state, const ScreenRegistry& features) {
     state.counters["coldest"] = coldest;
     state.counters["frame"] = engine::director().frameInterval();
     state.counters["screens"] = static_cast<double>(features.layoutClasses().size());
-    std::fprintf(stderr, "slowest screen: %s, %.4f s\n", slowestName.c_str(), slowest);
+    std::fprintf(stderr, "coldest screen: %s, %.4f s; slowest screen: %s, %.4f s\n", coldestName.c_str(), coldest,
+                 slowestName.c_str(), slowest);
 }
+/// Every registered screen opened for the first time, with its pictures, texts and layout read then, and once again.
+void EveryScreen(benchmark::State& state) {
+    measure(state, screens());
+}
+BENCHMARK(EveryScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void Screens(benchmark::State& state) {
     measure(state, test::firstFeatures());
 }

@@ -53,6 +53,7 @@ struct Stage {
               options.finishEachFrame = true;
               return options;
           }()) {
+        GameApplication::openTextFaces();  // as the game does at launch
         const fs::path pack = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pack";
         engine::fileUtils().setResourceRoot(pack.string());
         engine::fileUtils().setSearchPaths({"resources-iphone"});

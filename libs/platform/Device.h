@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/files/Value.h"
 
 /// The language of the game's texts, as the device reports it.
@@ -10,14 +11,9 @@ using LanguageType = std::string;
 
 /// What only the Android side knows or does: the device id, the network, installing a new package. Created on first
 /// use through `__createDevice`.
-class Device {
+class Device : public engine::Object {
 public:
     static Device* getInstance();
-
-    Device() = default;
-    Device(const Device&) = delete;
-    Device& operator=(const Device&) = delete;
-    virtual ~Device() = default;
 
     /// The device id; "" when it cannot be had.
     virtual std::string getUUID() = 0;
@@ -43,14 +39,9 @@ std::unique_ptr<Device> __createDevice();
 
 /// Scheduled notifications, which this build accepts and ignores. Created on first use through
 /// `__createLocalNotification`.
-class LocalNotification {
+class LocalNotification : public engine::Object {
 public:
     static LocalNotification* getInstance();
-
-    LocalNotification() = default;
-    LocalNotification(const LocalNotification&) = delete;
-    LocalNotification& operator=(const LocalNotification&) = delete;
-    virtual ~LocalNotification() = default;
 
     /// Keeps the notifications and hands each key to `add`, in the dictionary's order; null does nothing.
     virtual void initData(std::shared_ptr<const engine::Value::Dictionary> notifications);
@@ -81,13 +72,8 @@ std::unique_ptr<LocalNotification> __createLocalNotification();
 
 /// A web view over the game, for the feedback and payment pages: the Android activity's when the virtual machine was
 /// handed over, else the desktop's browser, which is given web addresses only.
-class VxWebView {
+class VxWebView : public engine::Object {
 public:
-    VxWebView() = default;
-    VxWebView(const VxWebView&) = delete;
-    VxWebView& operator=(const VxWebView&) = delete;
-    virtual ~VxWebView() = default;
-
     virtual bool init() { return true; }
     /// Types 1 and 4 talk to "com/dravon/game/Yav", 2 to "com/dravon/game/nd91/Yav", 3 to "com/dravon/game/mi/Yav";
     /// any other keeps the class in use.

@@ -35,10 +35,19 @@ void purge() {
     if (auto* holder = engine::sharedIfCreated<Holder<Manager>>()) holder->manager.reset();
 }
 
+/// `protocol` while the plug-in manager still holds it under `name`; a plug-in that went when the manager ended is
+/// forgotten.
+template <class Protocol>
+Protocol* live(Protocol*& protocol, const std::string& name) {
+    const auto* manager = plugin::PluginManager::ifCreated();
+    if (protocol && (!manager || manager->loaded(name) != protocol)) protocol = nullptr;
+    return protocol;
+}
+
 /// Forgets `protocol`, unloading it while the plug-in manager, which owns it, still exists.
 template <class Protocol, class Listener>
 void unload(Protocol*& protocol, const std::string& name, void (Protocol::*setListener)(Listener*)) {
-    if (auto* manager = plugin::PluginManager::ifCreated(); manager && protocol) {
+    if (auto* manager = plugin::PluginManager::ifCreated(); manager && live(protocol, name)) {
         (protocol->*setListener)(nullptr);
         manager->unloadPlugin(name);
     }
@@ -61,6 +70,11 @@ Protocol* loadAs(const std::string& name, const plugin::StringMap& info) {
     if (loaded) loaded->configDeveloperInfo(info);
     return loaded;
 }
+
+const std::string kSocialNd91 = "SocialNd91";
+const std::string kQh360 = "IAPOnlineQH360";
+const std::string kNd91Payment = "IAPOnlineNd91";
+const std::string kUcPayment = "IAPOnlineUC";
 
 std::string entry(const plugin::StringMap& map, const std::string& key) {
     const auto found = map.find(key);
@@ -94,6 +108,7 @@ MyUserManager* MyUserManager::getInstance() {
 
 void MyUserManager::purgeManager() {
     purge<MyUserManager>();
+    plugin::PluginManager::end();
 }
 
 MyUserManager::~MyUserManager() {
@@ -112,43 +127,47 @@ void MyUserManager::unloadPlugin() {
 }
 
 bool MyUserManager::isLogined() {
-    return mUser && mUser->isLogined();
+    plugin::ProtocolUser* user = live(mUser, mPluginName);
+    return user && user->isLogined();
 }
 
 void MyUserManager::login() {
-    if (mUser) mUser->login();
+    if (plugin::ProtocolUser* user = live(mUser, mPluginName)) user->login();
 }
 
 void MyUserManager::logout() {
-    if (mUser) mUser->logout();
+    if (plugin::ProtocolUser* user = live(mUser, mPluginName)) user->logout();
 }
 
 void MyUserManager::switchAccount() {
-    if (mUser) mUser->switchAccount();
+    if (plugin::ProtocolUser* user = live(mUser, mPluginName)) user->switchAccount();
 }
 
 std::string MyUserManager::getSessionId() {
-    return mUser ? mUser->getSessionID() : std::string();
+    plugin::ProtocolUser* user = live(mUser, mPluginName);
+    return user ? user->getSessionID() : std::string();
 }
 
 std::string MyUserManager::getUID() {
-    return mUser ? mUser->getUID() : std::string();
+    plugin::ProtocolUser* user = live(mUser, mPluginName);
+    return user ? user->getUID() : std::string();
 }
 
 std::string MyUserManager::getNickname() {
-    return mUser ? mUser->getNickname() : std::string();
+    plugin::ProtocolUser* user = live(mUser, mPluginName);
+    return user ? user->getNickname() : std::string();
 }
 
 void MyUserManager::gameExitPage() {
-    if (mUser) mUser->gameExitPage();
+    if (plugin::ProtocolUser* user = live(mUser, mPluginName)) user->gameExitPage();
 }
 
 void MyUserManager::gamePausePage() {
-    if (mUser) mUser->gamePausePage();
+    if (plugin::ProtocolUser* user = live(mUser, mPluginName)) user->gamePausePage();
 }
 
 void MyUserManager::uploadUserInfo(const plugin::StringMap& info) {
-    if (mUser) mUser->uploadUserInfo(info);
+    if (plugin::ProtocolUser* user = live(mUser, mPluginName)) user->uploadUserInfo(info);
 }
 
 void MyUserManager::onActionResult(plugin::ProtocolUser* user, int code, const std::string& message) {
@@ -194,6 +213,7 @@ MyPurchase* MyPurchase::getInstance() {
 
 void MyPurchase::purgePurchase() {
     purge<MyPurchase>();
+    plugin::PluginManager::end();
 }
 
 MyPurchase::~MyPurchase() {
@@ -214,7 +234,7 @@ void MyPurchase::unloadIAPPlugin() {
 }
 
 void MyPurchase::pay(const plugin::StringMap& product) {
-    if (mPayment) mPayment->payForProduct(product);
+    if (plugin::ProtocolIAP* payment = live(mPayment, mPluginName)) payment->payForProduct(product);
 }
 
 void MyPurchase::onPayResult(int code, const std::string& message, const plugin::StringMap& product) {
@@ -242,30 +262,30 @@ MySocialManager::~MySocialManager() {
 void MySocialManager::loadPlugins() {
     const plugin::StringMap info = nd91Info();
     warnIfEmpty(info, "Nd91 Warning");
-    mSocial = loadAs<plugin::ProtocolSocial>("SocialNd91", info);
+    mSocial = loadAs<plugin::ProtocolSocial>(kSocialNd91, info);
     if (!mSocial) return engine::logWarning("load Plugin SocialNd91 faile");
     mSocial->setDebugMode(true);
     mSocial->setListener(this);
 }
 
 void MySocialManager::unloadPlugins() {
-    unload(mSocial, "SocialNd91", &plugin::ProtocolSocial::setListener);
+    unload(mSocial, kSocialNd91, &plugin::ProtocolSocial::setListener);
 }
 
 void MySocialManager::submitScore(MySocialMode mode, const std::string& board, long score) {
-    if (mode == kNd91 && mSocial) mSocial->submitScore(board, score);
+    if (mode == kNd91 && live(mSocial, kSocialNd91)) mSocial->submitScore(board, score);
 }
 
 void MySocialManager::showLeaderboard(MySocialMode mode, const std::string& board) {
-    if (mode == kNd91 && mSocial) mSocial->showLeaderboard(board);
+    if (mode == kNd91 && live(mSocial, kSocialNd91)) mSocial->showLeaderboard(board);
 }
 
 void MySocialManager::showAchievement(MySocialMode mode) {
-    if (mode == kNd91 && mSocial) mSocial->showAchievement();
+    if (mode == kNd91 && live(mSocial, kSocialNd91)) mSocial->showAchievement();
 }
 
 void MySocialManager::unlockAchievement(MySocialMode mode, const plugin::StringMap& achievement) {
-    if (mode == kNd91 && mSocial) mSocial->unlockAchievement(achievement);
+    if (mode == kNd91 && live(mSocial, kSocialNd91)) mSocial->unlockAchievement(achievement);
 }
 
 void MySocialManager::onSocialResult(int code, const std::string& message) {
@@ -304,17 +324,17 @@ void MyIAPOLManager::loadPlugins() {
         payment->setResultListener(mListener.get());
         return payment;
     };
-    mQh360 = load("IAPOnlineQH360", {{"QHAppName", "HelloPlugins"}, {"QHExchangeRate", "1"}});
-    mNd91 = load("IAPOnlineNd91", nd91Info());
+    mQh360 = load(kQh360, {{"QHAppName", "HelloPlugins"}, {"QHExchangeRate", "1"}});
+    mNd91 = load(kNd91Payment, nd91Info());
 }
 
 void MyIAPOLManager::unloadPlugins() {
-    unload(mQh360, "IAPOnlineQH360", &plugin::ProtocolIAP::setResultListener);
-    unload(mNd91, "IAPOnlineNd91", &plugin::ProtocolIAP::setResultListener);
-    unload(mUc, "IAPOnlineUC", &plugin::ProtocolIAP::setResultListener);
+    unload(mQh360, kQh360, &plugin::ProtocolIAP::setResultListener);
+    unload(mNd91, kNd91Payment, &plugin::ProtocolIAP::setResultListener);
+    unload(mUc, kUcPayment, &plugin::ProtocolIAP::setResultListener);
 }
 
 void MyIAPOLManager::payByMode(const plugin::StringMap& product, int mode) {
-    plugin::ProtocolIAP* payment = mode == 1 ? mQh360 : mode == 2 ? mNd91 : nullptr;
+    plugin::ProtocolIAP* payment = mode == 1 ? live(mQh360, kQh360) : mode == 2 ? live(mNd91, kNd91Payment) : nullptr;
     if (payment) payment->payForProduct(product);
 }

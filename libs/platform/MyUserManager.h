@@ -9,7 +9,7 @@
 class MyUserManager : public plugin::ProtocolUser::ActionListener {
 public:
     static MyUserManager* getInstance();
-    /// Drops the manager, unloading its plug-in.
+    /// Drops the manager and ends the plug-in manager, which unloads every plug-in.
     static void purgeManager();
 
     MyUserManager() = default;
@@ -45,6 +45,7 @@ private:
 class MyPurchase : public plugin::ProtocolIAP::PayResultListener {
 public:
     static MyPurchase* getInstance();
+    /// Drops the wrapper and ends the plug-in manager, which unloads every plug-in.
     static void purgePurchase();
 
     MyPurchase() = default;

@@ -17,7 +17,7 @@ constexpr int kNoState = 999;
 constexpr std::string_view kLastServerId = "last_serverid";
 
 struct PlatformHolder {
-    std::unique_ptr<PlatformIntergration> platform = __createPlatformIntergration();
+    std::unique_ptr<PlatformIntergration> platform{__createPlatformIntergration()};
 };
 
 void logParseFailure(std::source_location where = std::source_location::current()) {
@@ -131,7 +131,7 @@ void PlatformIntergration::versionCheck(std::string version) {
     askPassport("?ctl=ApiApp&met=version", body, "version", &PlatformIntergration::onVersionCheckRequestCompleted);
 }
 
-void PlatformIntergration::onVersionCheckRequestCompleted(const engine::HttpResponse& response) {
+void PlatformIntergration::onVersionCheckRequestCompleted(engine::HttpClient&, const engine::HttpResponse& response) {
     if (!response.succeeded()) return engine::post(platform_notice::kVersionCheckFailure);
     const Json::Value root = parseJson(response.body);
     const std::string current = textMember(root, "current_version");
@@ -159,17 +159,18 @@ void PlatformIntergration::requestServerList() {
 }
 
 void PlatformIntergration::askPassport(std::string_view query, const std::string& body, const std::string& tag,
-                                       void (PlatformIntergration::*completed)(const engine::HttpResponse&)) {
-    engine::http().post(passportPage(query), body, tag,
-                        [alive = std::weak_ptr(mAlive), completed](const engine::HttpResponse& response) {
-                            if (!response.succeeded())
-                                engine::logInfo("passport {} failed: {} {}", response.tag, response.status,
-                                                response.error);
-                            if (const auto self = alive.lock()) ((*self)->*completed)(response);
-                        });
+                                       void (PlatformIntergration::*completed)(engine::HttpClient&,
+                                                                               const engine::HttpResponse&)) {
+    engine::HttpClient& client = engine::http();
+    client.post(passportPage(query), body, tag,
+                [&client, alive = std::weak_ptr(mAlive), completed](const engine::HttpResponse& response) {
+                    if (!response.succeeded())
+                        engine::logInfo("passport {} failed: {} {}", response.tag, response.status, response.error);
+                    if (const auto self = alive.lock()) ((*self)->*completed)(client, response);
+                });
 }
 
-void PlatformIntergration::onServerListRequestCompleted(const engine::HttpResponse& response) {
+void PlatformIntergration::onServerListRequestCompleted(engine::HttpClient&, const engine::HttpResponse& response) {
     if (response.succeeded()) engine::post(platform_notice::kFetchGameServerList, response.body);
 }
 

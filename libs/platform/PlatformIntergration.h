@@ -9,8 +9,9 @@
 #include "engine/files/Value.h"
 
 namespace engine {
+class HttpClient;
 struct HttpResponse;
-}
+}  // namespace engine
 
 /// The platform types that builds are set up with. The game tests 1 (the maker's own build), 2 and 3 (web views of
 /// their own), 4 and 9 (the built-in platform of `PlatformIntergrationUCAndroid`).
@@ -87,10 +88,10 @@ public:
     /// Asks the passport service for the current version; an empty `version` asks as the package's version. The
     /// answer is "NotificationVersionCheckResult" or "NotificationVersionCheckFailure".
     virtual void versionCheck(std::string version);
-    virtual void onVersionCheckRequestCompleted(const engine::HttpResponse& response);
+    virtual void onVersionCheckRequestCompleted(engine::HttpClient& client, const engine::HttpResponse& response);
     /// Asks the passport service for the game servers; the answer is "NotificationFetchGameServerList".
     virtual void requestServerList();
-    virtual void onServerListRequestCompleted(const engine::HttpResponse& response);
+    virtual void onServerListRequestCompleted(engine::HttpClient& client, const engine::HttpResponse& response);
     /// Starts the platform login, or switches account when a user is signed in.
     virtual void login(int) {}
     virtual void login(const std::string&, const std::string&) {}
@@ -104,15 +105,15 @@ public:
     virtual std::string getFanKuiUrl() { return "FANKUI_URL_DV"; }
     virtual bool isRoot() { return false; }
 
-    bool getAllowTempAccout() const { return mAllowTempAccout; }
-    void setAllowTempAccout(bool allow) { mAllowTempAccout = allow; }
-    company_type getPlatformType() const { return mPlatformType; }
-    void setPlatformType(company_type type) { mPlatformType = type; }
+    virtual bool getAllowTempAccout() const { return mAllowTempAccout; }
+    virtual void setAllowTempAccout(bool allow) { mAllowTempAccout = allow; }
+    virtual company_type getPlatformType() const { return mPlatformType; }
+    virtual void setPlatformType(company_type type) { mPlatformType = type; }
 
 private:
     /// Posts to a passport page; the answer goes to `completed` while this object lives.
     void askPassport(std::string_view query, const std::string& body, const std::string& tag,
-                     void (PlatformIntergration::*completed)(const engine::HttpResponse&));
+                     void (PlatformIntergration::*completed)(engine::HttpClient&, const engine::HttpResponse&));
 
     bool mAllowTempAccout = true;
     company_type mPlatformType = 1;
@@ -122,8 +123,8 @@ private:
     std::shared_ptr<PlatformIntergration*> mAlive;
 };
 
-/// Made by the platform build: the object behind `PlatformIntergration::getInstance`.
-std::unique_ptr<PlatformIntergration> __createPlatformIntergration();
+/// Made by the platform build: a new object, owned by the caller, behind `PlatformIntergration::getInstance`.
+PlatformIntergration* __createPlatformIntergration();
 
 /// Passport values and the notifications of the platform layer.
 namespace passport {

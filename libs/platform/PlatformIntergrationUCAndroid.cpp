@@ -13,8 +13,8 @@ std::string textEntry(const engine::Value::Dictionary& dictionary, std::string_v
 
 }  // namespace
 
-std::unique_ptr<PlatformIntergration> __createPlatformIntergration() {
-    return std::make_unique<PlatformIntergrationUCAndroid>();
+PlatformIntergration* __createPlatformIntergration() {
+    return new PlatformIntergrationUCAndroid();
 }
 
 PlatformIntergrationUCAndroid::PlatformIntergrationUCAndroid() {

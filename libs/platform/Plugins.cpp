@@ -36,6 +36,11 @@ PluginProtocol* PluginManager::loadPlugin(std::string_view name) {
     return mLoaded.emplace(std::string(name), factory->second()).first->second.get();
 }
 
+PluginProtocol* PluginManager::loaded(std::string_view name) const {
+    const auto found = mLoaded.find(name);
+    return found == mLoaded.end() ? nullptr : found->second.get();
+}
+
 void PluginManager::unloadPlugin(std::string_view name) {
     if (const auto loaded = mLoaded.find(name); loaded != mLoaded.end()) mLoaded.erase(loaded);
 }

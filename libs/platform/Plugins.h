@@ -27,8 +27,8 @@ class ProtocolUser : public PluginProtocol {
 public:
     class ActionListener {
     public:
-        virtual ~ActionListener() = default;
         virtual void onActionResult(ProtocolUser* user, int code, const std::string& message) = 0;
+        virtual ~ActionListener() = default;
     };
 
     void setActionListener(ActionListener* listener) { mListener = listener; }
@@ -103,6 +103,8 @@ public:
     void registerPlugin(std::string name, Factory factory);
     /// Null when no plug-in of that name is known.
     PluginProtocol* loadPlugin(std::string_view name);
+    /// The plug-in of that name while it is loaded, else null; loads nothing.
+    PluginProtocol* loaded(std::string_view name) const;
     void unloadPlugin(std::string_view name);
 
 private:

@@ -58,7 +58,7 @@ public:
         later([platform, handler = std::move(handler)](DesktopShareKit&) { handler(kSuccess, platform, {}); });
     }
 
-    std::shared_ptr<engine::Value::Dictionary> credential(int platform) override {
+    std::shared_ptr<engine::Value::Dictionary> getCredentialWithType(int platform) override {
         const auto token = mTokens.find(platform);
         if (token == mTokens.end()) return nullptr;
         const std::string account = plugin::desktopAccount();
@@ -107,8 +107,8 @@ void ShareSDKManager::initPlatformConfig() {
                              {"app_secret", build.weiboAppSecret},
                              {"redirect_uri", build.passportUrl + "/app/api/libweibo/callback.php"}});
     mKit->setPlatformConfig(share_platform::kTencentWeibo,
-                            {{"app_key", build.weiboAppKey},
-                             {"app_secret", build.weiboAppSecret},
+                            {{"app_key", build.tencentWeiboAppKey},
+                             {"app_secret", build.tencentWeiboAppSecret},
                              {"redirect_uri", build.passportUrl + "/app/api/qqweibo/demo.php"}});
     mKit->setPlatformConfig(share_platform::kWeChatSession, wechat);
     mKit->setPlatformConfig(share_platform::kWeChatTimeline, wechat);
@@ -141,7 +141,7 @@ void ShareSDKManager::onBackGetUserInfo(int state, int platform, const engine::V
 }
 
 std::shared_ptr<engine::Value::Dictionary> ShareSDKManager::credentialWithType(int platform) {
-    return javabridge::hasJavaVM() ? ::credentialWithType(platform) : mKit->credential(platform);
+    return javabridge::hasJavaVM() ? ::credentialWithType(platform) : mKit->getCredentialWithType(platform);
 }
 
 void ShareSDKManager::authorize(int platform, ShareKit::AuthHandler handler) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 #include "engine/files/Value.h"
 
 /// The social networks of the share kit, by the kit's numbers. 0 and 10000 are the login screen's own: the passport
@@ -45,7 +46,7 @@ public:
                                ShareHandler handler) = 0;
     virtual void showShareView(int platform, const engine::Value::Dictionary& content, ShareHandler handler) = 0;
     /// "token", "uid" and "name" of the account that `platform` authorised, or null.
-    virtual std::shared_ptr<engine::Value::Dictionary> credential(int platform) = 0;
+    virtual std::shared_ptr<engine::Value::Dictionary> getCredentialWithType(int platform) = 0;
 };
 
 /// The kit that this build carries: a stand-in that authorises the host's account on every network and answers later
@@ -55,14 +56,9 @@ std::unique_ptr<ShareKit> makeShareKit();
 /// The game's one object over the share kit: it configures the kit for each network and runs the one-key login.
 /// Every answer reaches the login screen through the cross-thread queue, on the main thread, after the call that
 /// asked has returned.
-class ShareSDKManager {
+class ShareSDKManager : public engine::Object {
 public:
     static ShareSDKManager* sharedShareSDKManager();
-
-    ShareSDKManager() = default;
-    ShareSDKManager(const ShareSDKManager&) = delete;
-    ShareSDKManager& operator=(const ShareSDKManager&) = delete;
-    virtual ~ShareSDKManager() = default;
 
     virtual bool init();
     virtual bool getUseAppTrusteeship() const { return mUseAppTrusteeship; }

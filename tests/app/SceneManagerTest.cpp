@@ -1,7 +1,11 @@
+#include <cerrno>
+#include <thread>
+
 #include "app/GameManager.h"
 #include "engine/alert/Alert.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/TextureCache.h"
+#include "net/ThreadManager.h"
 #include "services/config/GameConfig.h"
 #include "tests/app/Shell.h"
 #include "views/components/EnterHelper.h"
@@ -276,16 +280,18 @@ TEST_F(Transitions, TheMapsDataWaitsForItsPicture) {
     scenes({id::kHome, id::kMap});
     manager.runScene(id::kHome, false);
     app.step();
-    ResourceManager& resources = ResourceManager::sharedResourceManager();
+    ThreadManager& threads = ThreadManager::sharedThreadManager();
+    threads.setPreloadList({{"btn", "plist"}});  // the launcher's, long loaded
     std::vector<std::string> groups;
-    resources.setDataGroupLoader([&groups](const std::string& name) { groups.push_back(name); });
+    threads.setDataGroupLoader([&groups](const std::string& name) { groups.push_back(name); });
     int started = 0;
-    resources.setThreadStarter([&started](const std::function<void()>& work) {
+    threads.setThreadStarter([&started, &threads](std::thread&, const std::function<void()>& work) {
         ++started;
         EXPECT_NE(engine::textureCache().textureForKey(engine::fileUtils().fullPathForFilename("scene/map.jpg")),
                   nullptr);
+        EXPECT_EQ(threads.getPreloadList(), TransitionScene::preloadListFor(id::kMap));
         work();
-        return true;
+        return 0;
     });
     manager.runScene(id::kMap, true);
     app.step(2);  // on stage, then loading: the picture is still on its way
@@ -295,6 +301,37 @@ TEST_F(Transitions, TheMapsDataWaitsForItsPicture) {
     EXPECT_EQ(started, 1);
     EXPECT_EQ(groups, (std::vector<std::string>{"db_map"}));
     EXPECT_EQ(stack(), (std::vector<int>{id::kMap}));
+}
+
+// The launcher's sheets may still be loading when the first transition starts: their end is not the transition's.
+TEST_F(Transitions, TheEndOfAnotherListDoesNotEndTheLoad) {
+    scenes({id::kHome, id::kPackage});
+    manager.runScene(id::kHome, false);
+    app.step();
+    int loadOver = 0;
+    observers.add(kResourceLoadOver, [&loadOver] { ++loadOver; });
+    ThreadManager& threads = ThreadManager::sharedThreadManager();
+    threads.setPreloadList({{"btn", "plist"}});
+    ASSERT_EQ(threads.loadingThreadStart(), 0);
+    const unsigned launcherRun = threads.getLoadingRun();
+    app.step(2);
+    EXPECT_EQ(loadOver, 0);
+
+    std::vector<std::function<void()>> held;  // the transition's thread, made but not yet run
+    threads.setThreadStarter([&held](std::thread&, std::function<void()> work) {
+        held.push_back(std::move(work));
+        return 0;
+    });
+    manager.runScene(id::kPackage, true);
+    for (int frame = 0; frame < 20 && held.empty(); ++frame) app.step();
+    ASSERT_EQ(held.size(), 1u);
+    engine::post(kThreadAddPlistOver, launcherRun);  // the earlier list's end, late
+    EXPECT_EQ(loadOver, 0);
+    held.front()();
+    held.clear();
+    app.step(3);
+    EXPECT_EQ(loadOver, 1);
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome, id::kPackage}));
 }
 
 TEST_F(Transitions, APictureThatFailsCountsAsDone) {
@@ -308,7 +345,7 @@ TEST_F(Transitions, APictureThatFailsCountsAsDone) {
     engine::fileUtils().setSearchPaths(paths);
     manager.runScene(id::kPackage, true);
     std::vector<std::string> groups;
-    ResourceManager::sharedResourceManager().setDataGroupLoader(
+    ThreadManager::sharedThreadManager().setDataGroupLoader(
         [&groups](const std::string& name) { groups.push_back(name); });
     app.step(10);
     EXPECT_TRUE(test::complained("ui_scene/package"));
@@ -320,10 +357,10 @@ TEST_F(Transitions, WithoutALoadingThreadTheMainThreadLoads) {
     scenes({id::kHome, id::kPackage});
     manager.runScene(id::kHome, false);
     app.step();
-    ResourceManager& resources = ResourceManager::sharedResourceManager();
-    resources.setThreadStarter([](const std::function<void()>&) { return false; });
+    ThreadManager& threads = ThreadManager::sharedThreadManager();
+    threads.setThreadStarter([](std::thread&, const std::function<void()>&) { return EAGAIN; });
     std::vector<std::string> groups;
-    resources.setDataGroupLoader([&groups](const std::string& name) { groups.push_back(name); });
+    threads.setDataGroupLoader([&groups](const std::string& name) { groups.push_back(name); });
     manager.runScene(id::kPackage, true);
     app.step(10);
     EXPECT_EQ(groups, (std::vector<std::string>{"db_prop"}));

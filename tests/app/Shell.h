@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/script/LuaHost.h"
 #include "engine/view/App.h"
+#include "net/ThreadManager.h"
 #include "services/animation/AnimationManager.h"
 #include "services/audio/AudioManager.h"
 #include "tests/support/Support.h"
@@ -42,6 +43,7 @@ protected:
         audio.setFightAudio("music/backgroud/war1.wav");
         AnimationManager::sharedAnimationManager().setRowSource(
             [](const std::string&) { return std::vector<AnimationRow>{}; });
+        ThreadManager::sharedThreadManager().setDataGroupLoader([](const std::string&) {});  // no static data here
         engine::luaHost().runString(
             "fallbacks = {} function menuEvent(id) fallbacks[#fallbacks + 1] = id return 0 end "
             "function menuCount() return #fallbacks end function lastMenu() return fallbacks[#fallbacks] end",

@@ -15,6 +15,7 @@
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Reward.h"
 #include "net/protocol/messages/System.h"
+#include "platform/Device.h"
 #include "services/config/Layout.h"
 #include "services/utils/YavFileUtils.h"
 #include "tests/app/Shell.h"
@@ -340,6 +341,16 @@ TEST_F(Launch, AnArenaPrizeIsToldInWordsWithTheRankAndAShortPropThatTheShopSells
     engine::post("-1", shortage);
     EXPECT_EQ(texts(),
               (std::vector<std::string>{"竞技场排名第 3,获得奖励:银两*500、体力卡*2", "体力卡不足,是否花费黄金购买?"}));
+}
+
+TEST_F(Launch, HandsTheScheduledNotificationsOfThePackageToTheDevice) {
+    ASSERT_EQ(LocalNotification::getInstance()->notifications(), nullptr);
+    launchOnFirstScreen();
+    const engine::Value::Dictionary* notifications = LocalNotification::getInstance()->notifications();
+    ASSERT_NE(notifications, nullptr);
+    std::vector<std::string> names;
+    for (const auto& [name, notification] : *notifications) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"energy", "evening"}));
 }
 
 TEST_F(Launch, PausesInTheBackground) {

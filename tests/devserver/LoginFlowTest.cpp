@@ -5,6 +5,7 @@
 #include "net/ClientSocket.h"
 #include "net/Dispatch.h"
 #include "net/Login.h"
+#include "net/ThreadManager.h"
 #include "net/protocol/requests/Account.h"
 #include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
@@ -64,7 +65,7 @@ protected:
     static ClientSocket& socket() { return ClientSocket::sharedClientSocket(); }
 
     void connectSocket() {
-        ASSERT_TRUE(socket().start());
+        ASSERT_EQ(ThreadManager::sharedThreadManager().socketThreadStart(), 0);
         ASSERT_TRUE(test::eventually([] { return socket().getConnected(); }));
     }
 

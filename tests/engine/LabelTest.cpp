@@ -1,3 +1,4 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "engine/layout/Layout.h"
@@ -102,6 +103,23 @@ TEST_F(LabelDrawing, ATextIsMeasuredAsItsLabelWouldBe) {
     }
     // The same text in another size or face is measured for itself.
     EXPECT_GT(textWidth("铜钱", "Helvetica", 30), textWidth("铜钱", "Helvetica", 20));
+}
+
+TEST_F(LabelDrawing, FacesOpenedAheadMeasureAsOnesOpenedWhenNeeded) {
+    // Labels are asked for while the faces are still being opened beside them, some before their turn has come.
+    const float sizes[] = {27, 28, 29, 31, 33, 35, 37, 39};
+    warmTextFaces({"Helvetica", "Helvetica-Bold"}, sizes);
+    for (const char* font : {"Helvetica", "Helvetica-Bold"}) {
+        for (const float size : {39.f, 27.f, 33.f, 41.f, 28.f, 37.f, 29.f, 31.f, 35.f}) {
+            auto label = Label::create("铜钱 356420 Lv.", font, size);
+            TTF_Font* fresh = TTF_OpenFont(fontFileFor(font).c_str(), static_cast<int>(size));
+            ASSERT_NE(fresh, nullptr);
+            int width = 0, height = 0;
+            TTF_SizeUTF8(fresh, "铜钱 356420 Lv.", &width, &height);
+            EXPECT_EQ(label->contentSize(), Size(width, TTF_FontLineSkip(fresh))) << font << " " << size;
+            TTF_CloseFont(fresh);
+        }
+    }
 }
 
 TEST_F(LabelDrawing, IsMadeOnceAndAgainOnlyForAChangeOrANewScale) {

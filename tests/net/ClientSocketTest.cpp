@@ -6,6 +6,7 @@
 #include "net/ClientSocket.h"
 #include "net/Dispatch.h"
 #include "net/Login.h"
+#include "net/ThreadManager.h"
 #include "net/protocol/Registry.h"  // before the messages, which list themselves with it
 #include "net/protocol/messages/System.h"
 #include "services/config/GameConfig.h"
@@ -44,7 +45,7 @@ protected:
     /// Connects and, with a cookie key, reads the request 104 that authenticates the socket.
     void connect(const std::string& cookie = "") {
         GameConfig::sharedGameConfig().setCookieKey(cookie);
-        ASSERT_TRUE(socket().start());
+        ASSERT_EQ(ThreadManager::sharedThreadManager().socketThreadStart(), 0);
         mPeer.accept();
         if (cookie.empty()) return;
         const auto [number, body] = mPeer.frame();
@@ -179,7 +180,7 @@ TEST_F(ClientSocketTest, OnlyAnAuthenticationThatIsSentRaisesTheOverlay) {
 
 TEST_F(ClientSocketTest, AHostNameNeverConnectsAndEachRetryReportsTheClose) {
     ServerConfig::sharedServerConfig().setGameServer(0, "", "", "localhost", mPeer.port());
-    ASSERT_TRUE(socket().start());
+    ASSERT_EQ(ThreadManager::sharedThreadManager().socketThreadStart(), 0);
     ASSERT_TRUE(test::eventually([&] {
         MTNotificationQueue::sharedNotificationQueue().postNotifications();
         return mHeard.count(std::string(kSocketClosed)) >= 3;
@@ -220,7 +221,7 @@ TEST_F(ClientSocketTest, ACloseDuringAConnectThatHangsMovesTheClientOn) {
     socket().setRetryPause(1h);                       // only the close can move the client on
     GameConfig::sharedGameConfig().setCookieKey("");  // made on the main thread, as start-up makes it
     ServerConfig::sharedServerConfig().setGameServer(0, "", "", "127.0.0.1", stuckPort);
-    ASSERT_TRUE(socket().start());
+    ASSERT_EQ(ThreadManager::sharedThreadManager().socketThreadStart(), 0);
     ASSERT_TRUE(test::eventually([&] { return socket().getPort() == stuckPort; }));  // the attempt has begun
     ServerConfig::sharedServerConfig().setGameServer(0, "", "", "127.0.0.1", mPeer.port());
     std::thread([] { socket().closeAndClean(); }).join();

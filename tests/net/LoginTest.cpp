@@ -3,6 +3,7 @@
 #include "engine/alert/Alert.h"
 #include "net/ClientSocket.h"
 #include "net/Login.h"
+#include "net/ThreadManager.h"
 #include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
 #include "tests/net/Heard.h"
@@ -26,7 +27,7 @@ protected:
     /// Connects without a key, so that the socket waits unauthenticated as it does before the first login.
     void connect() {
         GameConfig::sharedGameConfig().setCookieKey("");
-        ASSERT_TRUE(ClientSocket::sharedClientSocket().start());
+        ASSERT_EQ(ThreadManager::sharedThreadManager().socketThreadStart(), 0);
         mPeer.accept();
         ASSERT_TRUE(test::eventually([] { return ClientSocket::sharedClientSocket().getConnected(); }));
     }

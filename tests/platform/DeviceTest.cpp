@@ -3,12 +3,14 @@
 
 #include <sys/stat.h>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Shared.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/Device.h"
 #include "platform/JavaBridge.h"
 #include "platform/Plugins.h"
 #include "platform/ShareSDKManager.h"
+#include "services/core/BuildSettings.h"
 #include "tests/platform/Fixture.h"
 
 namespace {
@@ -196,6 +198,66 @@ TEST_F(ShareTest, AFailedAuthorisationQueuesNothing) {
     deliver();
     EXPECT_TRUE(heard.posted.empty());
     EXPECT_EQ(share.credentialWithType(99), nullptr);
+}
+
+/// Keeps what the manager configures and answers nothing.
+class RecordingKit final : public ShareKit {
+public:
+    void open(const std::string& appKey, bool useAppTrusteeship) override {
+        opened = appKey + (useAppTrusteeship ? " trusteeship" : "");
+    }
+    void setPlatformConfig(int platform, const engine::Value::Dictionary& config) override {
+        std::string line = std::to_string(platform);
+        for (const auto& [key, value] : config) line += " " + key + "=" + value.asString();
+        configs.push_back(line);
+    }
+    bool hasAutorized(int) override { return false; }
+    void authorize(int, AuthHandler) override {}
+    void cancelAuthorize(int) override {}
+    void getUserInfo(int, UserInfoHandler) override {}
+    void showShareMenu(const std::vector<int>&, const engine::Value::Dictionary&, ShareHandler) override {}
+    void showShareView(int, const engine::Value::Dictionary&, ShareHandler) override {}
+    std::shared_ptr<engine::Value::Dictionary> getCredentialWithType(int) override { return nullptr; }
+
+    std::string opened;
+    std::vector<std::string> configs;  ///< "platform key=value ...", in the order configured
+};
+
+TEST_F(ShareTest, EachNetworkIsConfiguredWithItsOwnKeysInTheKitsOrder) {
+    BuildSettings& build = buildSettings();
+    build.passportUrl = "https://passport.example";
+    build.shareAppKey = "1a2b3c4d5e6";
+    build.weiboAppKey = "111111111";
+    build.weiboAppSecret = "sina-secret";
+    build.tencentWeiboAppKey = "222222222";
+    build.tencentWeiboAppSecret = "tencent-secret";
+    build.wechatAppId = "wx0123456789abcdef";
+    build.qqAppId = "333333333";
+    build.qqAppKey = "qzone-key";
+    auto kit = std::make_unique<RecordingKit>();
+    RecordingKit& recorded = *kit;
+    share.setKit(std::move(kit));
+    share.setUseAppTrusteeship(true);
+    ASSERT_TRUE(share.init());
+    EXPECT_FALSE(share.getUseAppTrusteeship());
+    EXPECT_EQ(recorded.opened, "1a2b3c4d5e6");
+    EXPECT_EQ(recorded.configs, (std::vector<std::string>{
+                                    "1 app_key=111111111 app_secret=sina-secret "
+                                    "redirect_uri=https://passport.example/app/api/libweibo/callback.php",
+                                    "2 app_key=222222222 app_secret=tencent-secret "
+                                    "redirect_uri=https://passport.example/app/api/qqweibo/demo.php",
+                                    "22 app_id=wx0123456789abcdef",
+                                    "23 app_id=wx0123456789abcdef",
+                                    "24 app_id=333333333",
+                                    "6 app_id=333333333 app_key=qzone-key",
+                                }));
+}
+
+TEST(PlatformObjects, TheManagerDeviceNotificationsAndWebViewAreEngineObjects) {
+    EXPECT_TRUE((std::is_base_of_v<engine::Object, ShareSDKManager>));
+    EXPECT_TRUE((std::is_base_of_v<engine::Object, Device>));
+    EXPECT_TRUE((std::is_base_of_v<engine::Object, LocalNotification>));
+    EXPECT_TRUE((std::is_base_of_v<engine::Object, VxWebView>));
 }
 
 TEST(ShareUtils, WithoutTheJavaSideThereAreNoCredentials) {

@@ -63,12 +63,14 @@ public:
     void openURL(const std::string&) override {}
     void onNeedCreateCharacterForm() override { ++roleFormsAsked; }
 
-    void onVersionCheckRequestCompleted(const engine::HttpResponse& response) override {
-        PlatformIntergration::onVersionCheckRequestCompleted(response);
+    void onVersionCheckRequestCompleted(engine::HttpClient& client, const engine::HttpResponse& response) override {
+        EXPECT_EQ(&client, &engine::http()) << "the answer comes with the client that asked";
+        PlatformIntergration::onVersionCheckRequestCompleted(client, response);
         ++answers;
     }
-    void onServerListRequestCompleted(const engine::HttpResponse& response) override {
-        PlatformIntergration::onServerListRequestCompleted(response);
+    void onServerListRequestCompleted(engine::HttpClient& client, const engine::HttpResponse& response) override {
+        EXPECT_EQ(&client, &engine::http()) << "the answer comes with the client that asked";
+        PlatformIntergration::onServerListRequestCompleted(client, response);
         ++answers;
     }
 

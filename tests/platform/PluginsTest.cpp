@@ -229,6 +229,25 @@ TEST_F(PaymentTest, EveryOutcomeEndsTheFlowAndAWebPageOpensAfterIt) {
               (std::vector<Posted>{{"BUY_SUCCESSED", order}, {"OPENURLBYWEBVIEW", "https://pay.example/order/A17"}}));
 }
 
+TEST_F(PaymentTest, PurgingAWrapperEndsThePlugInManagerAndTheOtherWrapperLetsGoOfItsPlugIn) {
+    platform->buyPackage({{"orderId", "A17"}, {"id", "3"}, {"name", "元宝"}, {"price", 60}});
+    ASSERT_EQ(payment().products.size(), 1u);
+
+    MyUserManager::purgeManager();
+    EXPECT_FALSE(platform->isPlayerLogined());
+    // The payment plug-in went with the manager: loading it again makes a new one, which nothing configured.
+    platform->buyPackage({{"orderId", "A18"}, {"id", "3"}, {"name", "元宝"}, {"price", 60}});
+    EXPECT_TRUE(payment().configured.empty());
+    EXPECT_TRUE(payment().products.empty());
+
+    MyPurchase::getInstance()->loadIAPPlugin({{"pluginName", "IAPOnlineUC"}});
+    EXPECT_FALSE(payment().configured.empty());
+    MyPurchase::purgePurchase();
+    EXPECT_TRUE(payment().configured.empty());
+    platform->buyPackage({{"orderId", "A19"}, {"id", "3"}, {"name", "元宝"}, {"price", 60}});
+    EXPECT_TRUE(payment().products.empty());
+}
+
 TEST_F(StandInTest, APlugInThatIsMissingLeavesEveryForwarderIdle) {
     MyUserManager users;
     users.loadPlugin({{"pluginName", "UserNowhere"}});
@@ -248,6 +267,71 @@ TEST_F(StandInTest, APlugInThatIsMissingLeavesEveryForwarderIdle) {
 
     users.loadPlugin({});
     EXPECT_EQ(engine::askedAlerts().back().title, "warning");
+}
+
+/// A social or payment plug-in of the other platforms, which keeps its configuration and what it was asked.
+class RecordedSocial : public plugin::ProtocolSocial {
+public:
+    void configDeveloperInfo(const plugin::StringMap& info) override { configured = info; }
+    void setDebugMode(bool on) override { debug = on; }
+    void submitScore(const std::string& board, long score) override {
+        asked.push_back("score " + board + " " + std::to_string(score));
+    }
+    void showLeaderboard(const std::string& board) override { asked.push_back("board " + board); }
+    void showAchievement() override { asked.push_back("achievements"); }
+    void unlockAchievement(const plugin::StringMap& achievement) override {
+        asked.push_back("unlock " + achievement.begin()->second);
+    }
+
+    plugin::StringMap configured;
+    bool debug = false;
+    std::vector<std::string> asked;
+};
+
+class RecordedDebugPayment : public RecordedPayment {
+public:
+    void setDebugMode(bool on) override { debug = on; }
+    bool debug = false;
+};
+
+TEST_F(StandInTest, TheOtherPlatformsPlugInsAnswerOnlyToTheirOwnMode) {
+    auto& manager = *plugin::PluginManager::getInstance();
+    manager.registerPlugin("SocialNd91", [] { return std::make_unique<RecordedSocial>(); });
+    manager.registerPlugin("IAPOnlineQH360", [] { return std::make_unique<RecordedDebugPayment>(); });
+    manager.registerPlugin("IAPOnlineNd91", [] { return std::make_unique<RecordedDebugPayment>(); });
+
+    MySocialManager& social = *MySocialManager::getInstance();
+    social.loadPlugins();
+    auto& nd91 = dynamic_cast<RecordedSocial&>(*manager.loadPlugin("SocialNd91"));
+    EXPECT_TRUE(nd91.debug);
+    EXPECT_EQ(nd91.configured.at("Nd91Orientation"), "portrait");
+    EXPECT_EQ(nd91.configured.size(), 3u);
+    for (auto mode : {MySocialManager::kNoSocial, MySocialManager::kNd91}) {
+        social.submitScore(mode, "level", 12);
+        social.showLeaderboard(mode, "level");
+        social.showAchievement(mode);
+        social.unlockAchievement(mode, {{"id", "first"}});
+    }
+    EXPECT_EQ(nd91.asked, (std::vector<std::string>{"score level 12", "board level", "achievements", "unlock first"}));
+    nd91.listener()->onSocialResult(3, "已提交");
+    EXPECT_EQ(engine::askedAlerts().back(), (engine::AlertRequest{"已提交", "Social code 3"}));
+
+    MyIAPOLManager& payments = *MyIAPOLManager::getInstance();
+    payments.loadPlugins();
+    auto& qh360 = dynamic_cast<RecordedDebugPayment&>(*manager.loadPlugin("IAPOnlineQH360"));
+    auto& nd91Pay = dynamic_cast<RecordedDebugPayment&>(*manager.loadPlugin("IAPOnlineNd91"));
+    EXPECT_EQ(qh360.configured, (plugin::StringMap{{"QHAppName", "HelloPlugins"}, {"QHExchangeRate", "1"}}));
+    EXPECT_TRUE(qh360.debug && nd91Pay.debug);
+    for (int mode : {0, 1, 2, 3}) payments.payByMode({{"productName", std::to_string(mode)}}, mode);
+    EXPECT_EQ(qh360.products, (std::vector<plugin::StringMap>{{{"productName", "1"}}}));
+    EXPECT_EQ(nd91Pay.products, (std::vector<plugin::StringMap>{{{"productName", "2"}}}));
+    ASSERT_EQ(qh360.resultListener(), nd91Pay.resultListener());
+    qh360.resultListener()->onPayResult(0, "支付成功", {{"productName", "元宝"}, {"productPrice", "6"}});
+    EXPECT_EQ(engine::askedAlerts().back(), (engine::AlertRequest{"商品名称:元宝\n商品价格:6\n商品描述:", "支付成功"}));
+
+    MyIAPOLManager::purgeManager();
+    EXPECT_EQ(manager.loaded("IAPOnlineQH360"), nullptr);
+    EXPECT_EQ(manager.loaded("IAPOnlineNd91"), nullptr);
 }
 
 class CredentialStoreTest : public test::PlatformTest {};

@@ -34,6 +34,8 @@ void BuildSettings::readEnvironment() {
     take("YAV_QQ_APP_KEY", qqAppKey);
     take("YAV_WEIBO_APP_KEY", weiboAppKey);
     take("YAV_WEIBO_APP_SECRET", weiboAppSecret);
+    take("YAV_TENCENT_WEIBO_APP_KEY", tencentWeiboAppKey);
+    take("YAV_TENCENT_WEIBO_APP_SECRET", tencentWeiboAppSecret);
     take("YAV_WECHAT_APP_ID", wechatAppId);
     take("YAV_DATABASE_KEY", databaseKey);
 }

@@ -22,12 +22,15 @@ struct BuildSettings {
     /// The feedback page opened from the settings screen. YAV_FEEDBACK_URL
     std::string feedbackUrl = "http://127.0.0.1:7100/feedback";
     /// Keys of the social share kit, per platform. YAV_SHARE_APP_KEY, YAV_QQ_APP_ID, YAV_QQ_APP_KEY,
-    /// YAV_WEIBO_APP_KEY, YAV_WEIBO_APP_SECRET, YAV_WECHAT_APP_ID
+    /// YAV_WEIBO_APP_KEY, YAV_WEIBO_APP_SECRET (Sina), YAV_TENCENT_WEIBO_APP_KEY, YAV_TENCENT_WEIBO_APP_SECRET,
+    /// YAV_WECHAT_APP_ID
     std::string shareAppKey = "placeholder";
     std::string qqAppId = "placeholder";
     std::string qqAppKey = "placeholder";
     std::string weiboAppKey = "placeholder";
     std::string weiboAppSecret = "placeholder";
+    std::string tencentWeiboAppKey = "placeholder";
+    std::string tencentWeiboAppSecret = "placeholder";
     std::string wechatAppId = "placeholder";
     /// The key of the static-data database. YAV_DATABASE_KEY
     std::string databaseKey = "9586";

@@ -1,6 +1,6 @@
 #include "views/common/ActionSprite.h"
 
-#include <fmt/format.h>
+#include <set>
 
 #include "data/tables/Tables.h"
 #include "engine/actions/Actions.h"
@@ -9,12 +9,37 @@
 #include "engine/render/SpriteFrame.h"
 #include "services/animation/AnimationManager.h"
 #include "services/audio/AudioManager.h"
+#include "services/text/Format.h"
 
 namespace {
 
 constexpr float kBarSeconds = 0.1f;
-constexpr char kHitSound[] = "pd_hit{}.wav";
+constexpr char kHitSound[] = "pd_hit%d.wav";
 constexpr char kDeathSound[] = "pd_herodeath.wav";
+
+// The hero of the older set-up: its frames and body measures.
+constexpr char kHeroAttack[] = "hero_attack_00_%02d.png";
+constexpr char kHeroWalk[] = "hero_walk_%02d.png";
+constexpr char kHeroHurt[] = "hero_hurt_%02d.png";
+constexpr char kHeroKnockout[] = "hero_knockout_%02d.png";
+constexpr float kHeroCenterToBottom = 39;
+constexpr float kHeroCenterToSides = 29;
+constexpr float kHeroHitPoints = 100;
+constexpr float kHeroDamage = 20;
+constexpr float kHeroWalkSpeed = 80;
+constexpr float kKnockoutBlinkSeconds = 2;
+constexpr int kKnockoutBlinks = 10;
+
+/// The frames named by `format` with 0 to `count` - 1, from the frame cache.
+engine::Ref<engine::FrameAnimation> heroFrames(const char* format, int count, float delay) {
+    auto animation = engine::make<engine::Animation>();
+    animation->secondsPerFrame = delay;
+    for (int i = 0; i < count; ++i) {
+        if (engine::SpriteFrame* frame = engine::spriteFrameCache().spriteFrameByName(formatText(format, i)))
+            animation->frames.emplace_back(frame);
+    }
+    return engine::animate(animation);
+}
 
 }  // namespace
 
@@ -33,14 +58,13 @@ void AnimationSprite::loadAnimations(const std::string& spriteName) {
 void AnimationSprite::loadAnimations(const Rows& rows) {
     if (!rows.empty()) engine::spriteFrameCache().addSpriteFramesWithFile(rows.begin()->second.plistFile);
     for (const auto& [name, row] : rows)
-        mAnimations[row.animationName] = {row.frameName, row.frameCount, row.frameDelay};
+        mAnimations[row.animationName] = AnimationManager::createAnimate(row.frameName, row.frameCount, row.frameDelay);
 }
 
 engine::Ref<engine::Action> AnimationSprite::getAnimation(std::string_view name, bool loop) const {
     const auto found = mAnimations.find(std::string(name));
     if (found == mAnimations.end()) return nullptr;
-    const Frames& frames = found->second;
-    engine::Ref<engine::Action> animation = AnimationManager::createAnimate(frames.format, frames.count, frames.delay);
+    engine::Ref<engine::Action> animation = found->second->copy();
     return loop ? engine::forever(animation) : animation;
 }
 
@@ -60,7 +84,7 @@ void ActionSprite::enter(ActionState state, engine::Action* action, bool stopFir
 
 void ActionSprite::idle() {
     enter(ActionState::Idle, mIdleAction, true, "idle", true);
-    velocity = {0, 0};
+    mVelocity = {0, 0};
 }
 
 void ActionSprite::attack() {
@@ -73,18 +97,18 @@ void ActionSprite::walkWithDirection(engine::Vec2) {
 
 void ActionSprite::hurtWithDamage(float amount) {
     enter(ActionState::Hurt, mHurtAction, false, "underfire", false);
-    AudioManager::sharedAudioManager().playEffect(fmt::format(kHitSound, engine::randomInt(0, 1)));
-    hitPoints += amount;
+    AudioManager::sharedAudioManager().playEffect(formatText(kHitSound, engine::randomInt(0, 1)));
+    mHitPoints += amount;
 }
 
 void ActionSprite::knockout() {
     enter(ActionState::KnockedOut, mKnockedOutAction, true, {}, false);
-    hitPoints = 0;
+    mHitPoints = 0;
 }
 
 void ActionSprite::dead() {
     enter(ActionState::Dead, mDeadAction, true, {}, false);
-    velocity = {0, 0};
+    mVelocity = {0, 0};
 }
 
 BoundingBox ActionSprite::createBoundingBoxWithOrigin(engine::Vec2 origin, engine::Size size) const {
@@ -92,10 +116,10 @@ BoundingBox ActionSprite::createBoundingBoxWithOrigin(engine::Vec2 origin, engin
 }
 
 void ActionSprite::transformBoxes() {
-    hitBox.actual.origin = position() + hitBox.original.origin;
-    const float facing = scaleX() == -1 ? -attackBox.original.size.width - hitBox.original.size.width : 0;
-    attackBox.actual.origin =
-        position() + engine::Vec2{attackBox.original.origin.x + facing, attackBox.original.origin.y};
+    mHitBox.actual.origin = position() + mHitBox.original.origin;
+    const float facing = scaleX() == -1 ? -mAttackBox.original.size.width - mHitBox.original.size.width : 0;
+    mAttackBox.actual.origin =
+        position() + engine::Vec2{mAttackBox.original.origin.x + facing, mAttackBox.original.origin.y};
 }
 
 void ActionSprite::setPosition(engine::Vec2 place) {
@@ -104,7 +128,7 @@ void ActionSprite::setPosition(engine::Vec2 place) {
 }
 
 void ActionSprite::update(float seconds) {
-    if (mState == ActionState::Walk) desiredPosition = position() + velocity * seconds;
+    if (mState == ActionState::Walk) mDesiredPosition = position() + mVelocity * seconds;
 }
 
 void ActionSprite::releaseAllSelfRetain() {
@@ -143,10 +167,62 @@ void Role::hurtWithDamage(float amount) {
     ActionSprite::hurtWithDamage(amount);
     if (Node* bar = childByTag(kBarTag)) bar->runAction(engine::scaleTo(kBarSeconds, mDamageTaken / kFullBar, 1));
     if (auto* shown = childByTag<engine::Label>(kDamageTag))
-        shown->setString(fmt::format("{}", static_cast<int>(amount)));
+        shown->setString(formatText("%d", static_cast<int>(amount)));
 }
 
 void Role::knockout() {
     ActionSprite::knockout();
     AudioManager::sharedAudioManager().playEffect(kDeathSound);
+}
+
+void Role::runActionWithName(const std::string& name) {
+    if (auto found = mAnimations.find(name); found != mAnimations.end())
+        runAction(engine::forever(found->second->copy()));
+}
+
+engine::Ref<Role> Role::create(const std::string& spriteName) {
+    const AnimationSprite::Rows rows =
+        tables::BaseAnimationCfg::sharedBaseAnimationCfg().getBaseAnimationCfgBySpriteName(spriteName);
+    std::set<std::string> sheets;
+    for (const auto& [name, row] : rows) sheets.insert(row.plistFile);
+    for (const std::string& sheet : sheets) engine::spriteFrameCache().addSpriteFramesWithFile(sheet);
+    auto role = engine::make<Role>();
+    role->fillState(rows);
+    for (const std::string& sheet : sheets) engine::spriteFrameCache().removeSpriteFramesFromFile(sheet);
+    return role;
+}
+
+void Role::fillState(const std::string& spriteName) {
+    fillState(tables::BaseAnimationCfg::sharedBaseAnimationCfg().getBaseAnimationCfgBySpriteName(spriteName));
+}
+
+void Role::fillState(const AnimationSprite::Rows& rows) {
+    for (const auto& [name, row] : rows) {
+        if (row.animationName == "idle")
+            setIdleAction(
+                engine::forever(AnimationManager::createAnimate(row.frameName, row.frameCount, row.frameDelay)));
+    }
+    fillFixedState();
+}
+
+void Role::initState(const Animations& animations) {
+    if (auto found = animations.find("idle"); found != animations.end())
+        setIdleAction(engine::forever(found->second->copy()));
+    fillFixedState();
+}
+
+void Role::fillFixedState() {
+    setAttackAction(engine::sequence({heroFrames(kHeroAttack, 3, 1.0f / 24), engine::call([this] { idle(); })}));
+    setWalkAction(engine::forever(heroFrames(kHeroWalk, 8, 1.0f / 12)));
+    setHurtAction(engine::sequence({heroFrames(kHeroHurt, 3, 1.0f / 12), engine::call([this] { idle(); })}));
+    setKnockedOutAction(engine::sequence(
+        {heroFrames(kHeroKnockout, 5, 1.0f / 12), engine::blink(kKnockoutBlinkSeconds, kKnockoutBlinks)}));
+    setCenterToBottom(kHeroCenterToBottom);
+    setCenterToSides(kHeroCenterToSides);
+    setHitPoints(kHeroHitPoints);
+    setDamage(kHeroDamage);
+    setWalkSpeed(kHeroWalkSpeed);
+    setHitbox(createBoundingBoxWithOrigin({-kHeroCenterToSides, -kHeroCenterToBottom},
+                                          {kHeroCenterToSides * 2, kHeroCenterToBottom * 2}));
+    setAttackBox(createBoundingBoxWithOrigin({kHeroCenterToSides, -10}, {20, 20}));
 }

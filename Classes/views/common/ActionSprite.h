@@ -7,6 +7,7 @@
 
 #include "data/tables/Records.h"
 #include "engine/actions/Action.h"
+#include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 
 /// The named frame animations of one sprite name, one of which it plays on request.
@@ -27,12 +28,8 @@ public:
     bool hasAnimation(std::string_view name) const { return mAnimations.contains(std::string(name)); }
 
 private:
-    struct Frames {
-        std::string format;
-        int count;
-        float delay;
-    };
-    std::map<std::string, Frames> mAnimations;
+    // Built when loaded, so that they keep their frames when the sheet leaves the cache.
+    std::map<std::string, engine::Ref<engine::FrameAnimation>> mAnimations;
 };
 
 /// A box in two forms: placed in the parent's space, and relative to the sprite.
@@ -78,19 +75,32 @@ public:
     engine::Action* getAttackAction() const { return mAttackAction; }
     engine::Action* getWalkAction() const { return mWalkAction; }
     engine::Action* getHurtAction() const { return mHurtAction; }
+    engine::Action* getKnockedOutAction() const { return mKnockedOutAction; }
+    engine::Action* getDeadAction() const { return mDeadAction; }
 
     ActionState getActionState() const { return mState; }
     void setActionState(ActionState state) { mState = state; }
     // Plain values that the fight screens keep on the fighter.
-    float walkSpeed = 0;
-    float hitPoints = 0;
-    float damage = 0;
-    engine::Vec2 velocity;
-    engine::Vec2 desiredPosition;
-    float centerToSides = 0;
-    float centerToBottom = 0;
-    BoundingBox hitBox;
-    BoundingBox attackBox;
+    float getWalkSpeed() const { return mWalkSpeed; }
+    void setWalkSpeed(float speed) { mWalkSpeed = speed; }
+    float getHitPoints() const { return mHitPoints; }
+    void setHitPoints(float points) { mHitPoints = points; }
+    float getDamage() const { return mDamage; }
+    void setDamage(float damage) { mDamage = damage; }
+    /// Points a second.
+    engine::Vec2 getVelocity() const { return mVelocity; }
+    void setVelocity(engine::Vec2 velocity) { mVelocity = velocity; }
+    engine::Vec2 getDesiredPosition() const { return mDesiredPosition; }
+    void setDesiredPosition(engine::Vec2 position) { mDesiredPosition = position; }
+    /// Half the body's width and height.
+    float getCenterToSides() const { return mCenterToSides; }
+    void setCenterToSides(float length) { mCenterToSides = length; }
+    float getCenterToBottom() const { return mCenterToBottom; }
+    void setCenterToBottom(float length) { mCenterToBottom = length; }
+    const BoundingBox& getHitbox() const { return mHitBox; }
+    void setHitbox(const BoundingBox& box) { mHitBox = box; }
+    const BoundingBox& getAttackBox() const { return mAttackBox; }
+    void setAttackBox(const BoundingBox& box) { mAttackBox = box; }
 
     BoundingBox createBoundingBoxWithOrigin(engine::Vec2 origin, engine::Size size) const;
     /// Places both boxes at the sprite's position; facing left (horizontal scale -1), the attack box lies to the left.
@@ -110,6 +120,15 @@ private:
     engine::Ref<engine::Action> mIdleAction, mAttackAction, mWalkAction, mHurtAction, mKnockedOutAction, mDeadAction;
     engine::Ref<engine::Action> mActivatedAction, mOnClickAction, mCurrentAction, mUnopenAction;
     ActionState mState = ActionState::None;
+    float mWalkSpeed = 0;
+    float mHitPoints = 0;
+    float mDamage = 0;
+    engine::Vec2 mVelocity;
+    engine::Vec2 mDesiredPosition;
+    float mCenterToSides = 0;
+    float mCenterToBottom = 0;
+    BoundingBox mHitBox;
+    BoundingBox mAttackBox;
 };
 
 /// The fighter of the fight screens: its actions come from the animation table, with the overlay of "w1".
@@ -126,7 +145,21 @@ public:
     void initState(const AnimationSprite::Rows& rows, const AnimationSprite::Rows& overlay);
     void hurtWithDamage(float damage) override;
     void knockout() override;
+    /// Plays the named animation of the role's own set for ever; nothing when it has none of that name.
+    void runActionWithName(const std::string& name);
+
+    /// An older set-up: the idle animation from the rows, the other actions from the hero's fixed frames, and fixed
+    /// body measures. `create` loads the sheets of the rows only while it builds the actions.
+    static engine::Ref<Role> create(const std::string& spriteName);
+    void fillState(const std::string& spriteName);
+    void fillState(const AnimationSprite::Rows& rows);
+    using Animations = std::map<std::string, engine::Ref<engine::FrameAnimation>>;
+    void initState(const Animations& animations);
 
 private:
+    /// Everything but the idle action of the older set-up.
+    void fillFixedState();
+
     float mDamageTaken = 0;
+    Animations mAnimations;
 };

@@ -108,9 +108,9 @@ void DVControlStepper::repeat() {
 }
 
 void DVControlStepper::stepOnce() {
-    const double before = value();
+    // Every step is told, also one that an end of the range holds back.
     ControlStepper::setValue(value() + (mMinusPressed ? -stepValue() : stepValue()));
-    if (value() != before) sendEvent(engine::ControlEvent::ValueChanged);
+    sendEvent(engine::ControlEvent::ValueChanged);
 }
 
 void DVControlStepper::onTouchEnded(const engine::Touch& touch) {

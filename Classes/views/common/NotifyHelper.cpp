@@ -1,10 +1,20 @@
 #include "views/common/NotifyHelper.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 #include "data/model/AllianceWarData.h"
+#include "data/model/ModelStore.h"
 #include "data/model/Player.h"
-#include "engine/base/Log.h"
+#include "data/tables/CommonTables.h"
+#include "data/tables/JsonNumber.h"
+#include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
+#include "services/config/GameConfig.h"
+#include "services/script/FormulaUtils.h"
 #include "views/common/NotifyMenu.h"
+#include "views/components/SceneManager.h"
 
 bool BadgeFacts::counterHasUses(int id) const {
     auto found = cdRestTimes.find(id);
@@ -157,7 +167,7 @@ void act(notifyMsgType type) {
         if (auto& run = NotifyHelper::sceneRunner()) {
             run(scene);
         } else {
-            engine::complain("badge {} has no scene runner to open scene {}", static_cast<int>(type), scene);
+            SceneManager::sharedSceneManager().runScene(scene, true);
         }
     } else {
         engine::post(kAllianceNotify, static_cast<int>(type));
@@ -229,15 +239,178 @@ std::function<void(int)>& NotifyHelper::sceneRunner() {
 
 namespace {
 
-/// What the model itself tells of the player, for the badges that no other source was set for: the functions, the
-/// counters, the alliance's missions and party, and the state of the alliance war.
-BadgeFacts modelFacts() {
+/// A beauty of this type is passed over when looking for the one to promote.
+constexpr int kSkippedBeautyType = 2;
+
+int constantInt(const char* key) {
+    return std::atoi(GameConfig::sharedGameConfig().constantForKey(key).c_str());
+}
+
+uint32_t nonNegative(int64_t value) {
+    return value < 0 ? 0 : static_cast<uint32_t>(std::min<int64_t>(value, UINT32_MAX));
+}
+
+void gatherSkill(const Player& player, BadgeFacts& facts) {
+    const auto found = player.getPlayerSkillMap().find(player.getSkillIdSelected());
+    if (found == player.getPlayerSkillMap().end()) return;
+    const tables::baseSkill& row = tables::BaseSkill::sharedBaseSkill().getBaseSkillById(found->second.skillId);
+    // A need below nothing is met by any yueli.
+    facts.selectedSkill = BadgeFacts::Skill{
+        nonNegative(FormulaUtils::skillUpgradeNeedYueli(row.upgradeBase, found->second.skillLevel + 1u)),
+        static_cast<int>(row.needLevel)};
+}
+
+void gatherTech(const Player& player, BadgeFacts& facts) {
+    const playerTech& record = player.getPlayerTech();
+    const auto techId = static_cast<uint8_t>(record.techId);
+    const tables::baseTech& row = tables::BaseTech::sharedBaseTech().getBaseTechById(techId);
+    BadgeFacts::Tech tech{static_cast<int>(record.techLevel), static_cast<int>(row.maxLevel),
+                          static_cast<int>(row.nextCost), std::nullopt};
+    if (tech.level < tech.topLevel && tech.level + 1 <= UINT8_MAX) {
+        const auto& levels = tables::BaseTechLevel::sharedBaseTechLevel().getBaseTechLevelByTechId(techId);
+        if (const auto next = levels.find(static_cast<uint8_t>(tech.level + 1)); next != levels.end())
+            tech.nextLevelCost = static_cast<int>(next->second.cost);
+    }
+    facts.tech = tech;
+}
+
+void gatherBeautyFlower(const Player& player, BadgeFacts& facts) {
+    const auto& row = player.getPlayerBeautyRow();
+    facts.beautyRowEmpty = row.empty();
+    if (row.empty()) return;
+    const auto last = player.getPlayerBeautyMap().find(row.back());
+    if (last == player.getPlayerBeautyMap().end()) return;
+    facts.lastRowBeauty = BadgeFacts::FlowerBeauty{
+        static_cast<int>(last->second.chanMianNum),
+        static_cast<int>(tables::BaseBeauty::sharedBaseBeauty().getBaseBeautyById(last->second.beautyId).maxLevel)};
+}
+
+void gatherBeautyWork(const Player& player, BadgeFacts& facts) {
+    const auto& works = player.getPlayerWorkInfo();
+    if (works.empty()) return;
+    const playerWork& first = works.begin()->second;
+    facts.firstWorkDoneAt = static_cast<double>(first.timeRest) + first.startTime;
+}
+
+void gatherBeautyFun(const Player& player, BadgeFacts& facts) {
+    const auto kind = static_cast<uint8_t>(constantInt("BEATY_FUN_CD_ID"));
+    facts.beautyFunCounter = static_cast<uint8_t>(constantInt("BEATY_FUN_CDNUM_ID"));
+    const auto cooling = player.getPlayerCdMap().find(kind);
+    if (cooling == player.getPlayerCdMap().end()) return;
+    // The helper map keeps, in the place of the seconds, the local second at which the cooldown arrived.
+    const auto arrived = player.getPlayerCdHelperMap().find(kind);
+    const double since = arrived == player.getPlayerCdHelperMap().end() ? 0 : facts.now - arrived->second.timeRest;
+    facts.beautyFunCooldownLeft = cooling->second.timeRest - since;
+}
+
+void gatherBeautyFight(const Player& player, BadgeFacts& facts) {
+    facts.fightBeauties = static_cast<int>(player.getPlayerBeautyFight().size());
+    facts.fightBeautiesMax = FormulaUtils::getBeautyFightMaxNum(facts.roleLevel);
+    // A beauty's second field is her owner's player id.
+    facts.ownBeauties =
+        static_cast<int>(std::count_if(player.getPlayerBeautyMap().begin(), player.getPlayerBeautyMap().end(),
+                                       [&](const auto& entry) { return entry.second.beautyState == facts.playerId; }));
+}
+
+void gatherBeautiesOpened(const Player& player, BadgeFacts& facts) {
+    auto& beauties = tables::BaseBeauty::sharedBaseBeauty();
+    const auto& map = player.getPlayerBeautyMap();
+    for (auto it = map.rbegin(); it != map.rend(); ++it) {
+        const tables::baseBeauty& row = beauties.getBaseBeautyById(it->second.beautyId);
+        BadgeFacts::OpenedBeauty beauty{static_cast<int>(row.beautyType), static_cast<int>(it->second.chanMianNum),
+                                        static_cast<int>(row.maxLevel), static_cast<int>(row.nextBeautyId), 0};
+        if (beauty.type == kSkippedBeautyType) {
+            facts.beautiesHighestFirst.push_back(beauty);
+            continue;
+        }
+        if (beauty.nextBeautyId != 0 && beauty.nextBeautyId <= UINT8_MAX)
+            beauty.nextNeedRoleLevel =
+                static_cast<int>(beauties.getBaseBeautyById(static_cast<uint8_t>(beauty.nextBeautyId)).openLevel);
+        facts.beautiesHighestFirst.push_back(beauty);
+        break;  // the first beauty that is not skipped decides
+    }
+}
+
+void gatherEquipment(const Player& player, BadgeFacts& facts) {
+    auto& items = tables::BaseItem::sharedBaseItem();
+    GameConfig& config = GameConfig::sharedGameConfig();
+    const Json::Value& weights = config.getItemWeightsRow();
+    const uint32_t multiple = config.getResourceFormulaMultiple()["strengthen_silver_multiple"];
+    for (const auto& [id, item] : player.getPlayerItemMap()) {
+        const tables::baseItem& row = items.getBaseItemById(item.itemId);
+        BadgeFacts::Equipment equipment;
+        equipment.itemLevel = static_cast<uint16_t>(row.itemLevel);
+        equipment.strengthenLevel = item.strengthenLevel;
+        if (equipment.strengthenLevel == badges::kMakeStrengthenLevel) {
+            const tables::baseItemMake& make =
+                tables::BaseItemMake::sharedBaseItemMake().getBaseItemMakeById(item.itemId);
+            equipment.makeProp = make.recipePropId;
+            if (make.materials.isObject() && !make.materials.empty()) {
+                const std::string first = make.materials.getMemberNames().front();
+                equipment.recipeProp = static_cast<uint32_t>(std::strtoul(first.c_str(), nullptr, 10));
+                equipment.recipeCount = tables::jsonUInt(make.materials[first], "base_item_make materials");
+            } else {
+                equipment.makeProp = 0;  // no recipe: nothing to make
+            }
+        } else {
+            const uint32_t weight = tables::jsonUInt(weights[std::to_string(row.itemPart)], "item weights");
+            equipment.spend = static_cast<uint32_t>(
+                FormulaUtils::strengthenSilverSpend(row.itemLevel, item.strengthenLevel + 1u, weight, multiple));
+            const Json::Value& choices = tables::BaseItemStrengthen::sharedBaseItemStrengthen()
+                                             .getBaseItemStrengthenById(row.itemLevel)
+                                             .strengthenCost;
+            for (Json::ArrayIndex i = 0; choices.isArray() && i < choices.size() && i < 3; ++i) {
+                const Json::Value& choice = choices[i];
+                if (!choice.isObject()) continue;
+                const Json::Value& silver = choice["silver"];
+                equipment.choices.push_back(
+                    {tables::jsonUInt(choice["prop_id"], "base_item_strengthen strengthen_cost"),
+                     tables::jsonUInt(choice["prop_num"], "base_item_strengthen strengthen_cost"),
+                     silver.isNumeric() && silver.asDouble() > 0 ? static_cast<uint32_t>(silver.asDouble()) : 0});
+            }
+        }
+        facts.equipment.push_back(std::move(equipment));
+    }
+    facts.propReducesSilver = [](uint32_t spend, uint32_t silver) {
+        return static_cast<uint32_t>(FormulaUtils::strengthenPropReduceSilver(spend, silver));
+    };
+}
+
+/// What the model tells of the player for one badge type: the functions, the role, the props and resources, and
+/// what that type's rule reads, so that a recheck of one badge asks no table nor formula of another.
+BadgeFacts modelFacts(notifyMsgType type) {
     BadgeFacts facts;
     const Player& player = *Player::sharedPlayer();
     facts.playerId = player.getPlayerRole().playerId;
     facts.roleLevel = player.getPlayerRole().roleLevel;
+    facts.now = model::nowSeconds();
     for (const uint16_t id : player.getPlayFuncRow()) facts.openFunctions.insert(id);
     for (const auto& [id, counter] : player.getPlayerCdNumMap()) facts.cdRestTimes[id] = player.getCdRestTimes(id);
+    // The count of each prop's first stack.
+    for (const auto& [id, prop] : player.getPlayerPropMap()) facts.props.try_emplace(prop.propId, prop.propNum);
+    const playerResource& resource = player.getPlayerResource();
+    facts.silver = resource.silver;
+    facts.yueli = resource.yueli;
+    facts.mapStars = resource.mapStar;
+    // Each rule of the role's own progress, the function that it waits for and what it reads.
+    struct Gathering {
+        notifyMsgType type;
+        int function;
+        void (*gather)(const Player&, BadgeFacts&);
+    };
+    static constexpr Gathering kGatherings[] = {
+        {kNotifySkill, 136, gatherSkill},
+        {kNotifyTech, 12, gatherTech},
+        {kNotifyBeatyFlower, 74, gatherBeautyFlower},
+        {kNotifyBeatyCreated, 33, gatherBeautyWork},
+        {kNotifyStrengthen, 81, gatherEquipment},
+        {kNotifyBeatyFun, 31, gatherBeautyFun},
+        {kNotifyBeatyFight, 74, gatherBeautyFight},
+        {kNotifyBeatyOpened, 74, gatherBeautiesOpened},
+    };
+    for (const Gathering& gathering : kGatherings) {
+        if (gathering.type == type && facts.isFuncOpened(gathering.function)) gathering.gather(player, facts);
+    }
     for (const auto& [id, mission] : player.getPlayerMissionAllianceMap())
         facts.allianceMissions.push_back({mission.publisherId, mission.accepterId});
     const playerAlliancePartyInfo& party = player.getPlayerAlliancePartyInfo();
@@ -249,7 +422,7 @@ BadgeFacts modelFacts() {
 
 }  // namespace
 
-BadgeFacts NotifyHelper::facts() {
+BadgeFacts NotifyHelper::facts(notifyMsgType type) {
     auto& source = factsSource();
-    return source ? source() : modelFacts();
+    return source ? source() : modelFacts(type);
 }

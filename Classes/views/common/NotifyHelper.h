@@ -170,11 +170,12 @@ public:
 
     /// Where the rules read the state from: filled by the owner of the player's state before a recheck.
     static std::function<BadgeFacts()>& factsSource();
-    /// How a badge opens its scene (with the loading transition); set by the scene manager at start-up.
+    /// How a badge opens its scene; without one the scene manager runs it through the loading transition.
     static std::function<void(int sceneId)>& sceneRunner();
 
 protected:
-    static BadgeFacts facts();
+    /// What the rule of `type` reads: from the source when one is set, else from the model.
+    static BadgeFacts facts(notifyMsgType type);
 };
 
 /// A rule with its type, its test and its tap. `create` gives the rule only when its test holds.
@@ -185,7 +186,7 @@ public:
         auto rule = engine::make<NotifyRule>();
         return rule->test() ? engine::Ref<NotifyHelper>(rule) : nullptr;
     }
-    bool test() override { return Test(facts()); }
+    bool test() override { return Test(facts(Type)); }
     void onClicked(engine::Node* sender) override;
     notifyMsgType getNotifyMsgType() override { return Type; }
 };

@@ -1,15 +1,11 @@
 #include "views/components/TransitionScene.h"
 
-#include <system_error>
-
 #include "engine/base/Log.h"
-#include "engine/base/MainThread.h"
 #include "engine/base/Shared.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Timers.h"
-#include "services/queue/MTNotificationQueue.h"
 #include "views/components/LoadingLayer.h"
 #include "views/components/SceneManager.h"
 
@@ -17,8 +13,6 @@ using engine::Ref;
 
 namespace {
 
-/// Queued by the loading thread when its part is done; the payload is the generation of the list.
-constexpr char kThreadAddPlistOver[] = "THREAD_ADD_PLIST_OVER";
 constexpr char kFightSheet[] = "ui_scene/selectarms.plist";
 
 TransitionScene::FightHooks& fightHooks() {
@@ -39,28 +33,17 @@ ResourceManager& ResourceManager::sharedResourceManager() {
 }
 
 void ResourceManager::init() {
-    mObservers.add(kThreadAddPlistOver, [this](unsigned generation) {
-        if (generation == mGeneration) engine::post(kResourceLoadOver);
+    mObservers.add(kThreadAddPlistOver, [this](unsigned run) {
+        if (run != mAwaitedRun) return;
+        mAwaitedRun = 0;
+        engine::post(kResourceLoadOver);
     });
-    mStartThread = [this](std::function<void()> work) {
-        if (mThread.joinable()) mThread.join();
-        try {
-            mThread = std::thread(std::move(work));
-            return true;
-        } catch (const std::system_error& error) {
-            engine::logWarning("the loading thread could not start ({}): loading on the main thread", error.what());
-            return false;
-        }
-    };
-}
-
-void ResourceManager::shutDown() {
-    if (mThread.joinable()) mThread.join();
 }
 
 void ResourceManager::addSpriteFrameWithFileAsync(PreloadList list) {
     mList = std::move(list);
     mDone = 0;
+    mAwaitedRun = 0;  // the end of a list that loads still is no longer this load's
     const unsigned generation = ++mGeneration;
     for (const auto& [name, kind] : mList) {
         if (!isPicture(kind)) {
@@ -81,27 +64,11 @@ void ResourceManager::imageDone() {
 }
 
 void ResourceManager::startLoadingThread() {
-    const unsigned generation = mGeneration;
-    auto work = [this, list = mList, generation, busy = engine::BackgroundWork()] {
-        loadOffThread(list);
-        MTNotificationQueue& queue = MTNotificationQueue::sharedNotificationQueue();
-        queue.postNotification(kLocalResourceLoaded);
-        queue.postNotification(kThreadAddPlistOver, generation);
-    };
-    if (mStartThread && mStartThread(work)) return;
-    loadOffThread(mList);
-    engine::post(kLocalResourceLoaded);
-    engine::post(kResourceLoadOver);
-}
-
-void ResourceManager::loadOffThread(const PreloadList& list) {
-    for (const auto& [name, kind] : list) {
-        if (kind == "plist") {
-            engine::spriteFrameCache().addSpriteFramesWithFile(name + ".plist", name + ".png");
-        } else if (kind == "db") {
-            if (mLoadGroup) mLoadGroup(name);
-        }
-    }
+    ThreadManager& threads = ThreadManager::sharedThreadManager();
+    threads.setPreloadList(mList);
+    // The end of the list is queued, so it comes after the number is known even when no thread could be made.
+    threads.loadingThreadStart();
+    mAwaitedRun = threads.getLoadingRun();
 }
 
 // TransitionScene

@@ -1,8 +1,8 @@
 #include "views/entry/LauncherScene.h"
 
+#include "net/ThreadManager.h"
 #include "services/animation/AnimationManager.h"
 #include "views/components/SceneManager.h"
-#include "views/components/TransitionScene.h"
 #include "views/entry/LauncherLayer.h"
 
 std::map<std::string, std::string> LauncherScene::commonSheets() {
@@ -19,7 +19,9 @@ engine::Ref<LauncherScene> LauncherScene::create() {
 void LauncherScene::onEnterFinished() {
     BaseScene::onEnterFinished();
     stage().observe(kLocalResourceLoaded, [this] { resourceLoaded(); });
-    ResourceManager::sharedResourceManager().addSpriteFrameWithFileAsync(commonSheets());
+    ThreadManager& threads = ThreadManager::sharedThreadManager();
+    threads.setPreloadList(commonSheets());
+    threads.loadingThreadStart();
 }
 
 void LauncherScene::resourceLoaded() {

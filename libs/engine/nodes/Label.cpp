@@ -1,10 +1,15 @@
 #include "engine/nodes/Label.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -81,24 +86,37 @@ struct Face {
 /// Enough for the texts of several screens; when full, it starts again.
 constexpr size_t kKeptWidths = 8192;
 
-/// The open faces, one per file and pixel size.
+/// The open faces, one per file and pixel size. A face's first text costs several times any later one (the font
+/// library studies the whole face at each size it is opened at), so the faces that screens use are opened ahead of
+/// need on a thread of their own; one still on its way there is waited for rather than opened twice.
 class Fonts {
 public:
     Face* open(const std::string& file, int pixels) {
         if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
         Face& face = mOpen[{file, pixels}];
-        if (!face.font) {
-            auto& mapped = mFiles[file];
-            if (!mapped) mapped = std::make_unique<FaceFile>(file);
-            SDL_RWops* reader = mapped->reader();
-            face.font = reader ? TTF_OpenFontRW(reader, 1, std::max(pixels, 1))
-                               : TTF_OpenFont(file.c_str(), std::max(pixels, 1));
-            if (!face.font) complain("font {}: {}", file, TTF_GetError());
-        }
+        if (!face.font) face.font = take({file, pixels});
         return face.font ? &face : nullptr;
     }
 
+    void warm(const std::vector<std::pair<std::string, int>>& faces) {
+        if (!TTF_WasInit() && TTF_Init() != 0) return;
+        std::lock_guard hold(mLock);
+        for (const auto& key : faces) {
+            if (!key.first.empty() && !mOpen.contains(key) && !mWarmed.contains(key) &&
+                std::find(mQueue.begin(), mQueue.end(), key) == mQueue.end())
+                mQueue.push_back(key);
+        }
+        if (!mQueue.empty() && !mWarmer.joinable()) mWarmer = std::thread([this] { warmQueued(); });
+    }
+
     void shutDown() {
+        {
+            std::lock_guard hold(mLock);
+            mQueue.clear();
+        }
+        if (mWarmer.joinable()) mWarmer.join();
+        for (auto& [key, font] : mWarmed) TTF_CloseFont(font);
+        mWarmed.clear();
         for (auto& [key, face] : mOpen) {
             if (face.font) TTF_CloseFont(face.font);
         }
@@ -110,8 +128,58 @@ public:
     ~Fonts() { shutDown(); }
 
 private:
-    std::map<std::pair<std::string, int>, Face> mOpen;
+    using Key = std::pair<std::string, int>;
+
+    /// The face warmed for `key`, or one opened now.
+    TTF_Font* take(const Key& key) {
+        std::unique_lock hold(mLock);
+        mWarmedOne.wait(hold, [&] { return mWarming != key; });
+        if (const auto warmed = mWarmed.find(key); warmed != mWarmed.end()) {
+            TTF_Font* font = warmed->second;
+            mWarmed.erase(warmed);
+            return font;
+        }
+        std::erase(mQueue, key);
+        return openLocked(key);
+    }
+
+    /// Faces are made one at a time, whichever thread asks: the font library shares its list of them.
+    TTF_Font* openLocked(const Key& key) {
+        const auto& [file, pixels] = key;
+        auto& mapped = mFiles[file];
+        if (!mapped) mapped = std::make_unique<FaceFile>(file);
+        SDL_RWops* reader = mapped->reader();
+        TTF_Font* font =
+            reader ? TTF_OpenFontRW(reader, 1, std::max(pixels, 1)) : TTF_OpenFont(file.c_str(), std::max(pixels, 1));
+        if (!font) complain("font {}: {}", file, TTF_GetError());
+        return font;
+    }
+
+    void warmQueued() {
+        std::unique_lock hold(mLock);
+        while (!mQueue.empty()) {
+            mWarming = mQueue.front();
+            mQueue.pop_front();
+            TTF_Font* font = openLocked(mWarming);
+            hold.unlock();
+            // Measuring a text loads glyphs, which makes the face ready for any other text.
+            int width = 0, height = 0;
+            if (font) TTF_SizeUTF8(font, "0A\xe7\x9a\x84", &width, &height);
+            hold.lock();
+            if (font) mWarmed.emplace(mWarming, font);
+            mWarming = {};
+            mWarmedOne.notify_all();
+        }
+    }
+
+    std::map<Key, Face> mOpen;  // the game's thread only
+    std::mutex mLock;           // guards what follows
+    std::condition_variable mWarmedOne;
     std::map<std::string, std::unique_ptr<FaceFile>> mFiles;
+    std::deque<Key> mQueue;
+    Key mWarming;
+    std::map<Key, TTF_Font*> mWarmed;
+    std::thread mWarmer;
 };
 
 Face* faceFor(const std::string& file, float size) {
@@ -248,6 +316,15 @@ std::string fontFileFor(std::string_view font) {
     const std::string& face = bold && !heavy.empty() ? heavy : regular;
     if (face.empty()) complain("font {}: the face {} is not installed under {}", font, kRegularFace, kFontFolder);
     return face;
+}
+
+void warmTextFaces(std::initializer_list<std::string_view> fonts, std::span<const float> sizes) {
+    std::vector<std::pair<std::string, int>> faces;
+    for (const float size : sizes) {
+        for (const std::string_view font : fonts)
+            faces.emplace_back(fontFileFor(font), static_cast<int>(std::lround(size)));
+    }
+    shared<Fonts>().warm(faces);
 }
 
 float textWidth(std::string_view text, std::string_view font, float size) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -121,6 +123,11 @@ private:
     Ref<Texture> mTexture;
     std::vector<Glyph> mGlyphs;
 };
+
+/// Opens the faces of `fonts` at each of `sizes` (in pixels, most needed first) on a thread of their own, so that the
+/// first label of each is not kept waiting while its face is studied. A face asked for before it is ready is waited
+/// for, or opened at once if its turn has not come.
+void warmTextFaces(std::initializer_list<std::string_view> fonts, std::span<const float> sizes);
 
 /// The full path of the installed face for a font name: the bold one for a name with "bold" in it.
 std::string fontFileFor(std::string_view font);

@@ -1,10 +1,15 @@
+#include <functional>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/actions/Actions.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Label.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "services/animation/AnimationManager.h"
 #include "tests/support/Support.h"
 #include "views/common/ActionSprite.h"
 #include "views/common/NumberCounter.h"
@@ -51,6 +56,26 @@ TEST_F(AnimatedSprites, ADigitSpinsItsTurnsAndSettles) {
     EXPECT_FLOAT_EQ(digit->column()->position().y, -(1 + 10) * 50);
 }
 
+TEST_F(AnimatedSprites, AnEndlessSpinWrapsTheLowestDigitToTheTopUntilTheNodeLeaves) {
+    auto digit = ScrollNumberNode::create();
+    scene->addChild(digit);
+    digit->scrollForever();
+    auto* zero = digit->column()->childByTag(0);
+    ASSERT_TRUE(zero);
+    const float height = zero->contentSize().height;
+    EXPECT_FLOAT_EQ(digit->column()->childByTag(3)->position().y, 3 * height);
+    run(0.95f);
+    EXPECT_NEAR(zero->position().y, -24 * 0.95f, 0.01f);
+    run(0.1f);
+    EXPECT_NEAR(zero->position().y, 9 * height, 24 * 0.05f + 0.01f);
+    digit->removeFromParent(false);  // kept without clean-up: its digits' actions go on
+    scene->addChild(digit);
+    const float shown = digit->column()->childByTag(1)->position().y;
+    run(2);  // the digits still move, but none wraps any more
+    EXPECT_LT(digit->column()->childByTag(1)->position().y, shown);
+    EXPECT_LT(digit->column()->childByTag(1)->position().y, -24);
+}
+
 TEST_F(AnimatedSprites, ACardShowsItsFrontHalfwayAndEndsOnTime) {
     auto card = TurnCardSprite::create("btn/close.png", "frame/item.png", 1);
     scene->addChild(card);
@@ -73,28 +98,28 @@ TEST_F(AnimatedSprites, AFighterChangesStateWhenAsked) {
     fighter->setIdleAction(engine::forever(engine::delay(1)));
     fighter->setWalkAction(engine::forever(engine::delay(1)));
     fighter->setAttackAction(engine::delay(1));
-    fighter->velocity = {10, 0};
+    fighter->setVelocity({10, 0});
     fighter->walkWithDirection({1, 0});
     fighter->update(0.5f);
-    EXPECT_EQ(fighter->desiredPosition, (engine::Vec2{5, 0}));
+    EXPECT_EQ(fighter->getDesiredPosition(), (engine::Vec2{5, 0}));
     fighter->idle();
     EXPECT_EQ(fighter->getActionState(), ActionState::Idle);
-    EXPECT_EQ(fighter->velocity, (engine::Vec2{0, 0}));
+    EXPECT_EQ(fighter->getVelocity(), (engine::Vec2{0, 0}));
     EXPECT_EQ(fighter->actionCount(), 1u);  // the walk stopped
     fighter->update(0.5f);
-    EXPECT_EQ(fighter->desiredPosition, (engine::Vec2{5, 0}));
+    EXPECT_EQ(fighter->getDesiredPosition(), (engine::Vec2{5, 0}));
     fighter->attack();
     EXPECT_EQ(fighter->getActionState(), ActionState::Attack);
     EXPECT_EQ(fighter->actionCount(), 2u);  // the idle goes on beside the attack
     fighter->knockout();
-    EXPECT_EQ(fighter->hitPoints, 0);
+    EXPECT_EQ(fighter->getHitPoints(), 0);
     EXPECT_EQ(fighter->actionCount(), 0u);
 }
 
 TEST_F(AnimatedSprites, TheAttackBoxFacesTheWayTheFighterDoes) {
     auto fighter = engine::make<ActionSprite>();
-    fighter->hitBox = fighter->createBoundingBoxWithOrigin({-29, -39}, {58, 78});
-    fighter->attackBox = fighter->createBoundingBoxWithOrigin({29, -10}, {20, 20});
+    fighter->setHitbox(fighter->createBoundingBoxWithOrigin({-29, -39}, {58, 78}));
+    fighter->setAttackBox(fighter->createBoundingBoxWithOrigin({29, -10}, {20, 20}));
     struct Case {
         float scale;
         float attackX;
@@ -102,8 +127,8 @@ TEST_F(AnimatedSprites, TheAttackBoxFacesTheWayTheFighterDoes) {
     for (const auto& [scale, attackX] : {Case{1, 129}, Case{-1, 100 + 29 - 20 - 58}, Case{-0.5f, 129}}) {
         fighter->setScaleX(scale);
         fighter->setPosition({100, 50});
-        EXPECT_EQ(fighter->hitBox.actual, (engine::Rect{{71, 11}, {58, 78}}));
-        EXPECT_EQ(fighter->attackBox.actual, (engine::Rect{{attackX, 40}, {20, 20}})) << scale;
+        EXPECT_EQ(fighter->getHitbox().actual, (engine::Rect{{71, 11}, {58, 78}}));
+        EXPECT_EQ(fighter->getAttackBox().actual, (engine::Rect{{attackX, 40}, {20, 20}})) << scale;
     }
 }
 
@@ -114,7 +139,7 @@ TEST_F(AnimatedSprites, ARoleShowsTheDamageItTakes) {
     scene->addChild(role);
     role->hurtWithDamage(250);
     EXPECT_EQ(role->getActionState(), ActionState::Hurt);
-    EXPECT_EQ(role->hitPoints, 250);
+    EXPECT_EQ(role->getHitPoints(), 250);
     run(0.2f);
     EXPECT_FLOAT_EQ(bar->scaleX(), 0.05f);
     EXPECT_EQ(shown->string(), "250");
@@ -152,6 +177,85 @@ TEST_F(AnimatedSprites, ARoleTakesItsActionsFromTheAnimationRows) {
     role->walkWithDirection({1, 0});
     EXPECT_EQ(animated->actionCount(), 0u);
     EXPECT_EQ(animated->getAnimation("walk", false), nullptr);
+}
+
+TEST_F(AnimatedSprites, AnAnimationKeepsItsFramesWhenTheSheetLeavesTheCache) {
+    tables::baseAnimationCfg idle;
+    idle.plistFile = "number.plist";
+    idle.frameName = "number/%d.png";
+    idle.frameCount = 3;
+    idle.frameDelay = 0.1f;
+    idle.animationName = "idle";
+    auto animated = AnimationSprite::create();
+    animated->loadAnimations(AnimationSprite::Rows{{"idle", idle}});
+    engine::spriteFrameCache().removeSpriteFramesFromFile("number.plist");
+    auto frames = engine::Ref<engine::FrameAnimation>(
+        dynamic_cast<engine::FrameAnimation*>(animated->getAnimation("idle", false).get()));
+    engine::spriteFrameCache().addSpriteFramesWithFile("number.plist");
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(frames->animation().frames.size(), 3u);
+}
+
+TEST_F(AnimatedSprites, TheOlderSetUpGivesTheHeroItsFixedActionsAndMeasures) {
+    engine::spriteFrameCache().addSpriteFramesWithFile("number.plist");
+    auto* digit = engine::spriteFrameCache().spriteFrameByName("number/1.png");
+    ASSERT_TRUE(digit);
+    for (const char* hero :
+         {"hero_attack_00_{:02}.png", "hero_walk_{:02}.png", "hero_hurt_{:02}.png", "hero_knockout_{:02}.png"})
+        for (int i = 0; i < 8; ++i)
+            engine::spriteFrameCache().addSpriteFrame(fmt::format(fmt::runtime(hero), i), digit);
+    tables::baseAnimationCfg idle;
+    idle.frameName = "number/%d.png";
+    idle.frameCount = 2;
+    idle.frameDelay = 0.1f;
+    idle.animationName = "idle";
+    const Role::Animations animations{{"idle", AnimationManager::createAnimate("number/%d.png", 2, 0.1f)}};
+    using SetUp = std::function<void(Role&)>;
+    for (const auto& [label, setUp] :
+         {std::pair<const char*, SetUp>{"rows",
+                                        [&](Role& role) {
+                                            role.fillState({{"b", idle}});
+                                        }},
+          std::pair<const char*, SetUp>{"map", [&](Role& role) { role.initState(animations); }}}) {
+        SCOPED_TRACE(label);
+        auto role = engine::make<Role>();
+        scene->addChild(role);
+        setUp(*role);
+        EXPECT_EQ(role->getHitPoints(), 100);
+        EXPECT_EQ(role->getDamage(), 20);
+        EXPECT_EQ(role->getWalkSpeed(), 80);
+        EXPECT_EQ(role->getCenterToSides(), 29);
+        EXPECT_EQ(role->getCenterToBottom(), 39);
+        EXPECT_EQ(role->getHitbox().original, (engine::Rect{{-29, -39}, {58, 78}}));
+        EXPECT_EQ(role->getAttackBox().original, (engine::Rect{{29, -10}, {20, 20}}));
+        ASSERT_TRUE(role->getIdleAction());
+        EXPECT_TRUE(role->getWalkAction());
+
+        // Three frames of 1/24 s, then the idle of its own.
+        role->attack();
+        run(0.1f);
+        EXPECT_EQ(role->getActionState(), ActionState::Attack);
+        run(0.1f);
+        EXPECT_EQ(role->getActionState(), ActionState::Idle);
+        // Three frames of 1/12 s, then idle.
+        role->hurtWithDamage(0);
+        run(0.2f);
+        EXPECT_EQ(role->getActionState(), ActionState::Hurt);
+        run(0.1f);
+        EXPECT_EQ(role->getActionState(), ActionState::Idle);
+        // Five frames of 1/12 s, then ten blinks in 2 s.
+        role->knockout();
+        run(2.35f);
+        EXPECT_EQ(role->actionCount(), 1u);
+        run(0.15f);
+        EXPECT_EQ(role->actionCount(), 0u);
+        EXPECT_TRUE(role->isVisible());
+
+        // Nothing fills the role's own set of animations.
+        role->runActionWithName("idle");
+        EXPECT_EQ(role->actionCount(), 0u);
+        test::takeComplaints();  // the sample pack has no fight sounds
+    }
 }
 
 }  // namespace

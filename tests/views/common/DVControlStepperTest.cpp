@@ -23,23 +23,23 @@ protected:
     int told = 0;
 };
 
-TEST_F(StepperTest, SetRateKeepsToItsRangeAndTellsNobody) {
+TEST_F(StepperTest, SetRateTellsNobodyAndEveryPressIsTold) {
     stepper->setRate(5, 2);
     EXPECT_EQ(stepper->minimumValue(), 0);
     EXPECT_EQ(stepper->maximumValue(), 0);
     EXPECT_EQ(stepper->getValueLabelTTF()->string(), "0");
 
+    stepper->setRate(3, 8);
+    EXPECT_EQ(stepper->value(), 3);
+    EXPECT_EQ(told, 0) << "setRate tells nobody";
+    stepper->setValue(4, true);
+    EXPECT_EQ(told, 1) << "a setter asked to tell does";
+
     stepper->setRate(1, 1);
     tap(plusPart());
     tap(minusPart());
     EXPECT_EQ(stepper->value(), 1) << "a range of one number cannot move";
-    EXPECT_EQ(told, 0) << "neither setRate nor a step that changes nothing tells the owner";
-
-    stepper->setRate(3, 8);
-    EXPECT_EQ(stepper->value(), 3);
-    EXPECT_EQ(told, 0);
-    stepper->setValue(4, true);
-    EXPECT_EQ(told, 1) << "a setter asked to tell does";
+    EXPECT_EQ(told, 3) << "but each press is told, as at either end of any range";
 }
 
 TEST_F(StepperTest, ATapStepsOnceAndTheLabelWidensTheControl) {

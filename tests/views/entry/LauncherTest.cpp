@@ -6,7 +6,9 @@
 #include "engine/files/FileUtils.h"
 #include "engine/files/Value.h"
 #include "engine/nodes/Label.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/settings/Settings.h"
+#include "net/ThreadManager.h"
 #include "platform/PlatformIntergration.h"
 #include "services/animation/AnimationManager.h"
 #include "services/config/GameConfig.h"
@@ -72,6 +74,9 @@ TEST(Launcher, PreloadsTheSixCommonSheets) {
 }
 
 TEST_F(LauncherTest, PreloadsThenShowsTheLayerAndGoesToLoginWhenNothingIsNew) {
+    // The loading thread had the six sheets, and nothing else.
+    EXPECT_EQ(ThreadManager::sharedThreadManager().getPreloadList(), LauncherScene::commonSheets());
+    EXPECT_NE(engine::spriteFrameCache().findSpriteFrame("btn/blank.png"), nullptr);
     ASSERT_NE(launcher(), nullptr);
     answer("0");
     EXPECT_EQ(loginsBuilt, 1);
