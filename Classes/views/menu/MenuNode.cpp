@@ -1,5 +1,7 @@
 #include "views/menu/MenuNode.h"
 
+#include <algorithm>
+
 #include "data/model/AllianceWarData.h"
 #include "data/model/Player.h"
 #include "data/tables/Tables.h"
@@ -167,11 +169,17 @@ void MenuNode::buildOtherMenu() {
 }
 
 void MenuNode::holdPriorities() {
-    if (mHoldingPriorities) return;
-    mHoldingPriorities = true;
-    holdPriority(stage(), mMainMenu.get(), kTouchPriority);
-    holdPriority(stage(), mOtherMenu.get(), kTouchPriority);
-    stage().onLeave([this] { mHoldingPriorities = false; });
+    if (!mHoldingPriorities) {
+        mHoldingPriorities = true;
+        // Off the stage both menus rest at 0, whatever they had before.
+        holdPriority(stage(), mMainMenu.get(), kTouchPriority, kRestingPriority);
+        holdPriority(stage(), mOtherMenu.get(), kTouchPriority, kRestingPriority);
+        stage().onLeave([this] { mHoldingPriorities = false; });
+    }
+    // Taken again each time, in case something else changed them meanwhile.
+    for (engine::Menu* menu : {mMainMenu.get(), mOtherMenu.get()}) {
+        if (menu) menu->setTouchPriority(kTouchPriority);
+    }
 }
 
 void MenuNode::onEnter() {
@@ -225,16 +233,17 @@ void MenuNode::checkCdNum() {
     int total = 0;
     auto& counters = tables::BaseCdNum::sharedBaseCdNum();
     const std::vector<menus::CounterBadge> badges = menus::counterBadges(player());
+    // Counter by counter, each clears its button and puts its own count there: of two that share a button, the
+    // later one's count stays on it, and both go into the total.
     for (const uint8_t counter : menus::kBadgeCounters) {
-        if (engine::Node* button = mOtherMenu->childByTag(counters.getBaseCdNumById(counter).menuTag)) {
-            button->removeChildByTag(kBadgeTag);
-        }
-    }
-    for (const menus::CounterBadge& badge : badges) {
-        engine::Node* button = mOtherMenu->childByTag(badge.button);
+        const uint16_t tag = counters.getBaseCdNumById(counter).menuTag;
+        engine::Node* button = mOtherMenu->childByTag(tag);
         if (!button) continue;
-        addBadge(*button, badge.count);
-        total += badge.count;
+        button->removeChildByTag(kBadgeTag);
+        const auto badge = std::ranges::find(badges, counter, &menus::CounterBadge::counter);
+        if (badge == badges.end()) continue;
+        addBadge(*button, badge->count);
+        total += badge->count;
     }
 
     engine::Node* alliance = mOtherMenu->childByTag(menus::kAllianceFunction);

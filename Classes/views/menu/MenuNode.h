@@ -17,6 +17,7 @@ public:
     static constexpr int kBadgeTag = 10;
     static constexpr int kBattleMarkTag = 11;
     static constexpr int kTouchPriority = -128;
+    static constexpr int kRestingPriority = 0;
     static constexpr char kShowMenuKey[] = "showMenu";
 
     static engine::Ref<MenuNode> createSelf(engine::Node* parent, bool add);

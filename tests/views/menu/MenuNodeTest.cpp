@@ -1,3 +1,4 @@
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
@@ -5,7 +6,9 @@
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
 #include "engine/timeline/Timeline.h"
+#include "services/config/GameConfig.h"
 #include "services/config/Layout.h"
+#include "services/core/BuildSettings.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/common/DotNumSprite.h"
@@ -14,6 +17,8 @@
 #include "views/components/BaseScene.h"
 #include "views/components/TransitionScene.h"
 #include "views/menu/MenuNode.h"
+
+extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
 
 namespace {
 
@@ -209,6 +214,42 @@ TEST_F(MenuStrip, RunningATimelineTellsTheHomeScreenWhetherThePanelGoesUp) {
         EXPECT_EQ(engine::timelinesOf(strip.get())->running(), c.timeline);
         driver.wait(0.5f);
     }
+}
+
+TEST_F(MenuStrip, TheMenusListenAtTheirOwnPriorityAndRestAtZeroOnceTheStripLeaves) {
+    enter(true);
+    engine::Menu* menus[] = {strip->mainMenu(), strip->otherMenu()};
+    for (engine::Menu* menu : menus) EXPECT_EQ(menu->touchPriority(), MenuNode::kTouchPriority);
+
+    // Something else took the panel's priority meanwhile: opening the panel takes it back.
+    strip->otherMenu()->setTouchPriority(5);
+    strip->run("normal");
+    driver.wait(0.5f);
+    EXPECT_EQ(strip->otherMenu()->touchPriority(), MenuNode::kTouchPriority);
+
+    strip->removeFromParent();
+    for (engine::Menu* menu : menus) EXPECT_EQ(menu->touchPriority(), 0);
+}
+
+TEST_F(MenuStrip, CountersThatShareAButtonLeaveTheLastOnesCountThereAndBothInTheTotal) {
+    {
+        // The arena's counter is made to name the travel button, which the travel counter before it names too.
+        SQLite::Database db((test::scratchDir() / GameConfig::sharedGameConfig().getDbName()).string(),
+                            SQLite::OPEN_READWRITE);
+        sqlite3_key(db.getHandle(), buildSettings().databaseKey.data(),
+                    static_cast<int>(buildSettings().databaseKey.size()));
+        db.exec("UPDATE base_cd_num SET fun_id = 30, menu_tag = 30 WHERE cd_num_id = 7");
+    }
+    player.setPlayFuncRow({30});
+    player.getPlayerCdNumMap()[21] = {.cdNumId = 21, .usedNum = 8, .maxNum = 10};
+    player.getPlayerCdNumMap()[7] = {.cdNumId = 7, .usedNum = 3, .maxNum = 10};
+    enter(true);
+    std::vector<int> counts;
+    for (const auto& child : button(30)->children()) {
+        if (auto* badge = dynamic_cast<DotNumSprite*>(child.get())) counts.push_back(badge->num());
+    }
+    EXPECT_EQ(counts, std::vector<int>{7});
+    EXPECT_EQ(strip->totalBadge()->num(), 9);
 }
 
 }  // namespace
