@@ -150,8 +150,10 @@ protected:
         ASSERT_NE(strip, nullptr);
         engine::Node* button = strip->otherMenu()->childByTag(menuId);
         ASSERT_NE(button, nullptr);
-        bool open = true;
-        for (const engine::Node* up = button; up; up = up->parent())
+        // The panel is open when the button and all above it show, the menus above it at full size (the buttons
+        // themselves are drawn a little smaller).
+        bool open = button->isVisible();
+        for (const engine::Node* up = button->parent(); up; up = up->parent())
             open = open && up->isVisible() && up->scaleX() > 0.99f;
         if (!open) {
             ASSERT_TRUE(driver->tapMember("mOtherMenuItem"));

@@ -20,6 +20,7 @@
 #include "net/protocol/requests/Account.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
+#include "services/config/Layout.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/menu/MenuIconNode.h"
@@ -77,14 +78,23 @@ void CircleMenuNode::parts(LayoutParts& parts) {
 
 void CircleMenuNode::onTimelines(engine::TimelineManager& timelines) {
     Screen::onTimelines(timelines);
+    // The slots and the extra buttons keep the width they were drawn at, scaled to the window both ways.
+    if (mMenuNode) {
+        for (const auto& child : mMenuNode->children()) fixContentScale(*child, child->scaleX());
+    }
+    if (mExtNode) {
+        for (const int tag : {kGoalHolder, kSevenDayHolder, kOnlinePrizeHolder}) {
+            if (engine::Node* holder = mExtNode->childByTag(tag)) fixContentScale(*holder, holder->scaleX());
+        }
+    }
     // The icons inside have their timelines by now.
     extNodeTest();
 }
 
 void CircleMenuNode::onEnter() {
     const auto refresh = [this] { initNode(); };
-    stage().observe(SCmd461::kNotification, refresh);
-    stage().observe(SCmd451::kNotification, refresh);
+    stage().observe(&CircleMenuNode::onBack461, this);
+    stage().observe(&CircleMenuNode::onBack451, this);
     stage().observe("ONLINEPRIZE", [this] { onOnlinePrizeMenu(nullptr); });
     stage().observe("COUNTRY", [this] { country(nullptr); });
     stage().observe("OFFLINEPRIZE", [this] { offline(nullptr); });
@@ -92,11 +102,23 @@ void CircleMenuNode::onEnter() {
     stage().observe("FINISHCIRCLEMENUNODE", &CircleMenuNode::showFunction, this);
     stage().observe("DAZUO", [this] { dazuo(nullptr); });
     stage().observe(&CircleMenuNode::onBack116, this);
-    for (const std::string_view name :
-         {SCmd400::kNotification, SCmd720::kNotification, SCmd411::kNotification, SCmd241::kNotification,
-          SCmd242::kNotification, std::string_view("CircleMenuNode::initAllNode")}) {
+    for (const std::string_view name : {SCmd400::kNotification, SCmd720::kNotification, SCmd411::kNotification,
+                                        SCmd241::kNotification, SCmd242::kNotification}) {
         stage().observe(name, refresh);
     }
+    stage().observe("CircleMenuNode::initAllNode", [this] { initAllNode(); });
+}
+
+void CircleMenuNode::initAllNode() {
+    initNode();
+}
+
+void CircleMenuNode::onBack451(const SCmd451&) {
+    initNode();
+}
+
+void CircleMenuNode::onBack461(const SCmd461&) {
+    initNode();
 }
 
 // Which icons show, and where.

@@ -15,6 +15,8 @@
 
 class MenuIconNode;
 struct SCmd116;
+struct SCmd451;
+struct SCmd461;
 
 class CircleMenuNode : public Screen<engine::Node> {
 public:
@@ -54,6 +56,8 @@ public:
     void hide(engine::Node* sender);
     void showFunction(int function);
     void showBlankFunction(int function);
+    /// Lays everything out again when another screen asks for it.
+    void initAllNode();
 
     /// The icon in a slot (1 to 14), or null.
     MenuIconNode* slot(int tag) const;
@@ -70,6 +74,8 @@ protected:
 
 private:
     void onBack116(const SCmd116& message);
+    void onBack451(const SCmd451& message);
+    void onBack461(const SCmd461& message);
     void addGlow(engine::Node* holder);
     /// Opens a prize popup by name unless the one with that tag is open already, which then comes in again.
     void openPrizePopup(std::string_view name, int tag);

@@ -1,5 +1,7 @@
 #include "views/menu/MenuNode.h"
 
+#include <algorithm>
+
 #include "data/model/AllianceWarData.h"
 #include "data/model/Player.h"
 #include "data/tables/Tables.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
 #include "services/audio/AudioManager.h"
+#include "services/config/Layout.h"
 #include "views/common/DotNumSprite.h"
 #include "views/common/GraySprite.h"
 #include "views/common/GuilderNode.h"
@@ -35,6 +38,8 @@ constexpr float kLockPlace = 0.8f;
 constexpr int kTotalZ = 100;
 constexpr float kBattleMarkScale = 0.8f;
 constexpr float kBattleMarkBob = 5;
+/// The function buttons and the toggle are drawn a little smaller than the window's scale.
+constexpr float kButtonScale = 0.9f;
 
 // The timelines.
 constexpr char kShow[] = "show";
@@ -78,6 +83,14 @@ void putBehind(engine::Node* image, std::string_view picture, int zOrder) {
     image->addChild(frame, zOrder);
 }
 
+/// A frame whose lower left corner meets the picture's: centred on its own size.
+engine::Ref<engine::Sprite> frameOnItsOwnSize(std::string_view picture) {
+    auto frame = pictureSprite(picture);
+    frame->setAnchor({0.5f, 0.5f});
+    frame->setPosition({frame->contentSize().width / 2, frame->contentSize().height / 2});
+    return frame;
+}
+
 }  // namespace
 
 engine::Ref<MenuNode> MenuNode::createSelf(engine::Node* parent, bool add) {
@@ -118,8 +131,8 @@ void MenuNode::buildOtherMenu() {
             putBehind(button->normalImage(), kFrame, -2);
             continue;
         }
-        // Locked: the function's picture in grey, in a faded frame, with a lock at its corner.
-        auto frame = pictureSprite(kFrame);
+        // Locked: the function's picture in grey, in a faded frame, with a lock at the frame's corner.
+        auto frame = frameOnItsOwnSize(kFrame);
         frame->setOpacity(kLockedOpacity);
         const auto& row = tables::BaseMenu::sharedBaseMenu().getBaseMenuById(id);
         auto grey = row.icon.empty() ? nullptr : greySprite(row.icon);
@@ -129,12 +142,10 @@ void MenuNode::buildOtherMenu() {
             if (auto* normal = dynamic_cast<engine::Sprite*>(button->normalImage()))
                 grey->setSpriteFrame(normal->spriteFrame());
         }
-        const engine::Size size = grey->contentSize();
-        frame->setAnchor({0.5f, 0.5f});
-        frame->setPosition({size.width / 2, size.height / 2});
+        const engine::Size frameSize = frame->contentSize();
         grey->addChild(frame, -1);
         auto lock = pictureSprite(kLock);
-        lock->setPosition({size.width * kLockPlace, size.height * kLockPlace});
+        lock->setPosition({frameSize.width * kLockPlace, frameSize.height * kLockPlace});
         grey->addChild(lock, 0);
         button->setDisabledImage(grey);
         button->setEnabled(false);
@@ -142,9 +153,9 @@ void MenuNode::buildOtherMenu() {
     for (const uint16_t id : always) {
         auto* button = mOtherMenu->childByTag<engine::MenuItemSprite>(id);
         if (!button || !button->normalImage()) continue;
-        // Already given its frame above when it is one of the lockable ones.
-        if (std::ranges::find(menus::kLockableFunctions, id) != std::end(menus::kLockableFunctions)) continue;
-        putBehind(button->normalImage(), kFrame, -1);
+        engine::Ref<engine::Node> normal(button->normalImage());
+        normal->addChild(frameOnItsOwnSize(kFrame), -1);
+        button->setNormalImage(normal);
     }
     if (mOtherMenuItem) {
         mTotalBadge = DotNumSprite::create(0, kBubble);
@@ -153,14 +164,22 @@ void MenuNode::buildOtherMenu() {
         mOtherMenuItem->addChild(mTotalBadge, kTotalZ, kBadgeTag);
         mTotalBadge->setVisible(false);
     }
+    for (const auto& child : mOtherMenu->children()) fixContentScale(*child, kButtonScale);
+    if (mOtherMenuItem) fixContentScale(*mOtherMenuItem, kButtonScale);
 }
 
 void MenuNode::holdPriorities() {
-    if (mHoldingPriorities) return;
-    mHoldingPriorities = true;
-    holdPriority(stage(), mMainMenu.get(), kTouchPriority);
-    holdPriority(stage(), mOtherMenu.get(), kTouchPriority);
-    stage().onLeave([this] { mHoldingPriorities = false; });
+    if (!mHoldingPriorities) {
+        mHoldingPriorities = true;
+        // Off the stage both menus rest at 0, whatever they had before.
+        holdPriority(stage(), mMainMenu.get(), kTouchPriority, kRestingPriority);
+        holdPriority(stage(), mOtherMenu.get(), kTouchPriority, kRestingPriority);
+        stage().onLeave([this] { mHoldingPriorities = false; });
+    }
+    // Taken again each time, in case something else changed them meanwhile.
+    for (engine::Menu* menu : {mMainMenu.get(), mOtherMenu.get()}) {
+        if (menu) menu->setTouchPriority(kTouchPriority);
+    }
 }
 
 void MenuNode::onEnter() {
@@ -172,7 +191,7 @@ void MenuNode::onEnter() {
 }
 
 void MenuNode::onEnterFinished() {
-    play(engine::settings().getBool(kShowMenuKey, true) ? kShow : kHide);
+    run(engine::settings().getBool(kShowMenuKey, true) ? kShow : kHide);
 }
 
 engine::Vec2 MenuNode::markerPlace() const {
@@ -214,16 +233,17 @@ void MenuNode::checkCdNum() {
     int total = 0;
     auto& counters = tables::BaseCdNum::sharedBaseCdNum();
     const std::vector<menus::CounterBadge> badges = menus::counterBadges(player());
+    // Counter by counter, each clears its button and puts its own count there: of two that share a button, the
+    // later one's count stays on it, and both go into the total.
     for (const uint8_t counter : menus::kBadgeCounters) {
-        if (engine::Node* button = mOtherMenu->childByTag(counters.getBaseCdNumById(counter).menuTag)) {
-            button->removeChildByTag(kBadgeTag);
-        }
-    }
-    for (const menus::CounterBadge& badge : badges) {
-        engine::Node* button = mOtherMenu->childByTag(badge.button);
+        const uint16_t tag = counters.getBaseCdNumById(counter).menuTag;
+        engine::Node* button = mOtherMenu->childByTag(tag);
         if (!button) continue;
-        addBadge(*button, badge.count);
-        total += badge.count;
+        button->removeChildByTag(kBadgeTag);
+        const auto badge = std::ranges::find(badges, counter, &menus::CounterBadge::counter);
+        if (badge == badges.end()) continue;
+        addBadge(*button, badge->count);
+        total += badge->count;
     }
 
     engine::Node* alliance = mOtherMenu->childByTag(menus::kAllianceFunction);
@@ -251,7 +271,7 @@ void MenuNode::checkCdNum() {
     }
 }
 
-void MenuNode::play(std::string_view timeline) {
+void MenuNode::run(std::string_view timeline) {
     if (timeline == kExpand) {
         if (mTotalBadge) mTotalBadge->setVisible(false);
         engine::post("HIDE_OTHER_NODE", 1);
@@ -260,7 +280,7 @@ void MenuNode::play(std::string_view timeline) {
     } else if (timeline == kCollapse || timeline == kHide) {
         engine::post("HIDE_OTHER_NODE", 0);
     }
-    run(timeline);
+    Screen::run(timeline);
     engine::logInfo("run animation :{}", timeline);
 }
 
@@ -268,10 +288,10 @@ void MenuNode::more(engine::Node*) {
     clickSound();
     if (!mOtherMenu) return;
     if (engine::settings().getBool(kShowMenuKey, true)) {
-        if (mOtherMenu->scaleX() == 1.0f) play(kCollapse);
+        if (mOtherMenu->scaleX() == 1.0f) run(kCollapse);
         engine::settings().setBool(kShowMenuKey, false);
     } else {
-        if (mOtherMenu->scaleX() == 0.0f) play(kExpand);
+        if (mOtherMenu->scaleX() == 0.0f) run(kExpand);
         engine::settings().setBool(kShowMenuKey, true);
     }
 }
@@ -301,7 +321,7 @@ void MenuNode::doMenu(engine::Node* sender) {
     if (!sender) return;
     clickSound();
     const int tag = sender->tag();
-    if (tag != menus::kAllianceFunction || player().getPlayerRole().allianceId != 0) play(kCollapse);
+    if (tag != menus::kAllianceFunction || player().getPlayerRole().allianceId != 0) run(kCollapse);
     if (tag == kWorkButton && player().getFuncId() == kWorkGuide) {
         SceneManager::sharedSceneManager().runMenu(kWorkGuide);
     } else {
@@ -319,7 +339,7 @@ void MenuNode::newFunctionOver(int function) {
         // Where the icon lands is read once the panel is open.
         mMarkerButton = menus::buttonOfFunction(static_cast<uint16_t>(function));
         clickSound();
-        play(kExpand);
+        run(kExpand);
     }
     engine::logInfo("exit newFunctionOver...");
 }
@@ -332,8 +352,6 @@ void MenuNode::onFinishMenuNode(int function) {
         button->setEnabled(true);
         button->setVisible(true);
         auto* normal = dynamic_cast<engine::Sprite*>(button->normalImage());
-        // Opened now, it wears the frame of the open ones.
-        if (normal && normal->children().empty()) putBehind(normal, kFrame, -2);
         engine::Node* scene = engine::director().runningScene();
         if (normal && normal->spriteFrame() && scene) {
             auto spot = engine::Sprite::createWithSpriteFrame(normal->spriteFrame());
@@ -348,5 +366,5 @@ void MenuNode::onFinishMenuNode(int function) {
 
 void MenuNode::onOnlyShowMainMenu() {
     engine::logInfo("enter OnlyShowMainMenu .... ");
-    play(kShow);
+    run(kShow);
 }

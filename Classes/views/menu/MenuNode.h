@@ -17,6 +17,7 @@ public:
     static constexpr int kBadgeTag = 10;
     static constexpr int kBattleMarkTag = 11;
     static constexpr int kTouchPriority = -128;
+    static constexpr int kRestingPriority = 0;
     static constexpr char kShowMenuKey[] = "showMenu";
 
     static engine::Ref<MenuNode> createSelf(engine::Node* parent, bool add);
@@ -27,7 +28,7 @@ public:
     /// Brings the panel of function buttons up at once.
     void showOtherMenu();
     /// Plays a timeline of the strip and tells the home screen whether the panel is going up.
-    void play(std::string_view timeline);
+    void run(std::string_view timeline);
     /// Rebuilds the counts on the function buttons and their total.
     void checkCdNum();
 

@@ -68,7 +68,7 @@ std::vector<CounterBadge> counterBadges(const Player& player) {
         const auto& row = table.getBaseCdNumById(counter);
         if (!player.getPlayerCdNumMap().contains(counter) || !player.isFuncOpened(row.funId)) continue;
         const int left = usesLeft(player, counter);
-        if (left > 0) badges.push_back({row.menuTag, left});
+        if (left > 0) badges.push_back({counter, row.menuTag, left});
     }
     return badges;
 }

@@ -30,8 +30,9 @@ bool isLocked(uint16_t function, const std::vector<uint16_t>& opened);
 /// The uses left of a counter as a badge counts them: none without a record, never fewer than none.
 int usesLeft(const Player& player, uint8_t counter);
 
-/// One count badge of the strip: the button's tag and the number on it.
+/// One count badge of the strip: the counter, the button's tag and the number on it.
 struct CounterBadge {
+    uint8_t counter = 0;
     uint16_t button = 0;
     int count = 0;
 };

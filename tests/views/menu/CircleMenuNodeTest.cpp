@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/timeline/Timeline.h"
 #include "net/protocol/messages/Role.h"
+#include "services/config/Layout.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Support.h"
@@ -114,6 +115,25 @@ TEST_F(Ring, TheExtraButtonsCloseRanks) {
     EXPECT_EQ(goal->childByTag(CircleMenuNode::kEffectTag)->children().size(), 1u);
     ring->initNode();
     EXPECT_EQ(goal->childByTag(CircleMenuNode::kEffectTag)->children().size(), 1u) << "not one more each time";
+}
+
+TEST_F(Ring, TheSlotsAndExtraButtonsAreScaledToTheWindowFromTheirOwnWidth) {
+    const ContentScaleFactors before = contentScaleFactors();
+    setContentScaleFactors({1.125f, 1.25f});
+    ring = CircleMenuNode::createSelf(&scene, true);
+    setContentScaleFactors(before);
+    ASSERT_TRUE(ring);
+    std::vector<engine::Node*> scaled = {ring->slot(1), ring->slot(14)};
+    for (const int tag :
+         {CircleMenuNode::kGoalHolder, CircleMenuNode::kSevenDayHolder, CircleMenuNode::kOnlinePrizeHolder}) {
+        scaled.push_back(ring->extNode()->childByTag(tag));
+    }
+    for (engine::Node* node : scaled) {
+        ASSERT_TRUE(node);
+        EXPECT_FLOAT_EQ(node->scaleX(), 1.125f);
+        EXPECT_FLOAT_EQ(node->scaleY(), 1.25f);
+    }
+    EXPECT_FLOAT_EQ(ring->extNode()->childByTag(CircleMenuNode::kFirstAnchor)->scaleY(), 1) << "anchors stay";
 }
 
 TEST_F(Ring, PopupsOpenOnceAndPracticeOnlyOnItsOwnQuestion) {

@@ -1,9 +1,14 @@
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
+#include "engine/timeline/Timeline.h"
+#include "services/config/GameConfig.h"
+#include "services/config/Layout.h"
+#include "services/core/BuildSettings.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/common/DotNumSprite.h"
@@ -12,6 +17,8 @@
 #include "views/components/BaseScene.h"
 #include "views/components/TransitionScene.h"
 #include "views/menu/MenuNode.h"
+
+extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
 
 namespace {
 
@@ -142,6 +149,107 @@ TEST_F(MenuStrip, ANewFunctionWithoutAButtonStillOpensThePanelAndLands) {
     const engine::Vec2 beauty = strip->otherMenu()->convertToWorldSpace(button(74)->position());
     EXPECT_NEAR(landings[1].x, beauty.x, 1);
     EXPECT_NEAR(landings[1].y, beauty.y, 1);
+}
+
+/// The frames put behind the button pictures, as (z-order, position) pairs, in the order they were added.
+std::vector<std::pair<int, engine::Vec2>> framesOf(const engine::Node* image) {
+    std::vector<std::pair<int, engine::Vec2>> frames;
+    for (const auto& child : image->children()) {
+        if (child->zOrder() < 0) frames.emplace_back(child->zOrder(), child->position());
+    }
+    return frames;
+}
+
+TEST_F(MenuStrip, FramesLocksAndScalesAreSetWhenTheStripIsBuilt) {
+    const ContentScaleFactors before = contentScaleFactors();
+    setContentScaleFactors({1.125f, 1.25f});
+    player.setPlayFuncRow({30});
+    enter(true);
+    setContentScaleFactors(before);
+
+    // The frame is 44 wide, the pictures 34: "centred" sits on the picture's middle, "on its own size" at the frame's.
+    using Frames = std::vector<std::pair<int, engine::Vec2>>;
+    const engine::Vec2 onPicture{17, 17};
+    const engine::Vec2 onItsOwn{22, 22};
+    EXPECT_EQ(framesOf(button(30)->normalImage()), (Frames{{-2, onPicture}}));
+    EXPECT_EQ(framesOf(button(71)->normalImage()), (Frames{{-2, onPicture}, {-1, onItsOwn}}))
+        << "the role is lockable and always there: it gets both";
+    EXPECT_EQ(framesOf(button(235)->normalImage()), (Frames{{-1, onItsOwn}}));
+
+    engine::Node* grey = button(74)->disabledImage();
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(framesOf(grey), (Frames{{-1, onItsOwn}}));
+    const engine::Node* lock = nullptr;
+    for (const auto& child : grey->children())
+        if (child->zOrder() == 0) lock = child.get();
+    ASSERT_TRUE(lock);
+    EXPECT_NEAR(lock->position().x, 0.8f * 44, 0.01f) << "at the frame's corner, not the picture's";
+    EXPECT_NEAR(lock->position().y, 0.8f * 44, 0.01f);
+
+    // Every function button and the toggle are drawn at nine tenths of the window's scale.
+    for (engine::Node* node : {static_cast<engine::Node*>(button(30)), static_cast<engine::Node*>(button(135)),
+                               strip->boundMember("mOtherMenuItem")}) {
+        EXPECT_FLOAT_EQ(node->scaleX(), 0.9f * 1.125f);
+        EXPECT_FLOAT_EQ(node->scaleY(), 0.9f * 1.25f);
+    }
+}
+
+TEST_F(MenuStrip, AnUnlockedButtonIsSpotlitWithoutGainingAFrame) {
+    enter(true);
+    engine::post("FINISHMENUNODE", 74);
+    EXPECT_TRUE(framesOf(button(74)->normalImage()).empty());
+    EXPECT_EQ(veils(), 1);
+}
+
+TEST_F(MenuStrip, RunningATimelineTellsTheHomeScreenWhetherThePanelGoesUp) {
+    enter(true);
+    const struct {
+        const char* timeline;
+        int up;
+    } cases[] = {{"normal", 1}, {"show", 1}, {"back", 0}, {"hide", 0}};
+    for (const auto& c : cases) {
+        panel.clear();
+        strip->run(c.timeline);
+        EXPECT_EQ(panel, std::vector<int>{c.up}) << c.timeline;
+        EXPECT_EQ(engine::timelinesOf(strip.get())->running(), c.timeline);
+        driver.wait(0.5f);
+    }
+}
+
+TEST_F(MenuStrip, TheMenusListenAtTheirOwnPriorityAndRestAtZeroOnceTheStripLeaves) {
+    enter(true);
+    engine::Menu* menus[] = {strip->mainMenu(), strip->otherMenu()};
+    for (engine::Menu* menu : menus) EXPECT_EQ(menu->touchPriority(), MenuNode::kTouchPriority);
+
+    // Something else took the panel's priority meanwhile: opening the panel takes it back.
+    strip->otherMenu()->setTouchPriority(5);
+    strip->run("normal");
+    driver.wait(0.5f);
+    EXPECT_EQ(strip->otherMenu()->touchPriority(), MenuNode::kTouchPriority);
+
+    strip->removeFromParent();
+    for (engine::Menu* menu : menus) EXPECT_EQ(menu->touchPriority(), 0);
+}
+
+TEST_F(MenuStrip, CountersThatShareAButtonLeaveTheLastOnesCountThereAndBothInTheTotal) {
+    {
+        // The arena's counter is made to name the travel button, which the travel counter before it names too.
+        SQLite::Database db((test::scratchDir() / GameConfig::sharedGameConfig().getDbName()).string(),
+                            SQLite::OPEN_READWRITE);
+        sqlite3_key(db.getHandle(), buildSettings().databaseKey.data(),
+                    static_cast<int>(buildSettings().databaseKey.size()));
+        db.exec("UPDATE base_cd_num SET fun_id = 30, menu_tag = 30 WHERE cd_num_id = 7");
+    }
+    player.setPlayFuncRow({30});
+    player.getPlayerCdNumMap()[21] = {.cdNumId = 21, .usedNum = 8, .maxNum = 10};
+    player.getPlayerCdNumMap()[7] = {.cdNumId = 7, .usedNum = 3, .maxNum = 10};
+    enter(true);
+    std::vector<int> counts;
+    for (const auto& child : button(30)->children()) {
+        if (auto* badge = dynamic_cast<DotNumSprite*>(child.get())) counts.push_back(badge->num());
+    }
+    EXPECT_EQ(counts, std::vector<int>{7});
+    EXPECT_EQ(strip->totalBadge()->num(), 9);
 }
 
 }  // namespace
