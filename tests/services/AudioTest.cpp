@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -82,7 +83,9 @@ TEST_F(Tracks, EachNamedEffectPlaysItsOwnFile) {
     test::usePackage(test::scratchDir() / "pack");
     for (const auto& [play, file] : effects) {
         engine::audio().clearNotedEffects();
-        (audio.*play)();
+        // Through the manager itself: the undefined-behaviour sanitizer takes a member-pointer call through the
+        // fixture's reference for one on a null fixture.
+        std::invoke(play, AudioManager::sharedAudioManager());
         EXPECT_EQ(engine::audio().notedEffects(), std::vector<std::string>{file});
     }
     engine::audio().clearNotedEffects();
