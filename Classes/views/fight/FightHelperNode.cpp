@@ -24,10 +24,7 @@ engine::Weak<FightHelperNode>& waitingNode() {
 
 }  // namespace
 
-std::map<std::string, fightReportInfo>& FightHelperNode::cache() {
-    static std::map<std::string, fightReportInfo> reports;
-    return reports;
-}
+std::map<std::string, fightReportInfo> FightHelperNode::m_mFightReportInfoMap;
 
 engine::Ref<FightHelperNode> FightHelperNode::create() {
     return engine::make<FightHelperNode>();
@@ -69,8 +66,8 @@ void FightHelperNode::onEnterFinished() {
 
 void FightHelperNode::send() {
     if (mIsReplay) {
-        auto found = cache().find(mReportId);
-        if (found != cache().end()) {
+        auto found = m_mFightReportInfoMap.find(mReportId);
+        if (found != m_mFightReportInfoMap.end()) {
             Player& player = *Player::sharedPlayer();
             player.setFightReportInfo(found->second);
             player.setFighterMap(fight::fighterMapOf(found->second));
@@ -111,7 +108,7 @@ void FightHelperNode::onBack500(const SCmd500&) {
     if (mDone || !mWaiting || waitingNode().get() != this) return;
     Player& player = *Player::sharedPlayer();
     const fightReportInfo& report = player.getFightReportInfo();
-    if (!report.fightReportId.empty()) cache()[report.fightReportId] = report;
+    if (!report.fightReportId.empty()) m_mFightReportInfoMap[report.fightReportId] = report;
     // A first clear opens the next section before its report arrives, and the model selects the section opened;
     // the story and the panels of this fight are those of the section fought.
     if (mType == fight::type::kCampaign && !mIsReplay) player.setSectionIdSelected(static_cast<uint16_t>(mMapId));

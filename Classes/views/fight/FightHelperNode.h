@@ -28,7 +28,7 @@ public:
     /// two figures.
     static void getFightLoadRes(PreloadList& res);
     /// The reports received in this run of the game, by id. Never emptied.
-    static const std::map<std::string, fightReportInfo>& reportCache() { return cache(); }
+    static const std::map<std::string, fightReportInfo>& reportCache() { return m_mFightReportInfoMap; }
 
     void onMissionOk();
     void onBack1(const SCmd1&);
@@ -45,7 +45,8 @@ protected:
     void onEnterFinished() override;
 
 private:
-    static std::map<std::string, fightReportInfo>& cache();
+    /// Written by the replies alone, read when a report is asked for again.
+    static std::map<std::string, fightReportInfo> m_mFightReportInfoMap;
     void send();
 
     bool mIsReplay = false;

@@ -5,6 +5,8 @@
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/nodes/Label.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Fight.h"
@@ -124,6 +126,23 @@ TEST_F(FightTest, ANewFightAsksForItsMapTargetAndTypeOnce) {
     auto empty = FightHelperNode::create(1101, 3005, 1);
     EXPECT_EQ(empty->mapId(), 1999u);
     EXPECT_EQ(empty->targetId(), 3005u);
+}
+
+TEST_F(FightTest, FightsSentAsSectionFightsKeepTheirOwnTypeInTheirScene) {
+    for (uint32_t type : {fight::type::kTravel, fight::type::kEliteBoss}) {
+        screens().open("fight", {.id = 4001, .value = 1004, .kind = type, .parent = &scene});
+        driver.step();
+        reply(fight::samples::campaign(kPlayer));
+        for (int frame = 0; frame < 120 && !dynamic_cast<FightScene*>(engine::director().runningScene()); ++frame)
+            driver.step();
+        auto* fight = dynamic_cast<FightScene*>(engine::director().runningScene());
+        ASSERT_NE(fight, nullptr) << type;
+        EXPECT_EQ(fight->fightType(), type);
+        EXPECT_EQ(fight->tag(), static_cast<int>(type));
+        EXPECT_EQ(fight->getSceneID(), scene_id::kFight);
+        engine::director().popScene();
+        driver.step(2);
+    }
 }
 
 TEST_F(FightTest, OnlyTheLatestWaitingRequestStartsAFight) {
@@ -453,6 +472,49 @@ TEST_F(FightTest, ADefeatOffersTheRoadsThatAreOpenAndItsCornerLeaves) {
     driver.tapAt({window.width - 10, 10});
     driver.step(2);
     EXPECT_EQ(engine::director().runningScene(), &scene);
+}
+
+TEST_F(FightTest, TheGroundTheStripsAndTheRoundBoxFollowTheReport) {
+    // The ground by the scene's fight type: watched and arena fights on 4, team wars on 1, the rest on the
+    // selected section's own picture (11 for section 1110).
+    for (auto [type, picture] : {std::pair{0u, 4}, {2u, 4}, {9u, 1}, {7u, 11}, {9999u, 11}}) {
+        fight::samples::use(fight::samples::campaign(kPlayer));
+        fightScene(type);
+        ASSERT_NE(playback(), nullptr);
+        bool found = false;
+        const std::string want = "scene/" + std::to_string(picture) + ".jpg";
+        for (const auto& child : playback()->children()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            if (sprite && sprite->texture() && sprite->texture()->path().ends_with(want)) found = true;
+        }
+        EXPECT_TRUE(found) << type;
+        engine::director().popScene();
+        driver.step(2);
+    }
+
+    // One hero on the left against two on the right: only the right strip shows; the round box counts the rounds,
+    // and the right's first fighter is marked beaten when the second round begins.
+    fight::samples::use(fight::samples::campaign(kPlayer));
+    fightScene(2);
+    FightPlayback* layer = playback();
+    ASSERT_NE(layer, nullptr);
+    engine::Node* box = layer->childByTag(998);
+    ASSERT_NE(box, nullptr);
+    auto* number = box->childByTag<engine::Label>(999);
+    ASSERT_NE(number, nullptr);
+    EXPECT_FALSE(layer->childByTag(31)->isVisible());
+    EXPECT_TRUE(layer->childByTag(32)->isVisible());
+    EXPECT_EQ(number->string(), "1");
+    auto* first = layer->childByTag(32)->childByTag<engine::Sprite>(1);
+    ASSERT_NE(first, nullptr);
+    const engine::Texture* before = first->texture();
+    for (int frame = 0; frame < 40 * 60 && layer->playback()->roundsBegun() < 2; ++frame) driver.step();
+    ASSERT_EQ(layer->playback()->roundsBegun(), 2u);
+    EXPECT_EQ(number->string(), "2");
+    ASSERT_NE(first->texture(), nullptr);
+    EXPECT_NE(first->texture(), before);
+    EXPECT_TRUE(first->texture()->path().ends_with("fight/guai1.png") ||
+                first->spriteFrame() == engine::spriteFrameCache().findSpriteFrame("fight/guai1.png"));
 }
 
 TEST_F(FightTest, AWatchedReportLeavesWithoutAPanel) {
