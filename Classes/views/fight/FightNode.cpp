@@ -302,10 +302,6 @@ void FightSide::halt() {
         mAttNameSprite->setScaleX(mAttNameSprite->scaleX() < 0 ? -1.0f : 1.0f);
         mAttNameSprite->setScaleY(1);
     }
-    if (mHpChangeLabelTTF) {
-        mHpChangeLabelTTF->setVisible(false);
-        if (mLabelHomeKnown) mHpChangeLabelTTF->setPosition(mLabelHome);
-    }
     if (mFigure) mFigure->halt();
     setZOrder(z::kSide);
 }
@@ -388,16 +384,18 @@ void FightSide::completeStep() {
 void FightSide::heroAction(const fightStepInfo& step) {
     using namespace engine;
     if (!mFigure) return completeStep();
-    const tables::baseSkill* skill = skillRow(step.skillId);
-    if (!skill || !mAttNameSprite) {
+    if (step.skillId == 0) {
         if (mAttNameSprite) mAttNameSprite->setSpriteFrame(nullptr);
         mFigure->attack(attackVector(), step.targetHpChange);
         return;
     }
-    setTextureOf(mAttNameSprite, BaseDataUtils::getSkillNameByNo(static_cast<uint16_t>(skill->iconNo)));
-    const float sign = mAttNameSprite->scaleX() < 0 ? -1.0f : 1.0f;
-    mAttNameSprite->runAction(
-        sequence({show(), delay(0.264f), scaleTo(0.264f, 1.2f * sign, 1.2f), scaleTo(0.132f, sign, 1.0f), hide()}));
+    const tables::baseSkill& skill = tables::BaseSkill::sharedBaseSkill().getBaseSkillById(step.skillId);
+    if (mAttNameSprite) {
+        setTextureOf(mAttNameSprite, BaseDataUtils::getSkillNameByNo(static_cast<uint16_t>(skill.iconNo)));
+        const float sign = mAttNameSprite->scaleX() < 0 ? -1.0f : 1.0f;
+        mAttNameSprite->runAction(
+            sequence({show(), delay(0.264f), scaleTo(0.264f, 1.2f * sign, 1.2f), scaleTo(0.132f, sign, 1.0f), hide()}));
+    }
     runAction(sequence({delay(0.66f), call([this] { onAttackActionBegin(); })}));
 }
 
@@ -517,18 +515,7 @@ void FightSide::setBar(int hp) {
 }
 
 void FightSide::floatNumber(const std::string& text, engine::Color color) {
-    using namespace engine;
-    if (!mHpChangeLabelTTF) return;
-    if (!mLabelHomeKnown) {
-        mLabelHome = mHpChangeLabelTTF->position();
-        mLabelHomeKnown = true;
-    }
-    mHpChangeLabelTTF->stopAllActions();
-    mHpChangeLabelTTF->setPosition(mLabelHome);
-    mHpChangeLabelTTF->setString(text);
-    mHpChangeLabelTTF->setColor(color);
-    mHpChangeLabelTTF->runAction(
-        sequence({show(), moveBy(0.22f, {0, 20}), delay(0.5f), hide(), moveTo(0, mLabelHome)}));
+    if (mFigure) mFigure->showChange(text, color);
 }
 
 void FightSide::hurtStep(const engine::Node* attackingSide) {

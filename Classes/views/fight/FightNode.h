@@ -164,8 +164,6 @@ private:
     engine::Ref<EffectSprite> mEffectTextSprite;
     engine::Ref<engine::Node> mSkillNode, mWeaponNode, mBeaty1, mBeaty2;
     engine::Ref<FightEffectSprite> mEffectColumn;
-    engine::Vec2 mLabelHome;
-    bool mLabelHomeKnown = false;
     uint32_t mCurrentOwnerId = 0;
     std::map<uint32_t, size_t> mBeautySlots;
     std::map<int, engine::Vec2> mPortraitScales;  // by slot, as the layout made them

@@ -96,10 +96,12 @@ const BodyTraits JustSprite::kTraits{.bodyIsSelf = true,
                                      .hitAtParentMark = false,
                                      .showOnInit = false};
 
-JustSprite::JustSprite() : FighterBody(kTraits) {
+template <class Base>
+FighterBody<Base>::FighterBody(const BodyTraits& traits) : mTraits(traits) {
+    // The weapon layer stays empty: the figures' own pictures hold their weapons.
     auto weapon = engine::Sprite::create();
     weapon->setAnchor({0, 0});
-    addChild(weapon, 0, kWeaponTag);
+    this->addChild(weapon, 0, kWeaponTag);
 }
 
 template <class Base>
@@ -242,7 +244,7 @@ void FighterBody<Base>::attack(engine::Vec2 vector, int /*targetHpChange*/) {
     if (mNpc.attackType == 2) from.y -= kRangedDrop;
     shot->setPosition(from);
     shot->setAnchor(this->anchor());
-    shot->setScale(kEffectScale);
+    shot->setScale(effectScale);
     const std::string effect = "e" + mBodyName;
     Ref<Action> picture =
         mCrit ? sequence({animations().getAni(effect + "criteffect", false),
@@ -267,7 +269,7 @@ void FighterBody<Base>::playAttack() {
     auto strike = Sprite::create();
     const Size size = this->contentSize();
     strike->setPosition(size.width / 2, size.height / 2);
-    if (mTraits.scaleMeleeEffect) strike->setScale(kEffectScale);
+    if (mTraits.scaleMeleeEffect) strike->setScale(effectScale);
     strike->runAction(sequence({delay(hitAt), animations().getAni("e" + name + "effect", false), removeSelf()}));
     this->addChild(strike, 0, kTransientTag);
     Ref<Action> back = sequence(
@@ -294,7 +296,7 @@ void FighterBody<Base>::hurtOther() {
     const std::string effect = "e" + mBodyName + "underfireeffect";
     auto burst = Sprite::create();
     burst->setPosition(at);
-    burst->setScale(kEffectScale);
+    burst->setScale(effectScale);
     engine::Weak<FighterBody> self(this);
     burst->runAction(sequence({delay(animations().getAniExtBefore(effect) * kHitFrame), call([self] {
                                    if (auto* body = self.get()) body->hurtOtherNotify();
@@ -379,7 +381,7 @@ void FighterBody<Base>::dead() {
         return;
     }
     sprite->stopAllActions();
-    const Vec2 home = mTraits.bodyIsSelf ? this->position() : sprite->position();
+    const Vec2 home = this->position();
     sprite->runAction(
         sequence({blink(0.2f, 2), moveBy(0.05f, {0, 20}), hide(), moveTo(0, home), call([this] { actionOver(-1); })}));
     if (mTraits.hideAfterDeath) this->runAction(sequence({delay(0.25f), hide()}));

@@ -41,6 +41,9 @@ inline constexpr int kBothDone = 0;
 int afterReport(int state, int who);
 }  // namespace step
 
+/// The scale of every effect picture a body shows: its strikes, shots and the blows it lands.
+inline constexpr float effectScale = 1.2f;
+
 /// What a body is doing.
 enum class BodyState : int { Idle = 1, Acting = 2, Running = 4, Dead = 7 };
 
@@ -65,6 +68,8 @@ public:
     virtual void actionOver(int who) = 0;
     virtual void hurtOther() = 0;
     virtual int maxHp() const = 0;
+    /// Floats an HP change up from the figure's number label, which always starts from its own place.
+    virtual void showChange(const std::string& text, engine::Color color) = 0;
     /// Puts the figure back at rest after its side stopped it: its bar and name shown, its number hidden.
     virtual void halt() = 0;
     /// The figure as a node of the side.
@@ -75,7 +80,6 @@ public:
 template <class Base>
 class FighterBody : public Base, public Figure {
 public:
-    static constexpr float kEffectScale = 1.2f;
     static constexpr float kHitFrame = 0.044f;
     static constexpr int kWeaponTag = 100;
     static constexpr int kBodyTag = 0;
@@ -103,6 +107,7 @@ public:
     void actionOver(int who) override;
     void hurtOther() override;
     void showHpBarAndName(bool shown);
+    void showChange(const std::string& text, engine::Color color) override;
     void halt() override;
 
     int getPlayerActionState() const { return static_cast<int>(mState); }
@@ -115,7 +120,7 @@ public:
     engine::Sprite* body();
 
 protected:
-    explicit FighterBody(const BodyTraits& traits) : mTraits(traits) {}
+    explicit FighterBody(const BodyTraits& traits);
     ~FighterBody() override;
 
 private:
@@ -125,7 +130,6 @@ private:
     bool inPlace() const;
     void playAttack();
     void hurtOtherNotify();
-    void showChange(const std::string& text, engine::Color color);
     void hit(int change, int hp, engine::Action* after);
     engine::Node* parentSide() const { return this->parent(); }
 
@@ -153,7 +157,7 @@ public:
 class JustSprite : public FighterBody<engine::Sprite> {
 public:
     static const BodyTraits kTraits;
-    JustSprite();
+    JustSprite() : FighterBody(kTraits) {}
     static engine::Ref<JustSprite> create() { return engine::make<JustSprite>(); }
 };
 

@@ -306,6 +306,9 @@ TEST_F(FightTest, EmptyAndBrokenReportsStillEnd) {
         engine::director().popScene();
         driver.step(2);
     }
+    // The missing skill is told as every missing row is, and its strike still waits for the banner.
+    EXPECT_TRUE(test::complained("skill_id: 999"));
+    EXPECT_TRUE(test::complained("skillname/0.png"));
 }
 
 TEST_F(FightTest, SkippingShowsOneResultAndAReplayPlaysOnce) {
