@@ -198,7 +198,7 @@ void MissionsCubLayer::onTimelines(engine::TimelineManager& timelines) {
 
 void MissionsCubLayer::onEnter() {
     stage().observe(kCardClicked, [this](int missionId) { initData(static_cast<uint32_t>(missionId)); });
-    stage().modal(kTouchPriority, {mMenu.get(), mButton.get()});
+    stage().modal(kTouchPriority, {mMenu.get(), mButton.get()}, kReleasedPriority);
 }
 
 void MissionsCubLayer::initSection(int section) {

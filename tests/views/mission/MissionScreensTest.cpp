@@ -99,6 +99,51 @@ TEST_F(MissionScreensTest, TheDailyMissionsAskForTheirListAndShowIt) {
     EXPECT_EQ(player->getChapterIdSelected(), 1);
 }
 
+TEST_F(MissionScreensTest, TheListDetailsEachMissionUnderWayInTurn) {
+    // Row 1 is accepted, row 3 is in state 4: both are detailed in id order, so what state 4 leaves as it was
+    // (the state line, the guide's place) is row 1's.
+    player->setFuncId(172);
+    auto panel = MissionDayLayer::createSelf(&scene, true);
+    driver.step();
+    engine::Node* guide = panel->childByTag(MissionDayLayer::kGuideTag);
+    ASSERT_TRUE(guide);
+    engine::post(SCmd590::kNotification, list());
+    driver.step(5);
+    EXPECT_TRUE(driver.shows("[搜集物资]"));
+    EXPECT_EQ(label(*panel, "mMissionNameLabelTTF1")->string(), "[3/5]");
+    EXPECT_EQ(guide->position(), panel->row(1)->position() + engine::Vec2(50, 30));
+    EXPECT_TRUE(driver.shows("点击领取奖励。"));
+}
+
+TEST_F(MissionScreensTest, PanelsGiveTheirControlsBackTheirRestingPriority) {
+    player->setMissionIdMainSelected(3);
+    auto book = MissionsCubLayer::createSelf(&scene, true);
+    auto panel = MissionDayLayer::createSelf(&scene, true);
+    driver.step();
+    auto priority = [](engine::Node* node) { return dynamic_cast<engine::TouchNode&>(*node).touchPriority(); };
+    const std::tuple<engine::Node*, const char*, int, int> controls[] = {
+        {book.get(), "mMenu", -250, 0},
+        {book.get(), "mButton", -250, 0},
+        {panel.get(), "mMissionPanelCloseMenu", -192, 10},
+        {panel.get(), "mMissionBtnRefresh", -192, 10},
+    };
+    for (const auto& [screen, member, staged, resting] : controls) {
+        SCOPED_TRACE(member);
+        EXPECT_EQ(priority(dynamic_cast<BoundMembers&>(*screen).boundMember(member)), staged);
+    }
+    EXPECT_EQ(book->strip()->table()->touchPriority(), -251);
+    EXPECT_EQ(priority(panel->childByTag(11)), -192);
+    EXPECT_EQ(priority(panel->row(2)->boundMember("mMenu")), -192);
+    book->close(nullptr);
+    panel->onPanelClose(nullptr);
+    for (const auto& [screen, member, staged, resting] : controls) {
+        SCOPED_TRACE(member);
+        EXPECT_EQ(priority(dynamic_cast<BoundMembers&>(*screen).boundMember(member)), resting);
+    }
+    EXPECT_EQ(priority(panel->childByTag(11)), 10);
+    EXPECT_EQ(priority(panel->row(2)->boundMember("mMenu")), 10);
+}
+
 TEST_F(MissionScreensTest, ADarkNameStandsOnALightPlateInItsOwnColour) {
     // Quality: name colour as specified, and whether it reads on the dark row only on a plate.
     const std::tuple<uint8_t, engine::Color, bool> qualities[] = {
