@@ -241,6 +241,18 @@ TEST_F(MissionScreensTest, TheBookShowsTheSectionsUpToTheTrackedMission) {
     EXPECT_EQ(book->parent(), nullptr);
 }
 
+TEST_F(MissionScreensTest, AMissionThatOpensAFunctionAndGivesNothing) {
+    // Mission 50 asks for the tech function and its reward column is an empty list.
+    player->setMissionIdMainSelected(3);
+    auto book = MissionsCubLayer::createSelf(&scene, true);
+    driver.step();
+    book->initData(50);
+    EXPECT_EQ(label(*book, "mMissionNeedLabelTTF")->string(), "开启[科技]功能");
+    auto card = MissionInCubNode::createSelf(&scene, true);
+    card->initData(50);
+    EXPECT_EQ(label(*card, "mNameLabelTTF")->string(), "整装待发");
+}
+
 TEST_F(MissionScreensTest, ABookWithoutATrackedMissionOpensOnTheFirstSection) {
     player->setMissionIdMainSelected(999);
     auto book = MissionsCubLayer::createSelf(&scene, true);
