@@ -10,6 +10,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
 #include "views/mission/MissionDayLayer.h"
 #include "views/mission/MissionsCubLayer.h"
 
@@ -142,6 +143,17 @@ TEST_F(MissionScreensTest, PanelsGiveTheirControlsBackTheirRestingPriority) {
     }
     EXPECT_EQ(priority(panel->childByTag(11)), 10);
     EXPECT_EQ(priority(panel->row(2)->boundMember("mMenu")), 10);
+}
+
+TEST_F(MissionScreensTest, AnArenaMissionGoesToTheArena) {
+    auto panel = MissionDayLayer::createSelf(&scene, true);
+    driver.step();
+    engine::post(SCmd590::kNotification, list());
+    driver.step(5);
+    player->setMissionIdMapIdSelected(0);
+    panel->row(2)->zhixing(nullptr);
+    EXPECT_TRUE(driver.waitForScene(scene_id::kArena));
+    EXPECT_EQ(player->getMissionIdMapIdSelected(), 0) << "no map is chosen for the arena";
 }
 
 TEST_F(MissionScreensTest, ADarkNameStandsOnALightPlateInItsOwnColour) {
