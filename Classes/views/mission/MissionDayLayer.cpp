@@ -238,7 +238,7 @@ void MissionDayLayer::onEnter() {
     for (int k = 1; k <= kRows; ++k) {
         if (auto* more = childByTag<engine::TouchNode>(kMoreTagBase + k)) controls.push_back(more);
     }
-    stage().modal(kTouchPriority, {mMissionPanelCloseMenu.get(), mMissionBtnRefresh.get()});
+    stage().modal(kTouchPriority, {mMissionPanelCloseMenu.get(), mMissionBtnRefresh.get()}, kReleasedPriority);
     // Given the blocker's priority after it, so that they are asked before it: the rows' actions too.
     for (engine::TouchNode* control : controls) control->setTouchPriority(kTouchPriority);
     for (int k = 1; k <= kRows; ++k) {
@@ -261,15 +261,18 @@ void MissionDayLayer::onEnterFinished() {
 }
 
 void MissionDayLayer::onBack590(const SCmd590&) {
+    // Every mission under way is detailed in id order, the last one shown: what a later state leaves as it was
+    // stays an earlier one's.
     int remembered = 0;
     int k = 0;
-    const playerMissionDay* detail = missions::detailed(player().getPlayerMissionDayMap());
     for (const auto& [id, mission] : player().getPlayerMissionDayMap()) {
         ++k;
         if (MissionDayItemNode* each = row(k)) each->initWithPlayerMissionDay(mission);
-        if (&mission == detail) remembered = k;
+        if (missions::underWay(mission.missionState)) {
+            moreInfo(mission);
+            remembered = k;
+        }
     }
-    if (detail) moreInfo(*detail);
     showCounter(true);
     for (int r = 1; r <= kRows; ++r)
         if (MissionDayItemNode* each = row(r)) each->run("hide");

@@ -47,12 +47,8 @@ missionProcess firstProcess(const playerMissionDay& mission) {
     return mission.missionProcessRow.empty() ? missionProcess{} : mission.missionProcessRow.front();
 }
 
-const playerMissionDay* detailed(const std::map<uint32_t, playerMissionDay>& missions) {
-    const playerMissionDay* found = nullptr;
-    for (const auto& [id, mission] : missions) {
-        if (mission.missionState >= 2 && mission.missionState <= 4) found = &mission;
-    }
-    return found;
+bool underWay(uint8_t missionState) {
+    return missionState >= 2 && missionState <= 4;
 }
 
 engine::Color qualityColor(uint8_t quality) {

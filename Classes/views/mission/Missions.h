@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,8 +38,8 @@ CardState cardState(bool tracked, uint8_t missionState);
 bool needsLightPlate(engine::Color color);
 /// The first condition of a mission, or an empty one when the server sent none.
 missionProcess firstProcess(const playerMissionDay& mission);
-/// The record whose details show when the list arrives: the last, by id, that is accepted or ready.
-const playerMissionDay* detailed(const std::map<uint32_t, playerMissionDay>& missions);
+/// Whether a mission in this state is accepted or ready, so that its details show when the list arrives.
+bool underWay(uint8_t missionState);
 engine::Color qualityColor(uint8_t quality);
 engine::Color stateColor(uint8_t state);
 /// The task line: the mission's own template filled, by kind, with the map, the count and the target.

@@ -44,7 +44,7 @@ uint16_t sectionId(int section) {
 }
 
 uint32_t jsonAmount(const Json::Value& reward, const char* letter) {
-    return tables::jsonUInt(reward[letter], "base_mission mission_config");
+    return tables::jsonUInt(tables::jsonMember(reward, letter), "base_mission mission_config");
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ void MissionsCubLayer::onTimelines(engine::TimelineManager& timelines) {
 
 void MissionsCubLayer::onEnter() {
     stage().observe(kCardClicked, [this](int missionId) { initData(static_cast<uint32_t>(missionId)); });
-    stage().modal(kTouchPriority, {mMenu.get(), mButton.get()});
+    stage().modal(kTouchPriority, {mMenu.get(), mButton.get()}, kReleasedPriority);
 }
 
 void MissionsCubLayer::initSection(int section) {
@@ -252,7 +252,8 @@ void MissionsCubLayer::initData(uint32_t missionId) {
         }
         if (auto* icon = mInfoNode->childByTag<PropNode>(4)) {
             icon->initEmpty();
-            const Json::Value& props = reward["p"];
+            // A reward column without an object (an empty one reads "[]") gives no prop.
+            const Json::Value& props = tables::jsonMember(reward, "p");
             if (props.isObject() && !props.empty()) {
                 const std::string first = props.getMemberNames().front();
                 const Json::Value& count = props[first];

@@ -64,6 +64,7 @@ private:
 class MissionsCubLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kTouchPriority = -250;
+    static constexpr int kReleasedPriority = 0;
     static constexpr int kStripTag = 102020;
     static constexpr int kBeforeTag = 1;
     static constexpr int kAfterTag = 2;

@@ -10,6 +10,7 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
 #include "views/mission/MissionDayLayer.h"
 #include "views/mission/MissionsCubLayer.h"
 
@@ -97,6 +98,62 @@ TEST_F(MissionScreensTest, TheDailyMissionsAskForTheirListAndShowIt) {
     panel->row(1)->zhixing(nullptr);
     EXPECT_EQ(player->getMissionIdMapIdSelected(), 1110);
     EXPECT_EQ(player->getChapterIdSelected(), 1);
+}
+
+TEST_F(MissionScreensTest, TheListDetailsEachMissionUnderWayInTurn) {
+    // Row 1 is accepted, row 3 is in state 4: both are detailed in id order, so what state 4 leaves as it was
+    // (the state line, the guide's place) is row 1's.
+    player->setFuncId(172);
+    auto panel = MissionDayLayer::createSelf(&scene, true);
+    driver.step();
+    engine::Node* guide = panel->childByTag(MissionDayLayer::kGuideTag);
+    ASSERT_TRUE(guide);
+    engine::post(SCmd590::kNotification, list());
+    driver.step(5);
+    EXPECT_TRUE(driver.shows("[搜集物资]"));
+    EXPECT_EQ(label(*panel, "mMissionNameLabelTTF1")->string(), "[3/5]");
+    EXPECT_EQ(guide->position(), panel->row(1)->position() + engine::Vec2(50, 30));
+    EXPECT_TRUE(driver.shows("点击领取奖励。"));
+}
+
+TEST_F(MissionScreensTest, PanelsGiveTheirControlsBackTheirRestingPriority) {
+    player->setMissionIdMainSelected(3);
+    auto book = MissionsCubLayer::createSelf(&scene, true);
+    auto panel = MissionDayLayer::createSelf(&scene, true);
+    driver.step();
+    auto priority = [](engine::Node* node) { return dynamic_cast<engine::TouchNode&>(*node).touchPriority(); };
+    const std::tuple<engine::Node*, const char*, int, int> controls[] = {
+        {book.get(), "mMenu", -250, 0},
+        {book.get(), "mButton", -250, 0},
+        {panel.get(), "mMissionPanelCloseMenu", -192, 10},
+        {panel.get(), "mMissionBtnRefresh", -192, 10},
+    };
+    for (const auto& [screen, member, staged, resting] : controls) {
+        SCOPED_TRACE(member);
+        EXPECT_EQ(priority(dynamic_cast<BoundMembers&>(*screen).boundMember(member)), staged);
+    }
+    EXPECT_EQ(book->strip()->table()->touchPriority(), -251);
+    EXPECT_EQ(priority(panel->childByTag(11)), -192);
+    EXPECT_EQ(priority(panel->row(2)->boundMember("mMenu")), -192);
+    book->close(nullptr);
+    panel->onPanelClose(nullptr);
+    for (const auto& [screen, member, staged, resting] : controls) {
+        SCOPED_TRACE(member);
+        EXPECT_EQ(priority(dynamic_cast<BoundMembers&>(*screen).boundMember(member)), resting);
+    }
+    EXPECT_EQ(priority(panel->childByTag(11)), 10);
+    EXPECT_EQ(priority(panel->row(2)->boundMember("mMenu")), 10);
+}
+
+TEST_F(MissionScreensTest, AnArenaMissionGoesToTheArena) {
+    auto panel = MissionDayLayer::createSelf(&scene, true);
+    driver.step();
+    engine::post(SCmd590::kNotification, list());
+    driver.step(5);
+    player->setMissionIdMapIdSelected(0);
+    panel->row(2)->zhixing(nullptr);
+    EXPECT_TRUE(driver.waitForScene(scene_id::kArena));
+    EXPECT_EQ(player->getMissionIdMapIdSelected(), 0) << "no map is chosen for the arena";
 }
 
 TEST_F(MissionScreensTest, ADarkNameStandsOnALightPlateInItsOwnColour) {
@@ -194,6 +251,18 @@ TEST_F(MissionScreensTest, TheBookShowsTheSectionsUpToTheTrackedMission) {
     EXPECT_TRUE(come);
     driver.step();
     EXPECT_EQ(book->parent(), nullptr);
+}
+
+TEST_F(MissionScreensTest, AMissionThatOpensAFunctionAndGivesNothing) {
+    // Mission 50 asks for the tech function and its reward column is an empty list.
+    player->setMissionIdMainSelected(3);
+    auto book = MissionsCubLayer::createSelf(&scene, true);
+    driver.step();
+    book->initData(50);
+    EXPECT_EQ(label(*book, "mMissionNeedLabelTTF")->string(), "开启[科技]功能");
+    auto card = MissionInCubNode::createSelf(&scene, true);
+    card->initData(50);
+    EXPECT_EQ(label(*card, "mNameLabelTTF")->string(), "整装待发");
 }
 
 TEST_F(MissionScreensTest, ABookWithoutATrackedMissionOpensOnTheFirstSection) {

@@ -25,16 +25,11 @@ TEST(MissionsRules, OnlyTheTrackedMissionShowsItsState) {
     for (const auto& [tracked, state, key] : cases) EXPECT_EQ(missions::cardState(tracked, state).key, key);
 }
 
-TEST(MissionsRules, TheDetailsShowTheLastMissionUnderWay) {
-    std::map<uint32_t, playerMissionDay> rows;
-    EXPECT_EQ(missions::detailed(rows), nullptr);
-    rows[1] = {1, 101, 2, 1, {}};
-    rows[2] = {2, 102, 4, 1, {}};
-    rows[3] = {3, 103, 5, 1, {}};
-    ASSERT_NE(missions::detailed(rows), nullptr);
-    EXPECT_EQ(missions::detailed(rows)->playerMissionDayId, 2u);
+TEST(MissionsRules, OnlyMissionsUnderWayAreDetailed) {
+    for (uint8_t state = 0; state <= 6; ++state)
+        EXPECT_EQ(missions::underWay(state), state >= 2 && state <= 4) << +state;
     // A mission without a condition reads as one with nothing done and nothing needed.
-    const missionProcess none = missions::firstProcess(rows[3]);
+    const missionProcess none = missions::firstProcess({3, 103, 5, 1, {}});
     EXPECT_EQ(none.processNumNeed, 0);
     EXPECT_EQ(none.targetId, 0);
 }
