@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include "app/Features.h"
@@ -33,6 +34,8 @@
 #include "views/components/BaseScene.h"
 #include "views/components/Screen.h"
 #include "views/components/ScreenRegistry.h"
+
+extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
 
 namespace test {
 namespace {
@@ -192,6 +195,13 @@ BaseScene& Driver::newScene() {
 
 engine::Node& Driver::scene() const {
     return *engine::director().runningScene();
+}
+
+void Driver::editTables(const std::string& sql) {
+    SQLite::Database db((scratchDir() / GameConfig::sharedGameConfig().getDbName()).string(), SQLite::OPEN_READWRITE);
+    const std::string& key = buildSettings().databaseKey;
+    sqlite3_key(db.getHandle(), key.data(), static_cast<int>(key.size()));
+    db.exec(sql);
 }
 
 void Driver::step(int frames) {

@@ -25,7 +25,6 @@ namespace {
 constexpr char kCurrentSection[] = "当前任务关卡";
 constexpr char kDropSection[] = "道具掉落地图";
 constexpr char kRecommended[] = "推荐使用";
-constexpr float kMarkerLift = 26;  ///< from a section button's middle to the top of its head
 
 void showPicture(engine::Sprite* sprite, const std::string& file) {
     if (!sprite) return;
@@ -237,13 +236,12 @@ void ChapterTableViewCell::showSection(SectionNode& button, uint16_t sectionId) 
 
     if (engine::Node* drops = button.propNode()) {
         const Json::Value& props = row.mapInfo.isObject() ? row.mapInfo["p"] : Json::Value::nullSingleton();
-        const bool has = props.isObject() && !props.empty();
-        drops->setVisible(has);
+        drops->setVisible(!props.isNull());
+        // A slot shows only a drop of this section, never one left from the page's earlier chapter.
         for (int slot = 1; slot <= SectionNode::kDropSlots; ++slot) {
             if (engine::Node* node = drops->childByTag(slot)) node->setVisible(false);
         }
-        engine::Node* first = drops->childByTag(1);
-        if (has && first) {
+        if (engine::Node* first = drops->childByTag(1)) {
             for (const uint32_t propId : maprules::propIds(props)) {
                 const tables::baseProp& prop = tables::BaseProp::sharedBaseProp().getBasePropById(propId);
                 showPicture(first->childByTag<engine::Sprite>(1), BaseDataUtils::getPropIconNameByNo(prop.iconNo));
@@ -278,8 +276,7 @@ void ChapterTableViewCell::showSection(SectionNode& button, uint16_t sectionId) 
     }
     if (sectionId == player.getMissionIdMapIdSelected() && mTipsNode) {
         mTipsNode->setVisible(true);
-        // Over the section's head, which the bubble's arrow points down at.
-        mTipsNode->setPosition(button.position() + engine::Vec2(0, kMarkerLift));
+        mTipsNode->setPosition(button.position());
         playMarker("left");
         if (engine::Label* label = mTipsNode->getGuilderLabelTTF()) {
             label->setString(MapScene::GetByPlay ? kDropSection : kCurrentSection);

@@ -43,7 +43,6 @@ void MapInfoLayer::onLayoutLoaded() {
     const uint16_t section = Player::sharedPlayer()->getSectionIdSelected();
     const tables::baseMap& row = tables::BaseMap::sharedBaseMap().getBaseMapById(section);
     if (mMapInfoLabelTTF) mMapInfoLabelTTF->setString(row.mapDesc);
-    if (mMapNameLabelTTF) mMapNameLabelTTF->setString(row.mapName);
     if (!mContainerNode) return;
     if (engine::Node* second = mContainerNode->childByTag(kMonsterTagBase + 1)) second->setVisible(false);
     for (const auto& [position, npcId] : tables::BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(section)) {
@@ -78,7 +77,8 @@ void MapInfoLayer::onLayoutLoaded() {
 }
 
 void MapInfoLayer::onEnterFinished() {
-    stage().modal(kTouchPriority, {mBatButton.get(), mFightButton.get(), mMissionPanelCloseMenu.get()});
+    stage().modal(kTouchPriority, {mBatButton.get(), mFightButton.get(), mMissionPanelCloseMenu.get()},
+                  kRestingPriority);
 }
 
 void MapInfoLayer::setShowBat(bool show) {

@@ -10,6 +10,8 @@
 class MapInfoLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kTouchPriority = -293;
+    /// Where the panel's buttons rest once it has left.
+    static constexpr int kRestingPriority = 10;
     static constexpr int kDropSlots = 3;
     static constexpr int kMonsterTagBase = 10;
 

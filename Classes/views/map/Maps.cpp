@@ -45,8 +45,10 @@ void registerMaps(ScreenRegistry& registry) {
                                   layer.chapters()->initTableViewData();
                                   layer.chapters()->initTableView();
                               }});
+    // The first chapter's page, its won section marked as the current mission's.
     registry.layout<ChapterTableViewCell>("ChapterTableViewCell", {.sample = [](ChapterTableViewCell& cell) {
                                               veteranMaps();
+                                              Player::sharedPlayer()->setMissionIdMapIdSelected(kSampleSection);
                                               cell.setPosition(0, 0);
                                               cell.initData(1, 1);
                                           }});

@@ -3,10 +3,13 @@
 #include "data/model/Player.h"
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
+#include "engine/base/Shared.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
 #include "engine/timeline/Timeline.h"
 #include "net/protocol/messages/DailyMission.h"
+#include "net/protocol/messages/Fight.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/Prize.h"
@@ -37,6 +40,15 @@ namespace {
 std::vector<OpenArgs>& fights() {
     static std::vector<OpenArgs> asked;
     return asked;
+}
+
+/// The first child of `parent` that is a `T`, or null.
+template <class T>
+T* childOf(engine::Node& parent) {
+    for (const auto& child : parent.children()) {
+        if (auto* found = dynamic_cast<T*>(child.get())) return found;
+    }
+    return nullptr;
 }
 
 class MapScreensTest : public testing::Test {
@@ -489,6 +501,223 @@ TEST_F(MapScreensTest, APageFollowsItsStarsAndASecondTapClosesThePopup) {
     driver.wait(0.5f);
     EXPECT_EQ(cell->childByTag(popupTag), nullptr) << "the second tap on the same section closes its popup";
     EXPECT_TRUE(fights().empty());
+}
+
+TEST_F(MapScreensTest, TheCurrentMissionSectionWearsTheMarkerAndTheOthersTheirFrames) {
+    struct Case {
+        const char* what;
+        bool byPlay;
+        uint8_t stars;
+        const char* label;
+        bool frame;
+    };
+    const Case cases[] = {
+        {"the current mission's section", false, 2, "当前任务关卡", true},
+        {"the map that drops a missing prop", true, 2, "道具掉落地图", true},
+        {"a current section won with no star", false, 0, "当前任务关卡", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto maps = player.getPlayerMapMap();
+        maps[1110].mapStar = c.stars;
+        player.setPlayerMapMap(std::move(maps));
+        player.setMissionIdMapIdSelected(1110);
+        MapScene::GetByPlay = c.byPlay;
+        ChapterTableViewCell* cell = firstPage();
+        ASSERT_NE(cell, nullptr);
+        SectionNode& first = *cell->section(1);
+        TipsNode& marker = *cell->marker();
+        EXPECT_TRUE(marker.isVisible());
+        EXPECT_EQ(marker.getGuilderLabelTTF()->string(), c.label);
+        EXPECT_EQ(marker.position(), first.position()) << "the marker stands at the section's own place";
+        // The first section lies in the window's left half, so the bubble leans right.
+        EXPECT_EQ(marker.anchor(), (engine::Vec2{0.1, 0}));
+        EXPECT_EQ(first.childByTag<engine::Sprite>(SectionNode::kHeadBackgroundTag)->spriteFrame(),
+                  engine::spriteFrameCache().findSpriteFrame("bg/head_s_bg.png"));
+        EXPECT_EQ(first.childByTag(SectionNode::kFirstFrameTag)->isVisible(), c.frame);
+    }
+
+    // Any other won section shows its frame, even with no star.
+    player.setMissionIdMapIdSelected(0);
+    ChapterTableViewCell* cell = firstPage();
+    ASSERT_NE(cell, nullptr);
+    SectionNode& first = *cell->section(1);
+    EXPECT_FALSE(cell->marker()->isVisible());
+    EXPECT_TRUE(first.childByTag(SectionNode::kFirstFrameTag)->isVisible());
+    EXPECT_EQ(first.childByTag<engine::Sprite>(SectionNode::kHeadBackgroundTag)->spriteFrame(),
+              engine::spriteFrameCache().findSpriteFrame("bg/head_bg.png"));
+}
+
+TEST_F(MapScreensTest, ASectionShowsTheIconOfItsLastDropOrNoneWithoutDrops) {
+    struct Case {
+        const char* info;
+        bool shown;
+        const char* icon;  ///< of the first slot, when shown
+    };
+    const Case cases[] = {
+        {R"({"e": 40})", false, nullptr},
+        {R"({"p": null})", false, nullptr},
+        {R"({"p": {}})", true, nullptr},
+        {R"({"p": {"3001": 1, "1300": 2}})", true, "prop/icon/3001.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.info);
+        driver.editTables(std::string("UPDATE base_map SET map_info = '") + c.info + "' WHERE map_id = 1110");
+        engine::purgeShared<tables::BaseMap>();  // read the row afresh
+        ChapterTableViewCell* cell = firstPage();
+        ASSERT_NE(cell, nullptr);
+        engine::Node& drops = *cell->section(1)->propNode();
+        EXPECT_EQ(drops.isVisible(), c.shown);
+        for (int slot = 2; slot <= SectionNode::kDropSlots; ++slot) EXPECT_FALSE(drops.childByTag(slot)->isVisible());
+        engine::Node& slot = *drops.childByTag(1);
+        EXPECT_EQ(slot.isVisible(), c.icon != nullptr);
+        if (c.icon) {
+            const std::string& path = slot.childByTag<engine::Sprite>(1)->texture()->path();
+            EXPECT_TRUE(path.ends_with(c.icon)) << path;
+        }
+    }
+}
+
+TEST_F(MapScreensTest, APopupMovesTheMarkerForTheGuidedFightOrAMissionOnItsSection) {
+    const std::vector<missionProcess> onFirst = {{.targetId = 1002, .mapId = 1110, .processNumNeed = 3}};
+    const std::vector<missionProcess> elsewhere = {{.targetId = 1002, .mapId = 1111, .processNumNeed = 3}};
+    struct Case {
+        const char* what;
+        uint32_t mainMission;
+        playerMissionDay daily;
+        uint8_t allianceState;  ///< of an alliance mission on the first section, 0 for none
+        bool shown;
+        const char* openLabel;  ///< null: left as it was
+        engine::Vec2 opened;    ///< from the section
+        engine::Vec2 closed;
+    };
+    const Case cases[] = {
+        {"the guided first fight", 1020, {}, 0, true, nullptr, {30, 30}, {-30, -30}},
+        {"a daily mission fought here",
+         0,
+         {.missionId = 7, .missionState = 2, .missionProcessRow = onFirst},
+         0,
+         true,
+         "推荐使用",
+         {30, -30},
+         {-30, 30}},
+        {"an alliance mission fought here", 0, {}, 2, true, "推荐使用", {30, -30}, {-30, 30}},
+        {"a daily mission not yet accepted",
+         0,
+         {.missionId = 7, .missionState = 1, .missionProcessRow = onFirst},
+         0,
+         false,
+         nullptr,
+         {},
+         {}},
+        {"an alliance mission not yet accepted", 0, {}, 1, false, nullptr, {}, {}},
+        {"a daily mission fought elsewhere",
+         0,
+         {.missionId = 7, .missionState = 2, .missionProcessRow = elsewhere},
+         0,
+         false,
+         nullptr,
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.setMissionIdMainSelected(c.mainMission);
+        player.setPlayerCurMissionDay(c.daily);
+        std::map<uint32_t, playerMissionAlliance> alliance;
+        if (c.allianceState != 0) {
+            alliance[40] = {.playerMissionAllianceId = 40, .missionState = c.allianceState};
+            alliance[40].missionProcessRow = onFirst;
+        }
+        player.setPlayerMissionAllianceMap(alliance);
+        player.setMissionAllianceId(c.allianceState != 0 ? 40 : 0);
+        ChapterTableViewCell* cell = firstPage();
+        ASSERT_NE(cell, nullptr);
+        SectionNode& first = *cell->section(1);
+        TipsNode& marker = *cell->marker();
+        const engine::Vec2 at = first.position();
+        driver.tapAt(first.enterButton()->convertToWorldSpace({30, 30}));
+        driver.wait(0.5f);
+        ASSERT_NE(cell->childByTag(ChapterTableViewCell::kPopupTagBase + 1), nullptr);
+        EXPECT_EQ(marker.isVisible(), c.shown);
+        if (c.openLabel) {
+            EXPECT_EQ(marker.getGuilderLabelTTF()->string(), c.openLabel);
+        }
+        if (c.shown) {
+            EXPECT_EQ(marker.position(), at + c.opened);
+        }
+        driver.tapAt(first.enterButton()->convertToWorldSpace({30, 30}));
+        driver.wait(0.5f);
+        EXPECT_EQ(cell->childByTag(ChapterTableViewCell::kPopupTagBase + 1), nullptr);
+        EXPECT_EQ(marker.isVisible(), c.shown);
+        EXPECT_EQ(marker.getGuilderLabelTTF()->string(), "当前任务关卡");
+        EXPECT_EQ(marker.position(), c.shown ? at + c.closed : at) << "a hidden marker still goes to the popup";
+    }
+}
+
+TEST_F(MapScreensTest, ThePopupSweepsOnlyAWonSectionOnceTheSweepIsOpen) {
+    ChapterTableViewCell* cell = firstPage();
+    ASSERT_NE(cell, nullptr);
+    SectionNode& first = *cell->section(1);
+    driver.tapAt(first.enterButton()->convertToWorldSpace({30, 30}));
+    driver.wait(0.5f);
+    auto* popup = cell->childByTag<SectionItemNode>(ChapterTableViewCell::kPopupTagBase + 1);
+    ASSERT_NE(popup, nullptr);
+    engine::Node& sweep = *popup->sweepButton();
+    EXPECT_FALSE(sweep.isVisible()) << "the sweep is not open yet";
+    // A report with stars shows the sweep only once the function is open.
+    SCmd500 report;
+    report.mapStar = 2;
+    engine::post(SCmd500::kNotification, report);
+    EXPECT_FALSE(sweep.isVisible());
+    player.setPlayFuncRow({SectionItemNode::kSweepFunc});
+    report.mapStar = 0;
+    engine::post(SCmd500::kNotification, report);
+    EXPECT_FALSE(sweep.isVisible()) << "a lost fight wins no sweep";
+    report.mapStar = 1;
+    engine::post(SCmd500::kNotification, report);
+    EXPECT_TRUE(sweep.isVisible());
+
+    // The details carry the sweep over; the marker goes.
+    cell->marker()->setVisible(true);
+    ASSERT_TRUE(driver.tap("详情"));
+    driver.wait(0.5f);
+    auto* panel = childOf<MapInfoLayer>(driver.scene());
+    ASSERT_NE(panel, nullptr) << "the panel opens on the running scene";
+    EXPECT_TRUE(panel->boundMember("mBatButton")->isVisible());
+    EXPECT_FALSE(cell->marker()->isVisible());
+    panel->onPanelClose(nullptr);
+    driver.step();
+
+    // The sweep dialog opens over the chapter table.
+    popup->bat(nullptr);
+    auto* layer = driver.scene().childByTag<MapLayer>(MapScene::kMapLayerTag);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_NE(childOf<FightBatNormalLayer>(*layer->chapters()), nullptr);
+}
+
+TEST_F(MapScreensTest, TheSectionPanelGivesItsButtonsBackAtTenAndNamesNoSection) {
+    player.setSectionIdSelected(1110);
+    player.setMissionIdMainSelected(1020);
+    BaseScene& scene = driver.newScene();
+    auto panel = MapInfoLayer::createSelf(&scene, true);
+    ASSERT_TRUE(panel);
+    panel->setShowBat(true);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.shows("岭下小道")) << "the panel tells the section's story, not its name";
+    // The guided first fight points at the fight button.
+    EXPECT_NE(childOf<TipsNode>(*panel->container()), nullptr);
+
+    const std::vector<std::string> controls = {"mBatButton", "mFightButton", "mMissionPanelCloseMenu"};
+    for (const std::string& name : controls)
+        EXPECT_EQ(dynamic_cast<engine::TouchNode*>(panel->boundMember(name))->touchPriority(),
+                  MapInfoLayer::kTouchPriority)
+            << name;
+    ASSERT_TRUE(driver.tap("扫荡"));
+    driver.step();
+    EXPECT_EQ(panel->parent(), nullptr);
+    for (const std::string& name : controls)
+        EXPECT_EQ(dynamic_cast<engine::TouchNode*>(panel->boundMember(name))->touchPriority(), 10) << name;
 }
 
 TEST_F(MapScreensTest, TheSectionPanelListsItsMonstersAndDropsAndHoldsEveryTouch) {
