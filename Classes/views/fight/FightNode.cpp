@@ -198,7 +198,8 @@ void JustBeautyNode::clean(engine::Node*) {
 // BeatySkillLayer
 
 Ref<BeatySkillLayer> BeatySkillLayer::createSelf(engine::Node* parent, bool add) {
-    return loadScreen<BeatySkillLayer>("BeatySkillLayer.ccbi", parent, add);
+    // Added or not, the cut-in plays above the whole fight.
+    return loadScreen<BeatySkillLayer>("BeatySkillLayer.ccbi", parent, add, z::kAboveFight);
 }
 
 void BeatySkillLayer::parts(LayoutParts& parts) {
