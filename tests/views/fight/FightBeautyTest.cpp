@@ -114,6 +114,8 @@ TEST_F(FightBeautyTest, TheCutInPlaysAboveTheFightOnceAndThenLetsTheBeautyStrike
         EXPECT_FALSE(layer->isVisible());
         EXPECT_EQ(strikes, group);
     }
+    layer->initData(12, 999, 1);
+    EXPECT_TRUE(test::complained("skill_id: 999")) << "a skill the table lacks is reported";
 }
 
 TEST_F(FightBeautyTest, TheColumnStacksOneIconPerEffectAndAddsTheSkillsOwnWhenItStrikes) {
@@ -160,6 +162,11 @@ TEST_F(FightBeautyTest, TheColumnStacksOneIconPerEffectAndAddsTheSkillsOwnWhenIt
     column->spriteWithEffects();
     EXPECT_TRUE(column->children().empty());
     EXPECT_EQ(column->contentSize(), (engine::Size{0, 0}));
+
+    step.skillId = 999;
+    column->setEffectsWhenAsPlayerActive(step);
+    EXPECT_TRUE(test::complained("skill_id: 999")) << "a skill the table lacks is reported";
+    EXPECT_EQ(column->shown().size(), 3u);
 }
 
 }  // namespace

@@ -287,6 +287,7 @@ TEST_F(FightTest, EmptyAndBrokenReportsStillEnd) {
         engine::director().popScene();
         driver.step(2);
     }
+    EXPECT_TRUE(test::complained("skill_id: 999")) << "the skill the table lacks is reported";
 }
 
 TEST_F(FightTest, SkippingShowsOneResultAndAReplayPlaysOnce) {
