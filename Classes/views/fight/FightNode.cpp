@@ -51,11 +51,13 @@ const tables::baseSkill* skillRow(uint16_t skillId) {
     return found == all.end() ? nullptr : &found->second;
 }
 
+/// The effect ids a skill brings; a skill the table lacks is reported and brings none.
 std::vector<uint16_t> skillEffects(uint16_t skillId) {
     std::vector<uint16_t> ids;
-    const tables::baseSkill* row = skillRow(skillId);
-    if (!row || !row->effects.isObject()) return ids;
-    for (const std::string& key : row->effects.getMemberNames()) {
+    if (skillId == 0) return ids;
+    const tables::baseSkill& row = tables::BaseSkill::sharedBaseSkill().getBaseSkillById(skillId);
+    if (!row.effects.isObject()) return ids;
+    for (const std::string& key : row.effects.getMemberNames()) {
         char* end = nullptr;
         const unsigned long id = std::strtoul(key.c_str(), &end, 10);
         if (end != key.c_str()) ids.push_back(static_cast<uint16_t>(id));
@@ -198,7 +200,8 @@ void JustBeautyNode::clean(engine::Node*) {
 // BeatySkillLayer
 
 Ref<BeatySkillLayer> BeatySkillLayer::createSelf(engine::Node* parent, bool add) {
-    return loadScreen<BeatySkillLayer>("BeatySkillLayer.ccbi", parent, add);
+    // Added or not, the cut-in plays above the whole fight.
+    return loadScreen<BeatySkillLayer>("BeatySkillLayer.ccbi", parent, add, z::kAboveFight);
 }
 
 void BeatySkillLayer::parts(LayoutParts& parts) {
@@ -215,8 +218,10 @@ void BeatySkillLayer::onTimelines(engine::TimelineManager& timelines) {
 }
 
 void BeatySkillLayer::initData(uint8_t beautyId, uint16_t skillId, int group) {
-    if (const tables::baseSkill* skill = skillRow(skillId))
-        setTextureOf(mNameSprite, BaseDataUtils::getSkillNameByNo(static_cast<uint16_t>(skill->iconNo)));
+    // A skill the table lacks is reported; the cut-in still plays, with the name it showed last.
+    const tables::baseSkill& skill = tables::BaseSkill::sharedBaseSkill().getBaseSkillById(skillId);
+    if (skill.skillId != 0)
+        setTextureOf(mNameSprite, BaseDataUtils::getSkillNameByNo(static_cast<uint16_t>(skill.iconNo)));
     const tables::baseBeauty& beauty = tables::BaseBeauty::sharedBaseBeauty().getBaseBeautyById(beautyId);
     setTextureOf(mSprite, BaseDataUtils::getBeautyImgByNo(beauty.imageNo));
     const bool left = group == 1;
