@@ -130,6 +130,24 @@ TEST(MissionRulesTest, RewardsShowThreeLinesAtMost) {
     EXPECT_EQ(rows[0].second, "包子");
 }
 
+TEST(MissionRulesTest, EachOfTheFirstThreeNamesTakesARow) {
+    const auto name = [](uint32_t propId) { return propId == 1300 ? std::string("包子") : std::string("?"); };
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* reward;
+        Rows rows;
+    };
+    for (const Case& c : {
+             // A member that is no prize of the panel keeps its row, blank, and pushes the later ones out.
+             Case{R"({"a": 1, "e": 60, "m": 500, "y": 5})", {{"a", ""}, {"e", "60"}, {"m", "500"}}},
+             Case{R"({"e": 60, "g": 10})", {{"e", "60"}, {"g", ""}}},
+             // A prop list without a prop, and an amount that is no number.
+             Case{R"({"e": "lots", "p": {}, "y": 5})", {{"e", "0"}, {"p", ""}, {"y", "5"}}},
+         }) {
+        EXPECT_EQ(missionrules::rewardRows(json(c.reward), name), c.rows) << c.reward;
+    }
+}
+
 TEST(MissionRulesTest, OnlyAPlayerOfLevelTwentyOffTheGuideMayClose) {
     const std::vector<uint32_t> guided = {1020};
     EXPECT_FALSE(missionrules::panelClosable(19, 3, guided));
