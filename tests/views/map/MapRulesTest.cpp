@@ -90,8 +90,9 @@ TEST(MapRulesTest, DropKeysThatAreNoPropIdAreLeftOut) {
               (std::vector<uint32_t>{1300, 3001}));
     EXPECT_TRUE(maprules::propIds(json("null")).empty());
     EXPECT_TRUE(maprules::propIds(json("[1300]")).empty());
-    // A reward whose only prop key is no number shows no prop line, rather than failing.
-    EXPECT_TRUE(missionrules::rewardRows(json(R"({"p": {"bad": 1}})"), [](uint32_t) { return "?"; }).empty());
+    // A reward whose only prop key is no number keeps its prop row blank, rather than failing.
+    EXPECT_EQ(missionrules::rewardRows(json(R"({"p": {"bad": 1}})"), [](uint32_t) { return "?"; }),
+              (std::vector<std::pair<std::string, std::string>>{{"p", ""}}));
 }
 
 TEST(MissionRulesTest, TheTalkIsCutIntoPagesWithHeadings) {
