@@ -156,11 +156,12 @@ void showTeams(JustFightTeamInfoLayer& layer) {
 
 void showTalk(WildLayer& layer) {
     playerId();
+    // The talk has begun the player's own selection, or ended at once without a story for it: it comes on stage
+    // again to tell this one.
+    const engine::Ref<WildLayer> held(&layer);
     layer.setStory(1110, 2);
-    // A talk without a story for the player's own selection has ended already: it comes back to tell this one.
-    if (!layer.parent()) {
-        if (engine::Node* scene = engine::director().runningScene()) scene->addChild(&layer);
-    }
+    layer.removeFromParent();
+    if (engine::Node* scene = engine::director().runningScene()) scene->addChild(&layer);
 }
 
 }  // namespace fight::samples

@@ -118,8 +118,7 @@ void WildLayer::onEnter() {
 
 void WildLayer::onEnterFinished() {
     Screen::onEnterFinished();
-    // From the next frame, once whoever opened the talk has said which story it tells.
-    timers().once("start", 0, [this] { triggerTalkStory(mSectionId, mMissionId, 0, kBeforeFight); });
+    triggerTalkStory(mSectionId, mMissionId, 0, kBeforeFight);
 }
 
 void WildLayer::endTalk() {
@@ -204,7 +203,6 @@ void WildLayer::talkNext() {
         mTyped = _("　　");
         mTypingTarget = kind <= 1 ? 1 : 2;
         if (Label* target = mTypingTarget == 1 ? mRoleLabelTTF.get() : mNpcLabelTTF.get()) target->setString(mTyped);
-        showOnly({}, {mLeftTouchHandSprite, mRightTouchHandSprite});
         timers().every(kTypingTimer, kTypingTick, [this] { OnAddTalkStr(); });
     } else if (kind == 4) {
         showOnly({mTalkBgSideSepSprite, mRightTouchHandSprite, mAsideLabelTTF, mAsideLabelBg},

@@ -34,10 +34,12 @@ public:
     void onEndTalk();
     void onFightTalk();
     void onReturnBtn(engine::Node*) {}
-    /// Tells the story of another section and mission than the player's selected ones.
+    /// Tells the story of another section and mission than the player's selected ones, afresh, the next time the
+    /// layer comes on stage.
     void setStory(uint16_t sectionId, uint32_t missionId) {
         mSectionId = sectionId;
         mMissionId = missionId;
+        mTold.clear();
     }
 
     bool onTouchBegan(const engine::Touch& touch) override;

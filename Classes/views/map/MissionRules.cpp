@@ -48,17 +48,21 @@ std::vector<std::pair<std::string, std::string>> rewardRows(
     for (const std::string& name : reward.getMemberNames()) {
         if (rows.size() == 3) break;
         const Json::Value& value = reward[name];
+        std::string shown;
         if (name == "p") {
             const std::vector<uint32_t> ids = maprules::propIds(value);
-            if (ids.empty()) continue;
-            std::string shown = propName(ids.front());
+            if (!ids.empty()) shown = propName(ids.front());
             if (ids.size() >= 2) shown += "...";
-            rows.emplace_back("p", shown);
-        } else if (value.isNumeric()) {
-            rows.emplace_back(name, std::to_string(value.asInt64()));
+        } else if (isAmount(name)) {
+            shown = std::to_string(value.isNumeric() ? value.asInt64() : 0);
         }
+        rows.emplace_back(name, shown);
     }
     return rows;
+}
+
+bool isAmount(const std::string& name) {
+    return name == "m" || name == "e" || name == "y";
 }
 
 bool panelClosable(uint16_t roleLevel, uint32_t missionId, const std::vector<uint32_t>& guided) {

@@ -25,10 +25,13 @@ enum class Action {
 };
 Action lastTapAction(uint8_t state, uint8_t stepType);
 
-/// The first three members of a reward, by name: a resource's label key with its amount, or the first prop's name
-/// ("..." after it when there are more).
+/// The first three members of a reward, by name, one row each: the member's name with the amount of silver,
+/// experience or yueli, or the first prop's name ("..." after it when there are more); any other member's row is
+/// blank.
 std::vector<std::pair<std::string, std::string>> rewardRows(
     const Json::Value& reward, const std::function<std::string(uint32_t propId)>& propName);
+/// Whether a reward member is an amount shown under its own label ("m", "e", "y").
+bool isAmount(const std::string& name);
 
 /// Below level 20, and on a guided mission, the player cannot close the panel.
 bool panelClosable(uint16_t roleLevel, uint32_t missionId, const std::vector<uint32_t>& guided);

@@ -377,7 +377,7 @@ void MissionTraceLayer::onNextStep() {
                 if (value) value->setVisible(shown);
                 if (!shown) continue;
                 const auto& [key, amount] = rows[static_cast<size_t>(k - 1)];
-                if (name) name->setString(key == "p" ? std::string() : _(key));
+                if (name) name->setString(missionrules::isAmount(key) ? _(key) : std::string());
                 if (value) value->setString(amount);
             }
         }

@@ -559,6 +559,28 @@ TEST_F(FightTest, ACampaignFightTellsItsStoryBeforeAndAfter) {
     EXPECT_EQ(panels(), 1);
 }
 
+TEST_F(FightTest, TheTalkStartsAsTheFightSceneComesInAndTheHandWaitsForTheNextLine) {
+    fight::samples::use(fight::samples::campaign(kPlayer));
+    auto fight = FightScene::create(fight::type::kCampaign);
+    engine::director().pushScene(fight);
+    driver.step();
+    auto* story = fight->childByTag<WildLayer>(fight::kStoryTag);
+    ASSERT_NE(story, nullptr);
+    EXPECT_TRUE(story->boundMember("mTalkLayer")->isVisible()) << "the first line shows with the scene";
+    engine::Node* right = story->boundMember("mRightTouchHandSprite");
+    engine::Node* left = story->boundMember("mLeftTouchHandSprite");
+    EXPECT_TRUE(right->isVisible()) << "the narration's hand";
+    driver.tapAt({160, 240});
+    driver.step();
+    ASSERT_TRUE(story->typing());
+    EXPECT_TRUE(right->isVisible()) << "typing leaves the hand where it was";
+    EXPECT_FALSE(left->isVisible());
+    driver.wait(3);
+    EXPECT_FALSE(story->typing());
+    EXPECT_TRUE(left->isVisible()) << "the other side spoke";
+    EXPECT_FALSE(right->isVisible());
+}
+
 TEST_F(FightTest, ASectionWithoutAStoryForTheMissionFightsAtOnce) {
     // No main mission at all, and a mission that tells nothing on this section.
     for (uint32_t mission : {0u, 99u}) {

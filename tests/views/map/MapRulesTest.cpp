@@ -90,8 +90,9 @@ TEST(MapRulesTest, DropKeysThatAreNoPropIdAreLeftOut) {
               (std::vector<uint32_t>{1300, 3001}));
     EXPECT_TRUE(maprules::propIds(json("null")).empty());
     EXPECT_TRUE(maprules::propIds(json("[1300]")).empty());
-    // A reward whose only prop key is no number shows no prop line, rather than failing.
-    EXPECT_TRUE(missionrules::rewardRows(json(R"({"p": {"bad": 1}})"), [](uint32_t) { return "?"; }).empty());
+    // A reward whose only prop key is no number keeps its prop row blank, rather than failing.
+    EXPECT_EQ(missionrules::rewardRows(json(R"({"p": {"bad": 1}})"), [](uint32_t) { return "?"; }),
+              (std::vector<std::pair<std::string, std::string>>{{"p", ""}}));
 }
 
 TEST(MissionRulesTest, TheTalkIsCutIntoPagesWithHeadings) {
@@ -128,6 +129,24 @@ TEST(MissionRulesTest, RewardsShowThreeLinesAtMost) {
     rows = missionrules::rewardRows(json(R"({"p": {"1300": 2}})"), name);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].second, "包子");
+}
+
+TEST(MissionRulesTest, EachOfTheFirstThreeNamesTakesARow) {
+    const auto name = [](uint32_t propId) { return propId == 1300 ? std::string("包子") : std::string("?"); };
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* reward;
+        Rows rows;
+    };
+    for (const Case& c : {
+             // A member that is no prize of the panel keeps its row, blank, and pushes the later ones out.
+             Case{R"({"a": 1, "e": 60, "m": 500, "y": 5})", {{"a", ""}, {"e", "60"}, {"m", "500"}}},
+             Case{R"({"e": 60, "g": 10})", {{"e", "60"}, {"g", ""}}},
+             // A prop list without a prop, and an amount that is no number.
+             Case{R"({"e": "lots", "p": {}, "y": 5})", {{"e", "0"}, {"p", ""}, {"y", "5"}}},
+         }) {
+        EXPECT_EQ(missionrules::rewardRows(json(c.reward), name), c.rows) << c.reward;
+    }
 }
 
 TEST(MissionRulesTest, OnlyAPlayerOfLevelTwentyOffTheGuideMayClose) {

@@ -339,6 +339,27 @@ TEST_F(MapScreensTest, TheTrackerAcceptsOnceAndClosesWhenNothingIsLeftToDo) {
     EXPECT_FALSE(tracker->panelOpen());
 }
 
+TEST_F(MapScreensTest, AnAcceptedOrDoneMissionIsSealedAndARefusalIsNot) {
+    auto tracker = openTracker({.playerMissionId = 501, .missionId = 1, .missionState = 1});
+    ASSERT_TRUE(tracker);
+    const size_t bare = tracker->children().size();
+    for (const int code : {2, 5, 7}) {
+        SCmd201 reply;
+        reply.playerMissionId = 501;
+        reply.code = static_cast<int8_t>(code);
+        engine::post(SCmd201::kNotification, reply);
+        driver.step();
+        ASSERT_EQ(tracker->children().size(), bare + (code == 7 ? 0 : 1)) << code;
+        if (code == 7) continue;
+        const engine::Node& seal = *tracker->children().back();
+        EXPECT_EQ(seal.position(), (engine::Vec2{engine::winSize().width * 0.5f, engine::winSize().height * 2 / 3}));
+        driver.wait(0.3f);
+        EXPECT_NEAR(seal.scaleX(), 1.0f, 0.01f) << code;
+        driver.wait(1.3f);
+        EXPECT_EQ(tracker->children().size(), bare) << "the seal goes by itself";
+    }
+}
+
 TEST_F(MapScreensTest, AHandInLeftUnansweredLetsThePlayerGoAndTryAgain) {
     auto tracker = openTracker({.playerMissionId = 502, .missionId = 2, .missionState = 3});
     ASSERT_TRUE(tracker);
