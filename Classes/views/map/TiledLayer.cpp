@@ -15,6 +15,7 @@
 #include "net/protocol/requests/War.h"
 #include "services/animation/AnimationManager.h"
 #include "services/config/Layout.h"
+#include "services/text/Format.h"
 #include "views/components/BaseScene.h"
 #include "views/map/MapFigure.h"
 #include "views/map/NpcTipsNode.h"
@@ -45,7 +46,7 @@ engine::Ref<TiledLayer> TiledLayer::create() {
 }
 
 bool TiledLayer::init(const std::string& mapFile, const std::string& backgroundFile, bool perspective,
-                      float figureScale) {
+                      float figureScale, bool) {
     engine::spriteFrameCache().addSpriteFramesWithFile("ui_scene/intro.plist");
     mPerspective = perspective;
     mTileMap = engine::TileMap::create(mapFile);
@@ -59,7 +60,10 @@ bool TiledLayer::init(const std::string& mapFile, const std::string& backgroundF
         mBubble->setVisible(false);
     }
     mMeta = mTileMap->layer("Meta");
-    if (mMeta) mMeta->setVisible(false);
+    if (mMeta) {
+        mMeta->setScale(engine::director().contentScaleFactor());
+        mMeta->setVisible(false);
+    }
     mForeground = mTileMap->layer("Foreground");
 
     mOthers = engine::make<engine::Node>();
@@ -108,15 +112,16 @@ void TiledLayer::readObjects() {
             const tables::baseNpc& row = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(info.id);
             info.animation = std::to_string(row.figureNo);
             info.action = object.property("action");
-            // A figure whose sheet is loaded walks in place; any other stands as its portrait.
-            engine::Ref<engine::Sprite> figure;
-            if (animations.hasAnimation(info.animation + info.action)) {
-                figure = engine::Sprite::create();
-                figure->runAction(animations.getAni(info.animation + info.action, true));
-            } else {
-                figure = mapfigure::create(static_cast<uint16_t>(info.id));
-                figure->setAnchor({0.5, 0});
+            animations.loadAnimations(info.animation);
+            auto figure = engine::Sprite::create();
+            // Shown from the start, before its animation has played a frame.
+            const auto& entries =
+                tables::BaseAnimationCfg::sharedBaseAnimationCfg().getBaseAnimationCfgBySpriteName(info.animation);
+            if (const auto entry = entries.find(info.action); entry != entries.end()) {
+                figure->setSpriteFrame(
+                    engine::spriteFrameCache().spriteFrameByName(formatText(entry->second.frameName, 1)));
             }
+            figure->runAction(animations.getAni(info.animation + info.action, true));
             figure->setPosition(foot);
             figure->setScaleX(-figure->scaleX());
             mTileMap->addChild(figure, kObjectZ, key);
@@ -139,9 +144,8 @@ void TiledLayer::readObjects() {
             }
             info.animation = object.property("animation");
             info.action = object.property("action");
-            if (animations.hasAnimation(info.animation + info.action)) {
-                marker->runAction(animations.getAni(info.animation + info.action, true));
-            }
+            animations.loadAnimations(info.animation);
+            marker->runAction(animations.getAni(info.animation + info.action, true));
         } else {
             const std::string image = object.property("img");
             if (!image.empty()) {
@@ -425,8 +429,9 @@ bool TiledLayer::tapOtherPlayer(engine::Vec2 point) {
     for (const auto& [playerId, figure] : mFigures) {
         const engine::Rect box = walk::tapBox(figure->boundingBox());
         if (!box.contains(point)) continue;
-        mBubble->setPosition(figure->position() + engine::Vec2(0, 0.6 * box.size.height));
-        mBubble->initData(1, playerId, "");
+        mBubble->setPosition(figure->position() + engine::Vec2(0, 0.6 * figure->boundingBox().size.height));
+        const auto* label = figure->childByTag<engine::Label>(kNameTag);
+        mBubble->initData(1, playerId, label ? label->string() : std::string());
         if (!mBubble->isVisible()) mBubble->run("1");
         mBubble->setVisible(!mBubble->isVisible());
         return true;

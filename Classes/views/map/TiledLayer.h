@@ -45,6 +45,9 @@ inline constexpr const char* kNewFun = "TILELAYER_NEWFUN";
 inline constexpr const char* kShowOtherPlayer = "SHOW_OTHER_PALYER";
 }  // namespace mapevent
 
+/// 1 while the own figure walks, 0 once its stop has been reported, -1 before any walk; shared by every tile map.
+inline int moveState = -1;
+
 class TiledLayer : public Staged<engine::Layer> {
 public:
     static constexpr int kTouchPriority = 10;
@@ -56,18 +59,25 @@ public:
 
     /// True when the chapter map is reached by walking the world map first; set by the home screen's town map.
     static inline bool needAppend = false;
-    /// 1 while the own figure walks, 0 once its stop has been reported; shared by every tile map.
-    static inline int moveState = -1;
 
     static engine::Ref<TiledLayer> create();
 
-    /// Builds the map from its files; the fifth argument of older hosts has no effect and is not kept.
-    bool init(const std::string& mapFile, const std::string& backgroundFile, bool perspective, float figureScale);
+    /// Builds the map from its files. The last flag has no effect.
+    bool init(const std::string& mapFile, const std::string& backgroundFile, bool perspective, float figureScale,
+              bool = false);
 
-    engine::TileMap* getTileMap() const { return mTileMap; }
-    engine::TileLayer* getMeta() const { return mMeta; }
-    engine::TileLayer* getForeground() const { return mForeground; }
-    engine::Sprite* getPlayer() const { return mPlayer; }
+    // Each setter keeps the new object and lets go of the old one. No one sets the background: the picture under
+    // the map is the tile map's own child.
+    virtual engine::TileMap* getTileMap() const { return mTileMap; }
+    virtual void setTileMap(engine::TileMap* map) { mTileMap = map; }
+    virtual engine::Sprite* getBackground() const { return mBackground; }
+    virtual void setBackground(engine::Sprite* background) { mBackground = background; }
+    virtual engine::TileLayer* getMeta() const { return mMeta; }
+    virtual void setMeta(engine::TileLayer* meta) { mMeta = meta; }
+    virtual engine::Sprite* getPlayer() const { return mPlayer; }
+    virtual void setPlayer(engine::Sprite* player) { mPlayer = player; }
+    virtual engine::TileLayer* getForeground() const { return mForeground; }
+    virtual void setForeground(engine::TileLayer* foreground) { mForeground = foreground; }
     NpcTipsNode* bubble() const { return mBubble; }
     engine::Node* othersNode() const { return mOthers; }
     const walk::Grid& grid() const { return mGrid; }
@@ -113,6 +123,7 @@ private:
     void addName(engine::Sprite& figure, const std::string& text);
 
     engine::Ref<engine::TileMap> mTileMap;
+    engine::Ref<engine::Sprite> mBackground;
     engine::Ref<engine::TileLayer> mMeta;
     engine::Ref<engine::TileLayer> mForeground;
     engine::Ref<engine::Sprite> mPlayer;

@@ -479,6 +479,8 @@ TEST_F(MapScreensTest, AnotherPlayerOnTheTownIsShownNamedAndTappedOnlyWhileShown
     driver.tapAt(map.getTileMap()->convertToWorldSpace(middle));
     driver.step();
     EXPECT_TRUE(map.bubble()->isVisible());
+    // Over the tapped box, at six tenths of the figure's height.
+    EXPECT_FLOAT_EQ(map.bubble()->position().y, other.position().y + 0.6f * other.boundingBox().size.height);
     EXPECT_EQ(map.bubble()->playerId(), 7001u);
     EXPECT_EQ(map.bubble()->playerName(), "貂蝉");
 
