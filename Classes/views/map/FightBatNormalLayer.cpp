@@ -229,10 +229,10 @@ void FightBatNormalLayer::flip(engine::Node* in, engine::Node* out) {
 }
 
 void FightBatNormalLayer::onBack600(const SCmd600& message) {
-    // The shown face's menu goes ahead of the dialog's own handler, as at entry: at the handler's own priority the
-    // handler, which came first, would swallow its taps.
+    // The shown face's menu takes the dialog's own priority: set after the dialog's handler, it is asked first. The
+    // hidden face's menu rests behind the handler, which swallows its taps.
     if (mMenu1) mMenu1->setTouchPriority(0);
-    if (mMenu2) mMenu2->setTouchPriority(kMenuPriority);
+    if (mMenu2) mMenu2->setTouchPriority(kTouchPriority);
     engine::Node* result = childByTag(kResultTag);
     engine::Node* resources = result ? result->childByTag(1) : nullptr;
     engine::Node* props = result ? result->childByTag(2) : nullptr;
@@ -260,7 +260,7 @@ void FightBatNormalLayer::continuebat(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
     timers().once("flipBack", 0.1f, [this] {
         flip(childByTag(kPlanTag), childByTag(kResultTag));
-        if (mMenu1) mMenu1->setTouchPriority(kMenuPriority);
+        if (mMenu1) mMenu1->setTouchPriority(kTouchPriority);
         if (mMenu2) mMenu2->setTouchPriority(0);
     });
 }

@@ -591,6 +591,28 @@ TEST_F(MapScreensTest, EachFaceOfTheSweepTakesItsButtonsWhateverOrderItsTurnsCom
     EXPECT_EQ(dialog->parent(), nullptr);
 }
 
+TEST_F(MapScreensTest, TheSweepsHiddenFaceRestsBehindTheDialogAndBothMenusRestAtZeroAfter) {
+    auto dialog = openSweep([](auto& purse) { purse.energy = 10; });
+    ASSERT_TRUE(dialog);
+    auto* plan = dynamic_cast<engine::Menu*>(dialog->boundMember("mMenu1"));
+    auto* result = dynamic_cast<engine::Menu*>(dialog->boundMember("mMenu2"));
+    ASSERT_TRUE(plan && result);
+    const auto priorities = [&] { return std::pair{plan->touchPriority(), result->touchPriority()}; };
+    EXPECT_EQ(priorities(), std::pair(-192, -192));
+    engine::post(SCmd600::kNotification, SCmd600{});
+    EXPECT_EQ(priorities(), std::pair(0, -128)) << "the prizes shown";
+    driver.step(40);
+    ASSERT_TRUE(driver.tap("继续扫荡"));
+    driver.wait(0.2f);
+    EXPECT_EQ(priorities(), std::pair(-128, 0)) << "the plan shown again";
+    driver.step(40);
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("开始扫荡"));
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{371}) << "at the dialog's own priority, the menu still goes first";
+    dialog->removeFromParent();
+    EXPECT_EQ(priorities(), std::pair(0, 0));
+}
+
 TEST_F(MapScreensTest, TheSweepTakesADailyMissionToItsEnd) {
     playerMissionDay daily{
         .playerMissionDayId = 1, .missionId = 7, .missionState = 2, .missionProcessRow = {{1, 2, 1110, 5}}};
