@@ -145,18 +145,23 @@ void FightBatNormalLayer::onEnterFinished() {
         }
         mStepper->setTouchPriority(kMenuPriority);
     }
-    if (const auto progress = missionHere(); progress && mMissionDayLabelTTF) {
+    // The daily mission proposes its remaining sweeps first, then the alliance mission, which keeps the line.
+    Player& player = *Player::sharedPlayer();
+    const std::vector<maprules::Progress> missions =
+        maprules::missionsOnSection(player.getPlayerCurMissionDay(), player.getMissionAllianceId(),
+                                    player.getPlayerMissionAllianceMap(), player.getSectionIdSelected());
+    for (const maprules::Progress& progress : missions) {
+        if (!mMissionDayLabelTTF) break;
         mMissionDayLabelTTF->setVisible(true);
-        const int remaining = int{progress->need} - int{progress->done};
+        const int remaining = int{progress.need} - int{progress.done};
         if (remaining > 0) {
             mTimes = remaining;
             setTimes(remaining);
             if (mStepper) mStepper->setValue(remaining, false);
         }
-        mMissionDayLabelTTF->setString(missionText(*progress, progress->done));
-    } else if (mMissionDayLabelTTF) {
-        mMissionDayLabelTTF->setVisible(false);
+        mMissionDayLabelTTF->setString(missionText(progress, progress.done));
     }
+    if (missions.empty() && mMissionDayLabelTTF) mMissionDayLabelTTF->setVisible(false);
     checkFightTimes(true);
 }
 

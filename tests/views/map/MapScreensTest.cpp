@@ -634,6 +634,32 @@ TEST_F(MapScreensTest, TheSweepTakesADailyMissionToItsEnd) {
     player.setPlayerCurMissionDay({});
 }
 
+TEST_F(MapScreensTest, BothMissionsOnTheSectionProposeInTurnAndTheAllianceOneHasTheLine) {
+    // The daily mission has 2 of 5 done; the alliance mission, looked at after it, has its own count.
+    player.setPlayerCurMissionDay(
+        {.playerMissionDayId = 1, .missionId = 7, .missionState = 2, .missionProcessRow = {{1, 2, 1110, 5}}});
+    struct Case {
+        uint16_t allianceDone, allianceNeed;
+        int times;
+        std::string line;
+    };
+    for (const Case& c : {Case{1, 3, 2, "联盟任务:(3/3)"}, Case{4, 4, 3, "(联盟任务已完成)"}}) {
+        player.setPlayerMissionAllianceMap({{9,
+                                             {.playerMissionAllianceId = 9,
+                                              .missionState = 2,
+                                              .missionProcessRow = {{1, c.allianceDone, 1110, c.allianceNeed}}}}});
+        player.setMissionAllianceId(9);
+        auto dialog = openSweep([](auto& purse) { purse.energy = 10; });
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->times(), c.times) << c.line;
+        EXPECT_EQ(dialog->missionLine()->string(), c.line);
+        dialog->removeFromParent();
+    }
+    player.setMissionAllianceId(0);
+    player.setPlayerMissionAllianceMap({});
+    player.setPlayerCurMissionDay({});
+}
+
 TEST_F(MapScreensTest, WithoutEnergyTheSweepCannotStart) {
     player.setPlayerCurMissionDay({});
     auto dialog = openSweep([](auto& purse) {
