@@ -18,6 +18,7 @@
 #include "tests/support/Phones.h"
 #include "tests/support/Support.h"
 #include "tests/views/components/Catcher.h"
+#include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/TransitionScene.h"
@@ -563,6 +564,36 @@ TEST_F(MapScreensTest, FightingAPlayerFarAboveAsksFirst) {
         EXPECT_EQ(fights().back().kind, 6);
     }
     player.getOnlinePlayerMap().erase(7002);
+}
+
+TEST_F(MapScreensTest, AFightFromTheBubbleClosesOnlyTheBoxThatAskedForIt) {
+    BaseScene& scene = driver.newScene();
+    scene.setSceneID(10);
+    auto bubble = NpcTipsNode::createSelf(&scene, true);
+    ASSERT_TRUE(bubble);
+    driver.step();
+    engine::Node* fightButton = bubble->childByTag(1)->childByTag(4);
+    ASSERT_NE(fightButton, nullptr);
+    // Own level 5: at once against level 9, after tip 64 against level 10.
+    for (const uint16_t level : {9, 10}) {
+        auto other = MessageBoxLayer::createSelf(&scene, true);
+        ASSERT_TRUE(other);
+        other->initWithTipId(23);
+        driver.step();
+        fights().clear();
+        player.getOnlinePlayerMap()[7003] = {.playerId = 7003, .roleName = "张飞", .roleLevel = level};
+        bubble->initData(1, 7003, "");
+        bubble->doBtn(fightButton);
+        driver.step();
+        if (level == 10) {
+            ASSERT_TRUE(driver.tap("确定"));
+        }
+        driver.step(30);
+        EXPECT_EQ(fights().size(), 1u) << level;
+        EXPECT_EQ(other->parent(), &scene) << level;
+        other->removeFromParent();
+    }
+    player.getOnlinePlayerMap().erase(7003);
 }
 
 TEST_F(MapScreensTest, EachFaceOfTheSweepTakesItsButtonsWhateverOrderItsTurnsComeIn) {
