@@ -528,10 +528,23 @@ TEST_F(MapScreensTest, ANewChapterShowsTheLinesItHasAndHidesTheRest) {
     BaseScene& scene = driver.newScene();
     auto popup = NewMapOpenLayer::createSelf(&scene, true);
     ASSERT_TRUE(popup);
-    popup->initData(1);  // the first chapter has two lines
+    popup->initData(1);  // the first chapter has three lines, each a heading and its text
     driver.step();
     EXPECT_TRUE(driver.shows("剿灭山贼, 还一方太平"));
-    for (int line = 1; line <= 4; ++line) EXPECT_EQ(popup->childByTag(line)->isVisible(), line <= 2) << line;
+    for (int line = 1; line <= 4; ++line) EXPECT_EQ(popup->childByTag(line)->isVisible(), line <= 3) << line;
+    engine::Node* level = popup->childByTag(2);
+    EXPECT_EQ(level->childByTag<engine::Label>(1)->string(), "推荐等级");
+    EXPECT_EQ(level->childByTag<engine::Label>(2)->string(), "1") << "a number shows as its digits alone";
+
+    // Its buttons rest at priority 1 once it has gone.
+    auto* close = dynamic_cast<engine::Menu*>(popup->boundMember("mCloseMenu"));
+    auto* share = dynamic_cast<engine::ControlButton*>(popup->boundMember("mShareBtn"));
+    ASSERT_TRUE(close && share);
+    EXPECT_EQ(close->touchPriority(), NewMapOpenLayer::kTouchPriority);
+    ASSERT_TRUE(driver.tap("出征"));
+    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_EQ(close->touchPriority(), 1);
+    EXPECT_EQ(share->touchPriority(), 1);
 }
 
 TEST_F(MapScreensTest, FightingAPlayerFarAboveAsksFirst) {
