@@ -7,11 +7,13 @@
 #include "engine/settings/Settings.h"
 #include "engine/timeline/Timeline.h"
 #include "net/protocol/messages/DailyMission.h"
+#include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/Town.h"
+#include "net/protocol/requests/Activities.h"
 #include "services/config/GameConfig.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
@@ -577,6 +579,46 @@ TEST_F(MapScreensTest, FightingAPlayerFarAboveAsksFirst) {
         EXPECT_EQ(fights().back().kind, 6);
     }
     player.getOnlinePlayerMap().erase(7002);
+}
+
+TEST_F(MapScreensTest, TheBubbleBefriendsAndTalksByTheStoredNameAndKeepsClosedMissionsHidden) {
+    BaseScene& scene = driver.newScene();
+    auto bubble = NpcTipsNode::createSelf(&scene, true);
+    ASSERT_TRUE(bubble);
+    driver.step();
+    player.getOnlinePlayerMap()[7004] = {.playerId = 7004, .roleName = "关羽", .roleLevel = 5};
+    bubble->initData(1, 7004, "not used");
+    player.getOnlinePlayerMap().erase(7004);  // gone from the map: the bubble keeps what it stored
+
+    driver.clearSent();
+    bubble->doBtn(bubble->childByTag(1)->childByTag(2));
+    CCmd521 asked;
+    asked.roleName = "关羽";
+    EXPECT_TRUE(driver.sentLast(asked));
+    engine::post(SCmd521::kNotification, SCmd521{});
+    driver.step(30);
+    EXPECT_TRUE(driver.shows("已向 关羽 发出好友申请,静候回音"));
+
+    std::vector<playerRoleName> chats;
+    int missionDays = 0;
+    engine::Observers observers;
+    observers.add("CHAT_WITH_PLAYERRID", [&](const playerRoleName& who) { chats.push_back(who); });
+    observers.add("MENU_ID_MISSION_DAY", [&] { ++missionDays; });
+    bubble->doBtn(bubble->childByTag(1)->childByTag(3));
+    ASSERT_EQ(chats.size(), 1u);
+    EXPECT_EQ(chats[0].playerId, 7004u);
+    EXPECT_EQ(chats[0].roleName, "关羽");
+
+    // The daily missions closed: the intro hides their button each time it plays.
+    player.setPlayFuncRow({});
+    engine::Node* daily = bubble->childByTag(2)->childByTag(172);
+    for (int shown = 0; shown < 2; ++shown) {
+        bubble->run("intro");
+        driver.wait(0.3f);
+        EXPECT_FALSE(daily->isVisible()) << shown;
+    }
+    bubble->doBtn(daily);
+    EXPECT_EQ(missionDays, 1);
 }
 
 TEST_F(MapScreensTest, AFightFromTheBubbleClosesOnlyTheBoxThatAskedForIt) {
