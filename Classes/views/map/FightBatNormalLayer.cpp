@@ -145,18 +145,23 @@ void FightBatNormalLayer::onEnterFinished() {
         }
         mStepper->setTouchPriority(kMenuPriority);
     }
-    if (const auto progress = missionHere(); progress && mMissionDayLabelTTF) {
+    // The daily mission proposes its remaining sweeps first, then the alliance mission, which keeps the line.
+    Player& player = *Player::sharedPlayer();
+    const std::vector<maprules::Progress> missions =
+        maprules::missionsOnSection(player.getPlayerCurMissionDay(), player.getMissionAllianceId(),
+                                    player.getPlayerMissionAllianceMap(), player.getSectionIdSelected());
+    for (const maprules::Progress& progress : missions) {
+        if (!mMissionDayLabelTTF) break;
         mMissionDayLabelTTF->setVisible(true);
-        const int remaining = int{progress->need} - int{progress->done};
+        const int remaining = int{progress.need} - int{progress.done};
         if (remaining > 0) {
             mTimes = remaining;
             setTimes(remaining);
             if (mStepper) mStepper->setValue(remaining, false);
         }
-        mMissionDayLabelTTF->setString(missionText(*progress, progress->done));
-    } else if (mMissionDayLabelTTF) {
-        mMissionDayLabelTTF->setVisible(false);
+        mMissionDayLabelTTF->setString(missionText(progress, progress.done));
     }
+    if (missions.empty() && mMissionDayLabelTTF) mMissionDayLabelTTF->setVisible(false);
     checkFightTimes(true);
 }
 
@@ -229,10 +234,10 @@ void FightBatNormalLayer::flip(engine::Node* in, engine::Node* out) {
 }
 
 void FightBatNormalLayer::onBack600(const SCmd600& message) {
-    // The shown face's menu goes ahead of the dialog's own handler, as at entry: at the handler's own priority the
-    // handler, which came first, would swallow its taps.
+    // The shown face's menu takes the dialog's own priority: set after the dialog's handler, it is asked first. The
+    // hidden face's menu rests behind the handler, which swallows its taps.
     if (mMenu1) mMenu1->setTouchPriority(0);
-    if (mMenu2) mMenu2->setTouchPriority(kMenuPriority);
+    if (mMenu2) mMenu2->setTouchPriority(kTouchPriority);
     engine::Node* result = childByTag(kResultTag);
     engine::Node* resources = result ? result->childByTag(1) : nullptr;
     engine::Node* props = result ? result->childByTag(2) : nullptr;
@@ -260,7 +265,7 @@ void FightBatNormalLayer::continuebat(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
     timers().once("flipBack", 0.1f, [this] {
         flip(childByTag(kPlanTag), childByTag(kResultTag));
-        if (mMenu1) mMenu1->setTouchPriority(kMenuPriority);
+        if (mMenu1) mMenu1->setTouchPriority(kTouchPriority);
         if (mMenu2) mMenu2->setTouchPriority(0);
     });
 }

@@ -44,17 +44,26 @@ uint32_t amount(const Json::Value& reward, const char* key) {
 
 }  // namespace
 
-std::optional<Progress> missionOnSection(const playerMissionDay& daily, uint32_t allianceMissionId,
-                                         const std::map<uint32_t, playerMissionAlliance>& alliance, uint16_t section) {
-    std::optional<Progress> found;
-    if (daily.missionId != 0) found = onSection(daily, section, false);
+std::vector<Progress> missionsOnSection(const playerMissionDay& daily, uint32_t allianceMissionId,
+                                        const std::map<uint32_t, playerMissionAlliance>& alliance, uint16_t section) {
+    std::vector<Progress> found;
+    if (daily.missionId != 0) {
+        if (auto progress = onSection(daily, section, false)) found.push_back(*progress);
+    }
     if (allianceMissionId != 0) {
         const auto mission = alliance.find(allianceMissionId);
         if (mission != alliance.end()) {
-            if (auto progress = onSection(mission->second, section, true)) found = progress;
+            if (auto progress = onSection(mission->second, section, true)) found.push_back(*progress);
         }
     }
     return found;
+}
+
+std::optional<Progress> missionOnSection(const playerMissionDay& daily, uint32_t allianceMissionId,
+                                         const std::map<uint32_t, playerMissionAlliance>& alliance, uint16_t section) {
+    const std::vector<Progress> found = missionsOnSection(daily, allianceMissionId, alliance, section);
+    if (found.empty()) return std::nullopt;
+    return found.back();
 }
 
 Rewards perSweep(const std::map<uint8_t, uint16_t>& monsters, const std::function<Json::Value(uint16_t)>& npcReward,

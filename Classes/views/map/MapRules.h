@@ -36,6 +36,9 @@ struct Progress {
 /// section.
 std::optional<Progress> missionOnSection(const playerMissionDay& daily, uint32_t allianceMissionId,
                                          const std::map<uint32_t, playerMissionAlliance>& alliance, uint16_t section);
+/// Each of the two that is under way on `section`: the daily mission first, then the alliance mission.
+std::vector<Progress> missionsOnSection(const playerMissionDay& daily, uint32_t allianceMissionId,
+                                        const std::map<uint32_t, playerMissionAlliance>& alliance, uint16_t section);
 
 /// The exp, silver and yueli of one sweep.
 struct Rewards {

@@ -1,9 +1,23 @@
 #include "views/map/NewMapOpenLayer.h"
 
+#include <json/writer.h>
+
 #include "data/tables/Tables.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/Layout.h"
 #include "services/text/Format.h"
+
+namespace {
+
+/// A value as one line of text: a string as it is, a number by its digits, anything else written compactly.
+std::string text(const Json::Value& value) {
+    if (value.isString() || value.isNumeric() || value.isBool() || value.isNull()) return value.asString();
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, value);
+}
+
+}  // namespace
 
 engine::Ref<NewMapOpenLayer> NewMapOpenLayer::createSelf(engine::Node* parent, bool add) {
     return loadScreen<NewMapOpenLayer>("NewMapOpenLayer.ccbi", parent, add, kZOrder);
@@ -26,7 +40,7 @@ void NewMapOpenLayer::onLayoutLoaded() {
 }
 
 void NewMapOpenLayer::onEnter() {
-    stage().modal(kTouchPriority, {mCloseMenu.get(), mShareBtn.get()});
+    stage().modal(kTouchPriority, {mCloseMenu.get(), mShareBtn.get()}, kRestingPriority);
 }
 
 void NewMapOpenLayer::onEnterFinished() {
@@ -45,7 +59,7 @@ void NewMapOpenLayer::initData(uint16_t chapterId) {
             std::string key, value;
             if (entry.isObject() && !entry.empty()) {
                 key = entry.getMemberNames().front();
-                value = entry[key].isString() ? entry[key].asString() : entry[key].toStyledString();
+                value = text(entry[key]);
             } else if (entry.isString()) {
                 // A line written as plain text has no heading.
                 value = entry.asString();

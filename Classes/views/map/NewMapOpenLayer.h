@@ -14,6 +14,8 @@ class NewMapOpenLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kZOrder = 65300;
     static constexpr int kTouchPriority = -192;
+    /// Where its two buttons rest once it has left the stage.
+    static constexpr int kRestingPriority = 1;
     static constexpr int kInfoLines = 4;
     static constexpr int kBackdropTag = 10;
 

@@ -91,8 +91,9 @@ void NpcTipsNode::doBtn(engine::Node* sender) {
     }
 }
 
-void NpcTipsNode::fight(engine::Node*) {
-    engine::post(kRemoveMessageBox);
+void NpcTipsNode::fight(engine::Node* sender) {
+    // Only the box whose button this is closes; other boxes stay.
+    engine::post(kRemoveMessageBox, MessageBoxItem{sender});
     screens().open("fight", {.id = 0, .value = mPlayerId, .kind = kTownFight});
 }
 

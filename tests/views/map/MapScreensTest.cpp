@@ -10,17 +10,20 @@
 #include "engine/timeline/Timeline.h"
 #include "net/protocol/messages/DailyMission.h"
 #include "net/protocol/messages/Fight.h"
+#include "net/protocol/messages/Friend.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/Town.h"
+#include "net/protocol/requests/Activities.h"
 #include "services/config/GameConfig.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Phones.h"
 #include "tests/support/Support.h"
 #include "tests/views/components/Catcher.h"
+#include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 #include "views/components/TransitionScene.h"
@@ -779,10 +782,23 @@ TEST_F(MapScreensTest, ANewChapterShowsTheLinesItHasAndHidesTheRest) {
     BaseScene& scene = driver.newScene();
     auto popup = NewMapOpenLayer::createSelf(&scene, true);
     ASSERT_TRUE(popup);
-    popup->initData(1);  // the first chapter has two lines
+    popup->initData(1);  // the first chapter has three lines, each a heading and its text
     driver.step();
     EXPECT_TRUE(driver.shows("剿灭山贼, 还一方太平"));
-    for (int line = 1; line <= 4; ++line) EXPECT_EQ(popup->childByTag(line)->isVisible(), line <= 2) << line;
+    for (int line = 1; line <= 4; ++line) EXPECT_EQ(popup->childByTag(line)->isVisible(), line <= 3) << line;
+    engine::Node* level = popup->childByTag(2);
+    EXPECT_EQ(level->childByTag<engine::Label>(1)->string(), "推荐等级");
+    EXPECT_EQ(level->childByTag<engine::Label>(2)->string(), "1") << "a number shows as its digits alone";
+
+    // Its buttons rest at priority 1 once it has gone.
+    auto* close = dynamic_cast<engine::Menu*>(popup->boundMember("mCloseMenu"));
+    auto* share = dynamic_cast<engine::ControlButton*>(popup->boundMember("mShareBtn"));
+    ASSERT_TRUE(close && share);
+    EXPECT_EQ(close->touchPriority(), NewMapOpenLayer::kTouchPriority);
+    ASSERT_TRUE(driver.tap("出征"));
+    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_EQ(close->touchPriority(), 1);
+    EXPECT_EQ(share->touchPriority(), 1);
 }
 
 TEST_F(MapScreensTest, FightingAPlayerFarAboveAsksFirst) {
@@ -817,6 +833,76 @@ TEST_F(MapScreensTest, FightingAPlayerFarAboveAsksFirst) {
     player.getOnlinePlayerMap().erase(7002);
 }
 
+TEST_F(MapScreensTest, TheBubbleBefriendsAndTalksByTheStoredNameAndKeepsClosedMissionsHidden) {
+    BaseScene& scene = driver.newScene();
+    auto bubble = NpcTipsNode::createSelf(&scene, true);
+    ASSERT_TRUE(bubble);
+    driver.step();
+    player.getOnlinePlayerMap()[7004] = {.playerId = 7004, .roleName = "关羽", .roleLevel = 5};
+    bubble->initData(1, 7004, "not used");
+    player.getOnlinePlayerMap().erase(7004);  // gone from the map: the bubble keeps what it stored
+
+    driver.clearSent();
+    bubble->doBtn(bubble->childByTag(1)->childByTag(2));
+    CCmd521 asked;
+    asked.roleName = "关羽";
+    EXPECT_TRUE(driver.sentLast(asked));
+    engine::post(SCmd521::kNotification, SCmd521{});
+    driver.step(30);
+    EXPECT_TRUE(driver.shows("已向 关羽 发出好友申请,静候回音"));
+
+    std::vector<playerRoleName> chats;
+    int missionDays = 0;
+    engine::Observers observers;
+    observers.add("CHAT_WITH_PLAYERRID", [&](const playerRoleName& who) { chats.push_back(who); });
+    observers.add("MENU_ID_MISSION_DAY", [&] { ++missionDays; });
+    bubble->doBtn(bubble->childByTag(1)->childByTag(3));
+    ASSERT_EQ(chats.size(), 1u);
+    EXPECT_EQ(chats[0].playerId, 7004u);
+    EXPECT_EQ(chats[0].roleName, "关羽");
+
+    // The daily missions closed: the intro hides their button each time it plays.
+    player.setPlayFuncRow({});
+    engine::Node* daily = bubble->childByTag(2)->childByTag(172);
+    for (int shown = 0; shown < 2; ++shown) {
+        bubble->run("intro");
+        driver.wait(0.3f);
+        EXPECT_FALSE(daily->isVisible()) << shown;
+    }
+    bubble->doBtn(daily);
+    EXPECT_EQ(missionDays, 1);
+}
+
+TEST_F(MapScreensTest, AFightFromTheBubbleClosesOnlyTheBoxThatAskedForIt) {
+    BaseScene& scene = driver.newScene();
+    scene.setSceneID(10);
+    auto bubble = NpcTipsNode::createSelf(&scene, true);
+    ASSERT_TRUE(bubble);
+    driver.step();
+    engine::Node* fightButton = bubble->childByTag(1)->childByTag(4);
+    ASSERT_NE(fightButton, nullptr);
+    // Own level 5: at once against level 9, after tip 64 against level 10.
+    for (const uint16_t level : {9, 10}) {
+        auto other = MessageBoxLayer::createSelf(&scene, true);
+        ASSERT_TRUE(other);
+        other->initWithTipId(23);
+        driver.step();
+        fights().clear();
+        player.getOnlinePlayerMap()[7003] = {.playerId = 7003, .roleName = "张飞", .roleLevel = level};
+        bubble->initData(1, 7003, "");
+        bubble->doBtn(fightButton);
+        driver.step();
+        if (level == 10) {
+            ASSERT_TRUE(driver.tap("确定"));
+        }
+        driver.step(30);
+        EXPECT_EQ(fights().size(), 1u) << level;
+        EXPECT_EQ(other->parent(), &scene) << level;
+        other->removeFromParent();
+    }
+    player.getOnlinePlayerMap().erase(7003);
+}
+
 TEST_F(MapScreensTest, EachFaceOfTheSweepTakesItsButtonsWhateverOrderItsTurnsComeIn) {
     auto dialog = openSweep([](auto& purse) { purse.energy = 10; });
     ASSERT_TRUE(dialog);
@@ -843,6 +929,28 @@ TEST_F(MapScreensTest, EachFaceOfTheSweepTakesItsButtonsWhateverOrderItsTurnsCom
     EXPECT_EQ(dialog->parent(), nullptr);
 }
 
+TEST_F(MapScreensTest, TheSweepsHiddenFaceRestsBehindTheDialogAndBothMenusRestAtZeroAfter) {
+    auto dialog = openSweep([](auto& purse) { purse.energy = 10; });
+    ASSERT_TRUE(dialog);
+    auto* plan = dynamic_cast<engine::Menu*>(dialog->boundMember("mMenu1"));
+    auto* result = dynamic_cast<engine::Menu*>(dialog->boundMember("mMenu2"));
+    ASSERT_TRUE(plan && result);
+    const auto priorities = [&] { return std::pair{plan->touchPriority(), result->touchPriority()}; };
+    EXPECT_EQ(priorities(), std::pair(-192, -192));
+    engine::post(SCmd600::kNotification, SCmd600{});
+    EXPECT_EQ(priorities(), std::pair(0, -128)) << "the prizes shown";
+    driver.step(40);
+    ASSERT_TRUE(driver.tap("继续扫荡"));
+    driver.wait(0.2f);
+    EXPECT_EQ(priorities(), std::pair(-128, 0)) << "the plan shown again";
+    driver.step(40);
+    driver.clearSent();
+    ASSERT_TRUE(driver.tap("开始扫荡"));
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{371}) << "at the dialog's own priority, the menu still goes first";
+    dialog->removeFromParent();
+    EXPECT_EQ(priorities(), std::pair(0, 0));
+}
+
 TEST_F(MapScreensTest, TheSweepTakesADailyMissionToItsEnd) {
     playerMissionDay daily{
         .playerMissionDayId = 1, .missionId = 7, .missionState = 2, .missionProcessRow = {{1, 2, 1110, 5}}};
@@ -861,6 +969,32 @@ TEST_F(MapScreensTest, TheSweepTakesADailyMissionToItsEnd) {
     list.playerMissionDayRow = {{.playerMissionDayId = 2, .missionId = 8, .missionState = 2}};
     engine::post(SCmd590::kNotification, list);
     EXPECT_EQ(dialog->missionLine()->string(), "日常任务:(3/5)");
+    player.setPlayerCurMissionDay({});
+}
+
+TEST_F(MapScreensTest, BothMissionsOnTheSectionProposeInTurnAndTheAllianceOneHasTheLine) {
+    // The daily mission has 2 of 5 done; the alliance mission, looked at after it, has its own count.
+    player.setPlayerCurMissionDay(
+        {.playerMissionDayId = 1, .missionId = 7, .missionState = 2, .missionProcessRow = {{1, 2, 1110, 5}}});
+    struct Case {
+        uint16_t allianceDone, allianceNeed;
+        int times;
+        std::string line;
+    };
+    for (const Case& c : {Case{1, 3, 2, "联盟任务:(3/3)"}, Case{4, 4, 3, "(联盟任务已完成)"}}) {
+        player.setPlayerMissionAllianceMap({{9,
+                                             {.playerMissionAllianceId = 9,
+                                              .missionState = 2,
+                                              .missionProcessRow = {{1, c.allianceDone, 1110, c.allianceNeed}}}}});
+        player.setMissionAllianceId(9);
+        auto dialog = openSweep([](auto& purse) { purse.energy = 10; });
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->times(), c.times) << c.line;
+        EXPECT_EQ(dialog->missionLine()->string(), c.line);
+        dialog->removeFromParent();
+    }
+    player.setMissionAllianceId(0);
+    player.setPlayerMissionAllianceMap({});
     player.setPlayerCurMissionDay({});
 }
 
