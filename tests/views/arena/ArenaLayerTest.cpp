@@ -210,8 +210,16 @@ TEST_F(ArenaLayerTest, AChallengeStartsAtOnceUnlessNoneIsLeftThenTheBoxAsksFirst
     EXPECT_EQ(opened[0].args.value, 90003);
     EXPECT_EQ(opened[0].args.kind, 2);
 
-    // Used up, or used beyond the limit by bought challenges: the paid challenge is asked for.
-    for (const uint16_t used : {10, 12}) {
+    // Used beyond the limit: the server decides, as without a counter.
+    opened.clear();
+    counters()[arena::kChallengeCounter].usedNum = 12;
+    ASSERT_TRUE(driver.tap("挑战"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "fight");
+
+    // Used up: the paid challenge is asked for.
+    {
+        const uint16_t used = 10;
         opened.clear();
         counters()[arena::kChallengeCounter].usedNum = used;
         ASSERT_TRUE(driver.tap("挑战"));
