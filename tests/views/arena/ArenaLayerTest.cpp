@@ -274,6 +274,14 @@ TEST_F(ArenaLayerTest, TheHistoryFillsEachHalfWithItsFirstTwoFightsAndReplaysOne
     EXPECT_TRUE(driver.shows("还没有挑战过别人"));
     EXPECT_TRUE(driver.shows("还没有人挑战过你"));
     EXPECT_FALSE(driver.shows("吕布"));
+
+    // The popup's menu sits with its modal handler, and rests at 0 once the popup is closed.
+    engine::Ref<engine::TouchNode> menu = dynamic_cast<engine::TouchNode*>(history->boundMember("mMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), -192);
+    history->close(nullptr);
+    driver.step();
+    EXPECT_EQ(menu->touchPriority(), 0);
 }
 
 TEST_F(ArenaLayerTest, TheRankListPutsTheFirstEntryAtTheTop) {
