@@ -86,10 +86,7 @@ void ArenaHistoryLayer::parts(LayoutParts& parts) {
 }
 
 void ArenaHistoryLayer::onEnter() {
-    stage().modal(kTouchPriority, {mMenu.get()});
-    stage().onLeave([menu = engine::Weak<engine::Menu>(mMenu)] {
-        if (menu) menu->setTouchPriority(0);
-    });
+    stage().modal(kTouchPriority, {mMenu.get()}, kMenuRestingPriority);
 }
 
 void ArenaHistoryLayer::onEnterFinished() {

@@ -41,6 +41,7 @@ private:
 class ArenaHistoryLayer : public Screen<engine::Layer> {
 public:
     static constexpr int kTouchPriority = -192;
+    static constexpr int kMenuRestingPriority = 0;
     /// Places 1 to 4 hold the fights; 5 and 6 say that a half has none.
     static constexpr int kFirstPlaceTag = 1;
     static constexpr int kFirstHalfEmptyTag = 5;

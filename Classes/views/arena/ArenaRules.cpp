@@ -11,8 +11,8 @@ std::optional<int> challengesLeft(const std::map<uint8_t, playerCdNum>& counters
 }
 
 bool mayChallenge(const std::map<uint8_t, playerCdNum>& counters) {
-    const std::optional<int> left = challengesLeft(counters);
-    return !left || *left > 0;
+    const auto found = counters.find(kChallengeCounter);
+    return found == counters.end() || int{found->second.maxNum} != int{found->second.usedNum};
 }
 
 std::optional<uint32_t> prizeIdForRank(const std::map<uint32_t, tables::baseArenaPrize>& rows, uint32_t rank) {

@@ -17,10 +17,11 @@ namespace arena {
 /// The counter of the day's arena challenges.
 inline constexpr uint8_t kChallengeCounter = 7;
 
-/// Challenges left today: none while the counter is not known, its limit less its uses otherwise, and 0 for a counter
-/// used beyond its limit, which must ask before a paid challenge like a used-up one.
+/// Challenges left today, as shown: none while the counter is not known, its limit less its uses otherwise, and 0
+/// for a counter used beyond its limit.
 std::optional<int> challengesLeft(const std::map<uint8_t, playerCdNum>& counters);
-/// Whether a challenge may start at once; an unknown counter lets it, the server decides.
+/// Whether a challenge may start at once: unless the count left is exactly nothing; an unknown counter, or one used
+/// beyond its limit, lets it, and the server decides.
 bool mayChallenge(const std::map<uint8_t, playerCdNum>& counters);
 
 /// The prize id of the last row whose ranks hold `rank`; none when no row does.

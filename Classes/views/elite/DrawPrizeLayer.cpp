@@ -40,11 +40,14 @@ void setShown(engine::Node* node, bool shown) {
 /// The tag of a face-down card's jitter while it waits to be chosen.
 constexpr int kJitterTag = 1;
 
-/// Turns `away` edge on and hides it, then turns `toward` in.
+/// Turns `away` edge on and hides it, then turns `toward` in. A hidden card keeps its width, so that turning it in
+/// again later shows it whole.
 void flip(engine::Node* away, engine::Node* toward) {
     if (away) {
         away->stopActionByTag(kJitterTag);
-        away->runAction(engine::sequence({engine::cardFlip(kFlip, 0, 90), engine::hide()}));
+        const float width = away->scaleX();
+        away->runAction(engine::sequence(
+            {engine::cardFlip(kFlip, 0, 90), engine::hide(), engine::call([away, width] { away->setScaleX(width); })}));
     }
     if (toward)
         toward->runAction(engine::sequence({engine::delay(kFlip), engine::show(), engine::cardFlip(kFlip, 270, 90)}));
@@ -122,8 +125,8 @@ void DrawPrizeLayer::initLayer() {
     for (int position = 1; position <= cards; ++position) {
         engine::Node* faceNode = childByTag(kFirstFace + position - 1);
         if (auto* icon = faceNode ? faceNode->childByTag<RubyNode>(1) : nullptr) icon->run("normal_add_bg");
-        const bool taken = position <= static_cast<int>(set->openedRow.size()) && set->openedRow[position - 1] == 1;
-        const bool faceDown = started && !taken;
+        const bool untaken = position <= static_cast<int>(set->openedRow.size()) && set->openedRow[position - 1] == 0;
+        const bool faceDown = started && untaken;
         setShown(faceNode, !faceDown);
         if (!faceDown) fillFace(position, set->prizeInfoRow[position - 1]);
         setShown(childByTag(kFirstBack + position - 1), faceDown);

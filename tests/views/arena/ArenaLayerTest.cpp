@@ -210,8 +210,16 @@ TEST_F(ArenaLayerTest, AChallengeStartsAtOnceUnlessNoneIsLeftThenTheBoxAsksFirst
     EXPECT_EQ(opened[0].args.value, 90003);
     EXPECT_EQ(opened[0].args.kind, 2);
 
-    // Used up, or used beyond the limit by bought challenges: the paid challenge is asked for.
-    for (const uint16_t used : {10, 12}) {
+    // Used beyond the limit: the server decides, as without a counter.
+    opened.clear();
+    counters()[arena::kChallengeCounter].usedNum = 12;
+    ASSERT_TRUE(driver.tap("挑战"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "fight");
+
+    // Used up: the paid challenge is asked for.
+    {
+        const uint16_t used = 10;
         opened.clear();
         counters()[arena::kChallengeCounter].usedNum = used;
         ASSERT_TRUE(driver.tap("挑战"));
@@ -266,6 +274,14 @@ TEST_F(ArenaLayerTest, TheHistoryFillsEachHalfWithItsFirstTwoFightsAndReplaysOne
     EXPECT_TRUE(driver.shows("还没有挑战过别人"));
     EXPECT_TRUE(driver.shows("还没有人挑战过你"));
     EXPECT_FALSE(driver.shows("吕布"));
+
+    // The popup's menu sits with its modal handler, and rests at 0 once the popup is closed.
+    engine::Ref<engine::TouchNode> menu = dynamic_cast<engine::TouchNode*>(history->boundMember("mMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), -192);
+    history->close(nullptr);
+    driver.step();
+    EXPECT_EQ(menu->touchPriority(), 0);
 }
 
 TEST_F(ArenaLayerTest, TheRankListPutsTheFirstEntryAtTheTop) {

@@ -6,7 +6,7 @@ namespace {
 
 using arena::kChallengeCounter;
 
-TEST(ArenaRulesTest, ChallengesLeftNeverGoBelowNothingAndAnUnknownCounterLetsTheFightStart) {
+TEST(ArenaRulesTest, ChallengesLeftNeverGoBelowNothingAndOnlyNoneLeftHoldsTheFightBack) {
     struct Case {
         std::optional<playerCdNum> counter;
         std::optional<int> left;
@@ -16,8 +16,8 @@ TEST(ArenaRulesTest, ChallengesLeftNeverGoBelowNothingAndAnUnknownCounterLetsThe
         {std::nullopt, std::nullopt, true},
         {playerCdNum{kChallengeCounter, 3, 0, 10, 0}, 7, true},
         {playerCdNum{kChallengeCounter, 10, 0, 10, 0}, 0, false},
-        // Used beyond the limit (bought challenges): still none left, so the paid one is asked for first.
-        {playerCdNum{kChallengeCounter, 12, 0, 10, 0}, 0, false},
+        // Used beyond the limit: none shown as left, but only a count of exactly nothing asks for a paid one.
+        {playerCdNum{kChallengeCounter, 12, 0, 10, 0}, 0, true},
     };
     for (const Case& c : cases) {
         std::map<uint8_t, playerCdNum> counters{{2, {2, 0, 0, 5, 0}}};

@@ -329,6 +329,10 @@ TEST_F(DrawPrizeLayerTest, TheFirstCardIsFreeTheSecondAsksAndTheVipLevelLimitsTh
     granted(4);
     EXPECT_EQ(cards.draws(), 1);
     EXPECT_FALSE(enabled(4));
+    // The face turned away by the shuffle comes back at its whole width.
+    EXPECT_TRUE(cards.childByTag(4 + 6)->isVisible());
+    EXPECT_EQ(cards.childByTag(4 + 6)->scaleX(), 1);
+    EXPECT_FALSE(cards.childByTag(4 + 12)->isVisible());
     // The same grant heard twice counts once.
     engine::post(SCmd482::kNotification, SCmd482{});
     driver.wait(1.5f);
@@ -363,6 +367,20 @@ TEST_F(DrawPrizeLayerTest, TheFirstCardIsFreeTheSecondAsksAndTheVipLevelLimitsTh
     EXPECT_TRUE(enabled(2));
     EXPECT_TRUE(cards.childByTag(1 + 6)->isVisible());
     EXPECT_TRUE(cards.childByTag(2 + 12)->isVisible());
+}
+
+TEST_F(DrawPrizeLayerTest, OnlyACardWhoseFlagIsNoughtLiesFaceDown) {
+    playerMapPrize set = prizeSet(kBeaten, 6, 1);
+    set.openedRow[2] = 2;
+    set.openedRow.resize(5);
+    DrawPrizeLayer& cards = popup(set);
+    EXPECT_EQ(cards.draws(), 1);
+    for (const auto& [position, faceDown] :
+         std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, false}, {4, true}, {5, true}, {6, false}}) {
+        EXPECT_EQ(cards.childByTag(position + 12)->isVisible(), faceDown) << position;
+        EXPECT_EQ(cards.childByTag(position + 6)->isVisible(), !faceDown) << position;
+        EXPECT_EQ(enabled(position), faceDown) << position;
+    }
 }
 
 TEST_F(DrawPrizeLayerTest, ASetLongerThanTheBoardFillsOnlyItsSixCards) {

@@ -56,6 +56,11 @@ TEST(EliteRules, ACardShowsItsFirstPropElseItsFirstResourceInTheCardOrder) {
     EXPECT_EQ(byProp.count, "2");
     EXPECT_EQ(elite::cardFace(energy).letter, "j");
     EXPECT_EQ(elite::cardFace(prizeInfo{}).letter, "y");
+    // Silver alone is counted unsigned: a sum past the signed range still reads as it is.
+    prizeInfo silver;
+    silver.resourceInfo.silver = 3000000000u;
+    EXPECT_EQ(elite::cardFace(silver).letter, "m");
+    EXPECT_EQ(elite::cardFace(silver).count, "3000000000");
 }
 
 TEST(EliteRules, TheCostLineGivesWayToTheVipLimitAndGoesAfterTheLastCard) {
