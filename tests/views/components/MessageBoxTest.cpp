@@ -7,6 +7,7 @@
 #include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Layer.h"
+#include "net/protocol/requests/Alliance.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Support.h"
@@ -106,13 +107,25 @@ TEST_F(MessageBoxTest, RemovingByItemClosesOnlyTheBoxThatOwnsIt) {
     EXPECT_EQ(boxes(), 0) << "no object closes every box";
 }
 
-TEST_F(MessageBoxTest, ANoticeCodeAnswersByItsMessageType) {
+/// The body of a request that names one mail message.
+template <class Request>
+std::string forMail(uint32_t playerMsgId) {
+    Request request;
+    request.playerMsgId = playerMsgId;
+    return request.pack();
+}
+
+TEST_F(MessageBoxTest, ANoticeCodeAnswersByItsMessageTypeForTheMailMessage) {
     struct Case {
         int32_t type;
-        std::vector<int> confirm;
-        std::vector<int> cancel;
+        std::vector<std::string> confirm;
+        std::vector<std::string> cancel;
     };
-    const Case cases[] = {{2, {563}, {564}}, {3, {582}, {583}}, {5, {}, {}}};
+    const Case cases[] = {
+        {2, {forMail<CCmd563>(42)}, {forMail<CCmd564>(42)}},
+        {3, {forMail<CCmd582>(42)}, {forMail<CCmd583>(42)}},
+        {5, {}, {}},
+    };
     for (const auto& c : cases) {
         for (bool confirming : {true, false}) {
             driver.clearSent();
@@ -120,7 +133,9 @@ TEST_F(MessageBoxTest, ANoticeCodeAnswersByItsMessageType) {
             box->setMsgType(c.type);
             ASSERT_TRUE(driver.tap(confirming ? "同意" : "忽略"));
             driver.wait(0.3f);
-            EXPECT_EQ(driver.sentNumbers(), confirming ? c.confirm : c.cancel) << c.type;
+            std::vector<std::string> bodies;
+            for (const auto& request : driver.sent()) bodies.push_back(request.body);
+            EXPECT_EQ(bodies, confirming ? c.confirm : c.cancel) << c.type;
         }
     }
 }
