@@ -43,14 +43,6 @@ const fightStepInfo& currentStep() {
     return Player::sharedPlayer()->getCurFightStepInfo();
 }
 
-/// The skill's row, or null for a skill the table lacks: its pictures are left out and the step still plays.
-const tables::baseSkill* skillRow(uint16_t skillId) {
-    if (skillId == 0) return nullptr;
-    const auto& all = tables::BaseSkill::sharedBaseSkill().getBaseSkill();
-    auto found = all.find(skillId);
-    return found == all.end() ? nullptr : &found->second;
-}
-
 /// The effect ids a skill brings; a skill the table lacks is reported and brings none.
 std::vector<uint16_t> skillEffects(uint16_t skillId) {
     std::vector<uint16_t> ids;
