@@ -4,6 +4,7 @@
 
 #include "engine/controls/Menu.h"
 #include "engine/settings/Settings.h"
+#include "net/protocol/records/System.h"
 #include "services/audio/AudioManager.h"
 #include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
@@ -167,21 +168,22 @@ TEST(GameConfig, AppliesTheStoredVolumes) {
 }
 
 TEST(ServerConfig, TakesAServerFromTheListKeepingSixteenBits) {
-    struct Server {
-        uint32_t server_id = 65537;
-        std::string server_name = "一区 天下";
-        std::string server_url = "http://127.0.0.1:7101/";
-        std::string socket_ip = "127.0.0.1";
-        uint32_t socket_port = 70000;
-    };
+    gameServer entry;
+    entry.serverId = 65537;
+    entry.serverName = "一区 天下";
+    entry.serverUrl = "http://127.0.0.1:7101/";
+    entry.socketIp = "10.0.0.7";
+    entry.socketPort = 70000;
     ServerConfig& server = ServerConfig::sharedServerConfig();
     EXPECT_EQ(server.getServerName(), "no get Server");
     EXPECT_EQ(server.getSocketServerHost(), buildSettings().gameHost);
     EXPECT_EQ(server.getSocketServerPort(), 9999);
-    server.setGameServerInfo(Server{});
+    server.setGameServerInfo(entry);
     EXPECT_EQ(server.getServerId(), 1);
     EXPECT_EQ(server.getSocketServerPort(), 4464);
     EXPECT_EQ(server.getServerName(), "一区 天下");
+    EXPECT_EQ(server.getWebServerUrl(), "http://127.0.0.1:7101/");
+    EXPECT_EQ(server.getSocketServerHost(), "10.0.0.7");
     EXPECT_EQ(server.getDataKey(), "d=");
     EXPECT_EQ(server.getCookieKey(), "k=");
 }

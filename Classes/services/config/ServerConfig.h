@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
 
 /// Guards the connection fields that the main thread and the socket thread share: every `ServerConfig` field but
 /// the request count, and `GameConfig`'s cookie key and logged-in flag. Held only to copy a value in or out.
@@ -38,12 +39,12 @@ public:
     uint16_t getRequestNum() const { return mRequestNum.load(); }
     void setRequestNum(uint16_t count) { mRequestNum = count; }
 
-    /// Takes id, name, web address, socket host and port of a server-list entry. The id and the port keep their low
-    /// 16 bits, as the server list's wider numbers are meant to fit.
+    /// Takes id, name, web address, socket host and port of a server-list entry (a `gameServer`). The id and the port
+    /// keep their low 16 bits, as the server list's wider numbers are meant to fit.
     template <class Server>
-    void setGameServerInfo(const Server& server) {
-        setGameServer(static_cast<uint16_t>(server.server_id), server.server_name, server.server_url, server.socket_ip,
-                      static_cast<uint16_t>(server.socket_port));
+    void setGameServerInfo(Server server) {
+        setGameServer(static_cast<uint16_t>(server.serverId), std::move(server.serverName), std::move(server.serverUrl),
+                      std::move(server.socketIp), static_cast<uint16_t>(server.socketPort));
     }
     void setGameServer(uint16_t id, std::string name, std::string webUrl, std::string host, uint16_t port);
 

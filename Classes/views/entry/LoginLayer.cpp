@@ -204,8 +204,7 @@ void LoginLayer::onSelectServer(const gameServer* chosen) {
     if (mServerNameLabelTTF) mServerNameLabelTTF->setString(server.serverName);
     ServerConfig& config = ServerConfig::sharedServerConfig();
     const uint16_t before = config.getServerId();
-    config.setGameServer(static_cast<uint16_t>(server.serverId), server.serverName, server.serverUrl, server.socketIp,
-                         static_cast<uint16_t>(server.socketPort));
+    config.setGameServerInfo(server);
     engine::Settings& settings = engine::settings();
     settings.setInt(kLastServerIdKey, static_cast<int>(server.serverId));
     settings.setString(kCurServerNameKey, server.serverName);

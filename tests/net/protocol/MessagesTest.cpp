@@ -144,6 +144,50 @@ TEST(Messages, ActivityPrizeSteps) {
     EXPECT_TRUE(none.activityPrizeRow.empty());
 }
 
+TEST(Messages, SystemAndAccount) {
+    const auto version = decoded<SCmd10>(bytes({
+        0x96, 0xf6, 0xa1, '1', 0xa1, '2', 0xa1, '3', 0xa1, 'u', 0xcc, 0xc8,  // -10, versions, package, state 200
+    }));
+    EXPECT_EQ(version.clientVersion, "1");
+    EXPECT_EQ(version.latestVersion, "3");
+    EXPECT_EQ(version.zipUrl, "u");
+    EXPECT_EQ(version.state, 200);
+
+    const auto servers = decoded<SCmd106>(bytes({
+        0x93, 0xd0, 0x96, 0x92, 0x07, 0xce, 0x00, 0x01, 0x11, 0x70,       // -106, active ids 7 and 70000
+        0x91, 0x99, 0xcd, 0x01, 0x2c, 0xa1, 'S',  0xa1, 'N',  0xa1, 'U',  // one server: 300, prefix, name, web
+        0x04, 0xcc, 0xff, 0xa1, 'I',  0xce, 0x00, 0x01, 0x11, 0x70,       // stopped, state 255, host, port 70000
+        0xa1, 'T',                                                        // stop notice
+    }));
+    EXPECT_EQ(servers.serverIdActive, (std::vector<uint32_t>{7, 70000}));
+    ASSERT_EQ(servers.gameServerRow.size(), 1u);
+    const gameServer& server = servers.gameServerRow[0];
+    EXPECT_EQ(server.serverId, 300u);
+    EXPECT_EQ(server.serverPrefix, "S");
+    EXPECT_EQ(server.serverUrl, "U");
+    EXPECT_EQ(server.serverType, 4);
+    EXPECT_EQ(server.serverState, 255);
+    EXPECT_EQ(server.socketIp, "I");
+    EXPECT_EQ(server.socketPort, 70000u);
+    EXPECT_EQ(server.serverStopTip, "T");
+
+    const auto created = decoded<SCmd102>(bytes({0x93, 0xd0, 0x9a, 0xff, 0xa0}));  // code -1
+    EXPECT_EQ(created.code, -1);
+    EXPECT_EQ(decoded<SCmd103>(bytes({0x92, 0xd0, 0x99, 0xa0})).roleName, "");
+    EXPECT_EQ(decoded<SCmd1>(bytes({0x94, 0xff, 0xd1, 0x80, 0x00, 0xa0, 0xce, 0xff, 0xff, 0xff, 0xff})).code,
+              INT16_MIN);
+
+    // A state or server kind beyond eight bits, and a negative port, fail the message.
+    MessageDecoder<SCmd10> check;
+    EXPECT_THROW(check.decode(bytes({0x96, 0xf6, 0xa0, 0xa0, 0xa0, 0xa0, 0xcd, 0x01, 0x00})), TypeError);
+    MessageDecoder<SCmd106> list;
+    EXPECT_THROW(list.decode(bytes({0x93, 0xd0, 0x96, 0x90, 0x91, 0x95, 0x01, 0xa0, 0xa0, 0xa0, 0xcd, 0x01, 0x00})),
+                 TypeError);
+    EXPECT_THROW(
+        list.decode(bytes({0x93, 0xd0, 0x96, 0x90, 0x91, 0x98, 0x01, 0xa0, 0xa0, 0xa0, 0x01, 0x01, 0xa0, 0xff})),
+        TypeError);
+}
+
 TEST(Messages, ANestedElementOfTheWrongKindFailsTheMessage) {
     MessageDecoder<SCmd200> decoder;
     // [-200, [[1, 0, 2, 1, [5]]]]: a condition that is a number, not an array.
@@ -180,6 +224,22 @@ TEST(Requests, PackAsHandWritten) {
     chat.msg.resize(36);
     CCmd432 card;
     card.cardCode = std::string(40, 'c');
+    CCmd701 wideDoor;
+    wideDoor.allianceDoorId = uint64_t{1} << 40;
+    wideDoor.doorDurabilityRepair = 300;
+    CCmd744 expel;
+    expel.teamBattleId = 200;
+    expel.teamId = 70000;
+    expel.playerId = 300;
+    CCmd922 whisper;
+    whisper.playerId = 70000;
+    whisper.msg = "hi";
+    CCmd923 allianceLine;
+    allianceLine.allianceId = 5;
+    CCmd996 move;
+    move.x = 300;
+    move.y = 5;
+    move.dir = 200;
 
     const struct {
         std::string packed, expected;
@@ -201,6 +261,12 @@ TEST(Requests, PackAsHandWritten) {
         {card.pack().substr(0, 6), bytes({0x92, 0xcd, 0x01, 0xb0, 0xda, 0x00})},
         {CCmd613().pack(), bytes({0x92, 0xcd, 0x02, 0x65, 0xa0})},
         {CCmd100().pack(), bytes({0x9a, 0x64, 0xa0, 0xa0, 0x00, 0xa0, 0x00, 0x00, 0x00, 0xa0, 0xa0})},
+        {wideDoor.pack(), bytes({0x93, 0xcd, 0x02, 0xbd, 0xcf, 0, 0, 1, 0, 0, 0, 0, 0, 0xcd, 0x01, 0x2c})},
+        {expel.pack(), bytes({0x94, 0xcd, 0x02, 0xe8, 0xcc, 0xc8, 0xce, 0x00, 0x01, 0x11, 0x70, 0xcd, 0x01, 0x2c})},
+        {whisper.pack(), bytes({0x93, 0xcd, 0x03, 0x9a, 0xce, 0x00, 0x01, 0x11, 0x70, 0xa2, 'h', 'i'})},
+        {allianceLine.pack(), bytes({0x93, 0xcd, 0x03, 0x9b, 0x05, 0xa0})},
+        {move.pack(), bytes({0x94, 0xcd, 0x03, 0xe4, 0xcd, 0x01, 0x2c, 0x05, 0xcc, 0xc8})},
+        {CCmd683().pack(), bytes({0x91, 0xcd, 0x02, 0xab})},
     };
     for (const auto& [packed, expected] : cases) EXPECT_EQ(hex(packed), hex(expected));
 }
