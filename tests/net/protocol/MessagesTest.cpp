@@ -103,6 +103,182 @@ TEST(Messages, Items) {
     EXPECT_EQ(item.boreTypes, (std::vector<uint8_t>{1, 2}));
 }
 
+TEST(Messages, RoleAndResources) {
+    const auto role = decoded<SCmd110>(bytes({
+        0x9c, 0xd0, 0x92, 0x07, 0xcd, 0x01, 0x2c, 0xa2, 'L', 'i',  // -110, playerId, npcId, name
+        0x01, 0x02, 0x03, 0xce, 0x00, 0x01, 0x11, 0x70,            // skill group, honor, fame, alliance
+        0x04, 0x05, 0x50, 0x06,                                    // country, vip, level, state
+    }));
+    EXPECT_EQ(role.commandId, -110);
+    EXPECT_EQ(role.playerId, 7u);
+    EXPECT_EQ(role.npcId, 300);
+    EXPECT_EQ(role.roleName, "Li");
+    EXPECT_EQ(role.skillGroupId, 1);
+    EXPECT_EQ(role.honorId, 2);
+    EXPECT_EQ(role.fameId, 3);
+    EXPECT_EQ(role.allianceId, 70000u);
+    EXPECT_EQ(role.countryId, 4);
+    EXPECT_EQ(role.vipLevel, 5);
+    EXPECT_EQ(role.roleLevel, 80);
+    EXPECT_EQ(role.roleState, 6);
+
+    // A level below zero still decodes: the level of this message is signed.
+    const auto level =
+        decoded<SCmd112>(bytes({0x9a, 0xd0, 0x90, 0xfe, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}));
+    EXPECT_EQ(level.roleLevel, -2);
+    EXPECT_EQ(level.hpFrom, 1u);
+    EXPECT_EQ(level.hpTo, 2u);
+    EXPECT_EQ(level.attackFrom, 3u);
+    EXPECT_EQ(level.defenceTo, 6u);
+    EXPECT_EQ(level.speedFrom, 7u);
+    EXPECT_EQ(level.speedTo, 8u);
+
+    const auto names = decoded<SCmd115>(bytes({0x92, 0xd0, 0x8d, 0x91, 0x92, 0x07, 0xa1, 'a'}));
+    ASSERT_EQ(names.playerRoleNameRow.size(), 1u);
+    EXPECT_EQ(names.playerRoleNameRow[0].playerId, 7u);
+    EXPECT_EQ(names.playerRoleNameRow[0].roleName, "a");
+
+    const auto meditation = decoded<SCmd116>(bytes({0x94, 0xd0, 0x8c, 0x3c, 0x0a, 0x64}));
+    EXPECT_EQ(meditation.expTime, 60u);
+    EXPECT_EQ(meditation.exp, 10u);
+    EXPECT_EQ(meditation.expTimeRest, 100u);
+
+    const auto resources = decoded<SCmd120>(bytes({
+        0x9d, 0xd0, 0x88, 0x01,                                // -120, gold
+        0xcf, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x05,  // silver beyond 32 bits
+        0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c,
+    }));
+    EXPECT_EQ(resources.playerGold, 1u);
+    EXPECT_EQ(resources.playerSilver, (uint64_t{1} << 32) + 5);
+    EXPECT_EQ(resources.playerExp, 3u);
+    EXPECT_EQ(resources.playerEnergy, 4u);
+    EXPECT_EQ(resources.playerYueli, 5u);
+    EXPECT_EQ(resources.playerPrestige, 6u);
+    EXPECT_EQ(resources.playerEnergyRecoverTime, 7u);
+    EXPECT_EQ(resources.playerVipExp, 8u);
+    EXPECT_EQ(resources.playerAllianceMoney, 9u);
+    EXPECT_EQ(resources.playerMapStar, 10u);
+    EXPECT_EQ(resources.playerCountryMoney, 11u);
+    EXPECT_EQ(resources.playerCountryMoneyDonate, 12u);
+}
+
+TEST(Messages, SkillsBeautiesAttributesBuffsAndMaps) {
+    const auto skills = decoded<SCmd130>(bytes({
+        0x92, 0xd1, 0xff, 0x7e, 0x91, 0x93,                    // -130, one skill
+        0xcf, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,  // its id, beyond 32 bits
+        0xcd, 0x01, 0x2c, 0x00,                                // skill 300, just opened
+    }));
+    ASSERT_EQ(skills.playerSkillRow.size(), 1u);
+    EXPECT_EQ(skills.playerSkillRow[0].playerSkillId, uint64_t{1} << 40);
+    EXPECT_EQ(skills.playerSkillRow[0].skillId, 300);
+    EXPECT_EQ(skills.playerSkillRow[0].skillLevel, 0);
+
+    const auto inUse = decoded<SCmd134>(bytes({0x92, 0xd1, 0xff, 0x7a, 0x91, 0x92, 0x02, 0x09}));
+    ASSERT_EQ(inUse.playerSkillIdUseRow.size(), 1u);
+    EXPECT_EQ(inUse.playerSkillIdUseRow[0].positionId, 2);
+    EXPECT_EQ(inUse.playerSkillIdUseRow[0].playerSkillId, 9u);
+
+    // Beauty 26 and a state of 0 are the model's to judge; the message carries them as sent.
+    const auto beauties =
+        decoded<SCmd140>(bytes({0x92, 0xd1, 0xff, 0x74, 0x91, 0x96, 0x09, 0x00, 0x1a, 0x00, 0x03, 0x04}));
+    ASSERT_EQ(beauties.playerBeautyRow.size(), 1u);
+    const playerBeauty& beauty = beauties.playerBeautyRow[0];
+    EXPECT_EQ(beauty.playerBeautyId, 9u);
+    EXPECT_EQ(beauty.beautyState, 0u);
+    EXPECT_EQ(beauty.beautyId, 26);
+    EXPECT_EQ(beauty.beautyExp, 0u);
+    EXPECT_EQ(beauty.chanMianNum, 3u);
+    EXPECT_EQ(beauty.beautyExpTime, 4u);
+
+    const auto mood = decoded<SCmd143>(bytes({0x97, 0xd1, 0xff, 0x71, 0x01, 0xa0, 0x05, 0x06, 0x07, 0x08}));
+    EXPECT_EQ(mood.code, 1);
+    EXPECT_EQ(mood.hit, 5u);
+    EXPECT_EQ(mood.unhit, 6u);
+    EXPECT_EQ(mood.block, 7u);
+    EXPECT_EQ(mood.unblock, 8u);
+
+    const auto lineUp = decoded<SCmd145>(
+        bytes({0x92, 0xd1, 0xff, 0x6f, 0x92, 0xcf, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x01}));
+    EXPECT_EQ(lineUp.playerBeautyIds, (std::vector<uint64_t>{uint64_t{1} << 33, 1}));
+
+    const auto attributes =
+        decoded<SCmd150>(bytes({0x9b, 0xd1, 0xff, 0x6a, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a}));
+    EXPECT_EQ(attributes.hp, 1u);
+    EXPECT_EQ(attributes.attack, 2u);
+    EXPECT_EQ(attributes.defence, 3u);
+    EXPECT_EQ(attributes.speed, 4u);
+    EXPECT_EQ(attributes.crit, 5u);
+    EXPECT_EQ(attributes.uncrit, 6u);
+    EXPECT_EQ(attributes.hit, 7u);
+    EXPECT_EQ(attributes.unhit, 8u);
+    EXPECT_EQ(attributes.block, 9u);
+    EXPECT_EQ(attributes.unblock, 10u);
+
+    const auto buffs =
+        decoded<SCmd160>(bytes({0x92, 0xd1, 0xff, 0x60, 0x91, 0x94, 0x01, 0x02, 0xa2, '{', '}', 0xcd, 0x0e, 0x10}));
+    ASSERT_EQ(buffs.playerBuffRow.size(), 1u);
+    EXPECT_EQ(buffs.playerBuffRow[0].playerBuffId, 1u);
+    EXPECT_EQ(buffs.playerBuffRow[0].buffId, 2);
+    EXPECT_EQ(buffs.playerBuffRow[0].buffEffect, "{}");
+    EXPECT_EQ(buffs.playerBuffRow[0].timeRest, 3600u);
+
+    const auto maps = decoded<SCmd190>(
+        bytes({0x92, 0xd1, 0xff, 0x42, 0x91, 0x95, 0xcd, 0x2b, 0x03, 0x00, 0xcd, 0x04, 0x4d, 0x03, 0x05}));
+    ASSERT_EQ(maps.playerMapRow.size(), 1u);
+    EXPECT_EQ(maps.playerMapRow[0].playerMapId, 11011u);
+    EXPECT_EQ(maps.playerMapRow[0].mapId, 1101);
+    EXPECT_EQ(maps.playerMapRow[0].mapStar, 3);
+    EXPECT_EQ(maps.playerMapRow[0].mapItemOrder, 5);
+
+    // Empty lists decode empty and are announced all the same.
+    const struct {
+        Decoded decoded;
+        const char* name;
+    } empty[] = {
+        {MessageDecoder<SCmd130>().decode(bytes({0x92, 0xd1, 0xff, 0x7e, 0x90})), "-130"},
+        {MessageDecoder<SCmd140>().decode(bytes({0x92, 0xd1, 0xff, 0x74, 0x90})), "-140"},
+        {MessageDecoder<SCmd160>().decode(bytes({0x92, 0xd1, 0xff, 0x60, 0x90})), "-160"},
+        {MessageDecoder<SCmd170>().decode(bytes({0x92, 0xd1, 0xff, 0x56, 0x90})), "-170"},
+        {MessageDecoder<SCmd190>().decode(bytes({0x92, 0xd1, 0xff, 0x42, 0x90})), "-190"},
+    };
+    for (const auto& [decoded, name] : empty) EXPECT_EQ(decoded.name, name);
+    EXPECT_TRUE(static_cast<const SCmd170*>(empty[3].decoded.value.get())->playerItemRow.empty());
+}
+
+TEST(Messages, ShortBodiesKeepWhatTheyDoNotCarry) {
+    MessageDecoder<SCmd143> mood;
+    mood.decode(bytes({0x97, 0xd1, 0xff, 0x71, 0x01, 0xa0, 0x05, 0x06, 0x07, 0x08}));
+    const Decoded onlyResult = mood.decode(bytes({0x93, 0xd1, 0xff, 0x71, 0x00, 0xa1, 'x'}));
+    const auto& kept = *static_cast<const SCmd143*>(onlyResult.value.get());
+    EXPECT_EQ(kept.code, 0);
+    EXPECT_EQ(kept.msg, "x");
+    EXPECT_EQ(kept.hit, 5u);
+    EXPECT_EQ(kept.unblock, 8u);
+
+    SCmd114 before;
+    before.playerId = 7;
+    before.playerDetailAddition.hp = 1000;
+    before.playerDetailSkill = {0, 3};
+    before.playerDynamicRow = {{12, {"x"}, 60}};
+    before.arenaRankId = 9;
+    MessageDecoder<SCmd114> detail;
+    detail.decode(pack(before));
+    // [-114, 8, [8, 1, "B"]]: another player, whose role is all the body carries.
+    const Decoded roleOnly = detail.decode(bytes({0x93, 0xd0, 0x8e, 0x08, 0x93, 0x08, 0x01, 0xa1, 'B'}));
+    const auto& after = *static_cast<const SCmd114*>(roleOnly.value.get());
+    EXPECT_EQ(after.playerId, 8u);
+    EXPECT_EQ(after.playerDetailRole.playerId, 8u);
+    EXPECT_EQ(after.playerDetailRole.roleName, "B");
+    EXPECT_EQ(after.playerDetailAddition.hp, 1000u);
+    EXPECT_EQ(after.playerDetailSkill.skillNum, 3);
+    ASSERT_EQ(after.playerDynamicRow.size(), 1u);
+    EXPECT_EQ(after.playerDynamicRow[0].timeLost, 60u);
+    EXPECT_EQ(after.arenaRankId, 9u);
+
+    // A nested record that is no array fails the whole message.
+    EXPECT_THROW(detail.decode(bytes({0x96, 0xd0, 0x8e, 0x08, 0x90, 0x90, 0x90, 0x05})), TypeError);
+}
+
 TEST(Messages, EscortRoad) {
     const auto road = decoded<SCmd330>(bytes({
         0x92, 0xd1, 0xfe, 0xb6, 0x91, 0xdc, 0x00, 0x12,                    // -330, one escort of 18 fields
