@@ -1,5 +1,6 @@
 // Maps, missions, the alliance and the badge notices.
 #include "tests/data/model/ModelFixture.h"
+#include "tests/net/protocol/HexBytes.h"
 
 using test::ModelTest;
 using test::Posted;
@@ -324,4 +325,97 @@ TEST_F(BadgeTest, SkillAndBeautyBadgesFindTheirEntriesByTheWholeComposedId) {
         EXPECT_EQ(notices(player, 4), step.skillBadge) << "yueli " << step.yueli;
         EXPECT_EQ(notices(player, 6), step.beautyBadge) << "yueli " << step.yueli;
     }
+}
+
+TEST_F(ModelTest, AFightReportKeepsItsFightersByIdAndByGroupBeforeAnyScreenHearsIt) {
+    const auto one = [](uint32_t group, uint32_t id, const char* name) {
+        return fighter{.groupId = group, .name = name, .fighterId = id};
+    };
+    const auto names = [](const std::vector<fighter>& team) {
+        std::vector<std::string> names;
+        for (const fighter& member : team) names.push_back(member.name);
+        return names;
+    };
+    SCmd500 report;
+    report.fightReportId = "r1";
+    report.winnerGroup = 2;
+    report.fightType = 8;
+    // Group 7 is spread through the list; id 1 comes twice, in two groups.
+    report.fighterRow = {one(7, 1, "甲"), one(8, 2, "乙"), one(7, 3, "丙"), one(9, 1, "丁")};
+    report.fightInfoRow = {fightInfo{.firstFighterId = 1, .secondFighterId = 2}};
+    std::vector<std::string> seen;
+    engine::Observers screen;
+    screen.add(SCmd500::kNotification, [&] {
+        seen.push_back(player->getFightReportInfo().fightReportId);
+        const auto& byId = player->getFighterMap();
+        seen.push_back(byId.contains(1) ? byId.at(1).name : "");
+    });
+    deliver(report);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"r1", "丁"}));
+    const fightReportInfo& kept = player->getFightReportInfo();
+    EXPECT_EQ(kept.winnerGroup, 2);
+    EXPECT_EQ(kept.fightType, 8);
+    EXPECT_EQ(kept.fighterRow.size(), 4u);
+    EXPECT_EQ(kept.fightInfoRow.at(0).secondFighterId, 2u);
+    EXPECT_TRUE(kept.fightPrize.empty());
+    const auto& byId = player->getFighterMap();
+    EXPECT_EQ(byId.size(), 3u);
+    EXPECT_EQ(byId.at(1).groupId, 9u) << "the later of two equal ids";
+    const auto& byGroup = player->getFighterGroupMap();
+    EXPECT_EQ(byGroup.size(), 3u);
+    EXPECT_EQ(names(byGroup.at(7)), (std::vector<std::string>{"甲", "丙"}));
+    EXPECT_EQ(names(byGroup.at(9)), (std::vector<std::string>{"丁"}));
+
+    // A body that fails to decode leaves the report and both maps as they were.
+    const std::string broken = hexBytes("93 d1 fe 0c a2 72 32 a1 78");  // [-500 "r2" "x"]: a text for the winner
+    net::ClientSocket::sharedClientSocket().notifyMsg({-500, static_cast<uint16_t>(broken.size())}, broken);
+    drain();
+    EXPECT_EQ(player->getFightReportInfo().fightReportId, "r1");
+    EXPECT_EQ(player->getFighterGroupMap().size(), 3u);
+
+    // The next report replaces all three whole: no fighters, no groups.
+    report.fightReportId = "r2";
+    report.fighterRow.clear();
+    deliver(report);
+    EXPECT_EQ(player->getFightReportInfo().fightReportId, "r2");
+    EXPECT_TRUE(player->getFighterMap().empty());
+    EXPECT_TRUE(player->getFighterGroupMap().empty());
+    EXPECT_EQ(seen, (std::vector<std::string>{"r1", "丁", "r2", ""}));
+}
+
+TEST_F(ModelTest, EliteMapPrizesAreKeptByTheirMapAndWorksReplacedWhole) {
+    const auto prizes = [](uint64_t map, std::vector<uint8_t> opened) {
+        return playerMapPrize{
+            .playerMapId = map, .prizeInfoRow = std::vector<prizeInfo>(opened.size()), .openedRow = opened};
+    };
+    const uint64_t far = (uint64_t{1} << 40) + 1;
+    SCmd480 elite;
+    elite.playerMapPrizeRow = {prizes(far, {0, 0}), prizes(2, {0})};
+    deliver(elite);
+    elite.playerMapPrizeRow = {prizes(far, {1, 0, 0})};
+    deliver(elite);
+    const auto& kept = player->getPlayerMapPrizeMap();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept.at(far).openedRow, (std::vector<uint8_t>{1, 0, 0}));
+    EXPECT_EQ(kept.at(2).openedRow, (std::vector<uint8_t>{0}));
+
+    SCmd483 collected;
+    collected.playerMapId = far - (uint64_t{1} << 32);  // the same low 32 bits: another map
+    deliver(collected);
+    EXPECT_EQ(kept.size(), 2u);
+    collected.playerMapId = far;
+    deliver(collected);
+    EXPECT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept.contains(2));
+
+    SCmd490 works;
+    works.playerWorkRow = {playerWork{.workId = 1, .timeRest = 0}, playerWork{.workId = 2, .timeRest = 60}};
+    deliver(works);
+    works.playerWorkRow = {playerWork{.workId = 2, .timeRest = 30}};
+    deliver(works);
+    EXPECT_EQ(player->getPlayerWorkInfo().size(), 1u) << "works the list leaves out are gone";
+    works.playerWorkRow.clear();
+    deliver(works);
+    EXPECT_TRUE(player->getPlayerWorkInfo().empty());
 }

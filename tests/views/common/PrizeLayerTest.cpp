@@ -222,3 +222,18 @@ TEST_F(PrizeLayerTest, ThePanelsWithoutArgumentsReadThePlayer) {
 }
 
 }  // namespace
+
+TEST(PrizeResources, EachAmountHasItsDisplayKeyAndItsModelKey) {
+    const resourceInfo all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    std::vector<std::string> shown;
+    for (const dv::PrizeResource& resource : dv::resourcesOf(all))
+        shown.push_back(std::string(resource.key) + "=" + std::to_string(resource.amount));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"g=1", "m=2", "e=3", "j=4", "y=5", "s=6", "ve=7", "am=8", "star=9", "cm=10"}));
+    std::map<std::string, uint32_t> amounts;
+    Player::proUsefulResourceInfo(all, amounts);
+    EXPECT_EQ(
+        amounts,
+        (std::map<std::string, uint32_t>{
+            {"g", 1}, {"m", 2}, {"e", 3}, {"j", 4}, {"y", 5}, {"s", 6}, {"v", 7}, {"b", 8}, {"x", 9}, {"cm", 10}}));
+}
