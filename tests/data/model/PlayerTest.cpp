@@ -311,3 +311,57 @@ TEST_F(ModelTest, PrizesTravelAndWorkKeepWhatArrivedAndWhen) {
     deliver(escorts);
     EXPECT_TRUE(player->getPlayerBiaoQueueMap().empty()) << "an escort with no time left has arrived";
 }
+
+TEST_F(ModelTest, RelationsFriendsEnemiesAndMembersMergeByKeyAndRemovalsTouchOneMap) {
+    signIn(1);
+    SCmd140 beauties;
+    beauties.playerBeautyRow = {beautyRow(31, 1, 3), beautyRow(41, 1, 4)};
+    deliver(beauties);
+    SCmd510 relations;
+    relations.playerBeautyRelationRow = {playerBeautyRelation{.playerBeautyId = 31, .catcherId = 1},
+                                         playerBeautyRelation{.playerBeautyId = 41, .catcherId = 1}};
+    deliver(relations);
+    relations.playerBeautyRelationRow = {playerBeautyRelation{.playerBeautyId = 31, .catcherId = 9}};
+    deliver(relations);
+    const auto& held = player->getPlayerBeautyRelationMap();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held.at(31).catcherId, 9u) << "the same key is replaced";
+    EXPECT_EQ(held.at(41).catcherId, 1u) << "a relation the message leaves out stays";
+
+    SCmd517 gone;
+    gone.playerBeautyIdRow = {41, 404};
+    deliver(gone);
+    EXPECT_FALSE(player->getPlayerBeautyMap().contains(41));
+    EXPECT_FALSE(held.contains(41));
+    EXPECT_TRUE(player->getPlayerBeautyMap().contains(31)) << "an unknown id changes nothing else";
+    EXPECT_TRUE(held.contains(31));
+
+    SCmd520 friends;
+    friends.playerFriendRow = {{5, "甲", 10, 1, "", 0}, {6, "乙", 11, 1, "", 0}};
+    deliver(friends);
+    friends.playerFriendRow = {{5, "甲", 12, 1, "", 0}};
+    deliver(friends);
+    SCmd524 enemies;
+    enemies.playerEnemyRow = {{5, "甲", 10, 1, "", 0}, {7, "丙", 13, 1, "", 0}};
+    deliver(enemies);
+    SCmd525 dropped;
+    dropped.playerIdDeleted = {5};
+    deliver(dropped);
+    EXPECT_EQ(player->getPlayerFriendList().size(), 2u) << "dropping enemies leaves the friends";
+    EXPECT_EQ(player->getPlayerFriendList().at(5).roleLevel, 12);
+    EXPECT_EQ(player->getPlayerFriendList().at(6).roleLevel, 11);
+    ASSERT_EQ(player->getPlayerEnemyList().size(), 1u);
+    EXPECT_TRUE(player->getPlayerEnemyList().contains(7));
+    engine::post("-520");
+    EXPECT_EQ(player->getPlayerFriendList().size(), 2u) << "a redraw with no message is not a list";
+
+    SCmd550 members;
+    members.allianceMemberRow = {allianceMember{.playerId = 1, .positionId = 2},
+                                 allianceMember{.playerId = 2, .positionId = 4}};
+    deliver(members);
+    members.allianceMemberRow = {allianceMember{.playerId = 2, .positionId = 3}};
+    deliver(members);
+    EXPECT_EQ(player->getAllianceMemberMap().size(), 2u);
+    EXPECT_EQ(player->getAllianceMemberMap().at(2).positionId, 3);
+    EXPECT_EQ(player->getAlliancePositionId(), 2) << "a list without the player's row keeps the own post";
+}

@@ -10,6 +10,8 @@
 #include "engine/controls/Menu.h"
 #include "engine/editbox/EditBox.h"
 #include "engine/lists/ScrollView.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/timeline/Timeline.h"
 #include "net/Dispatch.h"
@@ -559,6 +561,28 @@ TEST_F(AllianceScreensTest, TheLeaderOpensADeputysOperationsAndTheExpelBoxNamesT
     row->onOperateMenu(nullptr);
     EXPECT_TRUE(shown(AllianceMemberListCell::kExpel));
     EXPECT_FALSE(shown(AllianceMemberListCell::kHandOver));
+}
+
+TEST_F(AllianceScreensTest, AMembersPostShowsItsIconAndAnOrdinaryMemberNone) {
+    auto row = AllianceMemberListCell::createSelf(&scene, true);
+    auto* job = dynamic_cast<engine::Sprite*>(row->boundMember("mJob"));
+    ASSERT_NE(job, nullptr);
+    const auto showsFrame = [&](const char* name) {
+        const engine::SpriteFrame* frame = engine::spriteFrameCache().findSpriteFrame(name);
+        return job->isVisible() && frame && job->spriteFrame() && job->spriteFrame()->texture() == frame->texture() &&
+               job->spriteFrame()->rect().origin == frame->rect().origin;
+    };
+    const std::pair<uint8_t, const char*> posts[] = {
+        {1, "alliance/zz.png"}, {2, "alliance/fuzongzhu.png"}, {3, "alliance/hufa.png"}, {4, nullptr}};
+    for (const auto& [post, frame] : posts) {
+        player().getAllianceMemberMap()[90011].positionId = post;
+        row->set(90011);
+        if (frame) {
+            EXPECT_TRUE(showsFrame(frame)) << int{post};
+        } else {
+            EXPECT_FALSE(job->isVisible()) << "an ordinary member, after a leader";
+        }
+    }
 }
 
 TEST_F(AllianceScreensTest, TheMemberTableStandsInItsDataSourceWithPlainCellsAndOnlyTheAddRowTellsOfATap) {

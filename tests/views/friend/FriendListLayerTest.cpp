@@ -27,7 +27,7 @@ protected:
 
     static SCmd520 friendsReply() {
         SCmd520 reply;
-        reply.playerFriendRow = {{kLiu, "柳如烟", 32, 2, "青云盟", 0}, {kTie, "铁木", 28, 1, "", 7200}};
+        reply.playerFriendRow = {{kLiu, "柳如烟", 32, 2, "青云盟", 90000}, {kTie, "铁木", 28, 1, "", 7200}};
         return reply;
     }
     /// The rows that the list shows now, visible or not.
@@ -60,6 +60,7 @@ TEST_F(FriendListLayerTest, AnEmptyListAsksTheServerAndFillsFromItsReply) {
     EXPECT_TRUE(driver.shows("柳如烟"));
     EXPECT_TRUE(driver.shows("(32级)"));
     EXPECT_TRUE(driver.shows("青云盟"));
+    EXPECT_TRUE(driver.shows("1天前在线"));
 
     // Only the friend who is online can be chatted with.
     player->getOnlinePlayerMap()[kLiu] = {.playerId = kLiu, .roleName = "柳如烟"};
@@ -71,7 +72,8 @@ TEST_F(FriendListLayerTest, AnEmptyListAsksTheServerAndFillsFromItsReply) {
         const bool online = row->playerId() == kLiu;
         EXPECT_EQ(row->boundMember("mMenu")->childByTag(FriendNode::kChatItemTag)->isVisible(), online);
     }
-    EXPECT_TRUE(driver.shows("当前在线"));
+    EXPECT_TRUE(driver.shows("当前在线")) << "whatever the seconds offline say";
+    EXPECT_FALSE(driver.shows("1天前在线"));
 
     // The chosen tab is the raised one.
     const auto raised = [&panel](int tag) {
