@@ -43,6 +43,8 @@ constexpr float kGuideRows[] = {0.25f, 0.75f, 0.5f};
 /// What a page leaves free above its cards (the title bar) and below them (the dots and the back button).
 constexpr float kPageTop = 48;
 constexpr float kPageBottom = 70;
+/// The page dots stand this share of the window's height above its foot, even under a single page.
+constexpr float kDotsHeightShare = 0.08f;
 
 /// Children of a card's face.
 namespace face {
@@ -296,6 +298,7 @@ void EliteTableViewCell::parts(LayoutParts& parts) {
 
 void EliteTableViewCell::set(int page) {
     const engine::Size size = contentSize();
+    const int maps = static_cast<int>(elite::eliteIds().size());
     for (int k = 1; k <= elite::kMapsPerPage; ++k) {
         engine::Node* holder = childByTag(k);
         if (!holder) continue;
@@ -311,7 +314,8 @@ void EliteTableViewCell::set(int page) {
             holder->addChild(made, 0, 1);
             card = made;
         }
-        card->set((page - 1) * elite::kMapsPerPage + k - 1);
+        const int index = (page - 1) * elite::kMapsPerPage + k - 1;
+        card->set(index < maps ? index : -1);
     }
     hideHolders();
 }
@@ -355,7 +359,9 @@ void EliteTableViewDelegate::initTableView() {
                                       page->set(row + 1);
                                   },
                               .paged = true,
-                              .name = kTableName});
+                              .name = kTableName,
+                              .barHeight = engine::winSize().height * kDotsHeightShare,
+                              .barForOnePage = true});
     mPageCurrent = 1;
     // Opened from the notice of a new elite map: the newest maps are on the last page.
     if (EnterHelper::getArgForNodeName(kHandOver) != EnterHelper::kNoValue) {

@@ -122,6 +122,42 @@ TEST_F(EliteLayerTest, TheListShowsEveryOpenMapAndLocksTheRest) {
     EXPECT_TRUE(driver.sent().empty());
 }
 
+TEST_F(EliteLayerTest, TheDotsStandLowEvenForOnePageAndTheLastPageHidesItsEmptyCards) {
+    // Level 5 opens two maps (one page), level 10 four (two pages); the last page of four holds one card.
+    const struct {
+        uint8_t level;
+        int pages;
+    } cases[] = {{5, 1}, {10, 2}};
+    for (const auto& c : cases) {
+        player->getPlayerRole().roleLevel = c.level;
+        open();
+        auto* bar = layer->list()->childByTag<TableViewBar>(666);
+        ASSERT_NE(bar, nullptr) << int{c.level};
+        EXPECT_EQ(bar->pageCount(), c.pages);
+        EXPECT_EQ(bar->width(), 10 * c.pages);
+        const engine::Size window = engine::winSize();
+        EXPECT_EQ(bar->position(), (engine::Vec2{window.width * 0.5f, window.height * 0.08f}));
+        EXPECT_EQ(bar->zOrder(), 1000);
+        layer->removeFromParent();
+        driver.step();
+    }
+    open();
+    layer->list()->getTableView()->moveToPage(2, engine::winSize(), 0);
+    driver.step(20);
+    EliteTableViewCell* last = layer->list()->pageCell(2);
+    ASSERT_NE(last, nullptr);
+    std::vector<int> indices;
+    std::vector<bool> shown;
+    for (int k = 1; k <= 3; ++k) {
+        auto* node = last->childByTag(k)->childByTag<EliteNode>(1);
+        ASSERT_NE(node, nullptr);
+        indices.push_back(node->index());
+        shown.push_back(node->isVisible());
+    }
+    EXPECT_EQ(indices, (std::vector<int>{3, -1, -1}));
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
+}
+
 TEST_F(EliteLayerTest, ATapEntersSpendsOrAsksAndOnlyAnAskedEntryOpensTheBoss) {
     counter(2);
     open();
