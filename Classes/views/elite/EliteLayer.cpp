@@ -1,6 +1,7 @@
 #include "views/elite/EliteLayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/model/Player.h"
 #include "data/tables/Tables.h"
@@ -384,8 +385,10 @@ void EliteTableViewDelegate::reveal(int page) {
 void EliteTableViewDelegate::onEnter() {
     const std::string name = kTableName;
     stage().observe(name + kClickSuffix, [this](int page) { onBackClick(page); });
-    stage().observe(name + kAdjustAnimDelaySuffix,
-                    [this](float seconds) { timers().once("show", seconds, [this] { show(); }); });
+    // Each snap has its own wait: a later one does not put off an earlier one's reveal.
+    stage().observe(name + kAdjustAnimDelaySuffix, [this](float seconds) {
+        timers().once("show" + std::to_string(++mSnaps), seconds, [this] { show(); });
+    });
     stage().observe(name + kTouchBeganSuffix, [this] { hide(); });
 
     if (const uint32_t selected = player().getEliteMapIdSelected(); selected != 0 && mTable) {

@@ -117,6 +117,8 @@ private:
     engine::Ref<CallbackList> mTable;
     std::vector<uint32_t> mPages;
     int mPageCurrent = 0;
+    /// Snaps heard so far, which name their reveals' timers.
+    int mSnaps = 0;
 };
 
 class EliteLayer : public Screen<engine::Layer> {

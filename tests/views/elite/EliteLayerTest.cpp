@@ -158,6 +158,21 @@ TEST_F(EliteLayerTest, TheDotsStandLowEvenForOnePageAndTheLastPageHidesItsEmptyC
     EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(EliteLayerTest, EachSnapRevealsItsPageAfterItsOwnDelay) {
+    open();
+    EliteTableViewDelegate& list = *layer->list();
+    list.getTableView()->moveToPage(2, engine::winSize(), 0);
+    driver.step(2);
+    ASSERT_EQ(list.getPageCurrent(), 1);
+    const std::string snapped = std::string(EliteTableViewDelegate::kTableName) + "|adjustAnimDelay";
+    engine::post(snapped, 0.3f);
+    driver.wait(0.1f);
+    // A second snap, longer, does not put off the first one's reveal.
+    engine::post(snapped, 0.5f);
+    driver.wait(0.25f);
+    EXPECT_EQ(list.getPageCurrent(), 2);
+}
+
 TEST_F(EliteLayerTest, ATapEntersSpendsOrAsksAndOnlyAnAskedEntryOpensTheBoss) {
     counter(2);
     open();
