@@ -234,6 +234,28 @@ TEST_F(EliteLayerTest, ATapEntersSpendsOrAsksAndOnlyAnAskedEntryOpensTheBoss) {
     EXPECT_NE(layer->childByTag<EliteBossLayer>(1), nullptr);
 }
 
+TEST_F(EliteLayerTest, BackFromAFightTheBossShowsTheStageTheFightLeft) {
+    open();
+    card(1)->onEnterBtn(nullptr);
+    driver.step(20);
+    auto* boss = layer->childByTag<EliteBossLayer>(1);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(driver.tap("挑战"));
+    auto* challenge = dynamic_cast<engine::MenuItem*>(boss->boundMember("mChellengeMenu"));
+    EXPECT_FALSE(challenge->isEnabled());
+    // The fight covers the scene; its win moves the map on to its last monster.
+    engine::director().pushScene(createScene<BaseScene>());
+    driver.step(5);
+    player->getPlayerMapMap()[5002].mapItemOrder = 3;
+    engine::director().popScene();
+    driver.step(20);
+    EXPECT_TRUE(challenge->isEnabled());
+    EXPECT_FALSE(layer->inListMode());
+    EXPECT_TRUE(boss->boundMember("mBossCome")->isVisible()) << "the last monster is next";
+    EXPECT_EQ(boss->childByTag<engine::Sprite>(1)->scaleX(), 1.4f) << "the first marker is the current one";
+    EXPECT_FALSE(layer->list()->isVisible());
+}
+
 TEST_F(EliteLayerTest, TheCardsOpenOnlyForTheSetOfTheMapThatIsOpen) {
     open();
     card(0)->onEnterBtn(nullptr);
