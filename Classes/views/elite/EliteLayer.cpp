@@ -385,10 +385,7 @@ void EliteTableViewDelegate::reveal(int page) {
 void EliteTableViewDelegate::onEnter() {
     const std::string name = kTableName;
     stage().observe(name + kClickSuffix, [this](int page) { onBackClick(page); });
-    // Each snap has its own wait: a later one does not put off an earlier one's reveal.
-    stage().observe(name + kAdjustAnimDelaySuffix, [this](float seconds) {
-        timers().once("show" + std::to_string(++mSnaps), seconds, [this] { show(); });
-    });
+    stage().observe(name + kAdjustAnimDelaySuffix, [this](float seconds) { onPageIndexChanged(seconds); });
     stage().observe(name + kTouchBeganSuffix, [this] { hide(); });
 
     if (const uint32_t selected = player().getEliteMapIdSelected(); selected != 0 && mTable) {
@@ -425,6 +422,11 @@ void EliteTableViewDelegate::hide() {
     if (EliteTableViewCell* before = pageCell(page - 1)) before->hideHolders();
     if (page != last)
         if (EliteTableViewCell* next = pageCell(page + 1)) next->hideHolders();
+}
+
+void EliteTableViewDelegate::onPageIndexChanged(float seconds) {
+    // Each snap has its own wait: a later one does not put off an earlier one's reveal.
+    timers().once("show" + std::to_string(++mSnaps), seconds, [this] { show(); });
 }
 
 void EliteTableViewDelegate::show() {

@@ -111,6 +111,8 @@ protected:
 
 private:
     void hide();
+    /// The list snaps to a page in `seconds`; then its page shows.
+    void onPageIndexChanged(float seconds);
     void show();
     void onBackClick(int page);
 
