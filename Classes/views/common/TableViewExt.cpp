@@ -280,13 +280,14 @@ void CallbackList::reload() {
                           mSpec.barHeight.value_or(area->contentSize().height * kBarHeightShare)};
     // A refill that leaves as many pages keeps its dots: only the lit one may move.
     TableViewBar* kept = bar();
-    if (pages >= 2 && kept && kept->pageCount() == pages && kept->width() == width &&
+    const int fewestPages = mSpec.barForOnePage ? 1 : 2;
+    if (pages >= fewestPages && kept && kept->pageCount() == pages && kept->width() == width &&
         kept->name() == getTableViewName() && kept->position() == at) {
         kept->onChangedOver(getPageIndex());
         return;
     }
     area->removeChildByTag(kBarTag);
-    if (pages < 2) return;
+    if (pages < fewestPages) return;
     auto made = TableViewBar::create(getTableViewName(), width, pages);
     made->setPosition(at);
     // Dots placed by the screen may stand past the list's width, as far beyond their middle as it is from 0.

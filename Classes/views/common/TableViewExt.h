@@ -126,7 +126,8 @@ struct ListSpec {
     std::function<void(int row)> tapped;
     /// A new cell, where a screen has a cell class of its own; else a plain one.
     std::function<engine::Ref<engine::TableViewCell>()> newCell;
-    /// One page per cell, across, snapping, with its dots when there are two or more pages; N names its events.
+    /// One page per cell, across, snapping, with its dots when there are two or more pages (`barForOnePage`: one or
+    /// more); N names its events.
     bool paged = false;
     std::string name;
     bool across = false;
@@ -145,6 +146,8 @@ struct ListSpec {
     std::optional<int> barGap;
     /// The dots' z-order among the list's siblings, where a screen gives one; else above the list.
     std::optional<int> barZ;
+    /// Dots for a single page too, where a screen shows them so; else only from two pages on.
+    bool barForOnePage = false;
 };
 inline constexpr auto kTopDown = engine::TableView::FillOrder::TopDown;
 

@@ -1,6 +1,7 @@
 #include "views/elite/EliteLayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/model/Player.h"
 #include "data/tables/Tables.h"
@@ -43,6 +44,8 @@ constexpr float kGuideRows[] = {0.25f, 0.75f, 0.5f};
 /// What a page leaves free above its cards (the title bar) and below them (the dots and the back button).
 constexpr float kPageTop = 48;
 constexpr float kPageBottom = 70;
+/// The page dots stand this share of the window's height above its foot, even under a single page.
+constexpr float kDotsHeightShare = 0.08f;
 
 /// Children of a card's face.
 namespace face {
@@ -296,6 +299,7 @@ void EliteTableViewCell::parts(LayoutParts& parts) {
 
 void EliteTableViewCell::set(int page) {
     const engine::Size size = contentSize();
+    const int maps = static_cast<int>(elite::eliteIds().size());
     for (int k = 1; k <= elite::kMapsPerPage; ++k) {
         engine::Node* holder = childByTag(k);
         if (!holder) continue;
@@ -311,7 +315,8 @@ void EliteTableViewCell::set(int page) {
             holder->addChild(made, 0, 1);
             card = made;
         }
-        card->set((page - 1) * elite::kMapsPerPage + k - 1);
+        const int index = (page - 1) * elite::kMapsPerPage + k - 1;
+        card->set(index < maps ? index : -1);
     }
     hideHolders();
 }
@@ -355,7 +360,9 @@ void EliteTableViewDelegate::initTableView() {
                                       page->set(row + 1);
                                   },
                               .paged = true,
-                              .name = kTableName});
+                              .name = kTableName,
+                              .barHeight = engine::winSize().height * kDotsHeightShare,
+                              .barForOnePage = true});
     mPageCurrent = 1;
     // Opened from the notice of a new elite map: the newest maps are on the last page.
     if (EnterHelper::getArgForNodeName(kHandOver) != EnterHelper::kNoValue) {
@@ -378,8 +385,7 @@ void EliteTableViewDelegate::reveal(int page) {
 void EliteTableViewDelegate::onEnter() {
     const std::string name = kTableName;
     stage().observe(name + kClickSuffix, [this](int page) { onBackClick(page); });
-    stage().observe(name + kAdjustAnimDelaySuffix,
-                    [this](float seconds) { timers().once("show", seconds, [this] { show(); }); });
+    stage().observe(name + kAdjustAnimDelaySuffix, [this](float seconds) { onPageIndexChanged(seconds); });
     stage().observe(name + kTouchBeganSuffix, [this] { hide(); });
 
     if (const uint32_t selected = player().getEliteMapIdSelected(); selected != 0 && mTable) {
@@ -416,6 +422,11 @@ void EliteTableViewDelegate::hide() {
     if (EliteTableViewCell* before = pageCell(page - 1)) before->hideHolders();
     if (page != last)
         if (EliteTableViewCell* next = pageCell(page + 1)) next->hideHolders();
+}
+
+void EliteTableViewDelegate::onPageIndexChanged(float seconds) {
+    // Each snap has its own wait: a later one does not put off an earlier one's reveal.
+    timers().once("show" + std::to_string(++mSnaps), seconds, [this] { show(); });
 }
 
 void EliteTableViewDelegate::show() {

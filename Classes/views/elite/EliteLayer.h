@@ -111,12 +111,16 @@ protected:
 
 private:
     void hide();
+    /// The list snaps to a page in `seconds`; then its page shows.
+    void onPageIndexChanged(float seconds);
     void show();
     void onBackClick(int page);
 
     engine::Ref<CallbackList> mTable;
     std::vector<uint32_t> mPages;
     int mPageCurrent = 0;
+    /// Snaps heard so far, which name their reveals' timers.
+    int mSnaps = 0;
 };
 
 class EliteLayer : public Screen<engine::Layer> {

@@ -122,6 +122,57 @@ TEST_F(EliteLayerTest, TheListShowsEveryOpenMapAndLocksTheRest) {
     EXPECT_TRUE(driver.sent().empty());
 }
 
+TEST_F(EliteLayerTest, TheDotsStandLowEvenForOnePageAndTheLastPageHidesItsEmptyCards) {
+    // Level 5 opens two maps (one page), level 10 four (two pages); the last page of four holds one card.
+    const struct {
+        uint8_t level;
+        int pages;
+    } cases[] = {{5, 1}, {10, 2}};
+    for (const auto& c : cases) {
+        player->getPlayerRole().roleLevel = c.level;
+        open();
+        auto* bar = layer->list()->childByTag<TableViewBar>(666);
+        ASSERT_NE(bar, nullptr) << int{c.level};
+        EXPECT_EQ(bar->pageCount(), c.pages);
+        EXPECT_EQ(bar->width(), 10 * c.pages);
+        const engine::Size window = engine::winSize();
+        EXPECT_EQ(bar->position(), (engine::Vec2{window.width * 0.5f, window.height * 0.08f}));
+        EXPECT_EQ(bar->zOrder(), 1000);
+        layer->removeFromParent();
+        driver.step();
+    }
+    open();
+    layer->list()->getTableView()->moveToPage(2, engine::winSize(), 0);
+    driver.step(20);
+    EliteTableViewCell* last = layer->list()->pageCell(2);
+    ASSERT_NE(last, nullptr);
+    std::vector<int> indices;
+    std::vector<bool> shown;
+    for (int k = 1; k <= 3; ++k) {
+        auto* node = last->childByTag(k)->childByTag<EliteNode>(1);
+        ASSERT_NE(node, nullptr);
+        indices.push_back(node->index());
+        shown.push_back(node->isVisible());
+    }
+    EXPECT_EQ(indices, (std::vector<int>{3, -1, -1}));
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(EliteLayerTest, EachSnapRevealsItsPageAfterItsOwnDelay) {
+    open();
+    EliteTableViewDelegate& list = *layer->list();
+    list.getTableView()->moveToPage(2, engine::winSize(), 0);
+    driver.step(2);
+    ASSERT_EQ(list.getPageCurrent(), 1);
+    const std::string snapped = std::string(EliteTableViewDelegate::kTableName) + "|adjustAnimDelay";
+    engine::post(snapped, 0.3f);
+    driver.wait(0.1f);
+    // A second snap, longer, does not put off the first one's reveal.
+    engine::post(snapped, 0.5f);
+    driver.wait(0.25f);
+    EXPECT_EQ(list.getPageCurrent(), 2);
+}
+
 TEST_F(EliteLayerTest, ATapEntersSpendsOrAsksAndOnlyAnAskedEntryOpensTheBoss) {
     counter(2);
     open();
@@ -181,6 +232,28 @@ TEST_F(EliteLayerTest, ATapEntersSpendsOrAsksAndOnlyAnAskedEntryOpensTheBoss) {
     card(1)->onEnterBtn(nullptr);
     driver.step(20);
     EXPECT_NE(layer->childByTag<EliteBossLayer>(1), nullptr);
+}
+
+TEST_F(EliteLayerTest, BackFromAFightTheBossShowsTheStageTheFightLeft) {
+    open();
+    card(1)->onEnterBtn(nullptr);
+    driver.step(20);
+    auto* boss = layer->childByTag<EliteBossLayer>(1);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(driver.tap("挑战"));
+    auto* challenge = dynamic_cast<engine::MenuItem*>(boss->boundMember("mChellengeMenu"));
+    EXPECT_FALSE(challenge->isEnabled());
+    // The fight covers the scene; its win moves the map on to its last monster.
+    engine::director().pushScene(createScene<BaseScene>());
+    driver.step(5);
+    player->getPlayerMapMap()[5002].mapItemOrder = 3;
+    engine::director().popScene();
+    driver.step(20);
+    EXPECT_TRUE(challenge->isEnabled());
+    EXPECT_FALSE(layer->inListMode());
+    EXPECT_TRUE(boss->boundMember("mBossCome")->isVisible()) << "the last monster is next";
+    EXPECT_EQ(boss->childByTag<engine::Sprite>(1)->scaleX(), 1.4f) << "the first marker is the current one";
+    EXPECT_FALSE(layer->list()->isVisible());
 }
 
 TEST_F(EliteLayerTest, TheCardsOpenOnlyForTheSetOfTheMapThatIsOpen) {
