@@ -31,6 +31,8 @@ class Shell : public testing::Test {
 protected:
     void SetUp() override {
         screens().clear();
+        // The stored settings are the test's own: tests run side by side, and one's switches are no other's.
+        engine::fileUtils().setWritablePath((test::scratchDir() / "writable").string() + "/");
         engine::fileUtils().setResourceRoot(test::packDir().string());
         // The sample pack has no music yet: the tracks are silence of our own.
         for (const char* track : {"happybg1", "war1"})
