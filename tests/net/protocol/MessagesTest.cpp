@@ -103,6 +103,47 @@ TEST(Messages, Items) {
     EXPECT_EQ(item.boreTypes, (std::vector<uint8_t>{1, 2}));
 }
 
+TEST(Messages, MissionsWithAndWithoutConditionsAndASignedTechLevel) {
+    const auto missions = decoded<SCmd200>(bytes({
+        0x92, 0xd1, 0xff, 0x38, 0x92,                                // -200, two missions
+        0x95, 0x07, 0x00, 0xcd, 0x03, 0xe9, 0x02,                    // mission 7 of row 1001, accepted
+        0x91, 0x94, 0xcd, 0x01, 0x2c, 0x01, 0xcd, 0x04, 0x56, 0x03,  // one condition: 300, 1 of 3, 1110
+        0x95, 0x08, 0x00, 0xcd, 0x03, 0xea, 0x01, 0x90,              // mission 8, no conditions
+    }));
+    ASSERT_EQ(missions.playerMissionRow.size(), 2u);
+    const playerMission& accepted = missions.playerMissionRow[0];
+    EXPECT_EQ(accepted.playerMissionId, 7u);
+    EXPECT_EQ(accepted.missionId, 1001u);
+    EXPECT_EQ(accepted.missionState, 2);
+    ASSERT_EQ(accepted.missionProcessRow.size(), 1u);
+    EXPECT_EQ(accepted.missionProcessRow[0].processId, 300);
+    EXPECT_EQ(accepted.missionProcessRow[0].processNum, 1);
+    EXPECT_EQ(accepted.missionProcessRow[0].processParam, 1110);
+    EXPECT_EQ(accepted.missionProcessRow[0].processNumNeed, 3);
+    EXPECT_TRUE(missions.playerMissionRow[1].missionProcessRow.empty());
+
+    const auto tech = decoded<SCmd210>(bytes({0x93, 0xd1, 0xff, 0x2e, 0x05, 0xff}));
+    EXPECT_EQ(tech.techId, 5);
+    EXPECT_EQ(tech.techLevel, -1);
+}
+
+TEST(Messages, SecretShop) {
+    const auto shop = decoded<SCmd310>(bytes({
+        0x92, 0xd1, 0xfe, 0xca, 0x92,                                      // -310, two offers
+        0x96, 0xcf, 0x00, 0x00, 0x00, 0x02, 0x54, 0x0d, 0x91, 0xb1,        // 10000110001
+        0xcd, 0x0b, 0xb9, 0x05, 0xcd, 0x05, 0xdc, 0x00, 0x00,              // 5 of 3001 for 1500, not sold
+        0x96, 0x01, 0xcd, 0x04, 0xb0, 0x0a, 0xcd, 0x02, 0xbc, 0x01, 0x00,  // 10 of 1200 for 700, sold
+    }));
+    ASSERT_EQ(shop.playerSecretRow.size(), 2u);
+    const playerSecret& open = shop.playerSecretRow[0];
+    EXPECT_EQ(open.playerSecretId, 10000110001u);
+    EXPECT_EQ(open.propId, 3001);
+    EXPECT_EQ(open.propNum, 5);
+    EXPECT_EQ(open.price, 1500u);
+    EXPECT_EQ(open.soldFlag, 0);
+    EXPECT_EQ(shop.playerSecretRow[1].soldFlag, 1);
+}
+
 TEST(Messages, EscortRoad) {
     const auto road = decoded<SCmd330>(bytes({
         0x92, 0xd1, 0xfe, 0xb6, 0x91, 0xdc, 0x00, 0x12,                    // -330, one escort of 18 fields
