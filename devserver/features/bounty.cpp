@@ -210,7 +210,7 @@ void counted(Exchange& exchange, const FightOutcome& outcome, bool arena) {
         if (bounty.record.accepterId != account->playerId || bounty.record.missionState != 2) continue;
         if (bounty.record.missionProcessRow.empty()) continue;
         missionProcess& step = bounty.record.missionProcessRow.front();
-        if (arena ? step.mapId != 0 : step.mapId != outcome.mapId) continue;
+        if (arena ? step.processParam != 0 : step.processParam != outcome.mapId) continue;
         if (step.processNum < step.processNumNeed) ++step.processNum;
         if (step.processNum >= step.processNumNeed) {
             bounty.record.missionState = 3;

@@ -516,7 +516,7 @@ void campaignFollowUp(Exchange& exchange, const FightOutcome& outcome) {
         if (mission.missionState != 2) continue;
         bool done = !mission.missionProcessRow.empty();
         for (missionProcess& process : mission.missionProcessRow) {
-            if (process.mapId == at->mapId && process.processNum < process.processNumNeed) ++process.processNum;
+            if (process.processParam == at->mapId && process.processNum < process.processNumNeed) ++process.processNum;
             done = done && process.processNum >= process.processNumNeed;
         }
         if (done) mission.missionState = 3;

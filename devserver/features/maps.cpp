@@ -57,7 +57,7 @@ void sweep(Exchange& exchange, const CCmd371& request) {
     for (playerMissionDay& mission : role.dailyMissions.playerMissionDayRow) {
         if (mission.missionState == 1 || mission.missionProcessRow.empty()) continue;
         missionProcess& first = mission.missionProcessRow.front();
-        if (first.mapId != request.mapId) continue;
+        if (first.processParam != request.mapId) continue;
         first.processNum = static_cast<uint16_t>(std::min<int>(first.processNumNeed, first.processNum + request.times));
         // A mission under way whose count is reached can be claimed.
         if (mission.missionState == 2 && first.processNum >= first.processNumNeed) mission.missionState = 3;

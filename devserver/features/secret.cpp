@@ -47,7 +47,7 @@ void select(Role& role, uint32_t playerId) {
         offer.propId = ware.propId;
         offer.propNum = ware.count;
         offer.price = ware.price;
-        offer.buyableFlag = 1;
+        offer.soldFlag = 0;
         offer.extraFlag = 0;
     }
 }
@@ -93,7 +93,7 @@ void buy(Exchange& exchange, const CCmd312& request) {
     auto& offers = role->secrets.playerSecretRow;
     const auto offer = std::ranges::find(offers, request.playerSecretId, &playerSecret::playerSecretId);
     if (offer == offers.end()) return exchange.refuse(kRefusedRequest, "没有这件货物");
-    if (offer->buyableFlag == 0) return exchange.refuse(kRefusedRequest, "这件货物已经卖出");
+    if (offer->soldFlag != 0) return exchange.refuse(kRefusedRequest, "这件货物已经卖出");
     const bool gold = !paidInSilver(offer->propId);
     if ((gold ? uint64_t{role->resources.playerGold} : role->resources.playerSilver) < offer->price)
         return exchange.refuseFor(gold ? Lack::Gold : Lack::Silver);
@@ -102,7 +102,7 @@ void buy(Exchange& exchange, const CCmd312& request) {
     } else {
         role->resources.playerSilver -= offer->price;
     }
-    offer->buyableFlag = 0;
+    offer->soldFlag = 1;
     const Granted granted = grant(*role, account->playerId, makePrize(0, 0, 0, {{offer->propId, offer->propNum}}));
     SCmd310 sold;
     sold.playerSecretRow = {*offer};

@@ -91,7 +91,7 @@ TEST_F(MapsFlowTest, AMissionIsTakenThenHandedInForItsRewardAndTheNext) {
     EXPECT_EQ(role().missions.playerMissionRow[0].missionState, 2);
     // Its fight is a condition that a won fight in its section counts.
     ASSERT_EQ(role().missions.playerMissionRow[0].missionProcessRow.size(), 1u);
-    EXPECT_EQ(role().missions.playerMissionRow[0].missionProcessRow[0].mapId, 1110);
+    EXPECT_EQ(role().missions.playerMissionRow[0].missionProcessRow[0].processParam, 1110);
     EXPECT_EQ(mClient->numbers(take), Numbers{-1});  // taken already
 
     changeRole([](Role& role) { role.missions.playerMissionRow[0].missionState = 3; });

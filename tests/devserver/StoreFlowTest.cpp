@@ -128,6 +128,7 @@ TEST_F(StoreFlowTest, TheSecretShopsSixOffersHaveIdsPast32BitsThatANewSelectionK
     const auto offers = only<SCmd310>(first).playerSecretRow;
     ASSERT_EQ(offers.size(), 6u);
     EXPECT_GT(offers[0].playerSecretId, uint64_t{UINT32_MAX});
+    for (const playerSecret& offer : offers) EXPECT_EQ(offer.soldFlag, 0) << "a new selection is all for sale";
     const uint64_t silver = role().resources.playerSilver;
     const Frames again = ask(CCmd311{});
     EXPECT_EQ(numbers(again), (Numbers{-310, -120, -311}));
@@ -151,7 +152,7 @@ TEST_F(StoreFlowTest, AnOfferIsPaidAtItsPriceInSilverWhenItsPropHasASilverPriceA
         request.playerSecretId = offer.playerSecretId;
         const Frames frames = ask(request);
         ASSERT_EQ(numbers(frames), (Numbers{-310, -260, -120, -312})) << offer.propId;
-        EXPECT_EQ(only<SCmd310>(frames).playerSecretRow.at(0).buyableFlag, 0) << offer.propId;
+        EXPECT_EQ(only<SCmd310>(frames).playerSecretRow.at(0).soldFlag, 1) << offer.propId;
         EXPECT_EQ(held(offer.propId), before + offer.propNum) << offer.propId;
         if (paidInSilver(offer.propId)) {
             EXPECT_EQ(role().resources.playerSilver, silver - offer.price) << offer.propId;

@@ -224,9 +224,9 @@ void AllianceMissionTipLayer::initData(uint32_t id) {
         std::string mapName;
         std::string target;
         if (row.icon == 1 || row.icon == 4) {
-            mapName = tables::BaseMap::sharedBaseMap().getBaseMapById(process.mapId).mapName;
-            target = row.icon == 1 ? tables::BaseNpc::sharedBaseNpc().getBaseNpcById(process.targetId).name
-                                   : tables::BaseProp::sharedBaseProp().getBasePropById(process.targetId).name;
+            mapName = tables::BaseMap::sharedBaseMap().getBaseMapById(process.processParam).mapName;
+            target = row.icon == 1 ? tables::BaseNpc::sharedBaseNpc().getBaseNpcById(process.processId).name
+                                   : tables::BaseProp::sharedBaseProp().getBasePropById(process.processId).name;
         }
         desc->appendChild(bounty::taskText(row.icon, row.description, escapeMarkup(mapName), process.processNumNeed,
                                            escapeMarkup(target)));
@@ -325,7 +325,8 @@ void AllianceMissionTipLayer::qianwang(engine::Node*) {
         SceneManager::sharedSceneManager().pushScene(90, true);
         return;
     }
-    const auto& map = tables::BaseMap::sharedBaseMap().getBaseMapById(found->second.missionProcessRow.front().mapId);
+    const auto& map =
+        tables::BaseMap::sharedBaseMap().getBaseMapById(found->second.missionProcessRow.front().processParam);
     player().setChapterIdSelected(static_cast<uint16_t>(map.chapterId));
     player().setMissionIdMapIdSelected(static_cast<uint16_t>(map.mapId));
     SceneManager::sharedSceneManager().pushScene(60, true);

@@ -33,7 +33,7 @@ template <class Mission>
 std::optional<Progress> onSection(const Mission& mission, uint16_t section, bool alliance) {
     if (mission.missionState == 1 || mission.missionProcessRow.empty()) return std::nullopt;
     const missionProcess& first = mission.missionProcessRow.front();
-    if (first.mapId != section) return std::nullopt;
+    if (first.processParam != section) return std::nullopt;
     return Progress{alliance, first.processNum, first.processNumNeed};
 }
 

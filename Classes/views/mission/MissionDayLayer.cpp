@@ -186,12 +186,12 @@ void MissionDayItemNode::zhixing(engine::Node*) {
     buttonSound();
     const missionProcess process = missions::firstProcess(mMission);
     SceneManager& scenes = SceneManager::sharedSceneManager();
-    if (process.targetId == kArenaTarget) {
+    if (process.processId == kArenaTarget) {
         scenes.pushScene(scene_id::kArena, true);
         return;
     }
-    player().setChapterIdSelected(tables::BaseMap::sharedBaseMap().getBaseMapById(process.mapId).chapterId);
-    player().setMissionIdMapIdSelected(process.mapId);
+    player().setChapterIdSelected(tables::BaseMap::sharedBaseMap().getBaseMapById(process.processParam).chapterId);
+    player().setMissionIdMapIdSelected(process.processParam);
     scenes.pushScene(scene_id::kMap, true);
 }
 
@@ -348,10 +348,10 @@ void MissionDayLayer::moreInfo(const playerMissionDay& mission) {
         std::string mapName;
         std::string target;
         if (entry.icon == kind::kFight || entry.icon == kind::kProp) {
-            mapName = tables::BaseMap::sharedBaseMap().getBaseMapById(process.mapId).mapName;
+            mapName = tables::BaseMap::sharedBaseMap().getBaseMapById(process.processParam).mapName;
             target = entry.icon == kind::kFight
-                         ? tables::BaseNpc::sharedBaseNpc().getBaseNpcById(process.targetId).name
-                         : tables::BaseProp::sharedBaseProp().getBasePropById(process.targetId).name;
+                         ? tables::BaseNpc::sharedBaseNpc().getBaseNpcById(process.processId).name
+                         : tables::BaseProp::sharedBaseProp().getBasePropById(process.processId).name;
         }
         mMissionDescLabelTTF->setString(
             missions::taskText(entry.icon, entry.description, mapName, process.processNumNeed, target));

@@ -16,9 +16,9 @@ void sampleOffers() {
     player.getPlayerResource().silver = 1'000'000;
     auto& offers = player.getPlayerSecretMap();
     offers.clear();
-    const playerSecret rows[] = {{10000110001, 3001, 5, 1500, 1, 0}, {10000210001, 1200, 10, 700, 0, 0},
-                                 {10000310001, 4001, 2, 36, 1, 0},   {10000410001, 5001, 3, 3600, 1, 0},
-                                 {10000510001, 9008, 3, 25, 1, 0},   {10000610001, 1301, 5, 800, 1, 0}};
+    const playerSecret rows[] = {{10000110001, 3001, 5, 1500, 0, 0}, {10000210001, 1200, 10, 700, 1, 0},
+                                 {10000310001, 4001, 2, 36, 0, 0},   {10000410001, 5001, 3, 3600, 0, 0},
+                                 {10000510001, 9008, 3, 25, 0, 0},   {10000610001, 1301, 5, 800, 0, 0}};
     for (const playerSecret& row : rows) offers[row.playerSecretId] = row;
 }
 

@@ -211,8 +211,8 @@ void SecretLayer::initSecret() {
         if (engine::Node* mark = place->childByTag(kBargain))
             mark->setVisible(secret::isBargain(offer.price, list.unit, offer.propNum));
         engine::Node* menu = place->childByTag(kBuyMenu);
-        if (engine::Node* button = menu ? menu->childByTag(1) : nullptr) button->setVisible(offer.buyableFlag != 0);
-        if (engine::Node* sold = place->childByTag(kSold)) sold->setVisible(offer.buyableFlag == 0);
+        if (engine::Node* button = menu ? menu->childByTag(1) : nullptr) button->setVisible(offer.soldFlag == 0);
+        if (engine::Node* sold = place->childByTag(kSold)) sold->setVisible(offer.soldFlag != 0);
         setText(place, kName, prop.name);
         place->setVisible(true);
     }

@@ -605,8 +605,8 @@ TEST_F(MapScreensTest, ASectionShowsTheIconOfItsLastDropOrNoneWithoutDrops) {
 }
 
 TEST_F(MapScreensTest, APopupMovesTheMarkerForTheGuidedFightOrAMissionOnItsSection) {
-    const std::vector<missionProcess> onFirst = {{.targetId = 1002, .mapId = 1110, .processNumNeed = 3}};
-    const std::vector<missionProcess> elsewhere = {{.targetId = 1002, .mapId = 1111, .processNumNeed = 3}};
+    const std::vector<missionProcess> onFirst = {{.processId = 1002, .processParam = 1110, .processNumNeed = 3}};
+    const std::vector<missionProcess> elsewhere = {{.processId = 1002, .processParam = 1111, .processNumNeed = 3}};
     struct Case {
         const char* what;
         uint32_t mainMission;

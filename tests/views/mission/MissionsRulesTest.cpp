@@ -31,7 +31,7 @@ TEST(MissionsRules, OnlyMissionsUnderWayAreDetailed) {
     // A mission without a condition reads as one with nothing done and nothing needed.
     const missionProcess none = missions::firstProcess({3, 103, 5, 1, {}});
     EXPECT_EQ(none.processNumNeed, 0);
-    EXPECT_EQ(none.targetId, 0);
+    EXPECT_EQ(none.processId, 0);
 }
 
 TEST(MissionsRules, TheTaskTemplateIsFilledSafelyWhateverItHolds) {

@@ -33,8 +33,8 @@ protected:
     }
     ~SecretLayerTest() override { player().resetPlayer(); }
 
-    static void offer(uint64_t id, uint16_t prop, uint16_t count, uint32_t price, uint8_t buyable = 1) {
-        player().getPlayerSecretMap()[id] = {id, prop, count, price, buyable, 0};
+    static void offer(uint64_t id, uint16_t prop, uint16_t count, uint32_t price, uint8_t sold = 0) {
+        player().getPlayerSecretMap()[id] = {id, prop, count, price, sold, 0};
     }
     SecretLayer& enter() {
         shop = SecretLayer::createSelf(&scene, true);
@@ -75,7 +75,7 @@ TEST(SecretRules, ABargainIsAtMostSixtyPerCentAndSilverPricesWin) {
 TEST_F(SecretLayerTest, OffersFillTheSlotsInKeyOrderAndTheRestAreHidden) {
     offer(kFirst + 30000, 4001, 2, 24);  // 60 % of 40 gold
     offer(kFirst, 3001, 5, 1600);        // 64 % of 2500 silver
-    offer(kFirst + 10000, 1200, 10, 600, 0);
+    offer(kFirst + 10000, 1200, 10, 600, 1);
     offer(kFirst + 20000, 9008, 3, 25);
     SecretLayer& layer = enter();
     EXPECT_EQ(layer.offerIn(1), kFirst);
@@ -88,6 +88,8 @@ TEST_F(SecretLayerTest, OffersFillTheSlotsInKeyOrderAndTheRestAreHidden) {
     EXPECT_TRUE(shown(4, SecretLayer::kBargain));
     EXPECT_FALSE(buyButton(2)->isVisible()) << "an offer bought shows its mark";
     EXPECT_TRUE(shown(2, SecretLayer::kSold));
+    EXPECT_TRUE(buyButton(1)->isVisible()) << "an offer not bought yet keeps its button";
+    EXPECT_FALSE(shown(1, SecretLayer::kSold));
     EXPECT_TRUE(layer.slot(4)->isVisible());
     EXPECT_FALSE(layer.slot(5)->isVisible());
     EXPECT_FALSE(layer.slot(6)->isVisible());
@@ -126,7 +128,7 @@ TEST_F(SecretLayerTest, TheRepliesRefillTheShop) {
     offer(kFirst, 4001, 2, 36);
     engine::post(SCmd311::kNotification, SCmd311{});
     EXPECT_EQ(text(1, SecretLayer::kName), "攻击符");
-    offer(kFirst, 4001, 2, 36, 0);
+    offer(kFirst, 4001, 2, 36, 1);
     engine::post(SCmd312::kNotification, SCmd312{});
     EXPECT_FALSE(buyButton(1)->isVisible());
 }

@@ -13,9 +13,9 @@ struct playerSecret {
     uint16_t propId{};
     uint16_t propNum{};
     uint32_t price{};
-    uint8_t buyableFlag{};  ///< 0: the offer cannot be bought, and the shop hides its buy button
+    uint8_t soldFlag{};  ///< not 0: the offer is already bought, and the shop shows its mark for the buy button
     uint8_t extraFlag{};
-    WIRE_FIELDS(playerSecretId, propId, propNum, price, buyableFlag, extraFlag)
+    WIRE_FIELDS(playerSecretId, propId, propNum, price, soldFlag, extraFlag)
 };
 
 /// One escort on the road.

@@ -9,11 +9,11 @@
 
 /// Progress of one condition of a mission, shown as "[processNum/processNumNeed]".
 struct missionProcess {
-    uint16_t targetId{};  ///< what the condition is about: an NPC, a prop, or 10000 for the arena
+    uint16_t processId{};  ///< what the condition is about: an NPC, a prop, or 10000 for the arena
     uint16_t processNum{};
-    uint16_t mapId{};  ///< the map section the condition is met in
+    uint16_t processParam{};  ///< the map section the condition is met in
     uint16_t processNumNeed{};
-    WIRE_FIELDS(targetId, processNum, mapId, processNumNeed)
+    WIRE_FIELDS(processId, processNum, processParam, processNumNeed)
 };
 
 /// One main-line mission.
