@@ -138,6 +138,18 @@ TEST_F(ModelTest, FunctionsOpenOneByOneOrAsAList) {
     EXPECT_FALSE(player->isFuncOpened(12));
 }
 
+TEST_F(ModelTest, AChangedGoalStaysWhereItStandsAndANewOneGoesLast) {
+    SCmd400 goals;
+    goals.playerGoalRow = {{101, 1, 0, 1}, {102, 2, 0, 1}, {103, 3, 0, 1}};
+    deliver(goals);
+    goals.playerGoalRow = {{104, 4, 0, 1}, {202, 2, 5, 2}};
+    deliver(goals);
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t, uint32_t>> held;
+    for (const playerGoal& goal : player->getPlayerGoalRow())
+        held.emplace_back(goal.playerGoalId, goal.goalId, goal.progress, goal.goalState);
+    EXPECT_EQ(held, (decltype(held){{101, 1, 0, 1}, {202, 2, 5, 2}, {103, 3, 0, 1}, {104, 4, 0, 1}}));
+}
+
 TEST_F(ModelTest, ARelogMakesRoomForTheNextAccount) {
     signIn(80417, 30, 9);
     SCmd524 enemies;

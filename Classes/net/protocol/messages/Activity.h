@@ -35,9 +35,9 @@ struct SCmd413 : Message<413> {
     WIRE_FIELDS(pool)
 };
 
-/// The kitchen's meal.
+/// The kitchen's drink-and-eat time.
 struct SCmd414 : Message<414> {
-    uint32_t timeRest{};  ///< seconds until the meal opens
+    uint32_t timeRest{};  ///< seconds left of the drink-and-eat time
     uint8_t id{};
     WIRE_FIELDS(timeRest, id)
 };
