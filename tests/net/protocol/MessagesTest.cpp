@@ -1,14 +1,23 @@
 // Messages and requests against bytes written by hand, so that a field list read the same wrong way by both ends
 // still shows.
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "net/protocol/Registry.h"
 #include "net/protocol/messages/Activity.h"
+#include "net/protocol/messages/Alliance.h"
+#include "net/protocol/messages/AllianceMission.h"
+#include "net/protocol/messages/Country.h"
+#include "net/protocol/messages/DailyMission.h"
 #include "net/protocol/messages/Escort.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/messages/Missions.h"
+#include "net/protocol/messages/Prize.h"
+#include "net/protocol/messages/Recharge.h"
+#include "net/protocol/messages/Rob.h"
 #include "net/protocol/messages/Role.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Account.h"
@@ -152,6 +161,180 @@ TEST(Messages, ANestedElementOfTheWrongKindFailsTheMessage) {
     // A text where message 1's code goes.
     MessageDecoder<SCmd1> notice;
     EXPECT_THROW(notice.decode(bytes({0x92, 0xff, 0xa1, 'x'})), TypeError);
+}
+
+/// Decodes `body` and checks every field against `expected`, field by field through the one encoding of each.
+template <class T>
+void expectDecodes(const std::string& body, T expected) {
+    expected.commandId = -T::kNumber;
+    EXPECT_EQ(hex(pack(decoded<T>(body))), hex(pack(expected))) << typeid(T).name();
+}
+
+TEST(Messages, AllianceBuildingsAndDailyMissions) {
+    SCmd570 buildings;
+    buildings.allianceBuildRow = {
+        {.allianceBuildId = 70000, .extraValue = 5, .buildId = 300, .buildLevel = 200, .buildExp = UINT32_MAX}};
+    expectDecodes(bytes({
+                      0x92, 0xd1, 0xfd, 0xc6, 0x91, 0x95,                    // -570, one building
+                      0xce, 0x00, 0x01, 0x11, 0x70, 0x05, 0xcd, 0x01, 0x2c,  // id 70000, extra 5, building 300
+                      0xcc, 0xc8, 0xce, 0xff, 0xff, 0xff, 0xff,              // level 200, exp
+                  }),
+                  buildings);
+
+    SCmd590 missions;
+    missions.playerMissionDayRow = {
+        {.playerMissionDayId = 1,
+         .missionId = 70000,
+         .missionState = 3,
+         .missionQuality = 4,
+         .missionProcessRow = {{.targetId = 10001, .processNum = 2, .mapId = 300, .processNumNeed = 5}}}};
+    expectDecodes(bytes({
+                      0x92, 0xd1, 0xfd, 0xb2, 0x91, 0x95,                    // -590, one mission
+                      0x01, 0xce, 0x00, 0x01, 0x11, 0x70, 0x03, 0x04,        // id 1, mission 70000, state 3, quality 4
+                      0x91, 0x94, 0xcd, 0x27, 0x11, 0x02, 0xcd, 0x01, 0x2c,  // progress: target 10001, 2 of 5, map 300
+                      0x05,
+                  }),
+                  missions);
+
+    expectDecodes(bytes({0x93, 0xd1, 0xfd, 0xd7, 0x00, 0xa0}), SCmd553{});  // code 0, no text
+}
+
+TEST(Messages, PrizeRobAndRecharge) {
+    SCmd600 prize;
+    prize.prizeRow = {.resourceInfo = {.gold = 1,
+                                       .silver = 2,
+                                       .exp = 3,
+                                       .energy = 4,
+                                       .yueli = 5,
+                                       .prestige = 6,
+                                       .vipExp = 7,
+                                       .allianceMoney = 8,
+                                       .mapStar = 9,
+                                       .countryMoney = 10},
+                      .propInfoRow = {{.propId = 2001, .propNum = 70000}},
+                      .itemInfoRow = {{.itemId = 1001, .itemNum = 2}}};
+    prize.type = 10;
+    expectDecodes(bytes({
+                      0x93, 0xd1, 0xfd, 0xa8, 0x93,                                      // -600, the prize
+                      0x9a, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a,  // resources
+                      0x91, 0x92, 0xcd, 0x07, 0xd1, 0xce, 0x00, 0x01, 0x11, 0x70,        // prop 2001 x 70000
+                      0x91, 0x92, 0xcd, 0x03, 0xe9, 0x02,                                // item 1001 x 2
+                      0x0a,                                                              // type 10
+                  }),
+                  prize);
+
+    SCmd620 targets;
+    targets.playerRecommendRow = {{.playerId = 95001,
+                                   .roleName = "B",
+                                   .npcId = 3,
+                                   .roleLevel = 300,
+                                   .power = 70000,
+                                   .robRate = 80,
+                                   .jobFlag = 1}};
+    targets.useGoldFlag = 1;
+    expectDecodes(bytes({
+                      0x93, 0xd1, 0xfd, 0x94, 0x91, 0x97,                          // -620, one player
+                      0xce, 0x00, 0x01, 0x73, 0x19, 0xa1, 'B',  0x03,              // id 95001, "B", figure 3
+                      0xcd, 0x01, 0x2c, 0xce, 0x00, 0x01, 0x11, 0x70, 0x50, 0x01,  // level 300, power, rate 80, job
+                      0x01,                                                        // the boost was used
+                  }),
+                  targets);
+
+    SCmd621 boost;
+    boost.robRateAdd = 10;
+    expectDecodes(bytes({0x92, 0xd1, 0xfd, 0x93, 0x0a}), boost);
+
+    // Goods and count are signed bytes.
+    EXPECT_EQ(decoded<SCmd631>(bytes({0x95, 0xd1, 0xfd, 0x89, 0xa2, 'o', '1', 0xff, 0x7f, 0xa1, 'p'})).wireFields(),
+              std::tuple("o1", -1, 127, "p"));
+}
+
+TEST(Messages, CountryBuildingsAllianceMissionsAndFeast) {
+    SCmd650 countries;
+    countries.countryBuildRow = {{.countryId = 1, .buildLevel = 255, .buildExp = 70000}, {.countryId = 3}};
+    expectDecodes(bytes({
+                      0x92, 0xd1, 0xfd, 0x76, 0x92,                          // -650, two countries
+                      0x93, 0x01, 0xcc, 0xff, 0xce, 0x00, 0x01, 0x11, 0x70,  // 1 at level 255, 70000 gathered
+                      0x93, 0x03, 0x00, 0x00,                                // 3 at level 0
+                  }),
+                  countries);
+
+    SCmd660 missions;
+    missions.playerMissionAllianceRow = {
+        {.playerMissionAllianceId = 7,
+         .publisherId = 1000,
+         .publisherName = "P",
+         .missionId = 70000,
+         .missionState = 2,
+         .restTime = 3600,
+         .accepterId = 2000,
+         .accepterName = "A",
+         .missionProcessRow = {{.targetId = 1, .processNum = 2, .mapId = 3, .processNumNeed = 4}}}};
+    expectDecodes(bytes({
+                      0x92, 0xd1, 0xfd, 0x6c, 0x91, 0x99,                    // -660, one mission
+                      0x07, 0xcd, 0x03, 0xe8, 0xa1, 'P',                     // id 7, published by 1000 "P"
+                      0xce, 0x00, 0x01, 0x11, 0x70, 0x02, 0xcd, 0x0e, 0x10,  // mission 70000, accepted, 3600 s left
+                      0xcd, 0x07, 0xd0, 0xa1, 'A',                           // accepted by 2000 "A"
+                      0x91, 0x94, 0x01, 0x02, 0x03, 0x04,                    // progress
+                  }),
+                  missions);
+
+    const std::string feastBody = bytes({
+        0x97, 0xd1, 0xfd, 0x62, 0xce, 0x00, 0x01, 0x11, 0x70, 0x02,  // -670, alliance 70000, feast 2
+        0xcd, 0x03, 0xe8, 0xa1, 'H',  0xcd, 0x0e, 0x10, 0x01,        // host 1000 "H", 3600 s left, eaten
+    });
+    // In wire order: the alliance, the feast, the host's id and name, the seconds left, whether the player has eaten.
+    EXPECT_EQ(decoded<SCmd670>(feastBody).wireFields(), std::tuple(70000u, 2, 1000u, "H", 3600u, 1));
+
+    // A body of the number alone is still announced, with the fields of the message before it.
+    MessageDecoder<SCmd670> decoder;
+    decoder.decode(feastBody);
+    const Decoded bare = decoder.decode(bytes({0x91, 0xd1, 0xfd, 0x62}));
+    EXPECT_EQ(bare.name, "-670");
+    EXPECT_EQ(hex(pack(*static_cast<const SCmd670*>(bare.value.get()))), hex(feastBody));
+}
+
+TEST(Messages, FieldsOfTheAllianceAndCountryMessagesHoldTheirWidthsOnly) {
+    const struct {
+        const char* what;
+        std::function<void()> decode;
+    } cases[] = {
+        {"code 128",
+         [] {
+             unpack<SCmd553>(bytes({0x93, 0xd1, 0xfd, 0xd7, 0xcc, 0x80, 0xa0}));
+         }},
+        {"building kind 65536",
+         [] {
+             unpack<SCmd570>(bytes({0x92, 0xd1, 0xfd, 0xc6, 0x91, 0x93, 0x00, 0x00, 0xce, 0x00, 0x01, 0x00, 0x00}));
+         }},
+        {"mission state 256",
+         [] {
+             unpack<SCmd590>(bytes({0x92, 0xd1, 0xfd, 0xb2, 0x91, 0x93, 0x01, 0x01, 0xcd, 0x01, 0x00}));
+         }},
+        {"a number for the prize",
+         [] {
+             unpack<SCmd600>(bytes({0x92, 0xd1, 0xfd, 0xa8, 0x01}));
+         }},
+        {"negative boost",
+         [] {
+             unpack<SCmd621>(bytes({0x92, 0xd1, 0xfd, 0x93, 0xff}));
+         }},
+        {"goods 128",
+         [] {
+             unpack<SCmd631>(bytes({0x93, 0xd1, 0xfd, 0x89, 0xa0, 0xcc, 0x80}));
+         }},
+        {"country 256",
+         [] {
+             unpack<SCmd650>(bytes({0x92, 0xd1, 0xfd, 0x76, 0x91, 0x91, 0xcd, 0x01, 0x00}));
+         }},
+        {"feast 256",
+         [] {
+             unpack<SCmd670>(bytes({0x93, 0xd1, 0xfd, 0x62, 0x00, 0xcd, 0x01, 0x00}));
+         }},
+    };
+    for (const auto& [what, decode] : cases) {
+        EXPECT_THROW(decode(), TypeError) << what;
+    }
 }
 
 TEST(Requests, PackAsHandWritten) {
