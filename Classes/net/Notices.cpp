@@ -37,6 +37,7 @@ std::string noticeText(uint16_t noticeTplId, const std::vector<std::string>& par
     bool found = false;
     const std::string& pattern =
         tables::BaseNoticeTpl::sharedBaseNoticeTpl().getBaseNoticeTplById(noticeTplId, found).noticeText;
+    if (params.empty()) return pattern;
     std::vector<FormatArg> args(params.begin(), params.end());
     return formatTextArgs(pattern, args);
 }

@@ -9,6 +9,7 @@
 #include "net/Dispatch.h"
 #include "net/Notices.h"
 #include "net/protocol/messages/Chat.h"
+#include "net/protocol/messages/Refresh.h"
 #include "net/protocol/messages/Share.h"
 #include "services/text/Catalogue.h"
 #include "tests/net/Heard.h"
@@ -49,7 +50,8 @@ protected:
             mHeard.push_back(kChatLineName);
             mLines.push_back(*payload.get<chatMessage>());
         });
-        for (const char* name : {"-920", "-921", "-922", "-923", "-40", "OPENURLBYWEBVIEW", "alert_msg"}) {
+        for (const char* name :
+             {"-900", "-920", "-921", "-922", "-923", "-924", "-40", "OPENURLBYWEBVIEW", "alert_msg"}) {
             mObservers.add(name, [this, name](const engine::Payload& payload) {
                 const auto* text = payload.get<std::string>();
                 mHeard.push_back(text ? std::string(name) + ":" + *text : name);
@@ -101,6 +103,7 @@ TEST_F(NoticesTest, TheServersTextsNeverActAsConversions) {
     for (const auto& [tpl, params, text] : {
              Case{2, {"%n%s%s%s", "%d"}, "%n%s%s%s 获得 %d 金"},  // a text under %d shows as the text
              Case{1, {"甲"}, "甲 击败了 "},                       // a conversion without its text shows nothing
+             Case{1, {}, "%s 击败了 %s"},                         // no text leaves the template as it stands
              Case{3, {"1", "2", "3", "4", "5", "6"}, "123456"},
              Case{3, {"1", "2", "3", "4", "5", "6", "7"}, "公告参数过多"},
          }) {
@@ -140,6 +143,16 @@ TEST_F(NoticesTest, ChatLinesComeAfterTheirMessageWithTheWritersIdAndVipLevelFou
                                           {"private", "", 8, 4, kChatPrivate, ""},
                                           {"alliance", "集合", 9, 4, kChatAlliance, ""}};
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(fields(mLines[i]), expected[i]);
+}
+
+TEST_F(NoticesTest, TheScrollingNoticeAndTheBarePushMakeNoLine) {
+    SCmd924 scroll;
+    scroll.noticeTplId = 1;
+    scroll.noticeParamRow = {"张飞", "吕布"};
+    receive(scroll);
+    receiveBody<SCmd900>("\x91\xd1\xfc\x7c");  // [-900]
+    EXPECT_EQ(mHeard, (std::vector<std::string>{"-924", "-900"}));
+    EXPECT_TRUE(mLines.empty());
 }
 
 TEST_F(NoticesTest, AnUndecodableNoticeMakesNoLine) {

@@ -3,6 +3,7 @@
 #include "data/model/TeamWarData.h"
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
+#include "net/Notices.h"
 #include "services/audio/AudioManager.h"
 #include "services/text/Format.h"
 
@@ -11,8 +12,6 @@ namespace {
 constexpr uint16_t kMailNotice = 1;
 /// The template id of a mail written in full by the server.
 constexpr uint16_t kNoMailTemplate = 0;
-/// A notice template fills at most this many texts.
-constexpr size_t kMaxNoticeParams = 6;
 /// Scrolling notices about one team dungeon, and about one country and one team dungeon.
 constexpr uint16_t kDungeonScroll = 65;
 constexpr uint16_t kCountryDungeonScroll = 66;
@@ -67,11 +66,7 @@ void Player::dropEmptyMailNotices() {
 }
 
 std::string Player::getNoticeMsg(uint16_t noticeTplId, const std::vector<std::string>& params) {
-    bool found = false;
-    const std::string& text =
-        tables::BaseNoticeTpl::sharedBaseNoticeTpl().getBaseNoticeTplById(noticeTplId, found).noticeText;
-    if (params.size() > kMaxNoticeParams) return "notice template " + std::to_string(noticeTplId) + ": too many texts";
-    return fill(text, params);
+    return net::noticeText(noticeTplId, params);
 }
 
 void Player::buildMsgTplWithMsgId(playerMsg& mail) {

@@ -36,7 +36,8 @@ TEST_F(ModelTest, MailTemplatesAreFilledWithTheCheckedFormatter) {
     EXPECT_EQ(one.msgTitle, "阿青 的来信");
     EXPECT_EQ(Player::getNoticeMsg(7, {"甲", "乙"}), "甲 击败了 乙");
     EXPECT_EQ(Player::getNoticeMsg(7, {}), "%s 击败了 %s") << "no text leaves the template as it stands";
-    EXPECT_NE(Player::getNoticeMsg(7, {"1", "2", "3", "4", "5", "6", "7"}).find("too many"), std::string::npos);
+    EXPECT_EQ(Player::getNoticeMsg(7, {"1", "2", "3", "4", "5", "6", "7"}), "公告参数过多")
+        << "the chat's system lines and the scrolling notices say the same";
 
     playerMsg own = mail(2, 1);
     own.msgTplId = 0;
