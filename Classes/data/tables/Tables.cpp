@@ -261,7 +261,7 @@ const baseHonor& BaseHonor::getBaseHonorById(uint32_t honorId) {
 
 const baseItem& BaseItem::getBaseItemById(uint16_t itemId) {
     std::lock_guard hold(tableLock());
-    if (auto found = mMap.find(itemId); found != mMap.end()) return found->second;
+    if (const baseItem* found = find(itemId)) return *found;
     select(whereKey("item_id", itemId));
     if (auto found = mMap.find(itemId); found != mMap.end()) return found->second;
     reportMissingRow(missText(kMissText, itemId));
@@ -270,7 +270,7 @@ const baseItem& BaseItem::getBaseItemById(uint16_t itemId) {
 
 const baseItemMake& BaseItemMake::getBaseItemMakeById(uint16_t itemId) {
     std::lock_guard hold(tableLock());
-    if (auto found = mMap.find(itemId); found != mMap.end()) return found->second;
+    if (const baseItemMake* found = find(itemId)) return *found;
     select(whereKey("item_id_need", itemId));
     if (auto found = mMap.find(itemId); found != mMap.end()) return found->second;
     reportMissingRow(missText(kMissText, itemId));

@@ -157,7 +157,8 @@ class BaseItem : public Table<BaseItem, baseItem> {
 public:
     static constexpr std::string_view kMissText = "getBaseItemById(uint32_t item_id)  Error.  item_id: ";
     YAV_TABLE_ACCESS(BaseItem)
-    /// A missing item shows the box on every call and reads as a blank record under key 0.
+    /// A missing item shows the box on every call and reads as a blank record under key 0, which from then on is what
+    /// key 0 reads as, silently, where the table has no row 0.
     const baseItem& getBaseItemById(uint16_t itemId);
 };
 
@@ -165,6 +166,7 @@ class BaseItemMake : public Table<BaseItemMake, baseItemMake> {
 public:
     static constexpr std::string_view kMissText = "getBaseItemMakeById(uint16_t item_id)  Error.  item_id: ";
     YAV_TABLE_ACCESS(BaseItemMake)
+    /// Misses as `BaseItem` does.
     const baseItemMake& getBaseItemMakeById(uint16_t itemId);
 };
 

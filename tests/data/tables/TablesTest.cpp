@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -413,4 +415,57 @@ TEST(Tables, JsonOfAnotherShapeReadsAsNothingInsteadOfThrowing) {
     BaseBeauty& beauties = BaseBeauty::sharedBaseBeauty();
     EXPECT_TRUE(beauties.getBaseBeautyAddition(1, 5).empty());
     EXPECT_EQ(beauties.getBaseBeautyAddition(2, 1), (std::map<std::string, uint32_t>{{"hp", 2}}));
+}
+
+TEST(Tables, AMissingItemOrRecipeShowsTheBoxEachTimeAndLeavesABlankUnderKeyZero) {
+    useDatabase(createTable("base_item") + createTable("base_item_make") +
+                "INSERT INTO base_item (item_id, item_name) VALUES (101, '青锋剑');"
+                "INSERT INTO base_item_make (recipe_prop_id, item_id_need) VALUES (5101, 101);");
+    using Lookup = std::function<int(uint16_t)>;  // the looked-up record's own key
+    const std::tuple<const char*, Lookup> tables[] = {
+        {"getBaseItemById(uint32_t item_id)  Error.  item_id: ",
+         [](uint16_t id) { return int(BaseItem::sharedBaseItem().getBaseItemById(id).itemId); }},
+        {"getBaseItemMakeById(uint16_t item_id)  Error.  item_id: ",
+         [](uint16_t id) { return int(BaseItemMake::sharedBaseItemMake().getBaseItemMakeById(id).recipePropId); }},
+    };
+    for (const auto& [text, lookup] : tables) {
+        EXPECT_EQ(lookup(7), 0);
+        EXPECT_TRUE(test::complained(std::string(text) + "7"));
+        EXPECT_EQ(lookup(0), 0);
+        EXPECT_FALSE(test::complained(std::string(text) + "0")) << "key 0 now holds the blank";
+        EXPECT_EQ(lookup(7), 0);
+        EXPECT_TRUE(test::complained(std::string(text) + "7")) << "the missing key stays uncached";
+        EXPECT_NE(lookup(101), 0);
+    }
+    EXPECT_FALSE(BaseItem::sharedBaseItem().getBaseItemMap().contains(0)) << "the blank never passes for a row";
+}
+
+TEST(Tables, GoodsAreKeyedByTheLowByteAndLoadedByType) {
+    useDatabase(createTable("base_goods") +
+                "INSERT INTO base_goods (goods_id, goods_name, goods_type, gold) VALUES"
+                " (1, '一小袋黄金', 0, 60), (2, '一袋黄金', 0, 300), (11, '一小袋黄金', 1, 60),"
+                " (300, '一库黄金', 1, 6480);");
+    BaseGoods& goods = BaseGoods::sharedBaseGoods();
+    const baseGoods& big = goods.getBaseGoodsById(300);
+    EXPECT_EQ(big.gold, 6480) << "the query takes the whole id";
+    EXPECT_EQ(big.goodsId, 44);
+    EXPECT_TRUE(goods.getBaseGoodsMap().contains(44)) << "the cache its low byte";
+    goods.getBaseGoodsById(301);
+    EXPECT_TRUE(test::complained("getBaseGoodsById(uint32_t goods_id)  Error.  goods_id: 301"));
+
+    EXPECT_EQ(goods.getBaseGoodsById(11).goodsType, "1");
+    const auto& offers = goods.getBaseGoods(0);
+    EXPECT_EQ(offers.size(), 4u) << "the type's offers join those cached before";
+    EXPECT_EQ(offers.at(2).gold, 300);
+}
+
+TEST(Tables, GemBonusesLeaveOutZerosAndAMissingConfigKeyReadsNull) {
+    useDatabase(createTable("base_diamond") + createTable("base_config") +
+                "INSERT INTO base_diamond (prop_id, hp, crit) VALUES (2001, 40, 3);");
+    BaseDiamond& gems = BaseDiamond::sharedBaseDiamond();
+    EXPECT_EQ(gems.getBaseDiamondPropertyById(2001), (std::map<std::string, uint32_t>{{"crit", 3}, {"hp", 40}}));
+    EXPECT_TRUE(gems.getBaseDiamondPropertyById(2002).empty()) << "a missing gem is silent";
+
+    EXPECT_TRUE(BaseConfig::sharedBaseConfig().getBaseConfigByKey("no_such_row").configValue.isNull());
+    EXPECT_TRUE(test::complained("getBaseConfigByKey(uint32_t config_key)  Error.  config_key: no_such_row"));
 }
