@@ -263,7 +263,7 @@ TEST_F(EveryRoad, EveryMenuIdOpensItsScreen) {
     };
     // What the daily assistant's rows lead to: the menu ids that the counter table names for its go-to rows.
     for (const auto& [counter, row] : tables::BaseCdNum::sharedBaseCdNum().getBaseCdNum()) {
-        if (row.action != assistant::kGoTo || row.menuTag == 0) continue;
+        if (row.value11 != assistant::kGoTo || row.menuTag == 0) continue;
         const bool known = std::ranges::any_of(table, [&](const auto& entry) { return entry.first == row.menuTag; });
         EXPECT_TRUE(known) << "counter " << counter << " leads to menu " << row.menuTag << ", which no road here takes";
     }

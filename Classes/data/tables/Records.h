@@ -144,7 +144,7 @@ struct baseBeauty {
     uint8_t beautyId{};
     uint16_t imageNo{};
     std::string beautyName;
-    std::string beautyDesc;
+    std::string text3;
     uint8_t beautyType{};
     uint8_t maxLevel{};
     int32_t value6{};
@@ -155,7 +155,7 @@ struct baseBeauty {
     Json::Value addition;
     uint16_t workEfficacy{};
 };
-YAV_COLUMNS(baseBeauty, "base_beauty", "beauty_id", 0, beautyId, imageNo, beautyName, beautyDesc, beautyType, maxLevel,
+YAV_COLUMNS(baseBeauty, "base_beauty", "beauty_id", 0, beautyId, imageNo, beautyName, text3, beautyType, maxLevel,
             value6, nextBeautyId, skillId, skillInterval, openLevel, addition, workEfficacy)
 
 struct baseBeautyTalk {
@@ -220,17 +220,17 @@ struct baseCdNum {
     std::string cdNumName;
     uint8_t maxNum{};
     uint8_t value3{};
-    uint8_t prizeParam{};
+    uint8_t value4{};  // the second argument of the assistant's country-money prize
     std::string text5;
-    uint16_t cdNumOrder{};
+    uint16_t cdNumOrder{};  // the order of every query of the table
     uint16_t vipFunId{};
-    uint16_t funId{};
+    uint16_t value8{};  // the function that must be open for the counter to count
     uint16_t menuTag{};
-    uint16_t iconId{};
-    uint16_t action{};
+    uint16_t value10{};  // the menu whose icon the assistant shows, and the prop it sells
+    uint16_t value11{};  // what the assistant's button does: 1 go there, 2 buy, 3 claim
 };
-YAV_COLUMNS(baseCdNum, "base_cd_num", "cd_num_id", 0, cdNumId, cdNumName, maxNum, value3, prizeParam, text5, cdNumOrder,
-            vipFunId, funId, menuTag, iconId, action)
+YAV_COLUMNS(baseCdNum, "base_cd_num", "cd_num_id", 0, cdNumId, cdNumName, maxNum, value3, value4, text5, cdNumOrder,
+            vipFunId, value8, menuTag, value10, value11)
 
 struct baseCdNumTypeDetail {
     uint8_t cdNumTypeDetailId{};

@@ -60,7 +60,7 @@ void AssistantTopCell::set(uint8_t categoryId) {
     const int waiting =
         assistant::waitingCounters(category.cdNumIds, Player::sharedPlayer()->getPlayerCdNumMap(), [](uint16_t id) {
             const tables::baseCdNum& row = tables::BaseCdNum::sharedBaseCdNum().getBaseCdNumById(id);
-            return assistant::Counted{row.maxNum, row.action};
+            return assistant::Counted{row.maxNum, row.value11};
         });
     if (mBubble) mBubble->setVisible(waiting != 0);
     if (mPropNum) mPropNum->setString(waiting != 0 ? std::to_string(waiting) : std::string());

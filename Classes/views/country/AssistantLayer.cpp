@@ -56,7 +56,7 @@ Player& player() {
 assistant::CounterRow rowOf(uint32_t id) {
     const tables::baseCdNum& row = tables::BaseCdNum::sharedBaseCdNum().getBaseCdNumById(id);
     // The third column says whether the activity has a daily count.
-    return {row.cdNumId, row.maxNum, row.cdNumOrder, row.funId, row.menuTag, row.action};
+    return {row.cdNumId, row.maxNum, row.cdNumOrder, row.value8, row.menuTag, row.value11};
 }
 
 playerCdNum recordOf(uint32_t id) {
@@ -203,15 +203,15 @@ void AssistantCell::set(uint32_t counterId) {
     using assistant::RowState;
     const tables::baseCdNum& row = tables::BaseCdNum::sharedBaseCdNum().getBaseCdNumById(counterId);
     const playerCdNum record = recordOf(counterId);
-    const bool opened = player().isFuncOpened(row.funId);
+    const bool opened = player().isFuncOpened(row.value8);
     mClaimable = false;
     if (mMenu) mMenu->setTouchPriority(kMenuPriority);
     if (mName) mName->setString(row.cdNumName);
     if (mNum) mNum->setString(formatText("%d/%d", record.usedNum, record.maxNum));
     const bool counted = row.maxNum != 0;
-    actionPicture(!counted || row.action == assistant::kGoTo ? "textbtn/qianwang.png"
-                  : row.action == assistant::kBuy            ? "textbtn/goumai.png"
-                                                             : "textbtn/lingqux.png");
+    actionPicture(!counted || row.value11 == assistant::kGoTo ? "textbtn/qianwang.png"
+                  : row.value11 == assistant::kBuy            ? "textbtn/goumai.png"
+                                                              : "textbtn/lingqux.png");
     const auto show = [](std::initializer_list<engine::Node*> nodes, bool shown) {
         for (engine::Node* node : nodes) {
             if (node) node->setVisible(shown);
@@ -223,7 +223,7 @@ void AssistantCell::set(uint32_t counterId) {
         }
     };
     const std::string lockedText =
-        formatText(kLocked, tables::BaseFun::sharedBaseFun().getBaseFunById(row.funId).openLevel);
+        formatText(kLocked, tables::BaseFun::sharedBaseFun().getBaseFunById(row.value8).openLevel);
     const RowState state = assistant::rowState(rowOf(counterId), record, opened);
     if (!counted) {
         if (mName) mName->setPositionY(kNameAloneY);
@@ -250,8 +250,8 @@ void AssistantCell::set(uint32_t counterId) {
                 show({mMenu}, true);
                 paint({mName, mNum}, assistant::kActive);
                 paint({mGong, mDian, mDot}, assistant::kInactive);
-                show({mKe}, row.action == assistant::kClaim);
-                if (row.action == assistant::kClaim && mKe && mName) {
+                show({mKe}, row.value11 == assistant::kClaim);
+                if (row.value11 == assistant::kClaim && mKe && mName) {
                     mKe->setString(kClaimable);
                     mKe->setPosition(mName->position().x + mName->contentSize().width, mName->position().y);
                 }
@@ -277,13 +277,13 @@ void AssistantCell::set(uint32_t counterId) {
         }
     }
     mMenuId = row.menuTag;
-    mPropId = row.iconId;
-    mFunType = row.action;
+    mPropId = row.value10;
+    mFunType = row.value11;
     mCdNumId = row.cdNumId;
-    const std::string& icon = tables::BaseMenu::sharedBaseMenu().getBaseMenuById(row.iconId).icon;
+    const std::string& icon = tables::BaseMenu::sharedBaseMenu().getBaseMenuById(row.value10).icon;
     if (mSprite) mSprite->setVisible(!icon.empty());
     if (!icon.empty()) props::showPicture(mSprite, icon);
-    if (mDian) mDian->setString(formatText("%d", FormulaUtils::getCountryMoneyPrize(record.maxNum, row.prizeParam)));
+    if (mDian) mDian->setString(formatText("%d", FormulaUtils::getCountryMoneyPrize(record.maxNum, row.value4)));
 }
 
 void AssistantCell::onGoToMenu(engine::Node*) {

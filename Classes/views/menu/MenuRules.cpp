@@ -66,7 +66,7 @@ std::vector<CounterBadge> counterBadges(const Player& player) {
     auto& table = tables::BaseCdNum::sharedBaseCdNum();
     for (const uint8_t counter : kBadgeCounters) {
         const auto& row = table.getBaseCdNumById(counter);
-        if (!player.getPlayerCdNumMap().contains(counter) || !player.isFuncOpened(row.funId)) continue;
+        if (!player.getPlayerCdNumMap().contains(counter) || !player.isFuncOpened(row.value8)) continue;
         const int left = usesLeft(player, counter);
         if (left > 0) badges.push_back({counter, row.menuTag, left});
     }
@@ -158,7 +158,7 @@ int claimableCounters(const Player& player) {
             const uint8_t limit = row.maxNum;
             if (limit == 0) continue;
             const bool usedUp = record.fetchFlag == 0 && record.usedNum == limit;
-            const bool freeUse = record.usedNum < limit && row.action == kClaimableType;
+            const bool freeUse = record.usedNum < limit && row.value11 == kClaimableType;
             if (usedUp || freeUse) ++claimable;
         }
     }

@@ -238,7 +238,7 @@ TEST_F(MenuStrip, CountersThatShareAButtonLeaveTheLastOnesCountThereAndBothInThe
                             SQLite::OPEN_READWRITE);
         sqlite3_key(db.getHandle(), buildSettings().databaseKey.data(),
                     static_cast<int>(buildSettings().databaseKey.size()));
-        db.exec("UPDATE base_cd_num SET fun_id = 30, menu_tag = 30 WHERE cd_num_id = 7");
+        db.exec("UPDATE base_cd_num SET value8 = 30, menu_tag = 30 WHERE cd_num_id = 7");
     }
     player.setPlayFuncRow({30});
     player.getPlayerCdNumMap()[21] = {.cdNumId = 21, .usedNum = 8, .maxNum = 10};
