@@ -468,72 +468,73 @@ TEST(Tables, GemBonusesLeaveOutZerosAndAMissingConfigKeyReadsNull) {
 
     EXPECT_TRUE(BaseConfig::sharedBaseConfig().getBaseConfigByKey("no_such_row").configValue.isNull());
     EXPECT_TRUE(test::complained("getBaseConfigByKey(uint32_t config_key)  Error.  config_key: no_such_row"));
+}
 
-    TEST(Tables, BeautyBonusesGrowWithTheLevelAndRoundUp) {
-        useDatabase(createTable("base_beauty") +
-                    "INSERT INTO base_beauty (beauty_id, text3, max_level, addition) VALUES"
-                    " (1, '旧识', 10, '{\"1\": {\"hp\": 3, \"attack\": 40, \"unblock\": 7, \"other\": 9}}'),"
-                    " (2, '', 10, '{\"2\": {\"hp\": 3}}'), (3, '', 0, '{\"1\": {\"hp\": 3}}');");
-        using Bonuses = std::map<std::string, uint32_t>;
-        BaseBeauty& beauties = BaseBeauty::sharedBaseBeauty();
-        const std::tuple<uint8_t, uint16_t, Bonuses> cases[] = {
-            {1, 0, {}},                                            // nothing at level 0
-            {1, 10, {{"hp", 3}, {"attack", 40}, {"unblock", 7}}},  // the full bonuses at the top level, known keys only
-            {1, 5, {{"hp", 2}, {"attack", 20}, {"unblock", 4}}},   // half of 3 and of 7 rounds up
-            {1, 1, {{"hp", 1}, {"attack", 4}, {"unblock", 1}}},
-            {2, 10, {}},  // no member "1"
-            {3, 10, {}},  // no top level
-            {9, 10, {}},  // no such beauty, silently
-        };
-        for (const auto& [beauty, level, bonuses] : cases)
-            EXPECT_EQ(beauties.getBaseBeautyAddition(beauty, level), bonuses) << int(beauty) << " at " << level;
-        EXPECT_EQ(beauties.getBaseBeautyById(1).text3, "旧识");
+TEST(Tables, BeautyBonusesGrowWithTheLevelAndRoundUp) {
+    useDatabase(createTable("base_beauty") +
+                "INSERT INTO base_beauty (beauty_id, text3, max_level, addition) VALUES"
+                " (1, '旧识', 10, '{\"1\": {\"hp\": 3, \"attack\": 40, \"unblock\": 7, \"other\": 9}}'),"
+                " (2, '', 10, '{\"2\": {\"hp\": 3}}'), (3, '', 0, '{\"1\": {\"hp\": 3}}');");
+    using Bonuses = std::map<std::string, uint32_t>;
+    BaseBeauty& beauties = BaseBeauty::sharedBaseBeauty();
+    const std::tuple<uint8_t, uint16_t, Bonuses> cases[] = {
+        {1, 0, {}},                                            // nothing at level 0
+        {1, 10, {{"hp", 3}, {"attack", 40}, {"unblock", 7}}},  // the full bonuses at the top level, known keys only
+        {1, 5, {{"hp", 2}, {"attack", 20}, {"unblock", 4}}},   // half of 3 and of 7 rounds up
+        {1, 1, {{"hp", 1}, {"attack", 4}, {"unblock", 1}}},
+        {2, 10, {}},  // no member "1"
+        {3, 10, {}},  // no top level
+        {9, 10, {}},  // no such beauty, silently
+    };
+    for (const auto& [beauty, level, bonuses] : cases)
+        EXPECT_EQ(beauties.getBaseBeautyAddition(beauty, level), bonuses) << int(beauty) << " at " << level;
+    EXPECT_EQ(beauties.getBaseBeautyById(1).text3, "旧识");
+}
+
+TEST(Tables, AnimationsGroupBySpriteAndALaterRowReplaces) {
+    useDatabase(
+        createTable("base_animation_cfg") +
+        "INSERT INTO base_animation_cfg (animation_cfg_id, sprite_name, animation_name, frame_count, frame_delay)"
+        " VALUES (1, 'hero', 'run', 4, 0.1), (2, 'hero', 'idle', 2, 0.2), (3, 'hero', 'run', 6, 0.05),"
+        " (4, 'boss', 'run', 3, 0.1);");
+    BaseAnimationCfg& animations = BaseAnimationCfg::sharedBaseAnimationCfg();
+    const auto& hero = animations.getBaseAnimationCfgBySpriteName("hero");
+    ASSERT_EQ(hero.size(), 2u);
+    EXPECT_EQ(hero.at("run").animationCfgId, 3) << "the row read last wins";
+    EXPECT_FLOAT_EQ(hero.at("run").frameDelay, 0.05f);
+    EXPECT_FALSE(animations.getBaseSpriteNameCfgMap().contains("boss")) << "a lookup loads only its sprite";
+
+    EXPECT_TRUE(animations.getBaseAnimationCfgBySpriteName("ghost").empty()) << "silently";
+    EXPECT_TRUE(animations.getBaseAnimationCfgBySpriteName("x' OR '1'='1").empty()) << "the name is bound";
+    EXPECT_EQ(animations.getBaseAnimationCfg().size(), 2u);
+}
+
+TEST(Tables, RobRatesComeFromTheFirstRangeHoldingTheLevelDifference) {
+    useDatabase(createTable("base_biao_rob") +
+                "INSERT INTO base_biao_rob VALUES (3, 6, 10, 30), (1, -5, -1, 10), (2, 0, 8, 20);");
+    BaseBiaoRob& rates = BaseBiaoRob::sharedBaseBiaoRob();
+    const std::pair<int32_t, uint8_t> cases[] = {
+        {-5, 1}, {-1, 1},  // on the bounds
+        {0, 2},  {6, 2},   // inside two ranges: the smaller key
+        {9, 3},  {10, 3},
+    };
+    for (const auto& [difference, row] : cases) EXPECT_EQ(rates.getBaseBiaoRobByLevel(difference).biaoRobId, row);
+
+    for (const int32_t outside : {-6, 11}) {
+        EXPECT_EQ(rates.getBaseBiaoRobByLevel(outside).biaoRobId, 1) << outside;
+        EXPECT_TRUE(test::complained("base config: Error.")) << "told each time";
     }
+}
 
-    TEST(Tables, AnimationsGroupBySpriteAndALaterRowReplaces) {
-        useDatabase(
-            createTable("base_animation_cfg") +
-            "INSERT INTO base_animation_cfg (animation_cfg_id, sprite_name, animation_name, frame_count, frame_delay)"
-            " VALUES (1, 'hero', 'run', 4, 0.1), (2, 'hero', 'idle', 2, 0.2), (3, 'hero', 'run', 6, 0.05),"
-            " (4, 'boss', 'run', 3, 0.1);");
-        BaseAnimationCfg& animations = BaseAnimationCfg::sharedBaseAnimationCfg();
-        const auto& hero = animations.getBaseAnimationCfgBySpriteName("hero");
-        ASSERT_EQ(hero.size(), 2u);
-        EXPECT_EQ(hero.at("run").animationCfgId, 3) << "the row read last wins";
-        EXPECT_FLOAT_EQ(hero.at("run").frameDelay, 0.05f);
-        EXPECT_FALSE(animations.getBaseSpriteNameCfgMap().contains("boss")) << "a lookup loads only its sprite";
-
-        EXPECT_TRUE(animations.getBaseAnimationCfgBySpriteName("ghost").empty()) << "silently";
-        EXPECT_TRUE(animations.getBaseAnimationCfgBySpriteName("x' OR '1'='1").empty()) << "the name is bound";
-        EXPECT_EQ(animations.getBaseAnimationCfg().size(), 2u);
-    }
-
-    TEST(Tables, RobRatesComeFromTheFirstRangeHoldingTheLevelDifference) {
-        useDatabase(createTable("base_biao_rob") +
-                    "INSERT INTO base_biao_rob VALUES (3, 6, 10, 30), (1, -5, -1, 10), (2, 0, 8, 20);");
-        BaseBiaoRob& rates = BaseBiaoRob::sharedBaseBiaoRob();
-        const std::pair<int32_t, uint8_t> cases[] = {
-            {-5, 1}, {-1, 1},  // on the bounds
-            {0, 2},  {6, 2},   // inside two ranges: the smaller key
-            {9, 3},  {10, 3},
-        };
-        for (const auto& [difference, row] : cases) EXPECT_EQ(rates.getBaseBiaoRobByLevel(difference).biaoRobId, row);
-
-        for (const int32_t outside : {-6, 11}) {
-            EXPECT_EQ(rates.getBaseBiaoRobByLevel(outside).biaoRobId, 1) << outside;
-            EXPECT_TRUE(test::complained("base config: Error.")) << "told each time";
-        }
-    }
-
-    TEST(Tables, CountersAreReadWholeWhenTheTableIsMadeInTheirOwnOrder) {
-        useDatabase(createTable("base_cd_num") +
-                    "INSERT INTO base_cd_num (cd_num_id, cd_num_name, max_num, value4, cd_num_order, value8, value10,"
-                    " value11) VALUES (7, '竞技挑战', 10, 2, 5, 91, 91, 1), (7, '重复', 3, 0, 9, 0, 0, 0),"
-                    " (3, '劫镖', 5, 0, 8, 52, 52, 3);");
-        const auto& counters = BaseCdNum::sharedBaseCdNum().getBaseCdNumMap();
-        ASSERT_EQ(counters.size(), 2u) << "made with every row";
-        const baseCdNum& arena = counters.at(7);
-        EXPECT_EQ(arena.cdNumName, "竞技挑战") << "the row first in counter order wins";
-        EXPECT_EQ(std::tuple(arena.value4, arena.value8, arena.value10, arena.value11), std::tuple(2, 91, 91, 1));
-        EXPECT_EQ(BaseCdNum::sharedBaseCdNum().getBaseCdNumById(3).value11, 3);
-    }
+TEST(Tables, CountersAreReadWholeWhenTheTableIsMadeInTheirOwnOrder) {
+    useDatabase(createTable("base_cd_num") +
+                "INSERT INTO base_cd_num (cd_num_id, cd_num_name, max_num, value4, cd_num_order, value8, value10,"
+                " value11) VALUES (7, '竞技挑战', 10, 2, 5, 91, 91, 1), (7, '重复', 3, 0, 9, 0, 0, 0),"
+                " (3, '劫镖', 5, 0, 8, 52, 52, 3);");
+    const auto& counters = BaseCdNum::sharedBaseCdNum().getBaseCdNumMap();
+    ASSERT_EQ(counters.size(), 2u) << "made with every row";
+    const baseCdNum& arena = counters.at(7);
+    EXPECT_EQ(arena.cdNumName, "竞技挑战") << "the row first in counter order wins";
+    EXPECT_EQ(std::tuple(arena.value4, arena.value8, arena.value10, arena.value11), std::tuple(2, 91, 91, 1));
+    EXPECT_EQ(BaseCdNum::sharedBaseCdNum().getBaseCdNumById(3).value11, 3);
+}

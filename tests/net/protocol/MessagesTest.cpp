@@ -187,547 +187,515 @@ TEST(Messages, SkillsBeautiesAttributesBuffsAndMaps) {
     EXPECT_EQ(inUse.playerSkillIdUseRow[0].positionId, 2);
     EXPECT_EQ(inUse.playerSkillIdUseRow[0].playerSkillId, 9u);
 
-    /// Decodes `body` and checks every field against `expected`, field by field through the one encoding of each.
-    template <class T>
-    void expectDecodes(const std::string& body, T expected) {
-        expected.commandId = -T::kNumber;
-        EXPECT_EQ(hex(pack(decoded<T>(body))), hex(pack(expected))) << typeid(T).name();
+    // Beauty 26 and a state of 0 are the model's to judge; the message carries them as sent.
+    const auto beauties =
+        decoded<SCmd140>(bytes({0x92, 0xd1, 0xff, 0x74, 0x91, 0x96, 0x09, 0x00, 0x1a, 0x00, 0x03, 0x04}));
+    ASSERT_EQ(beauties.playerBeautyRow.size(), 1u);
+    const playerBeauty& beauty = beauties.playerBeautyRow[0];
+    EXPECT_EQ(beauty.playerBeautyId, 9u);
+    EXPECT_EQ(beauty.beautyState, 0u);
+    EXPECT_EQ(beauty.beautyId, 26);
+    EXPECT_EQ(beauty.beautyExp, 0u);
+    EXPECT_EQ(beauty.chanMianNum, 3u);
+    EXPECT_EQ(beauty.beautyExpTime, 4u);
+
+    const auto mood = decoded<SCmd143>(bytes({0x97, 0xd1, 0xff, 0x71, 0x01, 0xa0, 0x05, 0x06, 0x07, 0x08}));
+    EXPECT_EQ(mood.code, 1);
+    EXPECT_EQ(mood.hit, 5u);
+    EXPECT_EQ(mood.unhit, 6u);
+    EXPECT_EQ(mood.block, 7u);
+    EXPECT_EQ(mood.unblock, 8u);
+
+    const auto lineUp = decoded<SCmd145>(
+        bytes({0x92, 0xd1, 0xff, 0x6f, 0x92, 0xcf, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x01}));
+    EXPECT_EQ(lineUp.playerBeautyIds, (std::vector<uint64_t>{uint64_t{1} << 33, 1}));
+
+    const auto attributes =
+        decoded<SCmd150>(bytes({0x9b, 0xd1, 0xff, 0x6a, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a}));
+    EXPECT_EQ(attributes.hp, 1u);
+    EXPECT_EQ(attributes.attack, 2u);
+    EXPECT_EQ(attributes.defence, 3u);
+    EXPECT_EQ(attributes.speed, 4u);
+    EXPECT_EQ(attributes.crit, 5u);
+    EXPECT_EQ(attributes.uncrit, 6u);
+    EXPECT_EQ(attributes.hit, 7u);
+    EXPECT_EQ(attributes.unhit, 8u);
+    EXPECT_EQ(attributes.block, 9u);
+    EXPECT_EQ(attributes.unblock, 10u);
+
+    const auto buffs =
+        decoded<SCmd160>(bytes({0x92, 0xd1, 0xff, 0x60, 0x91, 0x94, 0x01, 0x02, 0xa2, '{', '}', 0xcd, 0x0e, 0x10}));
+    ASSERT_EQ(buffs.playerBuffRow.size(), 1u);
+    EXPECT_EQ(buffs.playerBuffRow[0].playerBuffId, 1u);
+    EXPECT_EQ(buffs.playerBuffRow[0].buffId, 2);
+    EXPECT_EQ(buffs.playerBuffRow[0].buffEffect, "{}");
+    EXPECT_EQ(buffs.playerBuffRow[0].timeRest, 3600u);
+
+    const auto maps = decoded<SCmd190>(
+        bytes({0x92, 0xd1, 0xff, 0x42, 0x91, 0x95, 0xcd, 0x2b, 0x03, 0x00, 0xcd, 0x04, 0x4d, 0x03, 0x05}));
+    ASSERT_EQ(maps.playerMapRow.size(), 1u);
+    EXPECT_EQ(maps.playerMapRow[0].playerMapId, 11011u);
+    EXPECT_EQ(maps.playerMapRow[0].mapId, 1101);
+    EXPECT_EQ(maps.playerMapRow[0].mapStar, 3);
+    EXPECT_EQ(maps.playerMapRow[0].mapItemOrder, 5);
+
+    // Empty lists decode empty and are announced all the same.
+    const struct {
+        Decoded decoded;
+        const char* name;
+    } empty[] = {
+        {MessageDecoder<SCmd130>().decode(bytes({0x92, 0xd1, 0xff, 0x7e, 0x90})), "-130"},
+        {MessageDecoder<SCmd140>().decode(bytes({0x92, 0xd1, 0xff, 0x74, 0x90})), "-140"},
+        {MessageDecoder<SCmd160>().decode(bytes({0x92, 0xd1, 0xff, 0x60, 0x90})), "-160"},
+        {MessageDecoder<SCmd170>().decode(bytes({0x92, 0xd1, 0xff, 0x56, 0x90})), "-170"},
+        {MessageDecoder<SCmd190>().decode(bytes({0x92, 0xd1, 0xff, 0x42, 0x90})), "-190"},
+    };
+    for (const auto& [decoded, name] : empty) EXPECT_EQ(decoded.name, name);
+    EXPECT_TRUE(static_cast<const SCmd170*>(empty[3].decoded.value.get())->playerItemRow.empty());
+}
+
+TEST(Messages, ShortBodiesKeepWhatTheyDoNotCarry) {
+    MessageDecoder<SCmd143> mood;
+    mood.decode(bytes({0x97, 0xd1, 0xff, 0x71, 0x01, 0xa0, 0x05, 0x06, 0x07, 0x08}));
+    const Decoded onlyResult = mood.decode(bytes({0x93, 0xd1, 0xff, 0x71, 0x00, 0xa1, 'x'}));
+    const auto& kept = *static_cast<const SCmd143*>(onlyResult.value.get());
+    EXPECT_EQ(kept.code, 0);
+    EXPECT_EQ(kept.msg, "x");
+    EXPECT_EQ(kept.hit, 5u);
+    EXPECT_EQ(kept.unblock, 8u);
+
+    SCmd114 before;
+    before.playerId = 7;
+    before.playerDetailAddition.hp = 1000;
+    before.playerDetailSkill = {0, 3};
+    before.playerDynamicRow = {{12, {"x"}, 60}};
+    before.arenaRankId = 9;
+    MessageDecoder<SCmd114> detail;
+    detail.decode(pack(before));
+    // [-114, 8, [8, 1, "B"]]: another player, whose role is all the body carries.
+    const Decoded roleOnly = detail.decode(bytes({0x93, 0xd0, 0x8e, 0x08, 0x93, 0x08, 0x01, 0xa1, 'B'}));
+    const auto& after = *static_cast<const SCmd114*>(roleOnly.value.get());
+    EXPECT_EQ(after.playerId, 8u);
+    EXPECT_EQ(after.playerDetailRole.playerId, 8u);
+    EXPECT_EQ(after.playerDetailRole.roleName, "B");
+    EXPECT_EQ(after.playerDetailAddition.hp, 1000u);
+    EXPECT_EQ(after.playerDetailSkill.skillNum, 3);
+    ASSERT_EQ(after.playerDynamicRow.size(), 1u);
+    EXPECT_EQ(after.playerDynamicRow[0].timeLost, 60u);
+    EXPECT_EQ(after.arenaRankId, 9u);
+
+    // A nested record that is no array fails the whole message.
+    EXPECT_THROW(detail.decode(bytes({0x96, 0xd0, 0x8e, 0x08, 0x90, 0x90, 0x90, 0x05})), TypeError);
+}
+
+TEST(Messages, MissionsWithAndWithoutConditionsAndASignedTechLevel) {
+    const auto missions = decoded<SCmd200>(bytes({
+        0x92, 0xd1, 0xff, 0x38, 0x92,                                // -200, two missions
+        0x95, 0x07, 0x00, 0xcd, 0x03, 0xe9, 0x02,                    // mission 7 of row 1001, accepted
+        0x91, 0x94, 0xcd, 0x01, 0x2c, 0x01, 0xcd, 0x04, 0x56, 0x03,  // one condition: 300, 1 of 3, 1110
+        0x95, 0x08, 0x00, 0xcd, 0x03, 0xea, 0x01, 0x90,              // mission 8, no conditions
+    }));
+    ASSERT_EQ(missions.playerMissionRow.size(), 2u);
+    const playerMission& accepted = missions.playerMissionRow[0];
+    EXPECT_EQ(accepted.playerMissionId, 7u);
+    EXPECT_EQ(accepted.missionId, 1001u);
+    EXPECT_EQ(accepted.missionState, 2);
+    ASSERT_EQ(accepted.missionProcessRow.size(), 1u);
+    EXPECT_EQ(accepted.missionProcessRow[0].processId, 300);
+    EXPECT_EQ(accepted.missionProcessRow[0].processNum, 1);
+    EXPECT_EQ(accepted.missionProcessRow[0].processParam, 1110);
+    EXPECT_EQ(accepted.missionProcessRow[0].processNumNeed, 3);
+    EXPECT_TRUE(missions.playerMissionRow[1].missionProcessRow.empty());
+
+    const auto tech = decoded<SCmd210>(bytes({0x93, 0xd1, 0xff, 0x2e, 0x05, 0xff}));
+    EXPECT_EQ(tech.techId, 5);
+    EXPECT_EQ(tech.techLevel, -1);
+}
+
+TEST(Messages, SecretShop) {
+    const auto shop = decoded<SCmd310>(bytes({
+        0x92, 0xd1, 0xfe, 0xca, 0x92,                                      // -310, two offers
+        0x96, 0xcf, 0x00, 0x00, 0x00, 0x02, 0x54, 0x0d, 0x91, 0xb1,        // 10000110001
+        0xcd, 0x0b, 0xb9, 0x05, 0xcd, 0x05, 0xdc, 0x00, 0x00,              // 5 of 3001 for 1500, not sold
+        0x96, 0x01, 0xcd, 0x04, 0xb0, 0x0a, 0xcd, 0x02, 0xbc, 0x01, 0x00,  // 10 of 1200 for 700, sold
+    }));
+    ASSERT_EQ(shop.playerSecretRow.size(), 2u);
+    const playerSecret& open = shop.playerSecretRow[0];
+    EXPECT_EQ(open.playerSecretId, 10000110001u);
+    EXPECT_EQ(open.propId, 3001);
+    EXPECT_EQ(open.propNum, 5);
+    EXPECT_EQ(open.price, 1500u);
+    EXPECT_EQ(open.soldFlag, 0);
+    EXPECT_EQ(shop.playerSecretRow[1].soldFlag, 1);
+}
+
+TEST(Messages, EscortRoad) {
+    const auto road = decoded<SCmd330>(bytes({
+        0x92, 0xd1, 0xfe, 0xb6, 0x91, 0xdc, 0x00, 0x12,                    // -330, one escort of 18 fields
+        0x09, 0x01, 0xa1, 'B',  0x28, 0xce, 0x00, 0x01, 0x11, 0x70, 0x03,  // owner, kind
+        0x00, 0xce, 0x65, 0x53, 0xf1, 0x00,                                // start, arrival
+        0x92, 0xcd, 0x01, 0xf4, 0x14, 0x01,                                // carried, shown
+        0x00, 0x00, 0xa0, 0x00, 0x00,                                      // no guard
+        0x00, 0x0a, 0x92, 0x64, 0x05,                                      // encourage, base prizes
+    }));
+    ASSERT_EQ(road.playerBiaoQueueRow.size(), 1u);
+    const playerBiaoQueue& escort = road.playerBiaoQueueRow[0];
+    EXPECT_EQ(escort.playerId, 9u);
+    EXPECT_EQ(escort.roleLevel, 40);
+    EXPECT_EQ(escort.power, 70000u);
+    EXPECT_EQ(escort.biaoId, 3);
+    EXPECT_EQ(escort.arriveTime, 1700000000u);
+    EXPECT_EQ(escort.resourceNums, (std::vector<uint32_t>{500, 20}));
+    EXPECT_EQ(escort.showFlag, 1);
+    EXPECT_EQ(escort.guardPlayerId, 0u);
+    EXPECT_EQ(escort.encourage, 10);
+    EXPECT_EQ(escort.basicPrizes, (std::vector<uint32_t>{100, 5}));
+}
+
+TEST(Messages, ActivityPrizeSteps) {
+    const auto steps = decoded<SCmd411>(bytes({
+        0x93, 0xd1, 0xfe, 0x65,        // -411
+        0x92, 0x92, 0x01, 0x02,        // step 1 claimed
+        0x92, 0xcd, 0x01, 0x2c, 0x01,  // step 300 can be claimed
+        0x7e,                          // activity 126
+    }));
+    ASSERT_EQ(steps.activityPrizeRow.size(), 2u);
+    EXPECT_EQ(steps.activityPrizeRow[0].prizeId, 1);
+    EXPECT_EQ(steps.activityPrizeRow[0].prizeState, 2);
+    EXPECT_EQ(steps.activityPrizeRow[1].prizeId, 300);
+    EXPECT_EQ(steps.activityPrizeRow[1].prizeState, 1);
+    EXPECT_EQ(steps.activityId, 126);
+
+    const auto none = decoded<SCmd411>(bytes({0x93, 0xd1, 0xfe, 0x65, 0x90, 0x7e}));
+    EXPECT_TRUE(none.activityPrizeRow.empty());
+}
+
+TEST(Messages, SystemAndAccount) {
+    const auto version = decoded<SCmd10>(bytes({
+        0x96, 0xf6, 0xa1, '1', 0xa1, '2', 0xa1, '3', 0xa1, 'u', 0xcc, 0xc8,  // -10, versions, package, state 200
+    }));
+    EXPECT_EQ(version.clientVersion, "1");
+    EXPECT_EQ(version.latestVersion, "3");
+    EXPECT_EQ(version.zipUrl, "u");
+    EXPECT_EQ(version.state, 200);
+
+    const auto servers = decoded<SCmd106>(bytes({
+        0x93, 0xd0, 0x96, 0x92, 0x07, 0xce, 0x00, 0x01, 0x11, 0x70,       // -106, active ids 7 and 70000
+        0x91, 0x99, 0xcd, 0x01, 0x2c, 0xa1, 'S',  0xa1, 'N',  0xa1, 'U',  // one server: 300, prefix, name, web
+        0x04, 0xcc, 0xff, 0xa1, 'I',  0xce, 0x00, 0x01, 0x11, 0x70,       // stopped, state 255, host, port 70000
+        0xa1, 'T',                                                        // stop notice
+    }));
+    EXPECT_EQ(servers.serverIdActive, (std::vector<uint32_t>{7, 70000}));
+    ASSERT_EQ(servers.gameServerRow.size(), 1u);
+    const gameServer& server = servers.gameServerRow[0];
+    EXPECT_EQ(server.serverId, 300u);
+    EXPECT_EQ(server.serverPrefix, "S");
+    EXPECT_EQ(server.serverUrl, "U");
+    EXPECT_EQ(server.serverType, 4);
+    EXPECT_EQ(server.serverState, 255);
+    EXPECT_EQ(server.socketIp, "I");
+    EXPECT_EQ(server.socketPort, 70000u);
+    EXPECT_EQ(server.serverStopTip, "T");
+
+    const auto created = decoded<SCmd102>(bytes({0x93, 0xd0, 0x9a, 0xff, 0xa0}));  // code -1
+    EXPECT_EQ(created.code, -1);
+    EXPECT_EQ(decoded<SCmd103>(bytes({0x92, 0xd0, 0x99, 0xa0})).roleName, "");
+    EXPECT_EQ(decoded<SCmd1>(bytes({0x94, 0xff, 0xd1, 0x80, 0x00, 0xa0, 0xce, 0xff, 0xff, 0xff, 0xff})).code,
+              INT16_MIN);
+
+    // A state or server kind beyond eight bits, and a negative port, fail the message.
+    MessageDecoder<SCmd10> check;
+    EXPECT_THROW(check.decode(bytes({0x96, 0xf6, 0xa0, 0xa0, 0xa0, 0xa0, 0xcd, 0x01, 0x00})), TypeError);
+    MessageDecoder<SCmd106> list;
+    EXPECT_THROW(list.decode(bytes({0x93, 0xd0, 0x96, 0x90, 0x91, 0x95, 0x01, 0xa0, 0xa0, 0xa0, 0xcd, 0x01, 0x00})),
+                 TypeError);
+    EXPECT_THROW(
+        list.decode(bytes({0x93, 0xd0, 0x96, 0x90, 0x91, 0x98, 0x01, 0xa0, 0xa0, 0xa0, 0x01, 0x01, 0xa0, 0xff})),
+        TypeError);
+}
+
+TEST(Messages, ANestedElementOfTheWrongKindFailsTheMessage) {
+    MessageDecoder<SCmd200> decoder;
+    // [-200, [[1, 0, 2, 1, [5]]]]: a condition that is a number, not an array.
+    EXPECT_THROW(decoder.decode(bytes({0x92, 0xd1, 0xff, 0x38, 0x91, 0x95, 0x01, 0x00, 0x02, 0x01, 0x91, 0x05})),
+                 TypeError);
+    // A text where message 1's code goes.
+    MessageDecoder<SCmd1> notice;
+    EXPECT_THROW(notice.decode(bytes({0x92, 0xff, 0xa1, 'x'})), TypeError);
+}
+
+/// Decodes `body` and checks every field against `expected`, field by field through the one encoding of each.
+template <class T>
+void expectDecodes(const std::string& body, T expected) {
+    expected.commandId = -T::kNumber;
+    EXPECT_EQ(hex(pack(decoded<T>(body))), hex(pack(expected))) << typeid(T).name();
+}
+
+TEST(Messages, AllianceBuildingsAndDailyMissions) {
+    SCmd570 buildings;
+    buildings.allianceBuildRow = {
+        {.allianceBuildId = 70000, .extraValue = 5, .buildId = 300, .buildLevel = 200, .buildExp = UINT32_MAX}};
+    expectDecodes(bytes({
+                      0x92, 0xd1, 0xfd, 0xc6, 0x91, 0x95,                    // -570, one building
+                      0xce, 0x00, 0x01, 0x11, 0x70, 0x05, 0xcd, 0x01, 0x2c,  // id 70000, extra 5, building 300
+                      0xcc, 0xc8, 0xce, 0xff, 0xff, 0xff, 0xff,              // level 200, exp
+                  }),
+                  buildings);
+
+    SCmd590 missions;
+    missions.playerMissionDayRow = {
+        {.playerMissionDayId = 1,
+         .missionId = 70000,
+         .missionState = 3,
+         .missionQuality = 4,
+         .missionProcessRow = {{.processId = 10001, .processNum = 2, .processParam = 300, .processNumNeed = 5}}}};
+    expectDecodes(bytes({
+                      0x92, 0xd1, 0xfd, 0xb2, 0x91, 0x95,                    // -590, one mission
+                      0x01, 0xce, 0x00, 0x01, 0x11, 0x70, 0x03, 0x04,        // id 1, mission 70000, state 3, quality 4
+                      0x91, 0x94, 0xcd, 0x27, 0x11, 0x02, 0xcd, 0x01, 0x2c,  // progress: target 10001, 2 of 5, map 300
+                      0x05,
+                  }),
+                  missions);
+
+    expectDecodes(bytes({0x93, 0xd1, 0xfd, 0xd7, 0x00, 0xa0}), SCmd553{});  // code 0, no text
+}
+
+TEST(Messages, PrizeRobAndRecharge) {
+    SCmd600 prize;
+    prize.prizeRow = {.resourceInfo = {.gold = 1,
+                                       .silver = 2,
+                                       .exp = 3,
+                                       .energy = 4,
+                                       .yueli = 5,
+                                       .prestige = 6,
+                                       .vipExp = 7,
+                                       .allianceMoney = 8,
+                                       .mapStar = 9,
+                                       .countryMoney = 10},
+                      .propInfoRow = {{.propId = 2001, .propNum = 70000}},
+                      .itemInfoRow = {{.itemId = 1001, .itemNum = 2}}};
+    prize.type = 10;
+    expectDecodes(bytes({
+                      0x93, 0xd1, 0xfd, 0xa8, 0x93,                                      // -600, the prize
+                      0x9a, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a,  // resources
+                      0x91, 0x92, 0xcd, 0x07, 0xd1, 0xce, 0x00, 0x01, 0x11, 0x70,        // prop 2001 x 70000
+                      0x91, 0x92, 0xcd, 0x03, 0xe9, 0x02,                                // item 1001 x 2
+                      0x0a,                                                              // type 10
+                  }),
+                  prize);
+
+    SCmd620 targets;
+    targets.playerRecommendRow = {{.playerId = 95001,
+                                   .roleName = "B",
+                                   .npcId = 3,
+                                   .roleLevel = 300,
+                                   .power = 70000,
+                                   .robRate = 80,
+                                   .jobFlag = 1}};
+    targets.useGoldFlag = 1;
+    expectDecodes(bytes({
+                      0x93, 0xd1, 0xfd, 0x94, 0x91, 0x97,                          // -620, one player
+                      0xce, 0x00, 0x01, 0x73, 0x19, 0xa1, 'B',  0x03,              // id 95001, "B", figure 3
+                      0xcd, 0x01, 0x2c, 0xce, 0x00, 0x01, 0x11, 0x70, 0x50, 0x01,  // level 300, power, rate 80, job
+                      0x01,                                                        // the boost was used
+                  }),
+                  targets);
+
+    SCmd621 boost;
+    boost.robRateAdd = 10;
+    expectDecodes(bytes({0x92, 0xd1, 0xfd, 0x93, 0x0a}), boost);
+
+    // Goods and count are signed bytes.
+    EXPECT_EQ(decoded<SCmd631>(bytes({0x95, 0xd1, 0xfd, 0x89, 0xa2, 'o', '1', 0xff, 0x7f, 0xa1, 'p'})).wireFields(),
+              std::tuple("o1", -1, 127, "p"));
+}
+
+TEST(Messages, CountryBuildingsAllianceMissionsAndFeast) {
+    SCmd650 countries;
+    countries.countryBuildRow = {{.countryId = 1, .buildLevel = 255, .buildExp = 70000}, {.countryId = 3}};
+    expectDecodes(bytes({
+                      0x92, 0xd1, 0xfd, 0x76, 0x92,                          // -650, two countries
+                      0x93, 0x01, 0xcc, 0xff, 0xce, 0x00, 0x01, 0x11, 0x70,  // 1 at level 255, 70000 gathered
+                      0x93, 0x03, 0x00, 0x00,                                // 3 at level 0
+                  }),
+                  countries);
+
+    SCmd660 missions;
+    missions.playerMissionAllianceRow = {
+        {.playerMissionAllianceId = 7,
+         .publisherId = 1000,
+         .publisherName = "P",
+         .missionId = 70000,
+         .missionState = 2,
+         .restTime = 3600,
+         .accepterId = 2000,
+         .accepterName = "A",
+         .missionProcessRow = {{.processId = 1, .processNum = 2, .processParam = 3, .processNumNeed = 4}}}};
+    expectDecodes(bytes({
+                      0x92, 0xd1, 0xfd, 0x6c, 0x91, 0x99,                    // -660, one mission
+                      0x07, 0xcd, 0x03, 0xe8, 0xa1, 'P',                     // id 7, published by 1000 "P"
+                      0xce, 0x00, 0x01, 0x11, 0x70, 0x02, 0xcd, 0x0e, 0x10,  // mission 70000, accepted, 3600 s left
+                      0xcd, 0x07, 0xd0, 0xa1, 'A',                           // accepted by 2000 "A"
+                      0x91, 0x94, 0x01, 0x02, 0x03, 0x04,                    // progress
+                  }),
+                  missions);
+
+    const std::string feastBody = bytes({
+        0x97, 0xd1, 0xfd, 0x62, 0xce, 0x00, 0x01, 0x11, 0x70, 0x02,  // -670, alliance 70000, feast 2
+        0xcd, 0x03, 0xe8, 0xa1, 'H',  0xcd, 0x0e, 0x10, 0x01,        // host 1000 "H", 3600 s left, eaten
+    });
+    // In wire order: the alliance, the feast, the host's id and name, the seconds left, whether the player has eaten.
+    EXPECT_EQ(decoded<SCmd670>(feastBody).wireFields(), std::tuple(70000u, 2, 1000u, "H", 3600u, 1));
+
+    // A body of the number alone is still announced, with the fields of the message before it.
+    MessageDecoder<SCmd670> decoder;
+    decoder.decode(feastBody);
+    const Decoded bare = decoder.decode(bytes({0x91, 0xd1, 0xfd, 0x62}));
+    EXPECT_EQ(bare.name, "-670");
+    EXPECT_EQ(hex(pack(*static_cast<const SCmd670*>(bare.value.get()))), hex(feastBody));
+}
+
+TEST(Messages, FieldsOfTheAllianceAndCountryMessagesHoldTheirWidthsOnly) {
+    const struct {
+        const char* what;
+        std::function<void()> decode;
+    } cases[] = {
+        {"code 128",
+         [] {
+             unpack<SCmd553>(bytes({0x93, 0xd1, 0xfd, 0xd7, 0xcc, 0x80, 0xa0}));
+         }},
+        {"building kind 65536",
+         [] {
+             unpack<SCmd570>(bytes({0x92, 0xd1, 0xfd, 0xc6, 0x91, 0x93, 0x00, 0x00, 0xce, 0x00, 0x01, 0x00, 0x00}));
+         }},
+        {"mission state 256",
+         [] {
+             unpack<SCmd590>(bytes({0x92, 0xd1, 0xfd, 0xb2, 0x91, 0x93, 0x01, 0x01, 0xcd, 0x01, 0x00}));
+         }},
+        {"a number for the prize",
+         [] {
+             unpack<SCmd600>(bytes({0x92, 0xd1, 0xfd, 0xa8, 0x01}));
+         }},
+        {"negative boost",
+         [] {
+             unpack<SCmd621>(bytes({0x92, 0xd1, 0xfd, 0x93, 0xff}));
+         }},
+        {"goods 128",
+         [] {
+             unpack<SCmd631>(bytes({0x93, 0xd1, 0xfd, 0x89, 0xa0, 0xcc, 0x80}));
+         }},
+        {"country 256",
+         [] {
+             unpack<SCmd650>(bytes({0x92, 0xd1, 0xfd, 0x76, 0x91, 0x91, 0xcd, 0x01, 0x00}));
+         }},
+        {"feast 256",
+         [] {
+             unpack<SCmd670>(bytes({0x93, 0xd1, 0xfd, 0x62, 0x00, 0xcd, 0x01, 0x00}));
+         }},
+    };
+    for (const auto& [what, decode] : cases) {
+        EXPECT_THROW(decode(), TypeError) << what;
     }
+}
 
-    TEST(Messages, AllianceBuildingsAndDailyMissions) {
-        SCmd570 buildings;
-        buildings.allianceBuildRow = {
-            {.allianceBuildId = 70000, .extraValue = 5, .buildId = 300, .buildLevel = 200, .buildExp = UINT32_MAX}};
-        expectDecodes(bytes({
-                          0x92, 0xd1, 0xfd, 0xc6, 0x91, 0x95,                    // -570, one building
-                          0xce, 0x00, 0x01, 0x11, 0x70, 0x05, 0xcd, 0x01, 0x2c,  // id 70000, extra 5, building 300
-                          0xcc, 0xc8, 0xce, 0xff, 0xff, 0xff, 0xff,              // level 200, exp
-                      }),
-                      buildings);
+TEST(Requests, PackAsHandWritten) {
+    CCmd31 share;
+    share.shareId = 5;
+    CCmd132 skill;
+    skill.playerSkillId = uint64_t{1} << 40;
+    CCmd171 strengthen;
+    strengthen.typeId = -1;
+    CCmd250 cooldowns;
+    CCmd250 oneCooldown;
+    oneCooldown.playerCdRow = {{1, 300}};
+    CCmd262 use;
+    use.playerPropId = 7;
+    use.propNum = 300;
+    CCmd381 country;
+    country.countryId = -1;
+    CCmd482 draw;
+    draw.positionId = 200;
+    CCmd620 feast;
+    feast.propId = 9008;
+    CCmd701 door;
+    door.allianceDoorId = 100;
+    CCmd921 chat;
+    chat.msg = "天下英雄谁敌手曹刘生子当如孙";
+    chat.msg.resize(36);
+    CCmd432 card;
+    card.cardCode = std::string(40, 'c');
+    CCmd701 wideDoor;
+    wideDoor.allianceDoorId = uint64_t{1} << 40;
+    wideDoor.doorDurabilityRepair = 300;
+    CCmd744 expel;
+    expel.teamBattleId = 200;
+    expel.teamId = 70000;
+    expel.playerId = 300;
+    CCmd922 whisper;
+    whisper.playerId = 70000;
+    whisper.msg = "hi";
+    CCmd923 allianceLine;
+    allianceLine.allianceId = 5;
+    CCmd996 move;
+    move.x = 300;
+    move.y = 5;
+    move.dir = 200;
 
-        SCmd590 missions;
-        missions.playerMissionDayRow = {
-            {.playerMissionDayId = 1,
-             .missionId = 70000,
-             .missionState = 3,
-             .missionQuality = 4,
-             .missionProcessRow = {{.targetId = 10001, .processNum = 2, .mapId = 300, .processNumNeed = 5}}}};
-        expectDecodes(
-            bytes({
-                0x92, 0xd1, 0xfd, 0xb2, 0x91, 0x95,                    // -590, one mission
-                0x01, 0xce, 0x00, 0x01, 0x11, 0x70, 0x03, 0x04,        // id 1, mission 70000, state 3, quality 4
-                0x91, 0x94, 0xcd, 0x27, 0x11, 0x02, 0xcd, 0x01, 0x2c,  // progress: target 10001, 2 of 5, map 300
-                0x05,
-            }),
-            missions);
+    const struct {
+        std::string packed, expected;
+    } cases[] = {
+        {CCmd110().pack(), bytes({0x91, 0x6e})},
+        {CCmd530().pack(), bytes({0x91, 0xcd, 0x02, 0x12})},
+        {share.pack(), bytes({0x94, 0x1f, 0x05, 0x00, 0x00})},
+        {skill.pack(), bytes({0x92, 0xcc, 0x84, 0xcf, 0, 0, 1, 0, 0, 0, 0, 0})},
+        {strengthen.pack(), bytes({0x93, 0xcc, 0xab, 0x00, 0xff})},
+        {cooldowns.pack(), bytes({0x92, 0xcc, 0xfa, 0x90})},
+        {oneCooldown.pack(), bytes({0x92, 0xcc, 0xfa, 0x91, 0x92, 0x01, 0xcd, 0x01, 0x2c})},
+        {use.pack(), bytes({0x93, 0xcd, 0x01, 0x06, 0x07, 0xcd, 0x01, 0x2c})},
+        {country.pack(), bytes({0x92, 0xcd, 0x01, 0x7d, 0xff})},
+        {draw.pack(), bytes({0x93, 0xcd, 0x01, 0xe2, 0x00, 0xcc, 0xc8})},
+        {feast.pack(), bytes({0x92, 0xcd, 0x02, 0x6c, 0xcd, 0x23, 0x30})},
+        {door.pack(), bytes({0x93, 0xcd, 0x02, 0xbd, 0x64, 0x00})},
+        {chat.pack().substr(0, 6), bytes({0x92, 0xcd, 0x03, 0x99, 0xda, 0x00})},
+        {chat.pack().substr(6, 1), bytes({0x24})},
+        {card.pack().substr(0, 6), bytes({0x92, 0xcd, 0x01, 0xb0, 0xda, 0x00})},
+        {CCmd613().pack(), bytes({0x92, 0xcd, 0x02, 0x65, 0xa0})},
+        {CCmd100().pack(), bytes({0x9a, 0x64, 0xa0, 0xa0, 0x00, 0xa0, 0x00, 0x00, 0x00, 0xa0, 0xa0})},
+        {wideDoor.pack(), bytes({0x93, 0xcd, 0x02, 0xbd, 0xcf, 0, 0, 1, 0, 0, 0, 0, 0, 0xcd, 0x01, 0x2c})},
+        {expel.pack(), bytes({0x94, 0xcd, 0x02, 0xe8, 0xcc, 0xc8, 0xce, 0x00, 0x01, 0x11, 0x70, 0xcd, 0x01, 0x2c})},
+        {whisper.pack(), bytes({0x93, 0xcd, 0x03, 0x9a, 0xce, 0x00, 0x01, 0x11, 0x70, 0xa2, 'h', 'i'})},
+        {allianceLine.pack(), bytes({0x93, 0xcd, 0x03, 0x9b, 0x05, 0xa0})},
+        {move.pack(), bytes({0x94, 0xcd, 0x03, 0xe4, 0xcd, 0x01, 0x2c, 0x05, 0xcc, 0xc8})},
+        {CCmd683().pack(), bytes({0x91, 0xcd, 0x02, 0xab})},
+    };
+    for (const auto& [packed, expected] : cases) EXPECT_EQ(hex(packed), hex(expected));
+}
 
-        expectDecodes(bytes({0x93, 0xd1, 0xfd, 0xd7, 0x00, 0xa0}), SCmd553{});  // code 0, no text
-    }
+TEST(Requests, DecodeByNumberForTheServerSide) {
+    const Decoders requests = Decoders::requests();
+    EXPECT_EQ(requests.numbers().size(), 215u);
+    CCmd262 use;
+    use.playerPropId = 1ull << 50;
+    use.propNum = 3;
+    Decoder* decoder = requests.find(262);
+    ASSERT_NE(decoder, nullptr);
+    const Decoded first = decoder->decode(use.pack());
+    ASSERT_EQ(*first.type, typeid(CCmd262));
+    EXPECT_EQ(first.name, "262");
+    EXPECT_EQ(static_cast<const CCmd262*>(first.value.get())->playerPropId, 1ull << 50);
+    // Each request stands alone: a short one doesn't inherit the last one's fields.
+    const Decoded second = decoder->decode(bytes({0x91, 0xcd, 0x01, 0x06}));
+    EXPECT_EQ(static_cast<const CCmd262*>(second.value.get())->propNum, 0u);
+    EXPECT_EQ(requests.find(-262), nullptr);
+}
 
-    TEST(Messages, PrizeRobAndRecharge) {
-        SCmd600 prize;
-        prize.prizeRow = {.resourceInfo = {.gold = 1,
-                                           .silver = 2,
-                                           .exp = 3,
-                                           .energy = 4,
-                                           .yueli = 5,
-                                           .prestige = 6,
-                                           .vipExp = 7,
-                                           .allianceMoney = 8,
-                                           .mapStar = 9,
-                                           .countryMoney = 10},
-                          .propInfoRow = {{.propId = 2001, .propNum = 70000}},
-                          .itemInfoRow = {{.itemId = 1001, .itemNum = 2}}};
-        prize.type = 10;
-        expectDecodes(bytes({
-                          0x93, 0xd1, 0xfd, 0xa8, 0x93,                                      // -600, the prize
-                          0x9a, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a,  // resources
-                          0x91, 0x92, 0xcd, 0x07, 0xd1, 0xce, 0x00, 0x01, 0x11, 0x70,        // prop 2001 x 70000
-                          0x91, 0x92, 0xcd, 0x03, 0xe9, 0x02,                                // item 1001 x 2
-                          0x0a,                                                              // type 10
-                      }),
-                      prize);
+TEST(Decoders, HoldExactlyTheRegisteredNumbers) {
+    const std::vector<int16_t> expected(kRegisteredNumbers.begin(), kRegisteredNumbers.end());
+    const Decoders messages = Decoders::messages();
+    EXPECT_EQ(messages.numbers(), expected);
+    for (const int16_t number : kUnregisteredNumbers) EXPECT_EQ(messages.find(-number), nullptr) << number;
+    EXPECT_EQ(std::set<int16_t>(kRegisteredNumbers.begin(), kRegisteredNumbers.end()).size(), 232u);
+}
 
-        SCmd620 targets;
-        targets.playerRecommendRow = {{.playerId = 95001,
-                                       .roleName = "B",
-                                       .npcId = 3,
-                                       .roleLevel = 300,
-                                       .power = 70000,
-                                       .robRate = 80,
-                                       .jobFlag = 1}};
-        targets.useGoldFlag = 1;
-        expectDecodes(bytes({
-                          0x93, 0xd1, 0xfd, 0x94, 0x91, 0x97,                          // -620, one player
-                          0xce, 0x00, 0x01, 0x73, 0x19, 0xa1, 'B',  0x03,              // id 95001, "B", figure 3
-                          0xcd, 0x01, 0x2c, 0xce, 0x00, 0x01, 0x11, 0x70, 0x50, 0x01,  // level 300, power, rate 80, job
-                          0x01,                                                        // the boost was used
-                      }),
-                      targets);
-
-        SCmd621 boost;
-        boost.robRateAdd = 10;
-        expectDecodes(bytes({0x92, 0xd1, 0xfd, 0x93, 0x0a}), boost);
-
-        // Goods and count are signed bytes.
-        EXPECT_EQ(decoded<SCmd631>(bytes({0x95, 0xd1, 0xfd, 0x89, 0xa2, 'o', '1', 0xff, 0x7f, 0xa1, 'p'})).wireFields(),
-                  std::tuple("o1", -1, 127, "p"));
-    }
-
-    TEST(Messages, CountryBuildingsAllianceMissionsAndFeast) {
-        SCmd650 countries;
-        countries.countryBuildRow = {{.countryId = 1, .buildLevel = 255, .buildExp = 70000}, {.countryId = 3}};
-        expectDecodes(bytes({
-                          0x92, 0xd1, 0xfd, 0x76, 0x92,                          // -650, two countries
-                          0x93, 0x01, 0xcc, 0xff, 0xce, 0x00, 0x01, 0x11, 0x70,  // 1 at level 255, 70000 gathered
-                          0x93, 0x03, 0x00, 0x00,                                // 3 at level 0
-                      }),
-                      countries);
-
-        SCmd660 missions;
-        missions.playerMissionAllianceRow = {
-            {.playerMissionAllianceId = 7,
-             .publisherId = 1000,
-             .publisherName = "P",
-             .missionId = 70000,
-             .missionState = 2,
-             .restTime = 3600,
-             .accepterId = 2000,
-             .accepterName = "A",
-             .missionProcessRow = {{.targetId = 1, .processNum = 2, .mapId = 3, .processNumNeed = 4}}}};
-        expectDecodes(bytes({
-                          0x92, 0xd1, 0xfd, 0x6c, 0x91, 0x99,                    // -660, one mission
-                          0x07, 0xcd, 0x03, 0xe8, 0xa1, 'P',                     // id 7, published by 1000 "P"
-                          0xce, 0x00, 0x01, 0x11, 0x70, 0x02, 0xcd, 0x0e, 0x10,  // mission 70000, accepted, 3600 s left
-                          0xcd, 0x07, 0xd0, 0xa1, 'A',                           // accepted by 2000 "A"
-                          0x91, 0x94, 0x01, 0x02, 0x03, 0x04,                    // progress
-                      }),
-                      missions);
-
-        const std::string feastBody = bytes({
-            0x97, 0xd1, 0xfd, 0x62, 0xce, 0x00, 0x01, 0x11, 0x70, 0x02,  // -670, alliance 70000, feast 2
-            0xcd, 0x03, 0xe8, 0xa1, 'H',  0xcd, 0x0e, 0x10, 0x01,        // host 1000 "H", 3600 s left, eaten
-        });
-        // In wire order: the alliance, the feast, the host's id and name, the seconds left, whether the player has
-        // eaten.
-        EXPECT_EQ(decoded<SCmd670>(feastBody).wireFields(), std::tuple(70000u, 2, 1000u, "H", 3600u, 1));
-
-        // A body of the number alone is still announced, with the fields of the message before it.
-        MessageDecoder<SCmd670> decoder;
-        decoder.decode(feastBody);
-        const Decoded bare = decoder.decode(bytes({0x91, 0xd1, 0xfd, 0x62}));
-        EXPECT_EQ(bare.name, "-670");
-        EXPECT_EQ(hex(pack(*static_cast<const SCmd670*>(bare.value.get()))), hex(feastBody));
-    }
-
-    TEST(Messages, FieldsOfTheAllianceAndCountryMessagesHoldTheirWidthsOnly) {
-        const struct {
-            const char* what;
-            std::function<void()> decode;
-        } cases[] = {
-            {"code 128",
-             [] {
-                 unpack<SCmd553>(bytes({0x93, 0xd1, 0xfd, 0xd7, 0xcc, 0x80, 0xa0}));
-             }},
-            {"building kind 65536",
-             [] {
-                 unpack<SCmd570>(bytes({0x92, 0xd1, 0xfd, 0xc6, 0x91, 0x93, 0x00, 0x00, 0xce, 0x00, 0x01, 0x00, 0x00}));
-             }},
-            {"mission state 256",
-             [] {
-                 unpack<SCmd590>(bytes({0x92, 0xd1, 0xfd, 0xb2, 0x91, 0x93, 0x01, 0x01, 0xcd, 0x01, 0x00}));
-             }},
-            {"a number for the prize",
-             [] {
-                 unpack<SCmd600>(bytes({0x92, 0xd1, 0xfd, 0xa8, 0x01}));
-             }},
-            {"negative boost",
-             [] {
-                 unpack<SCmd621>(bytes({0x92, 0xd1, 0xfd, 0x93, 0xff}));
-             }},
-            {"goods 128",
-             [] {
-                 unpack<SCmd631>(bytes({0x93, 0xd1, 0xfd, 0x89, 0xa0, 0xcc, 0x80}));
-             }},
-            {"country 256",
-             [] {
-                 unpack<SCmd650>(bytes({0x92, 0xd1, 0xfd, 0x76, 0x91, 0x91, 0xcd, 0x01, 0x00}));
-             }},
-            {"feast 256",
-             [] {
-                 unpack<SCmd670>(bytes({0x93, 0xd1, 0xfd, 0x62, 0x00, 0xcd, 0x01, 0x00}));
-             }},
-        };
-        for (const auto& [what, decode] : cases) {
-            EXPECT_THROW(decode(), TypeError) << what;
-        }
-    }
-
-    TEST(Requests, PackAsHandWritten) {
-        CCmd31 share;
-        share.shareId = 5;
-        CCmd132 skill;
-        skill.playerSkillId = uint64_t{1} << 40;
-        CCmd171 strengthen;
-        strengthen.typeId = -1;
-        CCmd250 cooldowns;
-        CCmd250 oneCooldown;
-        oneCooldown.playerCdRow = {{1, 300}};
-        CCmd262 use;
-        use.playerPropId = 7;
-        use.propNum = 300;
-        CCmd381 country;
-        country.countryId = -1;
-        CCmd482 draw;
-        draw.positionId = 200;
-        CCmd620 feast;
-        feast.propId = 9008;
-        CCmd701 door;
-        door.allianceDoorId = 100;
-        CCmd921 chat;
-        chat.msg = "天下英雄谁敌手曹刘生子当如孙";
-        chat.msg.resize(36);
-        CCmd432 card;
-        card.cardCode = std::string(40, 'c');
-
-        // Beauty 26 and a state of 0 are the model's to judge; the message carries them as sent.
-        const auto beauties =
-            decoded<SCmd140>(bytes({0x92, 0xd1, 0xff, 0x74, 0x91, 0x96, 0x09, 0x00, 0x1a, 0x00, 0x03, 0x04}));
-        ASSERT_EQ(beauties.playerBeautyRow.size(), 1u);
-        const playerBeauty& beauty = beauties.playerBeautyRow[0];
-        EXPECT_EQ(beauty.playerBeautyId, 9u);
-        EXPECT_EQ(beauty.beautyState, 0u);
-        EXPECT_EQ(beauty.beautyId, 26);
-        EXPECT_EQ(beauty.beautyExp, 0u);
-        EXPECT_EQ(beauty.chanMianNum, 3u);
-        EXPECT_EQ(beauty.beautyExpTime, 4u);
-
-        const auto mood = decoded<SCmd143>(bytes({0x97, 0xd1, 0xff, 0x71, 0x01, 0xa0, 0x05, 0x06, 0x07, 0x08}));
-        EXPECT_EQ(mood.code, 1);
-        EXPECT_EQ(mood.hit, 5u);
-        EXPECT_EQ(mood.unhit, 6u);
-        EXPECT_EQ(mood.block, 7u);
-        EXPECT_EQ(mood.unblock, 8u);
-
-        const auto lineUp = decoded<SCmd145>(
-            bytes({0x92, 0xd1, 0xff, 0x6f, 0x92, 0xcf, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x01}));
-        EXPECT_EQ(lineUp.playerBeautyIds, (std::vector<uint64_t>{uint64_t{1} << 33, 1}));
-
-        const auto attributes = decoded<SCmd150>(
-            bytes({0x9b, 0xd1, 0xff, 0x6a, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a}));
-        EXPECT_EQ(attributes.hp, 1u);
-        EXPECT_EQ(attributes.attack, 2u);
-        EXPECT_EQ(attributes.defence, 3u);
-        EXPECT_EQ(attributes.speed, 4u);
-        EXPECT_EQ(attributes.crit, 5u);
-        EXPECT_EQ(attributes.uncrit, 6u);
-        EXPECT_EQ(attributes.hit, 7u);
-        EXPECT_EQ(attributes.unhit, 8u);
-        EXPECT_EQ(attributes.block, 9u);
-        EXPECT_EQ(attributes.unblock, 10u);
-
-        const auto buffs =
-            decoded<SCmd160>(bytes({0x92, 0xd1, 0xff, 0x60, 0x91, 0x94, 0x01, 0x02, 0xa2, '{', '}', 0xcd, 0x0e, 0x10}));
-        ASSERT_EQ(buffs.playerBuffRow.size(), 1u);
-        EXPECT_EQ(buffs.playerBuffRow[0].playerBuffId, 1u);
-        EXPECT_EQ(buffs.playerBuffRow[0].buffId, 2);
-        EXPECT_EQ(buffs.playerBuffRow[0].buffEffect, "{}");
-        EXPECT_EQ(buffs.playerBuffRow[0].timeRest, 3600u);
-
-        const auto maps = decoded<SCmd190>(
-            bytes({0x92, 0xd1, 0xff, 0x42, 0x91, 0x95, 0xcd, 0x2b, 0x03, 0x00, 0xcd, 0x04, 0x4d, 0x03, 0x05}));
-        ASSERT_EQ(maps.playerMapRow.size(), 1u);
-        EXPECT_EQ(maps.playerMapRow[0].playerMapId, 11011u);
-        EXPECT_EQ(maps.playerMapRow[0].mapId, 1101);
-        EXPECT_EQ(maps.playerMapRow[0].mapStar, 3);
-        EXPECT_EQ(maps.playerMapRow[0].mapItemOrder, 5);
-
-        // Empty lists decode empty and are announced all the same.
-        const struct {
-            Decoded decoded;
-            const char* name;
-        } empty[] = {
-            {MessageDecoder<SCmd130>().decode(bytes({0x92, 0xd1, 0xff, 0x7e, 0x90})), "-130"},
-            {MessageDecoder<SCmd140>().decode(bytes({0x92, 0xd1, 0xff, 0x74, 0x90})), "-140"},
-            {MessageDecoder<SCmd160>().decode(bytes({0x92, 0xd1, 0xff, 0x60, 0x90})), "-160"},
-            {MessageDecoder<SCmd170>().decode(bytes({0x92, 0xd1, 0xff, 0x56, 0x90})), "-170"},
-            {MessageDecoder<SCmd190>().decode(bytes({0x92, 0xd1, 0xff, 0x42, 0x90})), "-190"},
-        };
-        for (const auto& [decoded, name] : empty) EXPECT_EQ(decoded.name, name);
-        EXPECT_TRUE(static_cast<const SCmd170*>(empty[3].decoded.value.get())->playerItemRow.empty());
-    }
-
-    TEST(Messages, ShortBodiesKeepWhatTheyDoNotCarry) {
-        MessageDecoder<SCmd143> mood;
-        mood.decode(bytes({0x97, 0xd1, 0xff, 0x71, 0x01, 0xa0, 0x05, 0x06, 0x07, 0x08}));
-        const Decoded onlyResult = mood.decode(bytes({0x93, 0xd1, 0xff, 0x71, 0x00, 0xa1, 'x'}));
-        const auto& kept = *static_cast<const SCmd143*>(onlyResult.value.get());
-        EXPECT_EQ(kept.code, 0);
-        EXPECT_EQ(kept.msg, "x");
-        EXPECT_EQ(kept.hit, 5u);
-        EXPECT_EQ(kept.unblock, 8u);
-
-        SCmd114 before;
-        before.playerId = 7;
-        before.playerDetailAddition.hp = 1000;
-        before.playerDetailSkill = {0, 3};
-        before.playerDynamicRow = {{12, {"x"}, 60}};
-        before.arenaRankId = 9;
-        MessageDecoder<SCmd114> detail;
-        detail.decode(pack(before));
-        // [-114, 8, [8, 1, "B"]]: another player, whose role is all the body carries.
-        const Decoded roleOnly = detail.decode(bytes({0x93, 0xd0, 0x8e, 0x08, 0x93, 0x08, 0x01, 0xa1, 'B'}));
-        const auto& after = *static_cast<const SCmd114*>(roleOnly.value.get());
-        EXPECT_EQ(after.playerId, 8u);
-        EXPECT_EQ(after.playerDetailRole.playerId, 8u);
-        EXPECT_EQ(after.playerDetailRole.roleName, "B");
-        EXPECT_EQ(after.playerDetailAddition.hp, 1000u);
-        EXPECT_EQ(after.playerDetailSkill.skillNum, 3);
-        ASSERT_EQ(after.playerDynamicRow.size(), 1u);
-        EXPECT_EQ(after.playerDynamicRow[0].timeLost, 60u);
-        EXPECT_EQ(after.arenaRankId, 9u);
-
-        // A nested record that is no array fails the whole message.
-        EXPECT_THROW(detail.decode(bytes({0x96, 0xd0, 0x8e, 0x08, 0x90, 0x90, 0x90, 0x05})), TypeError);
-
-        TEST(Messages, MissionsWithAndWithoutConditionsAndASignedTechLevel) {
-            const auto missions = decoded<SCmd200>(bytes({
-                0x92, 0xd1, 0xff, 0x38, 0x92,                                // -200, two missions
-                0x95, 0x07, 0x00, 0xcd, 0x03, 0xe9, 0x02,                    // mission 7 of row 1001, accepted
-                0x91, 0x94, 0xcd, 0x01, 0x2c, 0x01, 0xcd, 0x04, 0x56, 0x03,  // one condition: 300, 1 of 3, 1110
-                0x95, 0x08, 0x00, 0xcd, 0x03, 0xea, 0x01, 0x90,              // mission 8, no conditions
-            }));
-            ASSERT_EQ(missions.playerMissionRow.size(), 2u);
-            const playerMission& accepted = missions.playerMissionRow[0];
-            EXPECT_EQ(accepted.playerMissionId, 7u);
-            EXPECT_EQ(accepted.missionId, 1001u);
-            EXPECT_EQ(accepted.missionState, 2);
-            ASSERT_EQ(accepted.missionProcessRow.size(), 1u);
-            EXPECT_EQ(accepted.missionProcessRow[0].processId, 300);
-            EXPECT_EQ(accepted.missionProcessRow[0].processNum, 1);
-            EXPECT_EQ(accepted.missionProcessRow[0].processParam, 1110);
-            EXPECT_EQ(accepted.missionProcessRow[0].processNumNeed, 3);
-            EXPECT_TRUE(missions.playerMissionRow[1].missionProcessRow.empty());
-
-            const auto tech = decoded<SCmd210>(bytes({0x93, 0xd1, 0xff, 0x2e, 0x05, 0xff}));
-            EXPECT_EQ(tech.techId, 5);
-            EXPECT_EQ(tech.techLevel, -1);
-        }
-
-        TEST(Messages, SecretShop) {
-            const auto shop = decoded<SCmd310>(bytes({
-                0x92, 0xd1, 0xfe, 0xca, 0x92,                                      // -310, two offers
-                0x96, 0xcf, 0x00, 0x00, 0x00, 0x02, 0x54, 0x0d, 0x91, 0xb1,        // 10000110001
-                0xcd, 0x0b, 0xb9, 0x05, 0xcd, 0x05, 0xdc, 0x00, 0x00,              // 5 of 3001 for 1500, not sold
-                0x96, 0x01, 0xcd, 0x04, 0xb0, 0x0a, 0xcd, 0x02, 0xbc, 0x01, 0x00,  // 10 of 1200 for 700, sold
-            }));
-            ASSERT_EQ(shop.playerSecretRow.size(), 2u);
-            const playerSecret& open = shop.playerSecretRow[0];
-            EXPECT_EQ(open.playerSecretId, 10000110001u);
-            EXPECT_EQ(open.propId, 3001);
-            EXPECT_EQ(open.propNum, 5);
-            EXPECT_EQ(open.price, 1500u);
-            EXPECT_EQ(open.soldFlag, 0);
-            EXPECT_EQ(shop.playerSecretRow[1].soldFlag, 1);
-        }
-
-        TEST(Messages, EscortRoad) {
-            const auto road = decoded<SCmd330>(bytes({
-                0x92, 0xd1, 0xfe, 0xb6, 0x91, 0xdc, 0x00, 0x12,                    // -330, one escort of 18 fields
-                0x09, 0x01, 0xa1, 'B',  0x28, 0xce, 0x00, 0x01, 0x11, 0x70, 0x03,  // owner, kind
-                0x00, 0xce, 0x65, 0x53, 0xf1, 0x00,                                // start, arrival
-                0x92, 0xcd, 0x01, 0xf4, 0x14, 0x01,                                // carried, shown
-                0x00, 0x00, 0xa0, 0x00, 0x00,                                      // no guard
-                0x00, 0x0a, 0x92, 0x64, 0x05,                                      // encourage, base prizes
-            }));
-            ASSERT_EQ(road.playerBiaoQueueRow.size(), 1u);
-            const playerBiaoQueue& escort = road.playerBiaoQueueRow[0];
-            EXPECT_EQ(escort.playerId, 9u);
-            EXPECT_EQ(escort.roleLevel, 40);
-            EXPECT_EQ(escort.power, 70000u);
-            EXPECT_EQ(escort.biaoId, 3);
-            EXPECT_EQ(escort.arriveTime, 1700000000u);
-            EXPECT_EQ(escort.resourceNums, (std::vector<uint32_t>{500, 20}));
-            EXPECT_EQ(escort.showFlag, 1);
-            EXPECT_EQ(escort.guardPlayerId, 0u);
-            EXPECT_EQ(escort.encourage, 10);
-            EXPECT_EQ(escort.basicPrizes, (std::vector<uint32_t>{100, 5}));
-        }
-
-        TEST(Messages, ActivityPrizeSteps) {
-            const auto steps = decoded<SCmd411>(bytes({
-                0x93, 0xd1, 0xfe, 0x65,        // -411
-                0x92, 0x92, 0x01, 0x02,        // step 1 claimed
-                0x92, 0xcd, 0x01, 0x2c, 0x01,  // step 300 can be claimed
-                0x7e,                          // activity 126
-            }));
-            ASSERT_EQ(steps.activityPrizeRow.size(), 2u);
-            EXPECT_EQ(steps.activityPrizeRow[0].prizeId, 1);
-            EXPECT_EQ(steps.activityPrizeRow[0].prizeState, 2);
-            EXPECT_EQ(steps.activityPrizeRow[1].prizeId, 300);
-            EXPECT_EQ(steps.activityPrizeRow[1].prizeState, 1);
-            EXPECT_EQ(steps.activityId, 126);
-
-            const auto none = decoded<SCmd411>(bytes({0x93, 0xd1, 0xfe, 0x65, 0x90, 0x7e}));
-            EXPECT_TRUE(none.activityPrizeRow.empty());
-        }
-
-        TEST(Messages, SystemAndAccount) {
-            const auto version = decoded<SCmd10>(bytes({
-                0x96, 0xf6, 0xa1, '1', 0xa1, '2', 0xa1, '3', 0xa1, 'u', 0xcc,
-                0xc8,  // -10, versions, package, state 200
-            }));
-            EXPECT_EQ(version.clientVersion, "1");
-            EXPECT_EQ(version.latestVersion, "3");
-            EXPECT_EQ(version.zipUrl, "u");
-            EXPECT_EQ(version.state, 200);
-
-            const auto servers = decoded<SCmd106>(bytes({
-                0x93, 0xd0, 0x96, 0x92, 0x07, 0xce, 0x00, 0x01, 0x11, 0x70,       // -106, active ids 7 and 70000
-                0x91, 0x99, 0xcd, 0x01, 0x2c, 0xa1, 'S',  0xa1, 'N',  0xa1, 'U',  // one server: 300, prefix, name, web
-                0x04, 0xcc, 0xff, 0xa1, 'I',  0xce, 0x00, 0x01, 0x11, 0x70,  // stopped, state 255, host, port 70000
-                0xa1, 'T',                                                   // stop notice
-            }));
-            EXPECT_EQ(servers.serverIdActive, (std::vector<uint32_t>{7, 70000}));
-            ASSERT_EQ(servers.gameServerRow.size(), 1u);
-            const gameServer& server = servers.gameServerRow[0];
-            EXPECT_EQ(server.serverId, 300u);
-            EXPECT_EQ(server.serverPrefix, "S");
-            EXPECT_EQ(server.serverUrl, "U");
-            EXPECT_EQ(server.serverType, 4);
-            EXPECT_EQ(server.serverState, 255);
-            EXPECT_EQ(server.socketIp, "I");
-            EXPECT_EQ(server.socketPort, 70000u);
-            EXPECT_EQ(server.serverStopTip, "T");
-
-            const auto created = decoded<SCmd102>(bytes({0x93, 0xd0, 0x9a, 0xff, 0xa0}));  // code -1
-            EXPECT_EQ(created.code, -1);
-            EXPECT_EQ(decoded<SCmd103>(bytes({0x92, 0xd0, 0x99, 0xa0})).roleName, "");
-            EXPECT_EQ(decoded<SCmd1>(bytes({0x94, 0xff, 0xd1, 0x80, 0x00, 0xa0, 0xce, 0xff, 0xff, 0xff, 0xff})).code,
-                      INT16_MIN);
-
-            // A state or server kind beyond eight bits, and a negative port, fail the message.
-            MessageDecoder<SCmd10> check;
-            EXPECT_THROW(check.decode(bytes({0x96, 0xf6, 0xa0, 0xa0, 0xa0, 0xa0, 0xcd, 0x01, 0x00})), TypeError);
-            MessageDecoder<SCmd106> list;
-            EXPECT_THROW(
-                list.decode(bytes({0x93, 0xd0, 0x96, 0x90, 0x91, 0x95, 0x01, 0xa0, 0xa0, 0xa0, 0xcd, 0x01, 0x00})),
-                TypeError);
-            EXPECT_THROW(list.decode(bytes(
-                             {0x93, 0xd0, 0x96, 0x90, 0x91, 0x98, 0x01, 0xa0, 0xa0, 0xa0, 0x01, 0x01, 0xa0, 0xff})),
-                         TypeError);
-        }
-
-        TEST(Messages, ANestedElementOfTheWrongKindFailsTheMessage) {
-            MessageDecoder<SCmd200> decoder;
-            // [-200, [[1, 0, 2, 1, [5]]]]: a condition that is a number, not an array.
-            EXPECT_THROW(
-                decoder.decode(bytes({0x92, 0xd1, 0xff, 0x38, 0x91, 0x95, 0x01, 0x00, 0x02, 0x01, 0x91, 0x05})),
-                TypeError);
-            // A text where message 1's code goes.
-            MessageDecoder<SCmd1> notice;
-            EXPECT_THROW(notice.decode(bytes({0x92, 0xff, 0xa1, 'x'})), TypeError);
-        }
-
-        TEST(Requests, PackAsHandWritten) {
-            CCmd31 share;
-            share.shareId = 5;
-            CCmd132 skill;
-            skill.playerSkillId = uint64_t{1} << 40;
-            CCmd171 strengthen;
-            strengthen.typeId = -1;
-            CCmd250 cooldowns;
-            CCmd250 oneCooldown;
-            oneCooldown.playerCdRow = {{1, 300}};
-            CCmd262 use;
-            use.playerPropId = 7;
-            use.propNum = 300;
-            CCmd381 country;
-            country.countryId = -1;
-            CCmd482 draw;
-            draw.positionId = 200;
-            CCmd620 feast;
-            feast.propId = 9008;
-            CCmd701 door;
-            door.allianceDoorId = 100;
-            CCmd921 chat;
-            chat.msg = "天下英雄谁敌手曹刘生子当如孙";
-            chat.msg.resize(36);
-            CCmd432 card;
-            card.cardCode = std::string(40, 'c');
-            CCmd701 wideDoor;
-            wideDoor.allianceDoorId = uint64_t{1} << 40;
-            wideDoor.doorDurabilityRepair = 300;
-            CCmd744 expel;
-            expel.teamBattleId = 200;
-            expel.teamId = 70000;
-            expel.playerId = 300;
-            CCmd922 whisper;
-            whisper.playerId = 70000;
-            whisper.msg = "hi";
-            CCmd923 allianceLine;
-            allianceLine.allianceId = 5;
-            CCmd996 move;
-            move.x = 300;
-            move.y = 5;
-            move.dir = 200;
-
-            const struct {
-                std::string packed, expected;
-            } cases[] = {
-                {CCmd110().pack(), bytes({0x91, 0x6e})},
-                {CCmd530().pack(), bytes({0x91, 0xcd, 0x02, 0x12})},
-                {share.pack(), bytes({0x94, 0x1f, 0x05, 0x00, 0x00})},
-                {skill.pack(), bytes({0x92, 0xcc, 0x84, 0xcf, 0, 0, 1, 0, 0, 0, 0, 0})},
-                {strengthen.pack(), bytes({0x93, 0xcc, 0xab, 0x00, 0xff})},
-                {cooldowns.pack(), bytes({0x92, 0xcc, 0xfa, 0x90})},
-                {oneCooldown.pack(), bytes({0x92, 0xcc, 0xfa, 0x91, 0x92, 0x01, 0xcd, 0x01, 0x2c})},
-                {use.pack(), bytes({0x93, 0xcd, 0x01, 0x06, 0x07, 0xcd, 0x01, 0x2c})},
-                {country.pack(), bytes({0x92, 0xcd, 0x01, 0x7d, 0xff})},
-                {draw.pack(), bytes({0x93, 0xcd, 0x01, 0xe2, 0x00, 0xcc, 0xc8})},
-                {feast.pack(), bytes({0x92, 0xcd, 0x02, 0x6c, 0xcd, 0x23, 0x30})},
-                {door.pack(), bytes({0x93, 0xcd, 0x02, 0xbd, 0x64, 0x00})},
-                {chat.pack().substr(0, 6), bytes({0x92, 0xcd, 0x03, 0x99, 0xda, 0x00})},
-                {chat.pack().substr(6, 1), bytes({0x24})},
-                {card.pack().substr(0, 6), bytes({0x92, 0xcd, 0x01, 0xb0, 0xda, 0x00})},
-                {CCmd613().pack(), bytes({0x92, 0xcd, 0x02, 0x65, 0xa0})},
-                {CCmd100().pack(), bytes({0x9a, 0x64, 0xa0, 0xa0, 0x00, 0xa0, 0x00, 0x00, 0x00, 0xa0, 0xa0})},
-                {wideDoor.pack(), bytes({0x93, 0xcd, 0x02, 0xbd, 0xcf, 0, 0, 1, 0, 0, 0, 0, 0, 0xcd, 0x01, 0x2c})},
-                {expel.pack(),
-                 bytes({0x94, 0xcd, 0x02, 0xe8, 0xcc, 0xc8, 0xce, 0x00, 0x01, 0x11, 0x70, 0xcd, 0x01, 0x2c})},
-                {whisper.pack(), bytes({0x93, 0xcd, 0x03, 0x9a, 0xce, 0x00, 0x01, 0x11, 0x70, 0xa2, 'h', 'i'})},
-                {allianceLine.pack(), bytes({0x93, 0xcd, 0x03, 0x9b, 0x05, 0xa0})},
-                {move.pack(), bytes({0x94, 0xcd, 0x03, 0xe4, 0xcd, 0x01, 0x2c, 0x05, 0xcc, 0xc8})},
-                {CCmd683().pack(), bytes({0x91, 0xcd, 0x02, 0xab})},
-            };
-            for (const auto& [packed, expected] : cases) EXPECT_EQ(hex(packed), hex(expected));
-        }
-
-        TEST(Requests, DecodeByNumberForTheServerSide) {
-            const Decoders requests = Decoders::requests();
-            EXPECT_EQ(requests.numbers().size(), 215u);
-            CCmd262 use;
-            use.playerPropId = 1ull << 50;
-            use.propNum = 3;
-            Decoder* decoder = requests.find(262);
-            ASSERT_NE(decoder, nullptr);
-            const Decoded first = decoder->decode(use.pack());
-            ASSERT_EQ(*first.type, typeid(CCmd262));
-            EXPECT_EQ(first.name, "262");
-            EXPECT_EQ(static_cast<const CCmd262*>(first.value.get())->playerPropId, 1ull << 50);
-            // Each request stands alone: a short one doesn't inherit the last one's fields.
-            const Decoded second = decoder->decode(bytes({0x91, 0xcd, 0x01, 0x06}));
-            EXPECT_EQ(static_cast<const CCmd262*>(second.value.get())->propNum, 0u);
-            EXPECT_EQ(requests.find(-262), nullptr);
-        }
-
-        TEST(Decoders, HoldExactlyTheRegisteredNumbers) {
-            const std::vector<int16_t> expected(kRegisteredNumbers.begin(), kRegisteredNumbers.end());
-            const Decoders messages = Decoders::messages();
-            EXPECT_EQ(messages.numbers(), expected);
-            for (const int16_t number : kUnregisteredNumbers) EXPECT_EQ(messages.find(-number), nullptr) << number;
-            EXPECT_EQ(std::set<int16_t>(kRegisteredNumbers.begin(), kRegisteredNumbers.end()).size(), 232u);
-        }
-
-    }  // namespace
+}  // namespace
 }  // namespace wire
