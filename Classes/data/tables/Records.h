@@ -50,10 +50,10 @@ struct baseAllianceParty {
     std::string partyName;
     uint8_t value2{};
     uint16_t energyAdd{};
-    int32_t duration{};
+    int32_t value4{};
     int32_t holdValue{};
 };
-YAV_COLUMNS(baseAllianceParty, "base_alliance_party", "party_id", 0, partyId, partyName, value2, energyAdd, duration,
+YAV_COLUMNS(baseAllianceParty, "base_alliance_party", "party_id", 0, partyId, partyName, value2, energyAdd, value4,
             holdValue)
 
 struct baseAlliancePosition {

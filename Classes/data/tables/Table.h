@@ -171,6 +171,14 @@ protected:
 
     const Map& selectAll() { return select(""); }
 
+    /// Puts a copy of `map` in place of the cache. The table then counts as not read whole, so that the next whole
+    /// read adds the rows the copy lacks; references to the records it replaced no longer hold.
+    void replaceCache(const Map& map) {
+        std::lock_guard hold(tableLock());
+        mLoadedWhole.store(false, std::memory_order_release);
+        mMap = map;
+    }
+
     /// The cached record of `key`, loading its row on a miss. A key that stays missing is reported once and reads as
     /// the default record from then on, kept apart from the cache so that it never passes for a row.
     const Record& lookup(const Key& key, std::string_view where, std::string_view missText, Miss miss) {
@@ -274,13 +282,17 @@ protected:
 };
 
 /// The usual operations of a table, under the names the game uses: `sharedBaseFame`, `getBaseFame` (loads the whole
-/// table), `getBaseFameMap` (the cache) and `getBaseFameById`. The class declares them with these two; its source file
-/// defines them with the two `_DEFINE` forms below, so that the loaders are compiled once and not in every includer.
-#define YAV_TABLE_ACCESS(Class)          \
-    static Class& shared##Class();       \
-    const Map& get##Class();             \
-    const Map& get##Class##Map() const { \
-        return cache();                  \
+/// table), `getBaseFameMap` (the cache), `setBaseFameMap` (replaces the cache by a copy) and `getBaseFameById`. The
+/// class declares them with these two; its source file defines them with the two `_DEFINE` forms below, so that the
+/// loaders are compiled once and not in every includer.
+#define YAV_TABLE_ACCESS(Class)            \
+    static Class& shared##Class();         \
+    const Map& get##Class();               \
+    const Map& get##Class##Map() const {   \
+        return cache();                    \
+    }                                      \
+    void set##Class##Map(const Map& map) { \
+        replaceCache(map);                 \
     }
 
 /// `get<Class>ById`, whose miss text is the class's `kMissText` followed by the id.

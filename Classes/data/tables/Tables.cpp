@@ -28,6 +28,14 @@ uint32_t unsignedOf(const Json::Value& value) {
     return number >= 0 && number <= double(UINT32_MAX) ? uint32_t(number) : 0;
 }
 
+/// A whole number to show, signed, a fraction cut. Where the JSON library would throw (a text, a number beyond a
+/// signed 32-bit one) it is 0.
+int32_t signedOf(const Json::Value& value) {
+    if (!value.isNumeric()) return 0;
+    const double number = value.asDouble();
+    return number > double(INT32_MIN) - 1 && number < double(INT32_MAX) + 1 ? int32_t(number) : 0;
+}
+
 template <class Map, class Key>
 const typename Map::mapped_type& orMissed(Map& map, Map& missed, const Key& key) {
     if (auto found = map.find(key); found != map.end()) return found->second;
@@ -133,7 +141,7 @@ std::string BaseAllianceScorePrize::getPropWithRankId(uint32_t rank) {
         const std::string propId = props.getMemberNames().front();
         const baseProp& prop =
             BaseProp::sharedBaseProp().getBasePropById(uint32_t(std::strtoul(propId.c_str(), nullptr, 10)));
-        return fmt::format("{} * {}", prop.name, unsignedOf(*first));
+        return fmt::format("{} * {}", prop.name, signedOf(*first));
     }
     return "";
 }

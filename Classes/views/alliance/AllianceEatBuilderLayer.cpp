@@ -125,7 +125,7 @@ void AllianceEatBuilderLayer::initPartyType() {
         if (auto* energy = panel->childByTag<engine::Label>(kEnergy))
             energy->setString(formatText("%d", row.energyAdd));
         if (auto* minutes = panel->childByTag<engine::Label>(kMinutes))
-            minutes->setString(formatText("%d", row.duration / 60));
+            minutes->setString(formatText("%d", row.value4 / 60));  // the party lasts value4 seconds
         if (engine::Node* mark = panel->childByTag(kMark)) mark->setVisible(false);
     }
     choosePartyType(1);

@@ -396,16 +396,19 @@ TEST(Tables, GemPartsAreListedOnceHoweverOftenTheTableIsRead) {
 TEST(Tables, JsonOfAnotherShapeReadsAsNothingInsteadOfThrowing) {
     useDatabase(createTable("base_alliance_score_prize") + createTable("base_prop") + createTable("base_beauty") +
                 "INSERT INTO base_alliance_score_prize VALUES (1, 1, 5, '[]'), (2, 6, 9, '{\"p\": {\"2001\": \"3\"}}'),"
-                " (3, 10, 12, '{\"p\": {\"2001\": -1}}'), (4, 13, 15, '{\"p\": {\"2001\": 2.5}}');"
+                " (3, 10, 12, '{\"p\": {\"2001\": -1}}'), (4, 13, 15, '{\"p\": {\"2001\": 2.5}}'),"
+                " (5, 16, 18, '{\"p\": {}}'), (6, 19, 21, '{\"p\": {\"2001\": 3e9}}');"
                 "INSERT INTO base_prop (prop_id, name) VALUES (2001, '令牌');"
                 "INSERT INTO base_beauty (beauty_id, max_level, addition) VALUES (1, 10, '[]'),"
                 " (2, 2, '{\"1\": {\"hp\": 3, \"attack\": \"5\", \"defence\": -2, \"speed\": 1e12}}');");
     BaseAllianceScorePrize& prizes = BaseAllianceScorePrize::sharedBaseAllianceScorePrize();
     const std::tuple<uint32_t, std::string, std::string> ranks[] = {
-        {3, "", ""},            // an empty prize written as an array
-        {7, "令牌 * 0", "0"},   // a count written as text
-        {11, "令牌 * 0", "0"},  // a negative count
-        {14, "令牌 * 2", "2"},  // a fraction is cut
+        {3, "", ""},                     // an empty prize written as an array
+        {7, "令牌 * 0", "0"},            // a count written as text
+        {11, "令牌 * -1", "0"},          // a negative count: a whole number to show, no count
+        {17, "", ""},                    // no prize under "p"
+        {20, "令牌 * 0", "3000000000"},  // beyond a signed 32-bit number, shown as a count only
+        {14, "令牌 * 2", "2"},           // a fraction is cut
     };
     for (const auto& [rank, prop, count] : ranks) {
         EXPECT_EQ(prizes.getPropWithRankId(rank), prop) << rank;
@@ -537,4 +540,39 @@ TEST(Tables, CountersAreReadWholeWhenTheTableIsMadeInTheirOwnOrder) {
     EXPECT_EQ(arena.cdNumName, "竞技挑战") << "the row first in counter order wins";
     EXPECT_EQ(std::tuple(arena.value4, arena.value8, arena.value10, arena.value11), std::tuple(2, 91, 91, 1));
     EXPECT_EQ(BaseCdNum::sharedBaseCdNum().getBaseCdNumById(3).value11, 3);
+}
+
+TEST(Tables, AllianceRowsKeepTheirColumnsAndGrantsGoToPositionsOneToFour) {
+    useDatabase(createTable("base_alliance_grant") + createTable("base_alliance_party") +
+                "INSERT INTO base_alliance_grant VALUES (3, '管理成员', 1, 1, 2, 0);"
+                "INSERT INTO base_alliance_party (party_id, party_name, value2, energy_add, value4, hold_value)"
+                " VALUES (258, '小酌三杯', 0, 65556, 1800, 50);");
+    const baseAllianceParty& party = BaseAllianceParty::sharedBaseAllianceParty().getBaseAlliancePartyById(258);
+    EXPECT_EQ(party.partyId, 2) << "the field keeps the low 8 bits";
+    EXPECT_EQ(party.energyAdd, 20);
+    EXPECT_EQ(party.value4, 1800);
+    EXPECT_EQ(party.holdValue, 50);
+
+    BaseAllianceGrant& grants = BaseAllianceGrant::sharedBaseAllianceGrant();
+    const std::pair<uint8_t, bool> positions[] = {{0, false}, {1, true}, {2, true}, {3, false}, {4, false}, {5, false}};
+    for (const auto& [position, granted] : positions) EXPECT_EQ(grants.hasGrant(3, position), granted) << +position;
+    EXPECT_FALSE(grants.hasGrant(9, 1));
+    EXPECT_TRUE(test::complained("base config: getBaseAllianceGrantById(uint32_t grant_id)  Error.  grant_id: 9"));
+    EXPECT_FALSE(grants.hasGrant(9, 1));
+    EXPECT_FALSE(test::complained("grant_id: 9")) << "the box shows once";
+}
+
+TEST(Tables, ACacheCanBeReplacedAndAWholeReadThenAddsTheRowsItLacks) {
+    useDatabase(createTable("base_alliance_build") +
+                "INSERT INTO base_alliance_build VALUES (1, '宗派中心', '{}'), (2, '演武场', '{}');");
+    BaseAllianceBuild& builds = BaseAllianceBuild::sharedBaseAllianceBuild();
+    builds.getBaseAllianceBuild();
+    baseAllianceBuild hall;
+    hall.buildName = "议事厅";
+    builds.setBaseAllianceBuildMap({{2, hall}});
+    EXPECT_EQ(builds.getBaseAllianceBuildMap().size(), 1u);
+    EXPECT_EQ(builds.getBaseAllianceBuildById(2).buildName, "议事厅");
+    EXPECT_EQ(builds.getBaseAllianceBuild().size(), 2u);
+    EXPECT_EQ(builds.getBaseAllianceBuildById(1).buildName, "宗派中心");
+    EXPECT_EQ(builds.getBaseAllianceBuildById(2).buildName, "议事厅") << "a cached row is never overwritten";
 }
