@@ -283,7 +283,7 @@ TEST(TablesDatabase, TheSamplePackHoldsWhatEntryHomeAndTheFirstChapterRead) {
     EXPECT_EQ(BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(1111).at(5), 1004);
     const baseMission opener = BaseMission::sharedBaseMission().getBaseMissionByMapIdOpenOther(5001);
     EXPECT_EQ(opener.missionId, 3u);
-    EXPECT_EQ(opener.eliteTipNumber, 5);
+    EXPECT_EQ(opener.value13, 5);
     EXPECT_EQ(BaseMissionStep::sharedBaseMissionStep().getBaseMissionStepById(2).mapId, 1110);
     EXPECT_EQ(BaseMissionTalk::sharedBaseMissionTalk().getBaseMissionTalkById(2).size(), 2u);
     const baseMissionStory& story =
