@@ -66,7 +66,7 @@ public:
     /// The running scene.
     engine::Node& scene() const;
     /// Runs `sql` on this driver's copy of the static data, before a screen reads the rows it changes:
-    /// `driver.editTables("UPDATE base_map SET map_info = '{}' WHERE map_id = 1110")`.
+    /// `driver.editTables("UPDATE base_map SET json13 = '{}' WHERE map_id = 1110")`.
     void editTables(const std::string& sql);
 
     /// Frames of the director's interval.

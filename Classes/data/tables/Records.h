@@ -443,22 +443,22 @@ struct baseMap {
     uint16_t newSceneFlag{};
     std::string mapName;
     /// The text of a chapter cell.
-    std::string mapDesc;
+    std::string text6;
     /// A section's label on the mission screen.
-    std::string missionLabel;
+    std::string text7;
     std::string text8;
     uint8_t needLevel{};
     uint16_t value10{};
     uint16_t value11{};
     uint8_t value12{};
     /// A chapter's information lines; a section's reward ("e", "m", "y") and drops ("p": prop id -> count).
-    Json::Value mapInfo;
+    Json::Value json13;
     Json::Value json14;
     uint8_t value15{};
     int32_t bossNpcId{};
 };
-YAV_COLUMNS(baseMap, "base_map", "map_id", 0, mapId, mapTypeId, chapterId, sceneNo, newSceneFlag, mapName, mapDesc,
-            missionLabel, text8, needLevel, value10, value11, value12, mapInfo, json14, value15, bossNpcId)
+YAV_COLUMNS(baseMap, "base_map", "map_id", 0, mapId, mapTypeId, chapterId, sceneNo, newSceneFlag, mapName, text6, text7,
+            text8, needLevel, value10, value11, value12, json13, json14, value15, bossNpcId)
 
 struct baseMapType {
     uint8_t mapTypeId{};
@@ -488,21 +488,23 @@ struct baseMission {
     int32_t value2{};
     std::string missionType;
     uint8_t icon{};
-    int32_t giverNpcId{};
-    int32_t handInNpcId{};
+    /// The NPC who gives the mission.
+    int32_t value5{};
+    /// The NPC it is handed in to.
+    int32_t value6{};
     int32_t value7{};
     int32_t value8{};
     std::string description;
     /// Seconds an alliance mission may take.
-    int32_t timeLimit{};
+    int32_t value10{};
     uint8_t value11{};
     uint8_t value12{};
     /// The second value of the tip that tells why the elite map this mission opens is locked.
-    uint8_t eliteTipNumber{};
+    uint8_t value13{};
     uint8_t value14{};
     uint16_t value15{};
     /// The name-colour grade of an alliance mission.
-    uint8_t quality{};
+    uint8_t value16{};
     uint8_t value17{};
     Json::Value missionConfig;
     uint8_t value19{};
@@ -511,9 +513,9 @@ struct baseMission {
     uint16_t openFuncId{};
     uint8_t value23{};
 };
-YAV_COLUMNS(baseMission, "base_mission", "mission_id", 0, missionId, name, value2, missionType, icon, giverNpcId,
-            handInNpcId, value7, value8, description, timeLimit, value11, value12, eliteTipNumber, value14, value15,
-            quality, value17, missionConfig, value19, value20, mapIdOpenOther, openFuncId, value23)
+YAV_COLUMNS(baseMission, "base_mission", "mission_id", 0, missionId, name, value2, missionType, icon, value5, value6,
+            value7, value8, description, value10, value11, value12, value13, value14, value15, value16, value17,
+            missionConfig, value19, value20, mapIdOpenOther, openFuncId, value23)
 
 struct baseMissionStep {
     int32_t missionStepId{};

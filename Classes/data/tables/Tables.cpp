@@ -452,7 +452,7 @@ const baseMissionStory& BaseMissionStory::getBaseMissionStoryById(uint16_t mapId
     if (const baseMissionStory* found = lookup()) return *found;
     const auto key = std::tuple(mapId, missionId, triggerPlace, triggerType);
     if (auto missed = mMissed.find(key); missed != mMissed.end()) return missed->second;
-    if (!mMap.contains(mapId)) select(whereKey("map_id", mapId));
+    if (!mMap.contains(mapId) && mAskedMaps.insert(mapId).second) select(whereKey("map_id", mapId));
     if (const baseMissionStory* found = lookup()) return *found;
     return mMissed[key];
 }

@@ -284,7 +284,8 @@ public:
     static BaseMissionStory& sharedBaseMissionStory();
     const Map& getBaseMissionStory();
     const Map& getBaseMissionStoryMap() const { return mMap; }
-    /// Loads the map's stories on a miss; a story still missing reads as a default record, silently.
+    /// Loads the map's stories the first time the map is missed; a story still missing reads as a default record,
+    /// silently.
     const baseMissionStory& getBaseMissionStoryById(uint16_t mapId, uint32_t missionId, uint16_t triggerPlace,
                                                     uint8_t triggerType);
 
@@ -292,6 +293,8 @@ private:
     void select(const std::string& where);
     Map mMap;
     std::map<std::tuple<uint16_t, uint32_t, uint16_t, uint8_t>, baseMissionStory> mMissed;
+    /// Maps whose stories a lookup has queried: a map without stories is asked for once.
+    std::set<uint16_t> mAskedMaps;
 };
 
 /// Story id -> step number -> step; a later row replaces an earlier one.

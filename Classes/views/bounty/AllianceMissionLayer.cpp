@@ -245,7 +245,7 @@ void AllianceMissionTipLayer::initData(uint32_t id) {
             show(mCloseMenuItem, true);
             if (mRestTimeLabelTTF) {
                 mRestTimeLabelTTF->setColor(kGreen);
-                mRestTimeLabelTTF->setString(TimeUtils::getRestCountTimeString(row.timeLimit));
+                mRestTimeLabelTTF->setString(TimeUtils::getRestCountTimeString(row.value10));
             }
             if (mTimeTypeLabelTTF) mTimeTypeLabelTTF->setString(_("missionLimTime"));
             show(mCancelMenuItem, false);
@@ -602,7 +602,7 @@ void AllianceMissionLayer::onPublishBtn(engine::Node* sender) {
 void AllianceMissionLayer::publishMission(engine::Node*) {
     buttonSound();
     const tables::baseMission& row = missionRow(slotMission(mSlot));
-    mQuality = row.quality;
+    mQuality = row.value16;
     // With none left the box still sends: the server is the one to refuse.
     const auto box =
         publicationsLeft() < 1

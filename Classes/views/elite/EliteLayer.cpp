@@ -262,7 +262,7 @@ void EliteNode::onEnterBtn(engine::Node*) {
         if (!scene) return;
         if (auto box = MessageBoxLayer::createSelf(scene, true))
             box->initWithBaseTip(
-                tables::BaseTip::sharedBaseTip().buildBaseTipById(kLockedTip, opener.name, int{opener.eliteTipNumber}));
+                tables::BaseTip::sharedBaseTip().buildBaseTipById(kLockedTip, opener.name, int{opener.value13}));
         return;
     }
     if (mStage != 0) {

@@ -196,7 +196,7 @@ void ChapterTableViewCell::initData(uint16_t chapterId, int) {
     auto& maps = tables::BaseMap::sharedBaseMap();
     const tables::baseMap& chapter = maps.getBaseMapById(chapterId);
     if (mChapterNameLabelTTF) mChapterNameLabelTTF->setString(chapter.mapName);
-    if (mChapterDescLabelTTF) mChapterDescLabelTTF->setString(chapter.mapDesc);
+    if (mChapterDescLabelTTF) mChapterDescLabelTTF->setString(chapter.text6);
     if (mChapterNameItem) mChapterNameItem->setNormalSpriteFrame(fmt::format("ui_scene/zhangjie/{}.png", chapterId));
     if (mTipsNode) mTipsNode->setVisible(false);
     for (int tag = kPopupTagBase + 1; tag <= kPopupTagBase + kSections; ++tag) removeChildByTag(tag);
@@ -232,10 +232,10 @@ void ChapterTableViewCell::showSection(SectionNode& button, uint16_t sectionId) 
         leader = &tables::BaseNpc::sharedBaseNpc().getBaseNpcById(npcId);
     }
     if (button.sectionName()) button.sectionName()->setString(row.mapName);
-    if (button.missionName()) button.missionName()->setString(fmt::format("({})", row.missionLabel));
+    if (button.missionName()) button.missionName()->setString(fmt::format("({})", row.text7));
 
     if (engine::Node* drops = button.propNode()) {
-        const Json::Value& props = row.mapInfo.isObject() ? row.mapInfo["p"] : Json::Value::nullSingleton();
+        const Json::Value& props = row.json13.isObject() ? row.json13["p"] : Json::Value::nullSingleton();
         drops->setVisible(!props.isNull());
         // A slot shows only a drop of this section, never one left from the page's earlier chapter.
         for (int slot = 1; slot <= SectionNode::kDropSlots; ++slot) {

@@ -99,7 +99,7 @@ void FightBatNormalLayer::onLayoutLoaded() {
     mPerSweep = maprules::perSweep(
         tables::BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(section),
         [](uint16_t npcId) { return tables::BaseNpc::sharedBaseNpc().getBaseNpcById(npcId).prize; },
-        tables::BaseMap::sharedBaseMap().getBaseMapById(section).mapInfo);
+        tables::BaseMap::sharedBaseMap().getBaseMapById(section).json13);
     setTimes(1);
 }
 

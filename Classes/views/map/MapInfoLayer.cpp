@@ -42,7 +42,7 @@ void MapInfoLayer::parts(LayoutParts& parts) {
 void MapInfoLayer::onLayoutLoaded() {
     const uint16_t section = Player::sharedPlayer()->getSectionIdSelected();
     const tables::baseMap& row = tables::BaseMap::sharedBaseMap().getBaseMapById(section);
-    if (mMapInfoLabelTTF) mMapInfoLabelTTF->setString(row.mapDesc);
+    if (mMapInfoLabelTTF) mMapInfoLabelTTF->setString(row.text6);
     if (!mContainerNode) return;
     if (engine::Node* second = mContainerNode->childByTag(kMonsterTagBase + 1)) second->setVisible(false);
     for (const auto& [position, npcId] : tables::BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(section)) {
@@ -65,7 +65,7 @@ void MapInfoLayer::onLayoutLoaded() {
     for (int slot = 1; slot <= kDropSlots; ++slot) {
         if (engine::Node* node = mContainerNode->childByTag(slot)) node->setVisible(false);
     }
-    const Json::Value& props = row.mapInfo.isObject() ? row.mapInfo["p"] : Json::Value::nullSingleton();
+    const Json::Value& props = row.json13.isObject() ? row.json13["p"] : Json::Value::nullSingleton();
     int slot = 0;
     for (const uint32_t propId : maprules::propIds(props)) {
         // Drops beyond the slots are not shown.

@@ -231,7 +231,7 @@ void MissionTraceLayer::initMissionData() {
             } else if (mMissionStateIconSprite && entry.missionState == 3) {
                 mMissionStateIconSprite->initWithSpriteFrameName("icon/question_mark_icon.png");
             }
-            icon = BaseDataUtils::getNpcIconByNo(npcs.getBaseNpcById(static_cast<uint32_t>(row.giverNpcId)).figureNo);
+            icon = BaseDataUtils::getNpcIconByNo(npcs.getBaseNpcById(static_cast<uint32_t>(row.value5)).figureNo);
         }
         if (mMissionStateIconSprite) mMissionStateIconSprite->setVisible(true);
         if (mMainMissionMenuItemImage) {
@@ -330,7 +330,7 @@ void MissionTraceLayer::initData(uint32_t playerMissionId) {
     mMissionId = entry->missionId;
     mState = entry->missionState;
     mPage = 1;
-    const int npcId = mState <= 2 ? mMission.giverNpcId : mMission.handInNpcId;
+    const int npcId = mState <= 2 ? mMission.value5 : mMission.value6;
     if (mState == 2) pointAt();
     const auto& talks = tables::BaseMissionTalk::sharedBaseMissionTalk().getBaseMissionTalkById(mMissionId);
     const auto talk = talks.find(mState);

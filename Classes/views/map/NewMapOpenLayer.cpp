@@ -49,7 +49,7 @@ void NewMapOpenLayer::onEnterFinished() {
 
 void NewMapOpenLayer::initData(uint16_t chapterId) {
     const tables::baseMap& row = tables::BaseMap::sharedBaseMap().getBaseMapById(chapterId);
-    const Json::Value& lines = row.mapInfo;
+    const Json::Value& lines = row.json13;
     if (!lines.isNull()) {
         int line = 0;
         for (const Json::Value& entry : lines) {
@@ -73,7 +73,7 @@ void NewMapOpenLayer::initData(uint16_t chapterId) {
         }
     }
     if (mTitleSprite) mTitleSprite->initWithFile(fmt::format("ui_scene/zhangjie/{}.png", chapterId));
-    if (mDescLabelTTF) mDescLabelTTF->setString(row.mapDesc);
+    if (mDescLabelTTF) mDescLabelTTF->setString(row.text6);
 }
 
 void NewMapOpenLayer::onClose(engine::Node*) {

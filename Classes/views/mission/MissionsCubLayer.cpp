@@ -208,7 +208,7 @@ void MissionsCubLayer::initSection(int section) {
         if (!cards->missions().empty()) initData(cards->missions().back());
     }
     if (mTitleLabelTTF)
-        mTitleLabelTTF->setString(tables::BaseMap::sharedBaseMap().getBaseMapById(sectionId(section)).missionLabel);
+        mTitleLabelTTF->setString(tables::BaseMap::sharedBaseMap().getBaseMapById(sectionId(section)).text7);
     if (mMenu) {
         for (int tag : {kBeforeTag, kAfterTag}) {
             if (engine::Node* arrow = mMenu->childByTag(tag)) arrow->setVisible(false);

@@ -8,37 +8,17 @@
 #include "data/tables/Tables.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
+#include "tests/data/tables/TableFixture.h"
 #include "tests/support/Support.h"
-
-extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
 
 namespace fs = std::filesystem;
 using namespace tables;
+using test::createTable;
+using test::useDatabase;
 
 namespace {
 
-constexpr const char* kKey = "9586";
-
-/// A keyed database in the scratch folder, made from `sql`, which the tables then read.
-fs::path useDatabase(const std::string& sql) {
-    const fs::path path = test::scratchDir() / "fixture.data";
-    {
-        SQLite::Database db(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        sqlite3_key(db.getHandle(), kKey, 4);
-        db.exec(sql);
-    }
-    SDb::configure(path, kKey);
-    return path;
-}
-
-/// "CREATE TABLE <table> (<its columns>);", from the schema the records declare.
-std::string createTable(std::string_view table) {
-    std::string columns;
-    for (const auto& known : schema())
-        if (known.name == table)
-            for (const auto& column : known.columns) columns += (columns.empty() ? "" : ", ") + column.name;
-    return fmt::format("CREATE TABLE {} ({});", table, columns);
-}
+constexpr const char* kKey = test::kTableKey;
 
 }  // namespace
 
@@ -285,7 +265,7 @@ TEST(TablesDatabase, TheSamplePackHoldsWhatEntryHomeAndTheFirstChapterRead) {
     EXPECT_EQ(BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(1111).at(5), 1004);
     const baseMission opener = BaseMission::sharedBaseMission().getBaseMissionByMapIdOpenOther(5001);
     EXPECT_EQ(opener.missionId, 3u);
-    EXPECT_EQ(opener.eliteTipNumber, 5);
+    EXPECT_EQ(opener.value13, 5);
     EXPECT_EQ(BaseMissionStep::sharedBaseMissionStep().getBaseMissionStepById(2).mapId, 1110);
     EXPECT_EQ(BaseMissionTalk::sharedBaseMissionTalk().getBaseMissionTalkById(2).size(), 2u);
     const baseMissionStory& story =

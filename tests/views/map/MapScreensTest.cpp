@@ -588,7 +588,7 @@ TEST_F(MapScreensTest, ASectionShowsTheIconOfItsLastDropOrNoneWithoutDrops) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.info);
-        driver.editTables(std::string("UPDATE base_map SET map_info = '") + c.info + "' WHERE map_id = 1110");
+        driver.editTables(std::string("UPDATE base_map SET json13 = '") + c.info + "' WHERE map_id = 1110");
         engine::purgeShared<tables::BaseMap>();  // read the row afresh
         ChapterTableViewCell* cell = firstPage();
         ASSERT_NE(cell, nullptr);
