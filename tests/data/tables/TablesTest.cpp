@@ -414,3 +414,35 @@ TEST(Tables, JsonOfAnotherShapeReadsAsNothingInsteadOfThrowing) {
     EXPECT_TRUE(beauties.getBaseBeautyAddition(1, 5).empty());
     EXPECT_EQ(beauties.getBaseBeautyAddition(2, 1), (std::map<std::string, uint32_t>{{"hp", 2}}));
 }
+
+TEST(Tables, TextNpcAndPropRecordsHoldTheirColumnsInOrder) {
+    // "name:kind width" per column: i integer, t text, j JSON; the width in bytes.
+    const std::map<std::string, std::string> expected = {
+        {"base_msg_tpl", "msg_tpl_id:i4 text1:t text2:t title_tpl:t content_tpl:t"},
+        {"base_notice_tpl", "notice_tpl_id:i4 value1:i1 notice_text:t text3:t"},
+        {"base_tip", "tip_id:i4 tip_type:i4 tip_text:t text3:t tip_image:t button_image1:t button_image2:t"},
+        {"base_npc",
+         "npc_id:i2 profession_id:i1 figure_no:i2 value3:i1 name:t description:t text6:t gender:i1 text8:t "
+         "crit_animation:i1 attack_type:i1 value11:i1 text12:t value13:i4 value14:i4 value15:i4 value16:i4 value17:i4 "
+         "value18:i4 value19:i4 value20:i4 value21:i4 prize:j"},
+        {"base_online_prize", "online_prize_id:i2 prize:j value2:i4 value3:i2"},
+        {"base_prop",
+         "prop_id:i2 prop_type_id:i1 value2:i1 quality:i1 icon_no:i4 name:t value6:i1 money_price:i4 gold_price:i4 "
+         "sell_price:i4 prop_config:j can_use:i1 can_buy:i1 value13:i1 value14:i4 value15:i1 description:t "
+         "store_description:t value18:i2 need_level:i2 cd_num_id:i1 can_sell:i1 value22:i1"},
+        {"base_prop_exchange", "prop_exchange_id:i2 prop_id:i2 exchange:j"},
+        {"base_prop_rob", "prop_id:i4 prop_rob_type_id:i1 rob_text:t rob_order:i2 value4:i2 value5:i2"},
+        {"base_prop_rob_type", "prop_rob_type_id:i1 icon:t name:t"},
+        {"base_prop_type", "prop_type_id:i1 text1:t text2:t"},
+        {"base_prop_type_detail", "prop_type_detail_id:i1 text1:t text2:t"},
+    };
+    std::map<std::string, std::string> declared;
+    for (const TableSchema& table : schema()) {
+        if (!expected.contains(table.name)) continue;
+        std::string& line = declared[table.name];
+        for (const ColumnInfo& column : table.columns)
+            line += fmt::format("{}{}:{}{}", line.empty() ? "" : " ", column.name, "irtj"[int(column.kind)],
+                                column.kind == ColumnKind::Integer ? std::to_string(column.width) : "");
+    }
+    EXPECT_EQ(declared, expected);
+}
