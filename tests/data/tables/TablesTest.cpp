@@ -446,3 +446,74 @@ TEST(Tables, TextNpcAndPropRecordsHoldTheirColumnsInOrder) {
     }
     EXPECT_EQ(declared, expected);
 }
+
+TEST(Tables, TemplateLookupsSetTheirFlagAndTipsAreCutAtTheirBuffer) {
+    useDatabase(createTable("base_msg_tpl") + createTable("base_notice_tpl") + createTable("base_tip") +
+                "INSERT INTO base_msg_tpl VALUES (3, '', '', '%s 的来信', '送上 %s');"
+                "INSERT INTO base_notice_tpl VALUES (5, 1, '%s 击败了 %s', '');"
+                "INSERT INTO base_tip VALUES (7, 1, '背包已满, 100% 无法放入', '', 'tip.png', '', ''),"
+                " (8, 1, '%s', '', '', '', '');");
+    for (const bool missing : {false, true}) {
+        bool found = false;
+        const baseMsgTpl& mail = BaseMsgTpl::sharedBaseMsgTpl().getBaseMsgTplById(missing ? 4 : 3, found);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(mail.titleTpl, missing ? "" : "%s 的来信");
+        found = false;
+        const baseNoticeTpl& notice = BaseNoticeTpl::sharedBaseNoticeTpl().getBaseNoticeTplById(missing ? 6 : 5, found);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(notice.noticeText, missing ? "" : "%s 击败了 %s");
+    }
+    EXPECT_TRUE(test::complained("base config: getBaseMsgTplById(uint32_t msg_tpl_id)  Error.  msg_tpl_id: 4"));
+    EXPECT_TRUE(
+        test::complained("base config: getBaseNoticeTplById(uint32_t notice_tpl_id)  Error.  notice_tpl_id: 6"));
+
+    BaseTip& tips = BaseTip::sharedBaseTip();
+    const baseTip plain = tips.buildBaseTipById(7, "多余");
+    EXPECT_EQ(plain.tipText, "背包已满, 100% 无法放入") << "a text without conversions stays as written";
+    EXPECT_EQ(plain.tipImage, "tip.png");
+    EXPECT_EQ(tips.buildBaseTipById(8, std::string(20000, 'a')).tipText, std::string(16384, 'a'));
+    EXPECT_EQ(tips.getBaseTipById(8).tipText, "%s");
+    const baseTip absent = tips.buildBaseTipById(9, 1);
+    EXPECT_TRUE(test::complained("getBaseTipById(uint32_t tip_id)  Error.  tip_id: 9"));
+    EXPECT_EQ(absent.tipType, 0);
+    EXPECT_EQ(absent.tipText, "");
+}
+
+TEST(Tables, PropsAreListedByTypeAndExchangeAndRobRowsFollowTheirProps) {
+    useDatabase(createTable("base_prop") + createTable("base_prop_exchange") + createTable("base_prop_rob") +
+                "INSERT INTO base_prop (prop_id, prop_type_id, name, need_level) VALUES (2002, 80, '玉石', 30),"
+                " (2001, 80, '碎玉', 10), (3001, 3, '木材', 5), (2001, 3, '重复', 0), (67537, 7, '宽', 0);"
+                "INSERT INTO base_prop_exchange (prop_exchange_id, prop_id, exchange) VALUES (2, 2001, ''),"
+                " (1, 2001, '{\"p\": {\"2002\": 3}}'), (3, 3001, '');"
+                "INSERT INTO base_prop_rob (prop_id, prop_rob_type_id, value5) VALUES (2002, 1, 25), (4004, 1, 9);");
+    BaseProp& props = BaseProp::sharedBaseProp();
+    EXPECT_EQ(props.getBasePropMap().size(), 4u) << "read whole when made";
+    EXPECT_EQ(props.getBasePropById(2001).name, "碎玉") << "the first row of a key wins";
+    EXPECT_EQ(props.getBasePropById(67537).propId, 2001) << "the field keeps the low 16 bits, the cache the whole id";
+    props.getBaseProp();
+    using Ids = std::vector<uint16_t>;
+    EXPECT_EQ(props.getBasePropIdByTypeId(80), (Ids{2002, 2001})) << "in load order, each prop once";
+    EXPECT_EQ(props.getBasePropIdByTypeId(7), (Ids{2001}));
+    EXPECT_EQ(props.getBasePropIdByTypeId(3), (Ids{3001}));
+    EXPECT_TRUE(props.getBasePropIdByTypeId(9).empty());
+    EXPECT_TRUE(props.getBasePropTypeMap().contains(9)) << "an absent type keeps its empty entry";
+
+    BasePropExchange& exchanges = BasePropExchange::sharedBasePropExchange();
+    std::set<uint16_t> found = {99};
+    EXPECT_TRUE(exchanges.getBasePropExchangeRowByPropId(found, 2001));
+    EXPECT_EQ(found, (std::set<uint16_t>{1, 2}));
+    EXPECT_EQ(exchanges.getBasePropExchangeById(1).exchange["p"]["2002"].asInt(), 3);
+    found = {99};
+    EXPECT_FALSE(exchanges.getBasePropExchangeRowByPropId(found, 2002));
+    EXPECT_EQ(found, (std::set<uint16_t>{99})) << "left as it was";
+    SDb::sharedDbHandle().exec("INSERT INTO base_prop_exchange (prop_exchange_id, prop_id) VALUES (4, 2002)");
+    EXPECT_TRUE(exchanges.getBasePropExchangeRowByPropId(found, 2002)) << "a prop without exchanges asks again";
+    EXPECT_EQ(found, (std::set<uint16_t>{4}));
+
+    BasePropRob& robs = BasePropRob::sharedBasePropRob();
+    EXPECT_EQ(robs.getBasePropRobById(2002).needLevel, 30) << "the level its prop needs";
+    EXPECT_EQ(robs.getBasePropRobById(2002).value5, 25);
+    EXPECT_EQ(robs.getBasePropRobById(4004).needLevel, 0) << "a prop the table lacks";
+    robs.getBasePropRobById(5005);
+    EXPECT_TRUE(test::complained("base config: getBasePropRobById(uint32_t prop_id)  Error.  prop_id: 5005"));
+}
