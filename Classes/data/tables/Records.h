@@ -1,5 +1,6 @@
-// The records of the static tables, one per table, with their columns in table order. A field whose role no screen
-// gives is named by its kind and column (`value5`, `text4`); it is read and kept like the others.
+// The records of the static tables, one per table, with their columns in table order. A field whose role the table
+// doesn't give is named by its kind and column (`value5`, `text4`); it is read and kept like the others, and a screen
+// that reads one says what it takes it for.
 #pragma once
 
 #include <array>
@@ -602,12 +603,12 @@ struct baseNpc {
     uint16_t npcId{};
     uint8_t professionId{};
     uint16_t figureNo{};
-    uint8_t level{};
+    uint8_t value3{};  // the level the map screens show
     std::string name;
     std::string description;
     std::string text6;
     uint8_t gender{};
-    std::string npcDesc;
+    std::string text8;
     uint8_t critAnimation{};
     uint8_t attackType{};
     uint8_t value11{};
@@ -623,8 +624,8 @@ struct baseNpc {
     int32_t value21{};
     Json::Value prize;
 };
-YAV_COLUMNS(baseNpc, "base_npc", "npc_id", 0, npcId, professionId, figureNo, level, name, description, text6, gender,
-            npcDesc, critAnimation, attackType, value11, text12, value13, value14, value15, value16, value17, value18,
+YAV_COLUMNS(baseNpc, "base_npc", "npc_id", 0, npcId, professionId, figureNo, value3, name, description, text6, gender,
+            text8, critAnimation, attackType, value11, text12, value13, value14, value15, value16, value17, value18,
             value19, value20, value21, prize)
 
 struct baseOnlinePrize {
@@ -638,7 +639,7 @@ YAV_COLUMNS(baseOnlinePrize, "base_online_prize", "online_prize_id", 0, onlinePr
 struct baseProp {
     uint16_t propId{};
     uint8_t propTypeId{};
-    uint8_t grade{};
+    uint8_t value2{};  // a gem's grade
     uint8_t quality{};
     int32_t iconNo{};
     std::string name;
@@ -650,19 +651,19 @@ struct baseProp {
     uint8_t canUse{};
     uint8_t canBuy{};
     uint8_t value13{};
-    int32_t composeTo{};
+    int32_t value14{};  // the gem that three of this one compose into, or 0
     uint8_t value15{};
     std::string description;
     std::string storeDescription;
-    uint16_t level{};
+    uint16_t value18{};  // a gem's level, which prices its composing
     uint16_t needLevel{};
     uint8_t cdNumId{};
     uint8_t canSell{};
     uint8_t value22{};
 };
-YAV_COLUMNS(baseProp, "base_prop", "prop_id", 0, propId, propTypeId, grade, quality, iconNo, name, value6, moneyPrice,
-            goldPrice, sellPrice, propConfig, canUse, canBuy, value13, composeTo, value15, description,
-            storeDescription, level, needLevel, cdNumId, canSell, value22)
+YAV_COLUMNS(baseProp, "base_prop", "prop_id", 0, propId, propTypeId, value2, quality, iconNo, name, value6, moneyPrice,
+            goldPrice, sellPrice, propConfig, canUse, canBuy, value13, value14, value15, description, storeDescription,
+            value18, needLevel, cdNumId, canSell, value22)
 
 struct basePropExchange {
     uint16_t propExchangeId{};
@@ -678,9 +679,9 @@ struct basePropRob {
     uint16_t robOrder{};
     uint16_t needLevel{};  // not a column: filled while loading
     uint16_t value4{};
-    uint16_t robLevel{};
+    uint16_t value5{};  // the lowest role level that may rob it
 };
-YAV_COLUMNS(basePropRob, "base_prop_rob", "prop_id", 0, propId, propRobTypeId, robText, robOrder, value4, robLevel)
+YAV_COLUMNS(basePropRob, "base_prop_rob", "prop_id", 0, propId, propRobTypeId, robText, robOrder, value4, value5)
 
 struct basePropRobType {
     uint8_t propRobTypeId{};

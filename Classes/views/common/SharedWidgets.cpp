@@ -51,7 +51,7 @@ void registerSharedWidgets(ScreenRegistry& registry) {
             const tables::baseNpc& npc = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(kSampleNpc);
             if (engine::Label* name = node.getNpcNameLabelTTF()) name->setString(npc.name);
             if (engine::Label* level = node.getNpcLevelLabelTTF())
-                level->setString(formatText(_("(Lv.%d)"), int{npc.level}));
+                level->setString(formatText(_("(Lv.%d)"), int{npc.value3}));
             if (engine::Label* line = node.getNpcDescLabelTTF()) line->setString(npc.description);
             if (engine::Sprite* head = node.getNpcSprite()) {
                 if (engine::Texture* texture =

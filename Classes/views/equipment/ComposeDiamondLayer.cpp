@@ -95,7 +95,7 @@ void ComposeDiamondTableViewDelegate::initTableViewData() {
     for (const auto& [id, stack] : player().getPlayerPropMap()) {
         const auto& row = props.getBasePropById(stack.propId);
         if (row.propTypeId != kGemType) continue;
-        gems.push_back({id, stack.propNum, row.composeTo != 0});
+        gems.push_back({id, stack.propNum, row.value14 != 0});
     }
     mGems = workshop::gemStrip(gems);
 }
@@ -224,7 +224,7 @@ void ComposeDiamondLayer::initCompose(uint64_t playerPropId) {
     const uint32_t propId = stack ? stack->propId : 0;
     const auto& row = tables::BaseProp::sharedBaseProp().getBasePropById(propId);
     if (mPlayerSilver) mPlayerSilver->setString(std::to_string(player().getPlayerResource().silver));
-    if (mSilverNeed) mSilverNeed->setString(std::to_string(FormulaUtils::composeSilver(row.level + 1u)));
+    if (mSilverNeed) mSilverNeed->setString(std::to_string(FormulaUtils::composeSilver(row.value18 + 1u)));
     for (uint32_t i = 1; i <= 3; ++i) {
         auto* slot = childByTag<RubyNode>(static_cast<int>(i));
         if (!slot) continue;
@@ -238,12 +238,12 @@ void ComposeDiamondLayer::initCompose(uint64_t playerPropId) {
     }
     if (auto* result = childByTag<RubyNode>(kResultSlot)) {
         result->removeChildByTag(kSelectedTag);
-        if (row.composeTo != 0) {
+        if (row.value14 != 0) {
             // At once, so that the greying below stays.
             if (engine::TimelineManager* timelines = result->getAnimationManager()) {
                 if (engine::Timeline* disable = timelines->find("disable")) disable->apply(0);
             }
-            showGem(*result, static_cast<uint32_t>(row.composeTo));
+            showGem(*result, static_cast<uint32_t>(row.value14));
             if (auto* picture = result->getRubySprite()) picture->setOpacity(kGreyed);
         } else {
             result->run("none");
@@ -255,7 +255,7 @@ void ComposeDiamondLayer::onComposeBtn(engine::Node*) {
     sound();
     const playerProp* stack = stackOf(mChosen);
     const auto& row = tables::BaseProp::sharedBaseProp().getBasePropById(stack ? stack->propId : 0);
-    if (row.composeTo == 0) {
+    if (row.value14 == 0) {
         if (engine::Node* scene = engine::director().runningScene())
             if (auto box = MessageBoxLayer::createSelf(kNoComposeTip)) scene->addChild(box);
         return;

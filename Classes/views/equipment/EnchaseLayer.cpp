@@ -398,7 +398,7 @@ void EnchaseLayer::rankProp() {
         const std::vector<uint8_t> kinds = uses.getBaseDiamondUseMapById(stack.propId);
         if (std::ranges::find(kinds, base.value3) == kinds.end()) continue;
         const auto& row = props.getBasePropById(stack.propId);
-        fitting.push_back({id, row.grade, row.needLevel <= level});
+        fitting.push_back({id, row.value2, row.needLevel <= level});
     }
     const std::vector<uint64_t> ranked = workshop::rankGems(fitting, kGemSlots);
     auto* menu = mPropLayer ? mPropLayer->childByTag<engine::Menu>(kGemMenuTag) : nullptr;

@@ -52,7 +52,7 @@ void MapInfoLayer::onLayoutLoaded() {
         line->setVisible(true);
         if (line->getNpcNameLabelTTF()) line->getNpcNameLabelTTF()->setString(npc.name);
         if (line->getNpcLevelLabelTTF()) {
-            line->getNpcLevelLabelTTF()->setString(formatText(_("(Lv.%d)"), int{npc.level}));
+            line->getNpcLevelLabelTTF()->setString(formatText(_("(Lv.%d)"), int{npc.value3}));
         }
         if (engine::Sprite* head = line->getNpcSprite()) {
             if (engine::Texture* texture =

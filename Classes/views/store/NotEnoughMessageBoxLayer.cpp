@@ -124,7 +124,7 @@ void NotEnoughMessageBoxLayer::initWithId(uint16_t propId) {
     }
     Player& player = *Player::sharedPlayer();
     tables::BasePropRob& robs = tables::BasePropRob::sharedBasePropRob();
-    if (robs.hasRow(propId) && robs.getBasePropRobById(propId).robLevel <= player.getPlayerRole().roleLevel) {
+    if (robs.hasRow(propId) && robs.getBasePropRobById(propId).value5 <= player.getPlayerRole().roleLevel) {
         mWays.rob = true;
         shown.push_back(mRudeNode);
         showRobCount();

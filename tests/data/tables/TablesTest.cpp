@@ -556,3 +556,106 @@ TEST(Tables, ACacheCanBeReplacedAndAWholeReadThenAddsTheRowsItLacks) {
     EXPECT_EQ(builds.getBaseAllianceBuildById(1).buildName, "宗派中心");
     EXPECT_EQ(builds.getBaseAllianceBuildById(2).buildName, "议事厅") << "a cached row is never overwritten";
 }
+
+TEST(Tables, TextNpcAndPropRecordsHoldTheirColumnsInOrder) {
+    // "name:kind width" per column: i integer, t text, j JSON; the width in bytes.
+    const std::map<std::string, std::string> expected = {
+        {"base_msg_tpl", "msg_tpl_id:i4 text1:t text2:t title_tpl:t content_tpl:t"},
+        {"base_notice_tpl", "notice_tpl_id:i4 value1:i1 notice_text:t text3:t"},
+        {"base_tip", "tip_id:i4 tip_type:i4 tip_text:t text3:t tip_image:t button_image1:t button_image2:t"},
+        {"base_npc",
+         "npc_id:i2 profession_id:i1 figure_no:i2 value3:i1 name:t description:t text6:t gender:i1 text8:t "
+         "crit_animation:i1 attack_type:i1 value11:i1 text12:t value13:i4 value14:i4 value15:i4 value16:i4 value17:i4 "
+         "value18:i4 value19:i4 value20:i4 value21:i4 prize:j"},
+        {"base_online_prize", "online_prize_id:i2 prize:j value2:i4 value3:i2"},
+        {"base_prop",
+         "prop_id:i2 prop_type_id:i1 value2:i1 quality:i1 icon_no:i4 name:t value6:i1 money_price:i4 gold_price:i4 "
+         "sell_price:i4 prop_config:j can_use:i1 can_buy:i1 value13:i1 value14:i4 value15:i1 description:t "
+         "store_description:t value18:i2 need_level:i2 cd_num_id:i1 can_sell:i1 value22:i1"},
+        {"base_prop_exchange", "prop_exchange_id:i2 prop_id:i2 exchange:j"},
+        {"base_prop_rob", "prop_id:i4 prop_rob_type_id:i1 rob_text:t rob_order:i2 value4:i2 value5:i2"},
+        {"base_prop_rob_type", "prop_rob_type_id:i1 icon:t name:t"},
+        {"base_prop_type", "prop_type_id:i1 text1:t text2:t"},
+        {"base_prop_type_detail", "prop_type_detail_id:i1 text1:t text2:t"},
+    };
+    std::map<std::string, std::string> declared;
+    for (const TableSchema& table : schema()) {
+        if (!expected.contains(table.name)) continue;
+        std::string& line = declared[table.name];
+        for (const ColumnInfo& column : table.columns)
+            line += fmt::format("{}{}:{}{}", line.empty() ? "" : " ", column.name, "irtj"[int(column.kind)],
+                                column.kind == ColumnKind::Integer ? std::to_string(column.width) : "");
+    }
+    EXPECT_EQ(declared, expected);
+}
+
+TEST(Tables, TemplateLookupsSetTheirFlagAndTipsAreCutAtTheirBuffer) {
+    useDatabase(createTable("base_msg_tpl") + createTable("base_notice_tpl") + createTable("base_tip") +
+                "INSERT INTO base_msg_tpl VALUES (3, '', '', '%s 的来信', '送上 %s');"
+                "INSERT INTO base_notice_tpl VALUES (5, 1, '%s 击败了 %s', '');"
+                "INSERT INTO base_tip VALUES (7, 1, '背包已满, 100% 无法放入', '', 'tip.png', '', ''),"
+                " (8, 1, '%s', '', '', '', '');");
+    for (const bool missing : {false, true}) {
+        bool found = false;
+        const baseMsgTpl& mail = BaseMsgTpl::sharedBaseMsgTpl().getBaseMsgTplById(missing ? 4 : 3, found);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(mail.titleTpl, missing ? "" : "%s 的来信");
+        found = false;
+        const baseNoticeTpl& notice = BaseNoticeTpl::sharedBaseNoticeTpl().getBaseNoticeTplById(missing ? 6 : 5, found);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(notice.noticeText, missing ? "" : "%s 击败了 %s");
+    }
+    EXPECT_TRUE(test::complained("base config: getBaseMsgTplById(uint32_t msg_tpl_id)  Error.  msg_tpl_id: 4"));
+    EXPECT_TRUE(
+        test::complained("base config: getBaseNoticeTplById(uint32_t notice_tpl_id)  Error.  notice_tpl_id: 6"));
+
+    BaseTip& tips = BaseTip::sharedBaseTip();
+    const baseTip plain = tips.buildBaseTipById(7, "多余");
+    EXPECT_EQ(plain.tipText, "背包已满, 100% 无法放入") << "a text without conversions stays as written";
+    EXPECT_EQ(plain.tipImage, "tip.png");
+    EXPECT_EQ(tips.buildBaseTipById(8, std::string(20000, 'a')).tipText, std::string(16384, 'a'));
+    EXPECT_EQ(tips.getBaseTipById(8).tipText, "%s");
+    const baseTip absent = tips.buildBaseTipById(9, 1);
+    EXPECT_TRUE(test::complained("getBaseTipById(uint32_t tip_id)  Error.  tip_id: 9"));
+    EXPECT_EQ(absent.tipType, 0);
+    EXPECT_EQ(absent.tipText, "");
+}
+
+TEST(Tables, PropsAreListedByTypeAndExchangeAndRobRowsFollowTheirProps) {
+    useDatabase(createTable("base_prop") + createTable("base_prop_exchange") + createTable("base_prop_rob") +
+                "INSERT INTO base_prop (prop_id, prop_type_id, name, need_level) VALUES (2002, 80, '玉石', 30),"
+                " (2001, 80, '碎玉', 10), (3001, 3, '木材', 5), (2001, 3, '重复', 0), (67537, 7, '宽', 0);"
+                "INSERT INTO base_prop_exchange (prop_exchange_id, prop_id, exchange) VALUES (2, 2001, ''),"
+                " (1, 2001, '{\"p\": {\"2002\": 3}}'), (3, 3001, '');"
+                "INSERT INTO base_prop_rob (prop_id, prop_rob_type_id, value5) VALUES (2002, 1, 25), (4004, 1, 9);");
+    BaseProp& props = BaseProp::sharedBaseProp();
+    EXPECT_EQ(props.getBasePropMap().size(), 4u) << "read whole when made";
+    EXPECT_EQ(props.getBasePropById(2001).name, "碎玉") << "the first row of a key wins";
+    EXPECT_EQ(props.getBasePropById(67537).propId, 2001) << "the field keeps the low 16 bits, the cache the whole id";
+    props.getBaseProp();
+    using Ids = std::vector<uint16_t>;
+    EXPECT_EQ(props.getBasePropIdByTypeId(80), (Ids{2002, 2001})) << "in load order, each prop once";
+    EXPECT_EQ(props.getBasePropIdByTypeId(7), (Ids{2001}));
+    EXPECT_EQ(props.getBasePropIdByTypeId(3), (Ids{3001}));
+    EXPECT_TRUE(props.getBasePropIdByTypeId(9).empty());
+    EXPECT_TRUE(props.getBasePropTypeMap().contains(9)) << "an absent type keeps its empty entry";
+
+    BasePropExchange& exchanges = BasePropExchange::sharedBasePropExchange();
+    std::set<uint16_t> found = {99};
+    EXPECT_TRUE(exchanges.getBasePropExchangeRowByPropId(found, 2001));
+    EXPECT_EQ(found, (std::set<uint16_t>{1, 2}));
+    EXPECT_EQ(exchanges.getBasePropExchangeById(1).exchange["p"]["2002"].asInt(), 3);
+    found = {99};
+    EXPECT_FALSE(exchanges.getBasePropExchangeRowByPropId(found, 2002));
+    EXPECT_EQ(found, (std::set<uint16_t>{99})) << "left as it was";
+    SDb::sharedDbHandle().exec("INSERT INTO base_prop_exchange (prop_exchange_id, prop_id) VALUES (4, 2002)");
+    EXPECT_TRUE(exchanges.getBasePropExchangeRowByPropId(found, 2002)) << "a prop without exchanges asks again";
+    EXPECT_EQ(found, (std::set<uint16_t>{4}));
+
+    BasePropRob& robs = BasePropRob::sharedBasePropRob();
+    EXPECT_EQ(robs.getBasePropRobById(2002).needLevel, 30) << "the level its prop needs";
+    EXPECT_EQ(robs.getBasePropRobById(2002).value5, 25);
+    EXPECT_EQ(robs.getBasePropRobById(4004).needLevel, 0) << "a prop the table lacks";
+    robs.getBasePropRobById(5005);
+    EXPECT_TRUE(test::complained("base config: getBasePropRobById(uint32_t prop_id)  Error.  prop_id: 5005"));
+}
