@@ -790,11 +790,11 @@ struct baseShopType {
     uint16_t shopTypeId{};
     std::string name;
     uint16_t iconNo{};
-    uint16_t shopOrder{};
-    uint8_t shown{};
+    uint16_t value3{};  // the tab's place: 1 comes first
+    uint8_t value4{};   // 1: the tab is shown
     Json::Value propIds;
 };
-YAV_COLUMNS(baseShopType, "base_shop_type", "shop_type_id", 0, shopTypeId, name, iconNo, shopOrder, shown, propIds)
+YAV_COLUMNS(baseShopType, "base_shop_type", "shop_type_id", 0, shopTypeId, name, iconNo, value3, value4, propIds)
 
 struct baseSkill {
     uint16_t skillId{};
@@ -807,10 +807,10 @@ struct baseSkill {
     std::string text7;
     uint8_t value8{};
     uint16_t needLevel{};
-    uint8_t maxLevel{};
+    uint8_t value10{};  // the number of levels
     uint16_t value11{};
     std::string description;
-    std::string effectText;
+    std::string text13;  // the effect text: a format of the effect now and at the next step
     uint8_t value14{};
     uint8_t value15{};
     int32_t upgradeBase{};
@@ -818,7 +818,7 @@ struct baseSkill {
     uint8_t triggerRateBase{};
 };
 YAV_COLUMNS(baseSkill, "base_skill", "skill_id", 0, skillId, iconNo, name, text3, value4, professionId, value6, text7,
-            value8, needLevel, maxLevel, value11, description, effectText, value14, value15, upgradeBase, effects,
+            value8, needLevel, value10, value11, description, text13, value14, value15, upgradeBase, effects,
             triggerRateBase)
 
 struct baseSkillGroup {

@@ -16,7 +16,7 @@ std::optional<std::string> lastEffectText(const tables::baseSkill& skill, int64_
     };
     const std::vector<EffectValues> effects = skillEffects(skill.effects, wholeNumber, value, charm, nextCharm);
     if (effects.empty()) return std::nullopt;
-    return formatText(skill.effectText, effects.back().now, effects.back().next);
+    return formatText(skill.text13, effects.back().now, effects.back().next);
 }
 
 }  // namespace beauty

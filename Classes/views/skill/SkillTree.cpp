@@ -103,7 +103,7 @@ void SkillTableViewCell::set() {
     const auto& owned = player.getPlayerSkillMap();
     size_t row = 0;
     for (const auto& [id, base] : professionSkills()) {
-        for (int level = 1; level <= base.maxLevel; ++level) {
+        for (int level = 1; level <= base.value10; ++level) {
             const auto point = pointAt(row, static_cast<size_t>(level - 1));
             if (!point) break;
             const int tag = skill::nodeTag(id, level);
@@ -301,7 +301,7 @@ void SkillTableViewCell::change() {
                     before->initData(
                         SkillPropertyNode::kPanel, now.previous->skillId,
                         static_cast<uint8_t>(
-                            tables::BaseSkill::sharedBaseSkill().getBaseSkillById(now.previous->skillId).maxLevel + 1));
+                            tables::BaseSkill::sharedBaseSkill().getBaseSkillById(now.previous->skillId).value10 + 1));
         } else if (panel) {
             panel->initData(SkillPropertyNode::kPanel, now.skillId, static_cast<uint8_t>(now.level + 1));
         }

@@ -33,7 +33,7 @@ constexpr float kBottomHeight = 50;
 std::vector<store::ShopCategory> categories() {
     std::vector<store::ShopCategory> all;
     for (const auto& [id, row] : tables::BaseShopType::sharedBaseShopType().getBaseShopType())
-        all.push_back({row.shopTypeId, row.shopOrder, row.shown});
+        all.push_back({row.shopTypeId, row.value3, row.value4});
     return all;
 }
 
@@ -119,7 +119,7 @@ engine::Ref<BottomTableViewDelegate> BottomTableViewDelegate::create(engine::Siz
     goods->setContentSize(viewSize);
     // Until the first tab is chosen: the category shown first.
     for (const auto& [id, row] : tables::BaseShopType::sharedBaseShopType().getBaseShopType()) {
-        if (row.shown == 1 && row.shopOrder == 1) goods->mPropTypeId = static_cast<uint8_t>(row.shopTypeId);
+        if (row.value4 == 1 && row.value3 == 1) goods->mPropTypeId = static_cast<uint8_t>(row.shopTypeId);
     }
     goods->initTableViewData();
     goods->initTableView();

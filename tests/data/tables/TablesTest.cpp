@@ -115,17 +115,26 @@ TEST(Tables, VipListsComeFromTheWholeTableAndHighLevelsReadTheTopOne) {
 }
 
 TEST(Tables, AMissingSkillShowsTheBoxEachTimeAndReadsAsDefault) {
-    useDatabase(
+    const fs::path path = useDatabase(
         "CREATE TABLE base_skill (skill_id INTEGER, icon_no INTEGER, name TEXT, text3 TEXT, value4 INTEGER,"
-        " profession_id INTEGER, value6, text7, value8, need_level, max_level, value11, description, effect_text,"
+        " profession_id INTEGER, value6, text7, value8, need_level, value10, value11, description, text13,"
         " value14, value15, upgrade_base, effects, trigger_rate_base);"
         "INSERT INTO base_skill (skill_id, name, profession_id, effects) VALUES (5, '横扫', 1, '{\"3\": {\"value\": "
         "8}}'),"
         " (5, '重复', 2, ''), (6, '连刺', 1, '');");
     BaseSkill& skills = BaseSkill::sharedBaseSkill();
-    EXPECT_EQ(skills.getBaseSkillById(404).skillId, 0);
-    EXPECT_EQ(skills.getBaseSkillById(404).name, "");
-    EXPECT_TRUE(test::complained("getBaseSkillById(uint32_t skill_id)  Error.  skill_id: 404"));
+    for (int call = 1; call <= 2; ++call) {
+        EXPECT_EQ(skills.getBaseSkillById(404).skillId, 0);
+        EXPECT_TRUE(test::complained("getBaseSkillById(uint32_t skill_id)  Error.  skill_id: 404")) << call;
+    }
+    EXPECT_FALSE(skills.getBaseSkillMap().contains(404)) << "a missing skill is never cached";
+    {
+        SQLite::Database db(path.string(), SQLite::OPEN_READWRITE);
+        sqlite3_key(db.getHandle(), kKey, 4);
+        db.exec("INSERT INTO base_skill (skill_id, name, profession_id) VALUES (404, '后补', 4);");
+    }
+    EXPECT_EQ(skills.getBaseSkillById(404).name, "后补") << "each lookup of a missing skill asks the database again";
+    EXPECT_FALSE(test::complained("skill_id: 404"));
     EXPECT_EQ(skills.getSkillProfessionMapById(1).size(), 2u);
     EXPECT_EQ(skills.getSkillProfessionMapById(2).at(5).name, "重复") << "each profession keeps its own row";
     EXPECT_EQ(skills.getBaseSkillById(5).name, "横扫");
@@ -210,6 +219,14 @@ TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
     EXPECT_EQ(BaseMission::sharedBaseMission().getMissionSectionIdRow(), (std::vector<uint16_t>{1110, 1111}));
     EXPECT_EQ(BaseMission::sharedBaseMission().getMissionOfSectionMap().at(3), 2u);
     EXPECT_EQ(BaseItem::sharedBaseItem().getBaseItemById(101).itemName, "青锋剑");
+
+    // The store opens on the tab whose third and fourth columns are both 1; a skill's levels and effect text.
+    const baseShopType& tab = BaseShopType::sharedBaseShopType().getBaseShopTypeById(1);
+    EXPECT_EQ(tab.value3, 1);
+    EXPECT_EQ(tab.value4, 1);
+    EXPECT_EQ(BaseShopType::sharedBaseShopType().getBaseShopTypeById(4).value4, 0);
+    EXPECT_EQ(BaseSkill::sharedBaseSkill().getBaseSkillById(11).value10, 5);
+    EXPECT_EQ(BaseSkill::sharedBaseSkill().getBaseSkillById(23).text13, "气血回复 %d → %d");
 }
 
 TEST(TablesDatabase, TheTipBuilderKeepsTheRowsTextAroundEachValueAsWritten) {
