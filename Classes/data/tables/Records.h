@@ -857,14 +857,15 @@ struct baseTeamFuben {
     uint16_t value3{};
     Json::Value prize;
     uint8_t value5{};
-    uint8_t teamSize{};
+    /// The number of seats of a team that fights the dungeon.
+    uint8_t value6{};
     uint8_t value7{};
     uint8_t value8{};
     uint16_t value9{};
     uint16_t bossNpcId{};
 };
 YAV_COLUMNS(baseTeamFuben, "base_team_fuben", "team_fuben_id", 0, teamFubenId, name, value2, value3, prize, value5,
-            teamSize, value7, value8, value9, bossNpcId)
+            value6, value7, value8, value9, bossNpcId)
 
 struct baseTeamShop {
     uint16_t teamShopId{};
@@ -881,11 +882,12 @@ struct baseTech {
     std::string text4;
     uint8_t maxLevel{};
     uint8_t value6{};
-    float breakRate{};
+    /// The chance, as a fraction, that the breakthrough to the next tech succeeds.
+    float value7{};
     int32_t nextCost{};
     Json::Value addition;
 };
-YAV_COLUMNS(baseTech, "base_tech", "tech_id", 0, techId, iconNo, name, value3, text4, maxLevel, value6, breakRate,
+YAV_COLUMNS(baseTech, "base_tech", "tech_id", 0, techId, iconNo, name, value3, text4, maxLevel, value6, value7,
             nextCost, addition)
 
 struct baseTechLevel {
@@ -935,29 +937,32 @@ YAV_COLUMNS(baseWork, "base_work", "work_id", 0, workId, name, description, prop
 struct baseYouliCountry {
     uint16_t youliCountryId{};
     uint8_t countryId{};
-    uint16_t eventId{};
+    /// The event met at the stop.
+    uint16_t value2{};
 };
-YAV_COLUMNS(baseYouliCountry, "base_youli_country", "youli_country_id", 0, youliCountryId, countryId, eventId)
+YAV_COLUMNS(baseYouliCountry, "base_youli_country", "youli_country_id", 0, youliCountryId, countryId, value2)
 
 struct baseYouliEvent {
     uint16_t eventId{};
     uint16_t iconNo{};
-    std::string eventName;
-    uint8_t eventType{};
+    /// The event's name.
+    std::string text2;
+    /// The kind of event, which says what meeting it starts.
+    uint8_t value3{};
     std::string eventText;
     Json::Value prize;
     Json::Value json6;
 };
-YAV_COLUMNS(baseYouliEvent, "base_youli_event", "event_id", 0, eventId, iconNo, eventName, eventType, eventText, prize,
-            json6)
+YAV_COLUMNS(baseYouliEvent, "base_youli_event", "event_id", 0, eventId, iconNo, text2, value3, eventText, prize, json6)
 
 struct baseYouliPrize {
     uint8_t youliPrizeId{};
-    std::string name;
+    /// The box's name.
+    std::string text1;
     std::string prizeText;
     Json::Value prize;
 };
-YAV_COLUMNS(baseYouliPrize, "base_youli_prize", "youli_prize_id", 0, youliPrizeId, name, prizeText, prize)
+YAV_COLUMNS(baseYouliPrize, "base_youli_prize", "youli_prize_id", 0, youliPrizeId, text1, prizeText, prize)
 
 struct baseDiamondUseRow {
     int32_t diamondUseId{};

@@ -39,7 +39,7 @@ DungeonHeader dungeonHeader(uint8_t dungeonId) {
 }
 
 uint8_t teamSize(uint8_t dungeonId) {
-    return tables::BaseTeamFuben::sharedBaseTeamFuben().getBaseTeamFubenById(dungeonId).teamSize;
+    return tables::BaseTeamFuben::sharedBaseTeamFuben().getBaseTeamFubenById(dungeonId).value6;
 }
 
 bool isFull(const teamInfo& team) {

@@ -128,7 +128,7 @@ void PropertyNode::initData(uint16_t techId, uint32_t level) {
     const tables::baseTech& row = tables::BaseTech::sharedBaseTech().getBaseTechById(id);
     showBonus(breakthroughTip, row.addition);
     setLabel(breakthroughTip, kCost, formatText("-%d", row.nextCost));
-    setLabel(breakthroughTip, kRate, formatText("%d%%", static_cast<int>(row.breakRate * 100)));
+    setLabel(breakthroughTip, kRate, formatText("%d%%", static_cast<int>(row.value7 * 100)));
 }
 
 // ---- a page ----

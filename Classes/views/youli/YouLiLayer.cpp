@@ -195,7 +195,7 @@ void YouLiLayer::initYouliInfo() {
         if (!sprite) return;
         const int row = youli::rowOf(position, positions);
         showPicture(*sprite,
-                    eventPicture(events.getBaseYouliEventById(rows.getBaseYouliCountryById(row).eventId).iconNo));
+                    eventPicture(events.getBaseYouliEventById(rows.getBaseYouliCountryById(row).value2).iconNo));
         sprite->setScale(0);
         sprite->setOpacity(opacity);
     };
@@ -252,10 +252,9 @@ void YouLiLayer::check() {
             const engine::Vec2 target = mBuShuNode->convertToNodeSpace(popupParent->convertToWorldSpace(home));
             auto& rows = tables::BaseYouliCountry::sharedBaseYouliCountry();
             const int row = youli::rowOf(pos, static_cast<int>(rows.getBaseYouliCountryMap().size()));
-            auto flyer =
-                pictureSprite(eventPicture(tables::BaseYouliEvent::sharedBaseYouliEvent()
-                                               .getBaseYouliEventById(rows.getBaseYouliCountryById(row).eventId)
-                                               .iconNo));
+            auto flyer = pictureSprite(eventPicture(tables::BaseYouliEvent::sharedBaseYouliEvent()
+                                                        .getBaseYouliEventById(rows.getBaseYouliCountryById(row).value2)
+                                                        .iconNo));
             const engine::Size size = mMissionNode->contentSize();
             float scaleX = 1, scaleY = 1;
             if (flyer && flyer->contentSize().width > 0 && flyer->contentSize().height > 0) {

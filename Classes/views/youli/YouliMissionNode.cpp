@@ -36,7 +36,7 @@ const tables::baseYouliEvent& eventAt(uint16_t position) {
     auto& rows = tables::BaseYouliCountry::sharedBaseYouliCountry();
     const int row = youli::rowOf(position, static_cast<int>(rows.getBaseYouliCountryMap().size()));
     return tables::BaseYouliEvent::sharedBaseYouliEvent().getBaseYouliEventById(
-        rows.getBaseYouliCountryById(static_cast<uint32_t>(row)).eventId);
+        rows.getBaseYouliCountryById(static_cast<uint32_t>(row)).value2);
 }
 
 void push(int sceneId) {
@@ -100,7 +100,7 @@ void YouliMissionNode::getPrize(engine::Node*) {
 void YouliMissionNode::gooo(engine::Node*) {
     buttonSound();
     SceneManager& scenes = SceneManager::sharedSceneManager();
-    switch (eventAt(mYouliInfo.youliPositionId).eventType) {
+    switch (eventAt(mYouliInfo.youliPositionId).value3) {
         case kFight:
             screens().open("fight", {.id = mYouliInfo.mapId, .value = mYouliInfo.youliTargetId, .kind = kTravelFight});
             break;

@@ -114,6 +114,39 @@ TEST(Tables, VipListsComeFromTheWholeTableAndHighLevelsReadTheTopOne) {
     EXPECT_EQ(vip.getValueByVipLevel(17, 9), 6);
 }
 
+TEST(Tables, TeamTechAndTravelRowsKeepTheirOddCases) {
+    useDatabase(
+        createTable("base_team_shop") + createTable("base_team_fuben") + createTable("base_tech") +
+        createTable("base_youli_country") +
+        "INSERT INTO base_team_shop (team_shop_id, price, goods) VALUES (1, '{\"p\": ', '{\"p\":{\"1300\":5}}');"
+        "INSERT INTO base_team_fuben (team_fuben_id, name, prize, value6) VALUES (2, '黑风寨', '', 3);"
+        "INSERT INTO base_tech (tech_id, value7) VALUES (3, 0.25), (1, 0.5), (2, 0.75);"
+        "INSERT INTO base_youli_country VALUES (65547, 4, 9), (12, 4, 8);");
+    const baseTeamShop& good = BaseTeamShop::sharedBaseTeamShop().getBaseTeamShopById(1);
+    EXPECT_TRUE(good.price["p"].isNull());
+    EXPECT_TRUE(test::complained("table base_team_shop: column price is not JSON"));
+    EXPECT_EQ(good.goods["p"]["1300"].asInt(), 5) << "a price that doesn't parse leaves the goods whole";
+    const baseTeamFuben& dungeon = BaseTeamFuben::sharedBaseTeamFuben().getBaseTeamFubenById(2);
+    EXPECT_TRUE(dungeon.prize.isNull());
+    EXPECT_EQ(dungeon.value6, 3);
+
+    BaseTech& techs = BaseTech::sharedBaseTech();
+    EXPECT_EQ(techs.getBaseTechMap().size(), 3u) << "the techs are read whole when the table is made";
+    EXPECT_FLOAT_EQ(techs.getBaseTechById(2).value7, 0.75f);
+    using Ids = std::vector<uint8_t>;
+    for (const auto& [upTo, open] : {std::pair{0, Ids{}}, {2, Ids{1, 2}}, {9, Ids{1, 2, 3}}})
+        EXPECT_EQ(techs.getTechIdOpenRowById(uint8_t(upTo)), open) << int(upTo);
+
+    BaseYouliCountry& stops = BaseYouliCountry::sharedBaseYouliCountry();
+    const baseYouliCountry& far = stops.getBaseYouliCountryById(65547);
+    EXPECT_EQ(far.countryId, 4) << "the query asks for the whole id";
+    EXPECT_EQ(far.value2, 9);
+    EXPECT_TRUE(stops.getBaseYouliCountryMap().contains(11)) << "the cache keeps its low 16 bits";
+    EXPECT_TRUE(stops.getBaseYouliCountryMapMap().empty()) << "a single stop doesn't number the stops";
+    stops.getBaseYouliCountry();
+    EXPECT_EQ(stops.getBaseYouliCountryMapMap().at(4), (std::map<uint16_t, uint16_t>{{11, 1}, {12, 2}}));
+}
+
 TEST(Tables, AMissingSkillShowsTheBoxEachTimeAndReadsAsDefault) {
     const fs::path path = useDatabase(
         "CREATE TABLE base_skill (skill_id INTEGER, icon_no INTEGER, name TEXT, text3 TEXT, value4 INTEGER,"
@@ -147,7 +180,7 @@ TEST(Tables, VariantsOfTheCache) {
         "INSERT INTO base_item_strengthen VALUES (1, '[1]'), (1, '[2]');"
         "CREATE TABLE base_honor (honor_id, honor_name, need_level, need_prestige, addition, salary);"
         "INSERT INTO base_honor VALUES (36, '丞相', 80, 9000, '', '{\"m\": 5}');"
-        "CREATE TABLE base_youli_country (youli_country_id, country_id, event_id);"
+        "CREATE TABLE base_youli_country (youli_country_id, country_id, value2);"
         "INSERT INTO base_youli_country VALUES (20, 2, 0), (11, 2, 0), (15, 3, 0), (12, 2, 0);"
         "CREATE TABLE base_menu (menu_id, name, pre_id, menu_order, text4, icon, text6, text7, text8, value9);"
         "INSERT INTO base_menu VALUES (3, '丙', 1, 1, '', '', '', '', '', 0), (1, '甲', 1, 2, '', '', '', '', '', 0),"
@@ -227,6 +260,13 @@ TEST(TablesDatabase, TheSamplePackIsEncryptedAndEveryTableLoads) {
     EXPECT_EQ(BaseShopType::sharedBaseShopType().getBaseShopTypeById(4).value4, 0);
     EXPECT_EQ(BaseSkill::sharedBaseSkill().getBaseSkillById(11).value10, 5);
     EXPECT_EQ(BaseSkill::sharedBaseSkill().getBaseSkillById(23).text13, "气血回复 %d → %d");
+    EXPECT_EQ(BaseTeamFuben::sharedBaseTeamFuben().getBaseTeamFubenById(3).value6, 4);
+    EXPECT_FLOAT_EQ(BaseTech::sharedBaseTech().getBaseTechById(1).value7, 0.8f);
+    EXPECT_EQ(BaseYouliCountry::sharedBaseYouliCountry().getBaseYouliCountryById(1).value2, 2);
+    const baseYouliEvent& event = BaseYouliEvent::sharedBaseYouliEvent().getBaseYouliEventById(1);
+    EXPECT_EQ(event.text2, "拾金");
+    EXPECT_EQ(event.value3, 1);
+    EXPECT_EQ(BaseYouliPrize::sharedBaseYouliPrize().getBaseYouliPrizeById(1).text1, "燕国宝箱");
 }
 
 TEST(TablesDatabase, TheTipBuilderKeepsTheRowsTextAroundEachValueAsWritten) {

@@ -263,7 +263,7 @@ TEST(YouliTrackTest, TheStandInServerPlaysTheSamplePacksTrack) {
     for (const auto& [id, stop] : stops.getBaseYouliCountryMap()) {
         SCOPED_TRACE(id);
         EXPECT_EQ(stop.countryId, devserver::travelCountry(id));
-        EXPECT_EQ(events.getBaseYouliEventById(stop.eventId).eventType, devserver::travelEventType(id));
+        EXPECT_EQ(events.getBaseYouliEventById(stop.value2).value3, devserver::travelEventType(id));
     }
     for (const auto& [country, positions] : stops.getBaseYouliCountryMapMap()) {
         EXPECT_GE(positions.size(), 6u);
