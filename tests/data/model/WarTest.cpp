@@ -203,3 +203,27 @@ TEST_F(ModelTest, OnlyRemovingTheOwnTeamDissolvesIt) {
     engine::post(kTeamWarSendCmd);
     EXPECT_EQ(sRequests(), (std::vector<int16_t>{725}));
 }
+
+TEST_F(ModelTest, PurgedWarModelsComeBackEmptyAndStillHearTheirMessages) {
+    signIn(1, 30, kOwnAlliance);
+    SCmd680 wars;
+    wars.allianceBattleRow = {warIn(3)};
+    deliver(wars);
+    SCmd730 own;
+    own.teamInfoRow = {teamInfo{.teamId = 70, .leaderId = 1}};
+    deliver(own);
+
+    AllianceWarData::purge();
+    TeamWarData::purge();
+    war = AllianceWarData::getIntance();
+    team = TeamWarData::getIntance();
+    EXPECT_EQ(war->getWarState(), AllianceWarData::kNoWar);
+    EXPECT_EQ(team->getTeamInfo().teamId, 0u);
+
+    // The deleted models hear nothing more; the new ones take the messages.
+    wars.allianceBattleRow = {warIn(1)};
+    deliver(wars);
+    deliver(own);
+    EXPECT_EQ(war->getWarState(), 1);
+    EXPECT_EQ(team->getTeamInfo().teamId, 70u);
+}
