@@ -125,6 +125,31 @@ TEST_F(ModelTest, TheScoreRankingKeepsThePlayersLastRow) {
     EXPECT_EQ(sRequests(), (std::vector<int16_t>{700, 694}));
 }
 
+TEST_F(ModelTest, TheScoreRankingOutlivesTheWarButNotARelogin) {
+    signIn(1, 30, kOwnAlliance);
+    SCmd680 wars;
+    wars.allianceBattleRow = {warIn(3)};
+    deliver(wars);
+    SCmd694 ranking;
+    ranking.allianceScoreRankRow = {{1, 0, "沈清远", 30, 2, ""}};
+    deliver(ranking);
+    SCmd711 detail;
+    detail.allianceBattleRecordId = 5;
+    deliver(detail);
+
+    wars.allianceBattleRow = {};
+    deliver(wars);
+    EXPECT_EQ(war->getAllianceScoreRankRow().size(), 1u);
+    EXPECT_EQ(war->getPlayerAllianceScoreRank().playerId, 0u);
+    EXPECT_EQ(war->getPlayerAllianceScoreRank().score, 30u) << "only the row's player is cleared";
+    EXPECT_EQ(war->getCurAllianceBattleRecordDetailId(), 0u);
+    EXPECT_TRUE(AllianceWarData::recordDetails().contains(5));
+
+    player->resetPlayer();
+    EXPECT_TRUE(war->getAllianceScoreRankRow().empty());
+    EXPECT_TRUE(war->getAllianceScoreRankMap().empty());
+}
+
 TEST_F(ModelTest, DungeonsListUpToTheFirstUnopenedOne) {
     struct Case {
         std::vector<teamFuben> dungeons;
@@ -194,8 +219,9 @@ TEST_F(ModelTest, OnlyRemovingTheOwnTeamDissolvesIt) {
     EXPECT_TRUE(team->getTeamMemberRow().empty());
     EXPECT_TRUE(posted.lines().empty()) << "not before the next frame";
     frame();
+    EXPECT_EQ(posted.count(kTeamWarTeamJiesan), 1u) << "the frame after";
     frame();
-    EXPECT_EQ(posted.count(kTeamWarTeamJiesan), 1u);
+    EXPECT_EQ(posted.count(kTeamWarTeamJiesan), 1u) << "once";
 
     SCmd720 battle;
     battle.teamBattleId = 3;
