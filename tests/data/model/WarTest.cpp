@@ -30,6 +30,18 @@ allianceBattleMember member(uint32_t playerId, uint32_t allianceId, uint8_t camp
     return row;
 }
 
+class WarModelTest : public ModelTest {
+protected:
+    /// Signs the player in to the own alliance and delivers one war that it declared, in the state.
+    SCmd680 atWar(uint8_t state) {
+        signIn(1, 30, kOwnAlliance);
+        SCmd680 wars;
+        wars.allianceBattleRow = {warIn(state)};
+        deliver(wars);
+        return wars;
+    }
+};
+
 }  // namespace
 
 TEST_F(ModelTest, TheWarAnnouncesItsEndAndItsClearingOnce) {
@@ -125,11 +137,8 @@ TEST_F(ModelTest, TheScoreRankingKeepsThePlayersLastRow) {
     EXPECT_EQ(sRequests(), (std::vector<int16_t>{700, 694}));
 }
 
-TEST_F(ModelTest, TheScoreRankingOutlivesTheWarButNotARelogin) {
-    signIn(1, 30, kOwnAlliance);
-    SCmd680 wars;
-    wars.allianceBattleRow = {warIn(3)};
-    deliver(wars);
+TEST_F(WarModelTest, TheScoreRankingOutlivesTheWarButNotARelogin) {
+    SCmd680 wars = atWar(3);
     SCmd694 ranking;
     ranking.allianceScoreRankRow = {{1, 0, "沈清远", 30, 2, ""}};
     deliver(ranking);
@@ -230,11 +239,8 @@ TEST_F(ModelTest, OnlyRemovingTheOwnTeamDissolvesIt) {
     EXPECT_EQ(sRequests(), (std::vector<int16_t>{725}));
 }
 
-TEST_F(ModelTest, PurgedWarModelsComeBackEmptyAndStillHearTheirMessages) {
-    signIn(1, 30, kOwnAlliance);
-    SCmd680 wars;
-    wars.allianceBattleRow = {warIn(3)};
-    deliver(wars);
+TEST_F(WarModelTest, PurgedWarModelsComeBackEmptyAndStillHearTheirMessages) {
+    SCmd680 wars = atWar(3);
     SCmd730 own;
     own.teamInfoRow = {teamInfo{.teamId = 70, .leaderId = 1}};
     deliver(own);
