@@ -18,6 +18,10 @@ AllianceWarData* AllianceWarData::getIntance() {
     return &engine::shared<AllianceWarData>();
 }
 
+void AllianceWarData::purge() {
+    engine::purgeShared<AllianceWarData>();
+}
+
 void AllianceWarData::init() {
     mObservers.add(this, &AllianceWarData::onWars);
     mObservers.add(this, &AllianceWarData::onChallengeable);

@@ -38,6 +38,8 @@ public:
     static constexpr int kOver = 4;
 
     static AllianceWarData* getIntance();
+    /// Deletes the model with its observers; the next `getIntance` makes an empty one.
+    static void purge();
 
     void init();
 

@@ -18,6 +18,10 @@ TeamWarData* TeamWarData::getIntance() {
     return &engine::shared<TeamWarData>();
 }
 
+void TeamWarData::purge() {
+    engine::purgeShared<TeamWarData>();
+}
+
 void TeamWarData::init() {
     mObservers.add(this, &TeamWarData::onBattle);
     mObservers.add(this, &TeamWarData::onDungeons);

@@ -39,6 +39,8 @@ public:
 
     TeamWarData() { resetTeamWarData(); }
     static TeamWarData* getIntance();
+    /// Deletes the model with its observers; the next `getIntance` makes an empty one.
+    static void purge();
 
     void init();
     uint8_t getTeamBattleId() const { return mTeamBattle.teamBattleId; }

@@ -30,6 +30,18 @@ allianceBattleMember member(uint32_t playerId, uint32_t allianceId, uint8_t camp
     return row;
 }
 
+class WarModelTest : public ModelTest {
+protected:
+    /// Signs the player in to the own alliance and delivers one war that it declared, in the state.
+    SCmd680 atWar(uint8_t state) {
+        signIn(1, 30, kOwnAlliance);
+        SCmd680 wars;
+        wars.allianceBattleRow = {warIn(state)};
+        deliver(wars);
+        return wars;
+    }
+};
+
 }  // namespace
 
 TEST_F(ModelTest, TheWarAnnouncesItsEndAndItsClearingOnce) {
@@ -125,6 +137,28 @@ TEST_F(ModelTest, TheScoreRankingKeepsThePlayersLastRow) {
     EXPECT_EQ(sRequests(), (std::vector<int16_t>{700, 694}));
 }
 
+TEST_F(WarModelTest, TheScoreRankingOutlivesTheWarButNotARelogin) {
+    SCmd680 wars = atWar(3);
+    SCmd694 ranking;
+    ranking.allianceScoreRankRow = {{1, 0, "沈清远", 30, 2, ""}};
+    deliver(ranking);
+    SCmd711 detail;
+    detail.allianceBattleRecordId = 5;
+    deliver(detail);
+
+    wars.allianceBattleRow = {};
+    deliver(wars);
+    EXPECT_EQ(war->getAllianceScoreRankRow().size(), 1u);
+    EXPECT_EQ(war->getPlayerAllianceScoreRank().playerId, 0u);
+    EXPECT_EQ(war->getPlayerAllianceScoreRank().score, 30u) << "only the row's player is cleared";
+    EXPECT_EQ(war->getCurAllianceBattleRecordDetailId(), 0u);
+    EXPECT_TRUE(AllianceWarData::recordDetails().contains(5));
+
+    player->resetPlayer();
+    EXPECT_TRUE(war->getAllianceScoreRankRow().empty());
+    EXPECT_TRUE(war->getAllianceScoreRankMap().empty());
+}
+
 TEST_F(ModelTest, DungeonsListUpToTheFirstUnopenedOne) {
     struct Case {
         std::vector<teamFuben> dungeons;
@@ -194,12 +228,34 @@ TEST_F(ModelTest, OnlyRemovingTheOwnTeamDissolvesIt) {
     EXPECT_TRUE(team->getTeamMemberRow().empty());
     EXPECT_TRUE(posted.lines().empty()) << "not before the next frame";
     frame();
+    EXPECT_EQ(posted.count(kTeamWarTeamJiesan), 1u) << "the frame after";
     frame();
-    EXPECT_EQ(posted.count(kTeamWarTeamJiesan), 1u);
+    EXPECT_EQ(posted.count(kTeamWarTeamJiesan), 1u) << "once";
 
     SCmd720 battle;
     battle.teamBattleId = 3;
     deliver(battle);
     engine::post(kTeamWarSendCmd);
     EXPECT_EQ(sRequests(), (std::vector<int16_t>{725}));
+}
+
+TEST_F(WarModelTest, PurgedWarModelsComeBackEmptyAndStillHearTheirMessages) {
+    SCmd680 wars = atWar(3);
+    SCmd730 own;
+    own.teamInfoRow = {teamInfo{.teamId = 70, .leaderId = 1}};
+    deliver(own);
+
+    AllianceWarData::purge();
+    TeamWarData::purge();
+    war = AllianceWarData::getIntance();
+    team = TeamWarData::getIntance();
+    EXPECT_EQ(war->getWarState(), AllianceWarData::kNoWar);
+    EXPECT_EQ(team->getTeamInfo().teamId, 0u);
+
+    // The deleted models hear nothing more; the new ones take the messages.
+    wars.allianceBattleRow = {warIn(1)};
+    deliver(wars);
+    deliver(own);
+    EXPECT_EQ(war->getWarState(), 1);
+    EXPECT_EQ(team->getTeamInfo().teamId, 70u);
 }
