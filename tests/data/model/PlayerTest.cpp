@@ -189,6 +189,34 @@ TEST_F(ModelTest, ARelogMakesRoomForTheNextAccount) {
     EXPECT_EQ(player->getPlayerEnemyList().size(), 1u);
 }
 
+TEST_F(ModelTest, ARelogSetsBackOnlyTheNamedFieldOfARecordItKeeps) {
+    signIn(80417);
+    SCmd515 protect;
+    protect.protectState = 1;
+    protect.protectTime = 600;
+    deliver(protect);
+    const uint32_t received = player->getPlayerBeautyProtectStateInfo().receivedTime;
+    SCmd590 daily;
+    daily.playerMissionDayRow = {playerMissionDay{.playerMissionDayId = 3, .missionId = 41, .missionState = 2}};
+    deliver(daily);
+    SCmd650 countries;
+    countries.countryBuildRow = {{1, 3, 70}};
+    deliver(countries);
+    ASSERT_EQ(player->getCountryBuildInfo().buildExp, 70u);
+
+    player->resetPlayer();
+    const auto& kept = player->getPlayerBeautyProtectStateInfo();
+    EXPECT_EQ(kept.protectState, 10);
+    EXPECT_EQ(kept.protectTime, 600u);
+    EXPECT_EQ(kept.receivedTime, received);
+    const playerMissionDay& day = player->getPlayerCurMissionDay();
+    EXPECT_EQ(day.missionId, 0u);
+    EXPECT_EQ(day.playerMissionDayId, 3u);
+    EXPECT_EQ(day.missionState, 2);
+    EXPECT_EQ(player->getCountryBuildInfo().countryId, 0);
+    EXPECT_EQ(player->getCountryBuildInfo().buildExp, 70u);
+}
+
 TEST_F(ModelTest, AResourceMultipleLastsWhileItsActivityIsListed) {
     addRows("base_activity",
             {{{0, "116"}, {11, R"({"resource_multiple": 1.5})"}}, {{0, "112"}, {11, R"({"resource_multiple": 2})"}}});
