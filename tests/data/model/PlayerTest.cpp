@@ -33,7 +33,7 @@ TEST_F(ModelTest, ComposedIdsKeepSixtyFourBitsAndRefuseWhatDoesNotFit) {
     };
     for (const Case& c : cases) {
         signIn(c.playerId);
-        EXPECT_EQ(player->composeIdWithPlayerId(c.base), c.composed) << c.base << " " << c.playerId;
+        EXPECT_EQ(player->appendFuckIdBeforePlayerId(c.base), c.composed) << c.base << " " << c.playerId;
     }
 }
 
