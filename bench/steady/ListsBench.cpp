@@ -57,7 +57,7 @@ void holding(int count) {
     player.getPlayerRole().roleLevel = 30;
     auto& props = player.getPlayerPropMap();
     for (int i = 0; i < count; ++i) {
-        const uint64_t key = player.composeIdWithPlayerId(kKinds[i % std::size(kKinds)]) * 10000 + i;
+        const uint64_t key = player.appendFuckIdBeforePlayerId(kKinds[i % std::size(kKinds)]) * 10000 + i;
         props[key] = {key, kKinds[i % std::size(kKinds)], static_cast<uint32_t>(1 + i % 9)};
     }
 }

@@ -43,7 +43,7 @@ void Player::resetPlayer() {
     resetCounters();
 }
 
-uint64_t Player::composeIdWithPlayerId(uint64_t baseId, uint32_t playerId) {
+uint64_t Player::appendFuckIdBeforePlayerId(uint64_t baseId, uint32_t playerId) {
     uint64_t scale = 10;
     while (scale <= playerId) scale *= 10;
     uint64_t composed = 0;

@@ -56,11 +56,11 @@ public:
 
     /// The key the server composes from a base id and the own player id: the two decimal numbers written one after
     /// the other. 0 when the digits don't fit in 64 bits.
-    uint64_t composeIdWithPlayerId(uint64_t baseId) const {
-        return composeIdWithPlayerId(baseId, mPlayerRole.playerId);
+    uint64_t appendFuckIdBeforePlayerId(uint64_t baseId) const {
+        return appendFuckIdBeforePlayerId(baseId, mPlayerRole.playerId);
     }
     /// The same for another player's id.
-    static uint64_t composeIdWithPlayerId(uint64_t baseId, uint32_t playerId);
+    static uint64_t appendFuckIdBeforePlayerId(uint64_t baseId, uint32_t playerId);
     /// Function 0 is always open.
     bool isFuncOpened(uint16_t funcId) const;
     bool isMapSceneOpened(uint16_t sceneId) const;

@@ -19,6 +19,9 @@ void Player::observeBeauties() {
 
 void Player::resetBeauties() {
     PlayerBeautyState fresh;
+    // Only the state goes back; the protection's times stay until the next account's message replaces them.
+    fresh.mPlayerBeautyProtectStateInfo = mPlayerBeautyProtectStateInfo;
+    fresh.mPlayerBeautyProtectStateInfo.protectState = playerBeautyProtectStateInfo{}.protectState;
     fresh.mBeautyIdOpen = mBeautyIdOpen;
     fresh.mBeautyIdOpenPassFlag = mBeautyIdOpenPassFlag;
     fresh.mBeautyIdSelected = mBeautyIdSelected;

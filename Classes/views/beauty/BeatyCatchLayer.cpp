@@ -34,7 +34,7 @@ uint8_t candidBeauty() {
 }
 
 bool candidTaken() {
-    return player().getPlayerBeautyRelationMap().contains(player().composeIdWithPlayerId(candidBeauty()));
+    return player().getPlayerBeautyRelationMap().contains(player().appendFuckIdBeforePlayerId(candidBeauty()));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace beauty {
 
 uint64_t composeId(uint64_t beautyId, uint32_t playerId) {
-    return Player::composeIdWithPlayerId(beautyId, playerId);
+    return Player::appendFuckIdBeforePlayerId(beautyId, playerId);
 }
 
 uint64_t beautyIdOf(uint64_t playerBeautyId, uint32_t ownerId) {

@@ -15,7 +15,7 @@ void sampleBag() {
     uint32_t count = 1;
     for (const uint32_t prop : {1200, 1300, 1301, 2001, 2002, 3001, 4001, 4002, 4003, 4007, 5001, 5002, 9008}) {
         for (uint64_t copy = 0; copy < 2; ++copy) {
-            const uint64_t key = player.composeIdWithPlayerId(prop) * 10 + copy;
+            const uint64_t key = player.appendFuckIdBeforePlayerId(prop) * 10 + copy;
             props[key] = {key, prop, count++};
         }
     }

@@ -53,7 +53,7 @@ void PropSelectItemNode::onEnter() {
 
 void PropSelectItemNode::initData(uint16_t propId) {
     Player& player = *Player::sharedPlayer();
-    const uint64_t key = player.composeIdWithPlayerId(propId);
+    const uint64_t key = player.appendFuckIdBeforePlayerId(propId);
     const tables::baseProp& row = tables::BaseProp::sharedBaseProp().getBasePropById(propId);
     const Json::Value& config = row.propConfig;
     tables::BaseBuff::sharedBaseBuff().getBaseBuffById(config.isObject() ? config["buff_id"].asUInt() : 0);
@@ -77,7 +77,7 @@ void PropSelectItemNode::initData(uint16_t propId) {
 void PropSelectItemNode::select(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
     CCmd262 request;
-    request.playerPropId = Player::sharedPlayer()->composeIdWithPlayerId(mPropId);
+    request.playerPropId = Player::sharedPlayer()->appendFuckIdBeforePlayerId(mPropId);
     request.propNum = 1;
     request.execute();
     if (engine::Node* chooser = parent())

@@ -146,7 +146,7 @@ void NotEnoughMessageBoxLayer::initWithId(uint16_t propId) {
     if (recipes.getBasePropExchangeRowByPropId(exchanges, propId)) {
         for (const uint16_t id : exchanges) {
             const store::Material material = store::firstMaterial(recipes.getBasePropExchangeById(id).exchange);
-            const auto held = player.getPlayerPropMap().find(player.composeIdWithPlayerId(material.propId));
+            const auto held = player.getPlayerPropMap().find(player.appendFuckIdBeforePlayerId(material.propId));
             if (held != player.getPlayerPropMap().end() && held->second.propNum >= material.amount) ++served;
         }
     }

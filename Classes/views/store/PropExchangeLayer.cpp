@@ -81,7 +81,7 @@ void PropExchangeLayer::initData(uint16_t targetPropId) {
     for (const uint16_t id : exchanges) {
         if (next > kSlots) break;
         const store::Material material = store::firstMaterial(table.getBasePropExchangeById(id).exchange);
-        const uint64_t key = player.composeIdWithPlayerId(material.propId);
+        const uint64_t key = player.appendFuckIdBeforePlayerId(material.propId);
         const auto held = player.getPlayerPropMap().find(key);
         if (held == player.getPlayerPropMap().end()) continue;
         if (PropNode* node = slot(next)) node->initData(held->second);

@@ -26,7 +26,7 @@ void samplePurse() {
                                                                          10, 0};
     auto& props = player.getPlayerPropMap();
     for (const auto& [prop, count] : {std::pair<uint32_t, uint32_t>{1200, 5}, {2001, 5}}) {
-        const uint64_t key = player.composeIdWithPlayerId(prop);
+        const uint64_t key = player.appendFuckIdBeforePlayerId(prop);
         props[key] = {key, prop, count};
     }
 }

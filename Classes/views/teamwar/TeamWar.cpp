@@ -28,7 +28,7 @@ void sampleWar() {
     auto& props = player.getPlayerPropMap();
     for (const auto& [prop, count] :
          {std::pair<uint16_t, uint32_t>{teamwar::kTeamShopScoreProp, 120}, {teamwar::kAllianceShopScoreProp, 45}}) {
-        const uint64_t key = player.composeIdWithPlayerId(prop);
+        const uint64_t key = player.appendFuckIdBeforePlayerId(prop);
         props[key] = {key, prop, count};
     }
     TeamWarData& war = *TeamWarData::getIntance();

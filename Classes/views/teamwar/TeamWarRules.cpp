@@ -69,7 +69,7 @@ SeatMarks seatMarks(uint32_t ownId, uint32_t leaderId, uint32_t memberId) {
 std::optional<uint32_t> shopScore(uint16_t propId, bool afterPropsMessage) {
     Player& player = *Player::sharedPlayer();
     const auto& props = player.getPlayerPropMap();
-    const auto held = props.find(player.composeIdWithPlayerId(propId));
+    const auto held = props.find(player.appendFuckIdBeforePlayerId(propId));
     if (held != props.end()) return held->second.propNum;
     if (afterPropsMessage) return 0u;
     return std::nullopt;

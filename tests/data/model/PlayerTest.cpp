@@ -33,7 +33,7 @@ TEST_F(ModelTest, ComposedIdsKeepSixtyFourBitsAndRefuseWhatDoesNotFit) {
     };
     for (const Case& c : cases) {
         signIn(c.playerId);
-        EXPECT_EQ(player->composeIdWithPlayerId(c.base), c.composed) << c.base << " " << c.playerId;
+        EXPECT_EQ(player->appendFuckIdBeforePlayerId(c.base), c.composed) << c.base << " " << c.playerId;
     }
 }
 
@@ -187,6 +187,34 @@ TEST_F(ModelTest, ARelogMakesRoomForTheNextAccount) {
     enemies.playerEnemyRow = {playerEnemy{.playerId = 8, .roleName = "新仇"}};
     deliver(enemies);
     EXPECT_EQ(player->getPlayerEnemyList().size(), 1u);
+}
+
+TEST_F(ModelTest, ARelogSetsBackOnlyTheNamedFieldOfARecordItKeeps) {
+    signIn(80417);
+    SCmd515 protect;
+    protect.protectState = 1;
+    protect.protectTime = 600;
+    deliver(protect);
+    const uint32_t received = player->getPlayerBeautyProtectStateInfo().receivedTime;
+    SCmd590 daily;
+    daily.playerMissionDayRow = {playerMissionDay{.playerMissionDayId = 3, .missionId = 41, .missionState = 2}};
+    deliver(daily);
+    SCmd650 countries;
+    countries.countryBuildRow = {{1, 3, 70}};
+    deliver(countries);
+    ASSERT_EQ(player->getCountryBuildInfo().buildExp, 70u);
+
+    player->resetPlayer();
+    const auto& kept = player->getPlayerBeautyProtectStateInfo();
+    EXPECT_EQ(kept.protectState, 10);
+    EXPECT_EQ(kept.protectTime, 600u);
+    EXPECT_EQ(kept.receivedTime, received);
+    const playerMissionDay& day = player->getPlayerCurMissionDay();
+    EXPECT_EQ(day.missionId, 0u);
+    EXPECT_EQ(day.playerMissionDayId, 3u);
+    EXPECT_EQ(day.missionState, 2);
+    EXPECT_EQ(player->getCountryBuildInfo().countryId, 0);
+    EXPECT_EQ(player->getCountryBuildInfo().buildExp, 70u);
 }
 
 TEST_F(ModelTest, AResourceMultipleLastsWhileItsActivityIsListed) {

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(PropSelectTest, TheChooserListsTheBuffsPropsWithTheWholeCountAndUsesOne) {
-    const uint64_t key = player().composeIdWithPlayerId(4003);
+    const uint64_t key = player().appendFuckIdBeforePlayerId(4003);
     player().getPlayerPropMap()[key] = {key, 4003, 70000};
     screens().open("propSelect", {.id = 3, .parent = panel});
     driver.step();

@@ -39,7 +39,7 @@ Player& player() {
 }
 
 void hold(uint16_t prop, uint32_t count) {
-    const uint64_t key = player().composeIdWithPlayerId(prop);
+    const uint64_t key = player().appendFuckIdBeforePlayerId(prop);
     player().getPlayerPropMap()[key] = {key, prop, count};
 }
 

@@ -523,7 +523,7 @@ TEST_F(TeamWarScreensTest, CloseAsksTheLeaderToDissolveAndAMemberToLeaveInABoxBe
 }
 
 void setScore(uint16_t prop, std::optional<uint32_t> count) {
-    const uint64_t key = player().composeIdWithPlayerId(prop);
+    const uint64_t key = player().appendFuckIdBeforePlayerId(prop);
     SCmd260 props;
     props.playerPropRow = {{key, prop, count.value_or(0)}};
     engine::post(SCmd260::kNotification, props);
