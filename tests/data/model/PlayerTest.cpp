@@ -122,6 +122,43 @@ TEST_F(ModelTest, AttributesTellAChangeOfPowerFromTheSecondOn) {
     EXPECT_EQ(player->getPlayerAddition().hp, 150u);
 }
 
+TEST_F(ModelTest, ALevelUpKeepsItsRangesAndIsToldBeforeTheBadges) {
+    Posted posted{playerevent::kLevelUp, playerevent::kUpdateNotifyMsg};
+    SCmd112 level;
+    level.roleLevel = 31;
+    level.hpFrom = 100;
+    level.hpTo = 120;
+    level.speedTo = 9;
+    deliver(level);
+    EXPECT_EQ(player->getPlayerUpgradeRoleLevel().roleLevel, 31);
+    EXPECT_EQ(player->getPlayerUpgradeRoleLevel().hpTo, 120u);
+    EXPECT_EQ(player->getPlayerUpgradeRoleLevel().speedTo, 9u);
+    EXPECT_EQ(posted.lines(), (std::vector<std::string>{"LEVEL_UP:-1", "UPDATE_NOTIFY_MSG"}));
+}
+
+TEST_F(ModelTest, DetailsAndBuffsKeepWhenTheyArrived) {
+    const auto start = static_cast<uint32_t>(mClock->wallSeconds());
+    SCmd114 detail;
+    detail.playerId = 9;
+    detail.arenaRankId = 4;
+    deliver(detail);
+    mClock->advance(5);
+    detail.arenaRankId = 3;
+    deliver(detail);
+    EXPECT_EQ(player->getPlayerRoleDetailMap().at(9).arenaRankId, 3u);
+    EXPECT_EQ(player->getTimeLostMap().at(9), start + 5);
+
+    SCmd160 buffs;
+    buffs.playerBuffRow = {playerBuff{.playerBuffId = 1, .buffId = 2}, playerBuff{.playerBuffId = 2, .buffId = 3}};
+    deliver(buffs);
+    mClock->advance(5);
+    buffs.playerBuffRow = {playerBuff{.playerBuffId = 7, .buffId = 3}};
+    deliver(buffs);
+    EXPECT_EQ(player->getPlayerBuffMap().at(2).playerBuffId, 1u) << "a buff the message leaves out stays";
+    EXPECT_EQ(player->getPlayerBuffMap().at(3).playerBuffId, 7u);
+    EXPECT_EQ(player->getPlayerBuffTimeMap(), (model::TimeMap16{{2, start + 5}, {3, start + 10}}));
+}
+
 TEST_F(ModelTest, FunctionsOpenOneByOneOrAsAList) {
     Posted posted{playerevent::kNewFuncOpen};
     EXPECT_TRUE(player->isFuncOpened(0));
