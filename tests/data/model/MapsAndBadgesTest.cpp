@@ -151,6 +151,76 @@ TEST_F(ModelTest, PlayersOnTheMapComeAndGo) {
     EXPECT_EQ(player->getPlayerRoleNameMap().at(5).roleName, "阿青");
 }
 
+TEST_F(ModelTest, TheStoryMissionShowsItsNewSceneItselfAndOtherMapsNeverOpen) {
+    addRows("base_map", {{{0, "1121"}, {1, "1"}, {2, "1100"}, {4, "1"}}});
+    Posted posted{playerevent::kNewMapSceneOpen};
+    player->setMissionIdMainSelected(1170);
+    SCmd190 maps;
+    maps.playerMapRow = {playerMap{.mapId = 1121}};
+    deliver(maps);
+    EXPECT_EQ(player->getMapIdOpen(), 1121);
+    EXPECT_TRUE(posted.lines().empty()) << "the story of mission 1170 opens the scene";
+
+    player->setMissionIdMainSelected(1171);
+    maps.playerMapRow = {playerMap{.mapId = 5001, .mapItemOrder = 3}};
+    deliver(maps);
+    EXPECT_EQ(player->getMapIdOpen(), 1121) << "maps from 5000 on are kept but never the opened one";
+    EXPECT_TRUE(player->getPlayerMapMap().contains(5001));
+    EXPECT_EQ(player->getMapItemOrderSelected(), 0);
+    EXPECT_EQ(posted.lines(), (std::vector<std::string>{"NEW_MAPSCENE_OPEN:1100"})) << "told again for the opened map";
+}
+
+TEST_F(ModelTest, AllianceMissionsTheFeastAndTheRankingKeepWhatArrivedAndWhen) {
+    signIn(1);
+    const auto now = static_cast<uint32_t>(mClock->wallSeconds());
+    SCmd660 missions;
+    missions.playerMissionAllianceRow = {playerMissionAlliance{.playerMissionAllianceId = 10, .accepterId = 2},
+                                         playerMissionAlliance{.playerMissionAllianceId = 11, .accepterId = 1}};
+    deliver(missions);
+    EXPECT_EQ(player->getMissionAllianceId(), 11u);
+    EXPECT_EQ(player->getMyMissionAllianceGotTime(), now);
+    SCmd665 removed;
+    removed.playerMissionAllianceIdRow = {10, 404};
+    deliver(removed);
+    EXPECT_EQ(player->getMissionAllianceId(), 11u) << "another member's mission going leaves the own one";
+    removed.playerMissionAllianceIdRow = {11};
+    deliver(removed);
+    EXPECT_TRUE(player->getPlayerMissionAllianceMap().empty());
+    EXPECT_EQ(player->getMissionAllianceId(), 0u);
+    EXPECT_EQ(player->getMyMissionAllianceGotTime(), 0u);
+
+    mClock->advance(5);
+    SCmd670 feast;
+    feast.partyId = 2;
+    feast.roleName = "东家";
+    feast.tasteFlag = 1;
+    deliver(feast);
+    const playerAlliancePartyInfo& party = player->getPlayerAlliancePartyInfo();
+    EXPECT_EQ(std::tie(party.partyId, party.roleName, party.receivedTime, party.tasteFlag),
+              std::make_tuple(uint8_t(2), std::string("东家"), now + 5, uint8_t(1)));
+
+    SCmd381 ranking;
+    ranking.playerRankDonateRow = {{1, "甲", 30, 900}, {2, "乙", 28, 500}, {3, "丙", 20, 100}};
+    deliver(ranking);
+    ranking.playerRankDonateRow = {{1, "乙", 28, 1000}};
+    deliver(ranking);
+    ASSERT_EQ(player->getPlayerRankDonateMap().size(), 1u) << "each ranking replaces the last";
+    EXPECT_EQ(player->getPlayerRankDonateMap().at(1).roleName, "乙");
+    EXPECT_EQ(player->getPlayerRankDonateRow().size(), 1u);
+
+    SCmd992 entered;
+    entered.playerId = 1;
+    entered.roleShortInfoRow = {roleShortInfo{.playerId = 5}, roleShortInfo{.playerId = 6}};
+    deliver(entered);
+    SCmd995 left;
+    left.playerId = 5;
+    deliver(left);
+    SCmd919 spoke;
+    spoke.playerId = 6;
+    deliver(spoke);
+    EXPECT_TRUE(player->getOnlinePlayerMap().empty());
+}
+
 class BadgeTest : public ModelTest {
 protected:
     void SetUp() override {

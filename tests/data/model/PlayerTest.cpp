@@ -269,6 +269,38 @@ TEST_F(ModelTest, AResourceMultipleLastsWhileItsActivityIsListed) {
     EXPECT_EQ(multiples["mission_day_resource_multiple"], 2u);
 }
 
+TEST_F(ModelTest, PrizeListsGoWhereTheirActivitySaysAndAStoreBuildHidesActivity118) {
+    Player::setHidesActivity118([] { return true; });
+    SCmd410 activities;
+    activities.playerActivityRow = {playerActivity{.activityId = 118}, playerActivity{.activityId = 112}};
+    deliver(activities);
+    Player::setHidesActivity118(nullptr);
+    ASSERT_EQ(player->getPlayerActivity().size(), 1u);
+    EXPECT_EQ(player->getPlayerActivity().front().activityId, 112);
+    deliver(activities);
+    EXPECT_EQ(player->getPlayerActivity().size(), 2u) << "without the platform's word the activity stays";
+
+    SCmd411 prizes;
+    prizes.activityId = 126;
+    prizes.activityPrizeRow = {{1, 2}, {2, 1}};
+    deliver(prizes);
+    prizes.activityId = 101;
+    prizes.activityPrizeRow = {{7, 1}};
+    deliver(prizes);
+    EXPECT_EQ(player->getLoginPrize().size(), 1u) << "every activity's list is the login prizes";
+    EXPECT_EQ(player->getSevenPrize().size(), 2u);
+    EXPECT_TRUE(player->getFirstRechargePrize().empty());
+
+    const auto now = static_cast<uint32_t>(mClock->wallSeconds());
+    SCmd428 worship;
+    worship.canBaiPropRow = {{1401, 0}, {1402, 60}};
+    deliver(worship);
+    mClock->advance(4);
+    worship.canBaiPropRow = {{1402, 0}};
+    deliver(worship);
+    EXPECT_EQ(player->getCanbaiPropCdTimeMap(), (model::TimeMap16{{1402, now + 4}}));
+}
+
 TEST_F(ModelTest, ObserversTakeNothingShortListsAndUnknownIds) {
     addRows("base_notice_tpl", {{{0, "65"}, {2, "%s 通关了 %s"}}});
     // Every message the models hear, announced with no object at all, then decoded from an empty field list.
