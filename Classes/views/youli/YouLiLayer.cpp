@@ -339,7 +339,7 @@ void YouLiLayer::onBack471(const SCmd471& message) {
         youli::planThrow(track(), static_cast<int>(mShownPosition), mYouliInfo.youliPositionId);
     std::vector<engine::Ref<engine::Action>> steps{engine::delay(spin.waitSeconds)};
     for (const youli::Hop& hop : plan.hops) steps.push_back(hopTo(hop.cell, nullptr));
-    mStopPosition = plan.stop;
+    mStopPosition = static_cast<uint32_t>(plan.stop);
     if (plan.border) {
         steps.push_back(engine::call([this] { checkBox(); }));
     } else {
@@ -363,8 +363,8 @@ void YouLiLayer::checkBox() {
     const std::optional<BoxPrize> prize = boxPrizeOf(border->box);
     const std::string text = prize ? fmt::sprintf("%s*%d", prize->name, prize->amount) : std::string();
     const engine::Weak<YouLiLayer> self(this);
-    // The box's own button closes it; the move then goes on into the new country.
-    confirm(kTipCountryPassed, {countryName(border->box), countryName(country), text}, [self] {
+    // The box stands on the board; its own button closes it, and the move then goes on into the new country.
+    confirmIn(*this, *this, kTipCountryPassed, {countryName(border->box), countryName(country), text}, [self] {
         if (self) self->startCountry();
     });
     dv::runPrizeSprite(mPrizeInfo);

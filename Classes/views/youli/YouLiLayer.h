@@ -97,7 +97,7 @@ private:
 
     playerYouli mYouliInfo{};
     uint32_t mShownPosition = 1;
-    int64_t mStopPosition = 0;
+    uint32_t mStopPosition = 0;
     int mCellCount = 0;
     bool mThrowing = false;
     /// Set while the help panel slides in or out: the buttons that slide it wait until it rests.

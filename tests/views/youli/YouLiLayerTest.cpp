@@ -143,6 +143,9 @@ TEST_F(YouLiLayerTest, ABorderOnTheFirstLapShowsTheBoxThenTheCountryAndGoesOn) {
     throwTo(8, 4, 3);  // 5, 6, then 7: the second country's first stop
     driver.wait(3.0f);
     EXPECT_TRUE(driver.shows("离开燕国,进入赵国!获得宝箱:银两*700")) << "500 and 20 a level";
+    MessageBoxLayer* box = test::findIn<MessageBoxLayer>(*layer);
+    ASSERT_NE(box, nullptr) << "the box of the country passed stands on the board";
+    EXPECT_EQ(box->parent(), layer.get());
     EXPECT_TRUE(layer->isThrowing()) << "the move waits for the box";
     EXPECT_EQ(tokenCell(), 7);
     ASSERT_TRUE(driver.tap("确定"));
