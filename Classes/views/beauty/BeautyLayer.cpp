@@ -387,7 +387,8 @@ void BeautyLayer::hide() {
 }
 
 void BeautyLayer::show(float delay) {
-    timers().once("showLayer", std::max(delay, 0.f), [this] { showLayer(nullptr); });
+    // Each snap waits out its own delay, even while an earlier one still waits.
+    runAction(engine::sequence({engine::delay(std::max(delay, 0.f)), engine::call([this] { showLayer(nullptr); })}));
 }
 
 void BeautyLayer::showLayer(engine::Node*) {
@@ -631,10 +632,10 @@ void BeautyLayer::explosion() {
     const engine::Size window = engine::winSize();
     shower->setPosition(window.width * 0.5f, window.height);
     addChild(shower, 10, kFlowerShowerTag);
-    timers().once("removeflower", 3, [this] { removeFlower(); });
+    timers().once("removeflower", 3, [this] { removeflower(); });
 }
 
-void BeautyLayer::removeFlower() {
+void BeautyLayer::removeflower() {
     removeChildByTag(kFlowerShowerTag);
     const playerBeauty* owned = ownedBeauty(mSelectedId);
     if (owned && owned->chanMianNum == beautyRow(owned->beautyId).maxLevel && mUnopenedId != beauty::kSpecialBeauty)
@@ -679,10 +680,10 @@ void BeautyLayer::onBack144(const SCmd144&) {
     const auto& entries = delegate ? delegate->getTableViewData() : none;
     mListIndex = static_cast<size_t>(std::find(entries.begin(), entries.end(), mUnopenedId) - entries.begin());
     run("open");
-    timers().once("newopened", 0.6f, [this] { newOpened(); });
+    timers().once("newopened", 0.6f, [this] { newopened(); });
 }
 
-void BeautyLayer::newOpened() {
+void BeautyLayer::newopened() {
     BeautyTableViewDelegate* delegate = list();
     if (!delegate) return;
     delegate->initTableViewData();

@@ -60,7 +60,9 @@ public:
     void initTableView();
 
     TableViewExt* getTableView() const { return mTable; }
+    void setTableView(TableViewExt* table) { mTable = table; }
     const std::vector<uint64_t>& getTableViewData() const { return mList; }
+    void setTableViewData(std::vector<uint64_t> list) { mList = std::move(list); }
     size_t ownedCount() const { return mOwned; }
     /// The portrait on page `page` (from 1), or null.
     BeautyTableViewCell* cellOfPage(int page) const;
@@ -140,8 +142,8 @@ private:
     void blink();
     void showFlowers();
     void explosion();
-    void removeFlower();
-    void newOpened();
+    void removeflower();
+    void newopened();
     void placeInBattle(bool toggle);
     void showMood(int64_t charm);
     void leave();

@@ -368,6 +368,43 @@ TEST_F(BeautyHallTest, AnUnlockReplyForABeautyOutsideTheListShowsNothingNew) {
     EXPECT_EQ(layer->list()->getTableViewData().size(), 3u);
 }
 
+TEST_F(BeautyHallTest, EachSnapOfTheListWaitsItsOwnDelayBeforeThePanelReturns) {
+    give(11, 130, 2);
+    enter();
+    const std::string hall = beauty::kHallListName;
+    engine::Node* panel = member("mHideLayer");
+    auto drag = [&] { engine::post(hall + "|touchBegan"); };
+    auto snap = [&](float seconds) { engine::post(hall + "|adjustAnimDelay", seconds); };
+    drag();
+    snap(0.3f);
+    driver.wait(0.2f);
+    drag();
+    snap(0.3f);
+    driver.wait(0.15f);
+    EXPECT_TRUE(panel->isVisible()) << "the first snap's wait is over";
+    drag();
+    EXPECT_FALSE(panel->isVisible());
+    driver.wait(0.25f);
+    EXPECT_TRUE(panel->isVisible()) << "the second snap's wait ends on its own";
+}
+
+TEST_F(BeautyHallTest, AListOfOnePageHasNoDotsAndShowsHer) {
+    give(25, 130, 2);
+    enter();
+    BeautyTableViewDelegate* list = layer->list();
+    ASSERT_NE(list->getTableView(), nullptr);
+    EXPECT_EQ(list->getTableViewData(), std::vector<uint64_t>{own(25)}) << "she is owned: no page of hers follows";
+    EXPECT_EQ(scene.childByTag(BeautyTableViewDelegate::kBarTag), nullptr);
+    EXPECT_EQ(layer->selectedId(), own(25));
+    EXPECT_EQ(text("mNameBMFont"), "沈\n落\n雁");
+
+    // A list set from outside is the one the view is built over.
+    list->setTableViewData({own(25), 15});
+    list->initTableView();
+    EXPECT_EQ(list->getTableView()->cellCount(), 2);
+    ASSERT_NE(scene.childByTag(BeautyTableViewDelegate::kBarTag), nullptr);
+}
+
 TEST_F(BeautyHallTest, WithoutBeautiesTheHallHasNoListAndTheDetailStaysAsLaidOut) {
     enter();
     engine::post(SCmd140::kNotification, SCmd140{});
