@@ -9,6 +9,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/Escort.h"
+#include "net/protocol/requests/Activities.h"
 #include "net/protocol/requests/Missions.h"
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
@@ -393,6 +394,10 @@ TEST_F(EscortRoadTest, ARobConfirmationShowsTheGuardAndUsesHisLevel) {
     ASSERT_TRUE(driver.tap("劫镖"));
     driver.step(3);
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{500});
+    CCmd500 robFight;
+    robFight.targetId = 90002;
+    robFight.type = JieBiaoLayer::kRobFight;
+    EXPECT_TRUE(driver.sentLast(robFight)) << "a rob fight of no map against the caravan last shown";
     EXPECT_EQ(driver.findMember("mConfirmBtn"), nullptr) << "the confirmation goes once the fight is asked for";
 }
 

@@ -20,6 +20,7 @@ TEST(PaoshangTest, BothTradeScenesStackTheTwoPanelsAndTheRubyPanelAsksForItsRubi
         driver.clearSent();
         engine::Ref<BaseScene> scene = screens().makeScene(id);
         ASSERT_TRUE(dynamic_cast<PaoshangScene*>(scene.get())) << id;
+        EXPECT_EQ(scene->getSceneID(), BaseScene::kNoSceneId) << "the trade run names no scene of its own";
         engine::director().replaceScene(scene);
         driver.step(3);
         EXPECT_EQ(driver.sentNumbers(), std::vector<int>{290}) << id;
