@@ -1072,6 +1072,37 @@ TEST_F(WorshipTest, WithoutAQueueTheStartedWorshipWaitsAndThePrizeAsksForNothing
     EXPECT_TRUE(driver.sent().empty());
 }
 
+TEST_F(WorshipTest, TheWorshipViewCarriesNothingOverFromAnEarlierQueueOrAMissingCounter) {
+    // No counter yet: none are counted left, rather than a negative number.
+    Player::sharedPlayer()->getPlayerCdNumMap().erase(worship::kCounter);
+    open({{2046, 0}, {2091, 0}}, {{7, 2091, 1, {{"赵云", 1}}}});
+    auto* assisted = dynamic_cast<engine::Label*>(panel->boundMember("mCanbaiLayer")->childByTag(2));
+    ASSERT_NE(assisted, nullptr);
+    EXPECT_EQ(assisted->color(), (engine::Color{0, 255, 0}));
+    EXPECT_EQ(dynamic_cast<engine::Label*>(panel->boundMember("mNum"))->string(), "0");
+
+    // The prize taken, a friend chosen for the next worship is not shown as having assisted.
+    Player::sharedPlayer()->setCanbaiQueue({});
+    engine::post("-418", SCmd418{});
+    driver.step();
+    Player::sharedPlayer()->setCanbaiFriendList({90001});
+    engine::post(worship::kCellEvent, 2091);
+    driver.step();
+    EXPECT_EQ(assisted->string(), "赵云");
+    EXPECT_EQ(assisted->color(), engine::kWhite);
+
+    // A worship made alone that still waits says so, though the view of that prop hid the text.
+    engine::post(worship::kCellEvent, 2046);
+    driver.step();
+    auto* status = panel->boundMember("mFriendName");
+    ASSERT_FALSE(status->isVisible());
+    Player::sharedPlayer()->setCanbaiQueue({{8, 2046, 0, {}}});
+    engine::post("-429", SCmd429{});
+    driver.step();
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(driver.shows("正在等待好友协助……"));
+}
+
 TEST_F(WorshipTest, ARunningQueueWaitsForItsFriendsAndAFinishedOneOffersItsPrize) {
     open({{2091, 0}}, {{7, 2091, 0, {{"赵云", 1}, {"貂蝉", 0}, {"吕布", 0}, {"张飞", 0}}}});
     EXPECT_TRUE(driver.shows("正在等待好友协助……"));
