@@ -88,10 +88,6 @@ void ActivityCanbaiTopCell::parts(LayoutParts& parts) {
 }
 
 void ActivityCanbaiTopCell::onEnter() {
-    const tables::baseActivity& row =
-        tables::BaseActivity::sharedBaseActivity().getBaseActivityById(worship::kActivityId);
-    if (mTitle) mTitle->setString(row.activityTitle);
-    if (mDesc) mDesc->setString(row.activityDesc);
     if (mNum) mNum->setString(formatText("%d", std::max(0, worship::left())));
 }
 

@@ -22,6 +22,7 @@ public:
     const std::vector<uint32_t>& getTableViewData() const { return mIds; }
     void setTableViewData(std::vector<uint32_t> ids) { mIds = std::move(ids); }
     TableViewExt* getTableView() const { return mTable; }
+    void setTableView(TableViewExt* table) { mTable = table; }
 
     int numberOfCellsInTableView(engine::TableView&) override { return static_cast<int>(mIds.size()); }
     engine::Size tableCellSizeForIndex(engine::TableView&, int) override;

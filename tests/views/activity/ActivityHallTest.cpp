@@ -822,6 +822,26 @@ TEST_F(OwnPanelsTest, AHalvedActivityOfTwoResourcesShowsTheHalfOnEachAndNoMark) 
     EXPECT_FALSE(panel->childByTag(3)->isVisible());
 }
 
+TEST_F(OwnPanelsTest, AMultipleOfFourResourcesShowsTheFirstThreeAndLeavesTheMarksAlone) {
+    auto& row = const_cast<tables::baseActivity&>(tables::BaseActivity::sharedBaseActivity().getBaseActivityById(112));
+    struct Restore {
+        tables::baseActivity& row;
+        Json::Value kept = row.params;
+        ~Restore() { row.params = kept; }
+    } restore{row};
+    for (const char* letter : {"y", "g"}) row.params["resource_key"].append(letter);
+    ActivityMutiplePrizeLayer* panel = multiple(enter({{112}}));
+    ASSERT_NE(panel, nullptr);
+    const auto* firstMark = panel->childByTag<engine::Sprite>(4);
+    const auto* secondMark = panel->childByTag<engine::Sprite>(5);
+    ASSERT_TRUE(firstMark && secondMark);
+    EXPECT_EQ(firstMark->texture(), secondMark->texture()) << "the fourth resource is not drawn over a mark";
+    for (const int tag : {1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 22, 23}) {
+        SCOPED_TRACE(tag);
+        EXPECT_TRUE(panel->childByTag(tag)->isVisible());
+    }
+}
+
 TEST_F(OwnPanelsTest, AGiftCodeIsSentAsTypedAndClearedOnRequest) {
     ActivityLayer& layer = enter({{118}});
     auto* panel = dynamic_cast<ActivityExchange*>(layer.panelArea()->children().front().get());
@@ -909,6 +929,32 @@ TEST_F(WorshipTest, PropRowsShowTheirWaitsTheLevelTheyAskAndTheDaysWorshipsLeft)
     driver.step();
     EXPECT_TRUE(driver.shows("今日祭拜次数已用完"));
     EXPECT_EQ(picker(), nullptr);
+}
+
+TEST_F(WorshipTest, TheListsHeaderKeepsItsOwnCaptionsAndCountsTheWorshipsLeft) {
+    auto& row = const_cast<tables::baseActivity&>(tables::BaseActivity::sharedBaseActivity().getBaseActivityById(109));
+    struct Restore {
+        tables::baseActivity& row;
+        std::string title = row.activityTitle;
+        std::string desc = row.activityDesc;
+        ~Restore() {
+            row.activityTitle = title;
+            row.activityDesc = desc;
+        }
+    } restore{row};
+    row.activityTitle = "别的标题";
+    row.activityDesc = "别的说明";
+    open({{2046, 0}});
+    EXPECT_TRUE(driver.shows("拜神祈福"));
+    EXPECT_TRUE(driver.shows("每日祭拜财神可得道具"));
+    EXPECT_FALSE(driver.shows("别的标题"));
+    EXPECT_FALSE(driver.shows("别的说明"));
+    const ActivityCanbaiTopCell* header = nullptr;
+    test::forEachShown(driver.scene(), [&](engine::Node& node) {
+        if (auto* top = dynamic_cast<ActivityCanbaiTopCell*>(&node)) header = top;
+    });
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(header->boundMember("mNum"))->string(), "3");
 }
 
 TEST_F(WorshipTest, FriendsAreChosenUpToTheLimitAndTheWorshipGoesOutWithThem) {
@@ -1024,6 +1070,37 @@ TEST_F(WorshipTest, WithoutAQueueTheStartedWorshipWaitsAndThePrizeAsksForNothing
     driver.clearSent();
     panel->onPrizeBtn(nullptr);
     EXPECT_TRUE(driver.sent().empty());
+}
+
+TEST_F(WorshipTest, TheWorshipViewCarriesNothingOverFromAnEarlierQueueOrAMissingCounter) {
+    // No counter yet: none are counted left, rather than a negative number.
+    Player::sharedPlayer()->getPlayerCdNumMap().erase(worship::kCounter);
+    open({{2046, 0}, {2091, 0}}, {{7, 2091, 1, {{"赵云", 1}}}});
+    auto* assisted = dynamic_cast<engine::Label*>(panel->boundMember("mCanbaiLayer")->childByTag(2));
+    ASSERT_NE(assisted, nullptr);
+    EXPECT_EQ(assisted->color(), (engine::Color{0, 255, 0}));
+    EXPECT_EQ(dynamic_cast<engine::Label*>(panel->boundMember("mNum"))->string(), "0");
+
+    // The prize taken, a friend chosen for the next worship is not shown as having assisted.
+    Player::sharedPlayer()->setCanbaiQueue({});
+    engine::post("-418", SCmd418{});
+    driver.step();
+    Player::sharedPlayer()->setCanbaiFriendList({90001});
+    engine::post(worship::kCellEvent, 2091);
+    driver.step();
+    EXPECT_EQ(assisted->string(), "赵云");
+    EXPECT_EQ(assisted->color(), engine::kWhite);
+
+    // A worship made alone that still waits says so, though the view of that prop hid the text.
+    engine::post(worship::kCellEvent, 2046);
+    driver.step();
+    auto* status = panel->boundMember("mFriendName");
+    ASSERT_FALSE(status->isVisible());
+    Player::sharedPlayer()->setCanbaiQueue({{8, 2046, 0, {}}});
+    engine::post("-429", SCmd429{});
+    driver.step();
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(driver.shows("正在等待好友协助……"));
 }
 
 TEST_F(WorshipTest, ARunningQueueWaitsForItsFriendsAndAFinishedOneOffersItsPrize) {
