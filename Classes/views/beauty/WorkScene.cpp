@@ -1,6 +1,8 @@
 #include "views/beauty/WorkScene.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "data/model/Player.h"
 #include "services/animation/AnimationManager.h"
@@ -54,11 +56,7 @@ void WorkScene::initMenu() {
         rescue->setTag(kRescueTab);
         rescue->setVisible(false);
     }
-    auto work = engine::make<engine::Node>();
-    work->setContentSize(contentSize());
-    work->setVisible(false);
-    addChild(work, 0, kWorkTab);
-    if (screens().hasOpener("workHall")) openWorkHall();
+    openWorkHall();
 
     auto menu = engine::make<engine::Menu>();
     menu->setContentSize({kMenuWidth, kMenuHeight});
@@ -82,13 +80,23 @@ void WorkScene::initMenu() {
 }
 
 void WorkScene::openWorkHall() {
-    engine::Node* tab = childByTag(kWorkTab);
-    if (tab && tab->children().empty()) screens().open("workHall", {.parent = tab});
+    const std::vector<engine::Ref<engine::Node>> before = children();
+    if (screens().hasOpener("workHall")) screens().open("workHall", {.parent = this});
+    // The hall is the layer its opener added; without one an empty layer keeps the tab's place.
+    engine::Ref<engine::Node> work;
+    for (const auto& child : children())
+        if (std::find(before.begin(), before.end(), child) == before.end()) work = child;
+    if (!work) {
+        work = engine::make<engine::Node>();
+        work->setContentSize(contentSize());
+        addChild(work);
+    }
+    work->setTag(kWorkTab);
+    work->setVisible(false);
 }
 
 void WorkScene::select(int tab) {
     mTab = tab;
-    if (tab == kWorkTab) openWorkHall();
     auto* menu = childByTag<engine::Menu>(kMenuTag);
     for (int each = kDanceTab; each <= kWorkTab; ++each) {
         if (engine::Node* layer = childByTag(each)) layer->setVisible(each == tab);

@@ -27,7 +27,7 @@ public:
     int selectedTab() const { return mTab; }
 
 private:
-    /// The work hall belongs to another feature: it fills its tab through its opener.
+    /// The work hall belongs to another feature: its opener adds it to the scene as the third tab.
     void openWorkHall();
 
     int mTab = kDanceTab;

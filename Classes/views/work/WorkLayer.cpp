@@ -200,15 +200,14 @@ void WorkLayer::resetBeatyNode() {
         // A slot that the layout has no card for is not drawn.
         WorkPlayerBeatyInfoNode* card = slot(static_cast<int>(index) + 1);
         if (!card) continue;
+        // Every slot takes its open or locked state first; a beauty then fills it, locked or not.
         const work::SlotCard& shown = cards[index];
-        if (shown.beauty) {
-            if (shown.candid) {
-                card->initTouPaiData(*shown.beauty);
-            } else {
-                card->initData(*shown.beauty);
-            }
+        card->initData(static_cast<int>(shown.state), shown.openLevel);
+        if (!shown.beauty) continue;
+        if (shown.candid) {
+            card->initTouPaiData(*shown.beauty);
         } else {
-            card->initData(static_cast<int>(shown.state), shown.openLevel);
+            card->initData(*shown.beauty);
         }
     }
 }
@@ -236,8 +235,8 @@ void WorkLayer::resetCreateNode() {
         mTipLabelTTF->runAction(
             engine::forever(engine::sequence({engine::fadeTo(2, kFadeHigh), engine::fadeTo(1, kFadeLow)})));
     }
-    update();
-    if (mCancelMenuItem && mCancelMenuItem->isVisible()) timers().everyFrame(kUpdate, [this](float) { update(); });
+    // The countdown shows from the next frame on.
+    timers().everyFrame(kUpdate, [this](float) { update(); });
 }
 
 void WorkLayer::update() {

@@ -1,7 +1,9 @@
 #include "views/work/WorkPropLayer.h"
 
 #include "data/tables/CommonTables.h"
+#include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
+#include "engine/scene/Director.h"
 #include "net/protocol/requests/Activities.h"
 #include "services/audio/AudioManager.h"
 #include "services/script/FormulaUtils.h"
@@ -105,10 +107,21 @@ void WorkPropNode::back(engine::Node*) {
 void WorkPropNode::show(engine::Node*) {
     AudioManager::sharedAudioManager().buttonEffect();
     showInfo();
-    confirm(kTipStart, {mName, durationText()}, [this] { created(nullptr); });
+    engine::Ref<MessageBoxLayer> box = MessageBoxLayer::createSelf(engine::director().runningScene(), true);
+    if (!box) return;
+    box->initWithBaseTip(tables::BaseTip::sharedBaseTip().buildBaseTipById(kTipStart, mName, durationText()));
+    const engine::Weak<WorkPropNode> self(this);
+    if (engine::MenuItem* confirmItem = box->getConfirmMenuItem())
+        confirmItem->setHandler([self](engine::Node* sender) {
+            if (self) {
+                self->created(sender);
+            } else {
+                engine::post(kRemoveMessageBox, MessageBoxItem{sender});
+            }
+        });
 }
 
-void WorkPropNode::created(engine::Node*) {
+void WorkPropNode::created(engine::Node* sender) {
     AudioManager::sharedAudioManager().buttonEffect();
     CCmd491 request;
     request.workId = mWorkId;
@@ -118,6 +131,7 @@ void WorkPropNode::created(engine::Node*) {
     // The panel goes; the row goes with it, so nothing of the row runs after this.
     engine::Ref<engine::Node> keep(this);
     if (engine::Node* panel = parent()) panel->removeFromParent();
+    engine::post(kRemoveMessageBox, MessageBoxItem{sender});
 }
 
 // The panel.

@@ -29,7 +29,6 @@ std::vector<SlotCard> slotCards(int free, const std::vector<int>& levels, uint16
     size_t at = 0;
     for (const beauty::Held& held : beauty::heldBeauties(relations, playerId, candidBeautyId, cards.size())) {
         SlotCard& card = cards[at++];
-        card.state = SlotState::Occupied;
         card.beauty = held.relation;
         card.candid = held.candid;
     }

@@ -21,8 +21,8 @@ using RelationMap = std::map<uint64_t, playerBeautyRelation>;
 int efficiency(const RelationMap& relations, uint32_t playerId, uint32_t candidBeautyId,
                const std::function<int(uint8_t beautyId)>& efficiencyOf, int base, int perPosition);
 
-/// What one slot card shows.
-enum class SlotState { Occupied = 1, Open = 2, Locked = 4 };
+/// What one slot card shows: the slot open or locked, and the beauty that fills it, if any (a locked slot too).
+enum class SlotState { Open = 2, Locked = 4 };
 struct SlotCard {
     SlotState state = SlotState::Open;
     int openLevel = 0;                           ///< for a locked slot

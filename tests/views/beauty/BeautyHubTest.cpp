@@ -94,7 +94,8 @@ TEST_F(BeautyHubTest, TheHandOverValueChoosesTheTabOnceAndTheWorkHallWaitsForIts
     // The work hall is the work feature's: its opener fills the third tab.
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].name, "workHall");
-    EXPECT_EQ(opened[0].args.parent, hub->childByTag(WorkScene::kWorkTab));
+    EXPECT_EQ(opened[0].args.parent, hub.get());
+    EXPECT_NE(hub->childByTag(WorkScene::kWorkTab), nullptr) << "an empty third tab without the hall";
 
     EnterHelper::setArgForNodeName(WorkScene::kTabName, 2);
     player().getPlayFuncRow() = {31};

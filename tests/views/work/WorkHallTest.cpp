@@ -186,6 +186,11 @@ TEST_F(WorkHallTest, MoreHeldBeautiesThanSlotsShowWhatFits) {
     for (uint32_t owner = 1; owner <= 6; ++owner) hold(relation(14, kRival + owner, kSelf));
     engine::Ref<WorkLayer> hall = openHall();
     for (int tag = 1; tag <= 4; ++tag) EXPECT_EQ(hall->slot(tag)->state(), WorkPlayerBeatyInfoNode::kOccupied);
+    // The fourth slot is locked before she fills it: its level is written all the same.
+    auto* level = hall->slot(4)
+                      ->childByTag(WorkPlayerBeatyInfoNode::kLevelTag)
+                      ->childByTag<engine::Label>(WorkPlayerBeatyInfoNode::kLevelLabelTag);
+    EXPECT_EQ(level->string(), "50级开启");
     EXPECT_EQ(hall->efficiency(), 100 + 6 * (18 + 20)) << "every held beauty counts, shown or not";
 
     // A slot that the layout has no card for is left out, and the others are still written.
@@ -234,6 +239,8 @@ TEST_F(WorkHallTest, ARunningWorkCountsDownToCollectingAndTheRepliesTakeTheHallB
     SCmd490 list;
     list.playerWorkRow = {{1, 1, 60, 0, 0}};
     engine::post(SCmd490::kNotification, list);
+    EXPECT_EQ(text(*hall, "mStateLabelTTF"), "劳作中, 可点击取消") << "the countdown starts at the next frame";
+    driver.step();
     EXPECT_EQ(text(*hall, "mStateLabelTTF"), "00:01:00");
     EXPECT_TRUE(hall->timers().isRunning("workUpdate"));
 }
@@ -289,7 +296,9 @@ TEST_F(WorkHallTest, TheStartPanelListsTheWorksAtTheHallsEfficiencyAndStartsTheC
     ASSERT_TRUE(driver.tap("开始劳作")) << "the text shows under the panel";
     EXPECT_TRUE(driver.sentNumbers().empty()) << "the panel takes every touch";
     panel->row(2)->show(nullptr);
+    driver.clearSounds();
     confirmBox("派美人们去制香, 需要 1小时 7分24秒, 确定吗?");
+    EXPECT_EQ(driver.sounds(), std::vector<std::string>{"music/effect/click.mp3"}) << "one click for the confirm";
     CCmd491 start;
     start.workId = 2;
     start.propNum = 1;
@@ -314,10 +323,10 @@ TEST_F(WorkHallTest, TheHubsThirdTabIsTheWorkHall) {
     EnterHelper::setArgForNodeName(WorkScene::kTabName, WorkScene::kWorkTab);
     engine::Ref<WorkScene> hub = WorkScene::create();
     EXPECT_EQ(hub->selectedTab(), WorkScene::kWorkTab);
-    engine::Node* tab = hub->childByTag(WorkScene::kWorkTab);
-    ASSERT_EQ(tab->children().size(), 1u);
-    EXPECT_NE(dynamic_cast<WorkLayer*>(tab->children().front().get()), nullptr);
+    auto* tab = dynamic_cast<WorkLayer*>(hub->childByTag(WorkScene::kWorkTab));
+    ASSERT_NE(tab, nullptr) << "the hall is the scene's own tab layer";
     EXPECT_TRUE(tab->isVisible());
+    EXPECT_EQ(tab->parent(), hub.get());
 }
 
 }  // namespace
