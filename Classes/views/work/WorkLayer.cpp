@@ -183,8 +183,11 @@ WorkPlayerBeatyInfoNode* WorkLayer::slot(int tag) const {
 void WorkLayer::resetXiaolv() {
     mEfficiency = work::efficiency(
         player().getPlayerBeautyRelationMap(), player().getPlayerRole().playerId, static_cast<uint32_t>(candidBeauty()),
-        [](uint8_t beautyId) { return int{beautyRow(beautyId).workEfficacy}; }, FormulaUtils::getBaseWorkEfficacy(),
-        FormulaUtils::getPositionWorkEfficacy());
+        [](uint8_t beautyId) {
+            const tables::baseBeauty& row = beautyRow(beautyId);
+            return work::BeautyWork{row.beautyId, int{row.workEfficacy}};
+        },
+        FormulaUtils::getBaseWorkEfficacy(), FormulaUtils::getPositionWorkEfficacy());
     if (mXiaolvLabelTTF) mXiaolvLabelTTF->setString(formatText("%d%%", mEfficiency));
 }
 

@@ -5,17 +5,18 @@
 namespace work {
 
 int efficiency(const RelationMap& relations, uint32_t playerId, uint32_t candidBeautyId,
-               const std::function<int(uint8_t beautyId)>& efficiencyOf, int base, int perPosition) {
+               const std::function<BeautyWork(uint8_t beautyId)>& rowOf, int base, int perPosition) {
     int held = 0;
     int own = 0;
     int positions = 0;
     for (const auto& [id, relation] : relations) {
         if (relation.ownerId != playerId) {
-            held += efficiencyOf(relation.beautyId);
+            held += rowOf(relation.beautyId).efficiency;
             ++positions;
         } else if (relation.catcherId == playerId) {
-            own += efficiencyOf(relation.beautyId);
-            if (relation.beautyId == candidBeautyId) ++positions;
+            const BeautyWork row = rowOf(relation.beautyId);
+            own += row.efficiency;
+            if (row.beautyId == candidBeautyId) ++positions;
         }
     }
     return own + held + base + positions * perPosition;

@@ -15,11 +15,18 @@ namespace work {
 
 using RelationMap = std::map<uint64_t, playerBeautyRelation>;
 
+/// What the hall reads of a beauty's static row: the row's own beauty id (0 for a beauty the table lacks) and her work
+/// efficiency.
+struct BeautyWork {
+    uint32_t beautyId;
+    int efficiency;
+};
+
 /// The hall's efficiency in percent points: the efficiencies of the beauties held from others and of the own beauties
-/// at home, plus the base and the bonus of each occupied position (a held beauty, or the own candid beauty). A plain
-/// integer: it never wraps.
+/// at home, plus the base and the bonus of each occupied position (a held beauty, or the own candid beauty, told by
+/// her static row's id). A plain integer: it never wraps.
 int efficiency(const RelationMap& relations, uint32_t playerId, uint32_t candidBeautyId,
-               const std::function<int(uint8_t beautyId)>& efficiencyOf, int base, int perPosition);
+               const std::function<BeautyWork(uint8_t beautyId)>& rowOf, int base, int perPosition);
 
 /// What one slot card shows: the slot open or locked, and the beauty that fills it, if any (a locked slot too).
 enum class SlotState { Open = 2, Locked = 4 };

@@ -48,7 +48,10 @@ work::RelationMap relations(std::initializer_list<playerBeautyRelation> list) {
 }
 
 TEST(WorkRulesTest, TheEfficiencyAddsTheBeautiesAndTheTakenPositionsWithoutWrapping) {
-    const auto efficiencyOf = [](uint8_t beautyId) { return int{beautyId}; };
+    // Beauty 99 is missing from the table: her row reads as the blank one, of id 0 and no efficiency.
+    const auto rowOf = [](uint8_t beautyId) {
+        return beautyId == 99 ? work::BeautyWork{0, 0} : work::BeautyWork{beautyId, int{beautyId}};
+    };
     struct Case {
         const char* what;
         work::RelationMap held;
@@ -62,11 +65,15 @@ TEST(WorkRulesTest, TheEfficiencyAddsTheBeautiesAndTheTakenPositionsWithoutWrapp
         {"the own candid beauty at home takes a position", relations({relation(kCandid, kSelf, kSelf)}), 100, 20, 123},
         {"another own beauty at home adds without a position", relations({relation(12, kSelf, kSelf)}), 100, 20, 112},
         {"an own beauty another holds adds nothing", relations({relation(12, kSelf, kRival)}), 100, 20, 100},
+        {"a rival's beauty the table lacks still takes a position", relations({relation(99, kRival, kSelf)}), 100, 20,
+         120},
         {"300 of base and positions stays 300", relations({relation(14, kRival, kSelf), relation(15, kRival, kSelf)}),
          200, 50, 14 + 15 + 300},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(work::efficiency(c.held, kSelf, kCandid, efficiencyOf, c.base, c.perPosition), c.expected) << c.what;
+        EXPECT_EQ(work::efficiency(c.held, kSelf, kCandid, rowOf, c.base, c.perPosition), c.expected) << c.what;
+    EXPECT_EQ(work::efficiency(relations({relation(99, kSelf, kSelf)}), kSelf, 99, rowOf, 100, 20), 100)
+        << "the candid beauty is told by her static row, and a missing row is no candid beauty";
 }
 
 TEST(WorkRulesTest, TheSlotsOpenByLevelAndTakeTheHeldBeautiesInKeyOrderAsFarAsTheyGo) {
