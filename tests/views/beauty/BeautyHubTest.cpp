@@ -383,6 +383,12 @@ TEST_F(BeautyHubTest, TheRescueTabFollowsTheModelFromItsEntryAndActsOnTheBeautyO
     EXPECT_EQ(text(*tab, "mCatcherPower"), "18000");
     EXPECT_EQ(text(*tab, "mGoldUsed"), "50");
     EXPECT_EQ(tab->list()->getTableView()->bar(), nullptr) << "one page, no dots";
+    // The page's portrait is the beauty her record in the player's beauties names.
+    player().getPlayerBeautyMap()[idOf(12, kSelf)] = {idOf(12, kSelf), 1, 11, 0, 0, 0};
+    engine::post(SCmd510::kNotification, SCmd510{});
+    auto* page = test::findIn<BeautyTableViewCell>(*tab->list()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getBeautySprite()->spriteFrame()->texture(), engine::textureCache().addImage("beauty/big/10.png"));
 
     tab->onSaveBtn(nullptr);
     ASSERT_EQ(opened.size(), 1u);
@@ -400,6 +406,8 @@ TEST_F(BeautyHubTest, TheRescueTabFollowsTheModelFromItsEntryAndActsOnTheBeautyO
     relate(13, kSelf, kRival, "青云客");
     engine::post(SCmd510::kNotification, SCmd510{});
     ASSERT_NE(tab->list()->getTableView()->bar(), nullptr);
+    EXPECT_EQ(tab->list()->childByTag(666), tab->list()->getTableView()->bar()) << "the list's own child 666";
+    EXPECT_EQ(tab->list()->getTableView()->bar()->zOrder(), 1000);
     EXPECT_EQ(tab->list()->getTableView()->bar()->pageCount(), 2);
     EXPECT_FLOAT_EQ(tab->list()->getTableView()->bar()->position().y, engine::winSize().height * 0.35f);
     player().getPlayerBeautyRelationMap().erase(idOf(12, kSelf));
