@@ -353,7 +353,7 @@ void BeatyDanceFunLayer::onBack250(const SCmd250&) {
 
 void BeatyDanceFunLayer::shifang(engine::Node*) {
     const uint64_t id = mRelation.playerBeautyId;
-    confirm(kTipRelease, {}, [id] { beauty::sendForBeauty<CCmd511>(id); });
+    confirmIn(*this, *this, kTipRelease, {}, [id] { beauty::sendForBeauty<CCmd511>(id); });
 }
 
 void BeatyDanceFunLayer::onBack511(const SCmd511&) {

@@ -105,11 +105,9 @@ std::vector<Held> heldBeauties(const RelationMap& relations, uint32_t playerId, 
     std::vector<Held> held;
     for (const auto& [id, relation] : relations) {
         if (held.size() >= slotCount) break;
-        if (relation.ownerId != playerId) {
-            held.push_back({relation, false});
-        } else if (relation.beautyId == candidBeautyId) {
-            held.push_back({relation, true});
-        }
+        // A candid beauty of another owner takes one slot, marked, as the own one does.
+        const bool candid = relation.beautyId == candidBeautyId;
+        if (relation.ownerId != playerId || candid) held.push_back({relation, candid});
     }
     return held;
 }

@@ -91,8 +91,8 @@ struct Held {
     playerBeautyRelation relation;
     bool candid = false;
 };
-/// The beauties that fill the dance hall's slots, in key order: those of other owners and the candid beauty, one
-/// slot per relation, at most `slotCount`.
+/// The beauties that fill the dance hall's slots, in key order: those of other owners and the candid beauty (marked
+/// whoever owns her), one slot per relation, at most `slotCount`.
 std::vector<Held> heldBeauties(const RelationMap& relations, uint32_t playerId, uint32_t candidBeautyId,
                                size_t slotCount);
 

@@ -1,6 +1,7 @@
 #include "views/beauty/BeautySaveLayer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "data/model/Player.h"
@@ -43,6 +44,15 @@ Player& player() {
     return *Player::sharedPlayer();
 }
 
+/// The beauty of a listed player beauty id: her record among the player's beauties names her, else her relation.
+std::optional<uint8_t> beautyOf(uint64_t playerBeautyId) {
+    const auto& beauties = player().getPlayerBeautyMap();
+    if (const auto owned = beauties.find(playerBeautyId); owned != beauties.end()) return owned->second.beautyId;
+    const auto& relations = player().getPlayerBeautyRelationMap();
+    if (const auto held = relations.find(playerBeautyId); held != relations.end()) return held->second.beautyId;
+    return std::nullopt;
+}
+
 std::vector<uint64_t> heldAway() {
     return beauty::rescueList(player().getPlayerBeautyRelationMap(), player().getPlayerRole().playerId);
 }
@@ -64,30 +74,27 @@ void BeautySaveTableViewDelegate::initTableViewData() {
 }
 
 void BeautySaveTableViewDelegate::initTableView() {
-    if (mArea) mArea->removeFromParent();
-    mArea = engine::make<engine::Node>();
-    mArea->setContentSize(mSize);
-    addChild(mArea);
-    // A page is the window's width across, as the hall's, and 100 high; the dots stand over the window's middle.
+    // The list fills the delegate, whose child 666 its page dots are. A page is the window's width across, as the
+    // hall's, and 100 high; the dots stand over the window's middle.
+    setContentSize(mSize);
     const engine::Size window = engine::winSize();
-    mTable = makeList(*mArea, {.count = [this] { return static_cast<int>(mList.size()); },
-                               .cellSize = {window.width, kCellHeight},
-                               .fill =
-                                   [this](engine::TableViewCell& cell, int row) {
-                                       cell.removeAllChildren();
-                                       engine::Ref<BeautyTableViewCell> portrait =
-                                           BeautyTableViewCell::createSelf(&cell, true);
-                                       if (!portrait || static_cast<size_t>(row) >= mList.size()) return;
-                                       const auto& relations = player().getPlayerBeautyRelationMap();
-                                       const auto held = relations.find(mList[static_cast<size_t>(row)]);
-                                       if (held != relations.end()) portrait->showBeauty(held->second.beautyId);
-                                       if (engine::Sprite* figure = portrait->getBeautySprite())
-                                           fitPortrait(*figure, mSize);
-                                   },
-                               .paged = true,
-                               .name = beauty::kRescueListName,
-                               .barHeight = window.height * kPageBarHeight,
-                               .barX = window.width * 0.5f});
+    mTable = makeList(*this, {.count = [this] { return static_cast<int>(mList.size()); },
+                              .cellSize = {window.width, kCellHeight},
+                              .fill =
+                                  [this](engine::TableViewCell& cell, int row) {
+                                      cell.removeAllChildren();
+                                      engine::Ref<BeautyTableViewCell> portrait =
+                                          BeautyTableViewCell::createSelf(&cell, true);
+                                      if (!portrait || static_cast<size_t>(row) >= mList.size()) return;
+                                      if (const auto beautyId = beautyOf(mList[static_cast<size_t>(row)]))
+                                          portrait->showBeauty(*beautyId);
+                                      if (engine::Sprite* figure = portrait->getBeautySprite())
+                                          fitPortrait(*figure, mSize);
+                                  },
+                              .paged = true,
+                              .name = beauty::kRescueListName,
+                              .barHeight = window.height * kPageBarHeight,
+                              .barX = window.width * 0.5f});
 }
 
 void BeautySaveTableViewDelegate::onEnter() {

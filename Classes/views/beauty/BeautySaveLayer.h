@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/controls/Button.h"
@@ -24,7 +25,9 @@ public:
     void initTableViewData();
     void initTableView();
     CallbackList* getTableView() const { return mTable; }
+    void setTableView(CallbackList* table) { mTable = table; }
     const std::vector<uint64_t>& getTableViewData() const { return mList; }
+    void setTableViewData(std::vector<uint64_t> list) { mList = std::move(list); }
 
 protected:
     void onEnter() override;
@@ -35,7 +38,6 @@ private:
 
     engine::Size mSize;
     std::vector<uint64_t> mList;
-    engine::Ref<engine::Node> mArea;
     engine::Ref<CallbackList> mTable;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/base/Notifications.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/BeautyRelation.h"
 #include "net/protocol/messages/Items.h"
@@ -19,6 +21,7 @@
 #include "tests/support/Support.h"
 #include "views/beauty/BeatyCatchLayer.h"
 #include "views/beauty/BeatyDanceLayer.h"
+#include "views/beauty/BeautyLayer.h"
 #include "views/beauty/BeautyRules.h"
 #include "views/beauty/BeautySaveLayer.h"
 #include "views/beauty/WorkScene.h"
@@ -131,7 +134,8 @@ TEST_F(BeautyHubTest, TheDanceHallFillsOneSlotPerHeldBeautyAndLocksTheSlotsAbove
     // In key order: 390001, 1490001, then the own candid beauty's longer id.
     EXPECT_EQ(shown, (std::vector<uint64_t>{idOf(kCandid, kRival), idOf(14, kRival), idOf(kCandid, kSelf)}));
     EXPECT_TRUE(hall->slot(3)->boundMember("mPaiSprite")->isVisible()) << "the own candid beauty";
-    EXPECT_FALSE(hall->slot(1)->boundMember("mPaiSprite")->isVisible());
+    EXPECT_TRUE(hall->slot(1)->boundMember("mPaiSprite")->isVisible()) << "another's candid beauty, marked too";
+    EXPECT_FALSE(hall->slot(2)->boundMember("mPaiSprite")->isVisible());
     EXPECT_EQ(hall->slot(4)->face(), BeatyDanceInfoNode::kLocked);
     EXPECT_EQ(text(*hall->slot(4), "mCondOpenLabelTTF"), "50级开启");
 
@@ -188,10 +192,16 @@ TEST_F(BeautyHubTest, ADanceAsksWithItsTypeAndACandidBeautyCannotBeReleased) {
     EXPECT_EQ(text(*dialog, "mFunTimesLabelTTF"), "3");
     EXPECT_TRUE(dialog->danced());
 
-    // Releasing asks first; the reply closes the dialog.
+    // Releasing asks first, in a box of the dialog's own; the reply closes the dialog.
     driver.clearSent();
     dialog->shifang(nullptr);
-    confirmBox("确定要放走这位美人吗?");
+    EXPECT_EQ(test::onScene<MessageBoxLayer>(), nullptr);
+    auto* box = test::findIn<MessageBoxLayer>(*dialog);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->parent(), dialog.get());
+    EXPECT_EQ(box->text(), "确定要放走这位美人吗?");
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("确定"));
     CCmd511 release;
     release.playerBeautyId = idOf(12, kRival);
     ASSERT_EQ(driver.sent().size(), 1u);
@@ -374,6 +384,12 @@ TEST_F(BeautyHubTest, TheRescueTabFollowsTheModelFromItsEntryAndActsOnTheBeautyO
     EXPECT_EQ(text(*tab, "mCatcherPower"), "18000");
     EXPECT_EQ(text(*tab, "mGoldUsed"), "50");
     EXPECT_EQ(tab->list()->getTableView()->bar(), nullptr) << "one page, no dots";
+    // The page's portrait is the beauty her record in the player's beauties names.
+    player().getPlayerBeautyMap()[idOf(12, kSelf)] = {idOf(12, kSelf), 1, 11, 0, 0, 0};
+    engine::post(SCmd510::kNotification, SCmd510{});
+    auto* page = test::findIn<BeautyTableViewCell>(*tab->list()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getBeautySprite()->spriteFrame()->texture(), engine::textureCache().addImage("beauty/big/10.png"));
 
     tab->onSaveBtn(nullptr);
     ASSERT_EQ(opened.size(), 1u);
@@ -391,6 +407,8 @@ TEST_F(BeautyHubTest, TheRescueTabFollowsTheModelFromItsEntryAndActsOnTheBeautyO
     relate(13, kSelf, kRival, "青云客");
     engine::post(SCmd510::kNotification, SCmd510{});
     ASSERT_NE(tab->list()->getTableView()->bar(), nullptr);
+    EXPECT_EQ(tab->list()->childByTag(666), tab->list()->getTableView()->bar()) << "the list's own child 666";
+    EXPECT_EQ(tab->list()->getTableView()->bar()->zOrder(), 1000);
     EXPECT_EQ(tab->list()->getTableView()->bar()->pageCount(), 2);
     EXPECT_FLOAT_EQ(tab->list()->getTableView()->bar()->position().y, engine::winSize().height * 0.35f);
     player().getPlayerBeautyRelationMap().erase(idOf(12, kSelf));

@@ -172,11 +172,12 @@ TEST(BeautyRules, EachHeldRelationTakesOneSlotAndTheRescueListHoldsOnlyOwnBeauti
     const std::vector<beauty::Held> held = beauty::heldBeauties(relations, kPlayer, kCandid, 4);
     std::vector<uint64_t> slotIds;
     for (const beauty::Held& each : held) slotIds.push_back(each.relation.playerBeautyId);
-    // Key order; the rival's candid beauty fills one slot, not two; own beauties other than the candid one none.
+    // Key order; the rival's candid beauty fills one slot, not two, marked as candid; own beauties other than the
+    // candid one none.
     std::vector<uint64_t> expected{ownCandid, rivalsCandid, caught};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(slotIds, expected);
-    for (const beauty::Held& each : held) EXPECT_EQ(each.candid, each.relation.playerBeautyId == ownCandid);
+    for (const beauty::Held& each : held) EXPECT_EQ(each.candid, each.relation.beautyId == kCandid);
     EXPECT_EQ(beauty::heldBeauties(relations, kPlayer, kCandid, 2).size(), 2u) << "no slot past the last";
     EXPECT_EQ(beauty::rescueList(relations, kPlayer), std::vector<uint64_t>{ownAway});
     (void)ownHome;
