@@ -77,6 +77,7 @@ void ActivityTableViewCell::set(size_t position, const std::vector<uint32_t>& id
         if (bubble) mPropNum->setString(formatText("%d", count));
     }
     if (engine::Node* mark = childByTag(kTimeLimitTag)) mark->setVisible(row.timeLimited == 1);
+    onClick(position == ActivityTableViewDelegate::mSelectedCellTag);
 }
 
 void ActivityTableViewCell::onClick(bool selected) {
@@ -107,7 +108,7 @@ void ActivityTableViewDelegate::init() {
     // An activity asked for that the strip lacks opens the first and highlights none.
     const activity::StripStart start = activity::stripStart(mIds, SceneManager::sharedSceneManager().getActivityId());
     mOpenFirst = start.open;
-    mSelectedCellTag = start.highlighted ? *start.highlighted : mIds.size();
+    mSelectedCellTag = static_cast<uint32_t>(start.highlighted ? *start.highlighted : mIds.size());
     initTableView();
 }
 
@@ -140,12 +141,9 @@ engine::Ref<engine::TableViewCell> ActivityTableViewDelegate::tableCellAtIndex(e
         cell->removeAllChildren();
         icon = ActivityTableViewCell::createSelf(cell, true).get();
     }
-    if (icon && index >= 0) {
-        // The strip's own list, which a later activity list leaves as it is until a claim refreshes it: the icon
-        // at a place is the activity that a tap there opens.
-        icon->set(static_cast<size_t>(index), mIds);
-        icon->onClick(static_cast<size_t>(index) == mSelectedCellTag);
-    }
+    // The strip's own list, which a later activity list leaves as it is until a claim refreshes it: the icon at a
+    // place is the activity that a tap there opens.
+    if (icon && index >= 0) icon->set(static_cast<size_t>(index), mIds);
     return cell;
 }
 
@@ -154,7 +152,7 @@ void ActivityTableViewDelegate::tableCellTouched(engine::TableView&, engine::Tab
     if (index < 0 || index >= static_cast<int>(mIds.size())) return;
     AudioManager::sharedAudioManager().buttonEffect();
     engine::post(kClickActivityEvent, static_cast<int>(mIds[static_cast<size_t>(index)]));
-    mSelectedCellTag = static_cast<size_t>(index);
+    mSelectedCellTag = static_cast<uint32_t>(index);
     reloadKeepingOffset();
 }
 

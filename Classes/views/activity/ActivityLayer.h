@@ -32,7 +32,8 @@ public:
 
     static engine::Ref<ActivityTableViewCell> createSelf(engine::Node* parent, bool add);
 
-    /// Fills the icon for the activity at `position` of the player's activities, or of the strip's `ids`.
+    /// Fills the icon for the activity at `position` of the player's activities, or of the strip's `ids`, and shows
+    /// whether it is the highlighted one.
     void set(size_t position);
     void set(size_t position, const std::vector<uint32_t>& ids);
     /// Shows whether this icon is the chosen one.
@@ -62,7 +63,7 @@ public:
     static constexpr int kTouchPriority = -192;
     static constexpr char kTableName[] = "CCTABLEVIEWEXT_ACTIVITY_EVENT";
     /// The position of the highlighted icon; none (past every position) when the activity asked for is not shown.
-    static inline size_t mSelectedCellTag = 0;
+    static inline uint32_t mSelectedCellTag = 0;
 
     static engine::Ref<ActivityTableViewDelegate> create();
     ActivityTableViewDelegate();

@@ -90,9 +90,8 @@ void StoneToGold::refresh() {
     for (int k = 1; k <= kReels; ++k) {
         engine::Node* place = mNode->childByTag(k);
         auto reel = ScrollNumberNode::create();
-        reel->setScale(kReelScale);
         if (place) reel->setPosition(place->position());
-        mNode->addChild(reel, 1, k + kFirstReelTag - 1);
+        mNode->addChild(reel, 0, k + kFirstReelTag - 1);
         reel->scrollToValue(kIdleDigit, kIdleTurns, 1 + 0.2f * float(k));
     }
 }
@@ -121,7 +120,7 @@ void StoneToGold::moveto() {
     auto coin = engine::Sprite::create();
     props::showPicture(coin, kCoin);
     if (mNode) coin->setPosition(mNode->position());
-    addChild(coin, 10);
+    addChild(coin);
     const engine::Node* target = childByTag(kCoinTargetTag);
     const engine::Vec2 to = target ? target->position() : coin->position();
     coin->runAction(engine::sequence({engine::moveTo(kCoinSeconds, to), engine::call([this] { moveover(); })}));

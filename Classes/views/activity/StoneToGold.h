@@ -20,7 +20,6 @@ public:
     static constexpr int kFirstReelTag = 21;
     static constexpr int kScaledTag = 100;
     static constexpr int kCoinTargetTag = 666;
-    static constexpr float kReelScale = 1.0f;
     static constexpr float kRevealSeconds = 5;
     static constexpr float kCoinSeconds = 2;
     static constexpr char kCoin[] = "icon/money_icon.png";

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -184,6 +185,82 @@ TEST_F(ActivityHallTest, TappingAnIconAsksForItsPanelAgainAndASecondListDoesNotR
     driver.clearSent();
     ASSERT_TRUE(driver.tap("点石成金"));
     EXPECT_EQ(driver.sent().at(0).body, body411(106));
+}
+
+TEST_F(ActivityHallTest, AnIconShowsWhetherItsPositionIsTheHighlightedOne) {
+    Player::sharedPlayer()->setPlayerActivity({{101}, {102}});
+    for (const auto& [highlighted, position, colour] :
+         {std::tuple{uint32_t{1}, size_t{1}, ActivityTableViewCell::kSelected},
+          std::tuple{uint32_t{0}, size_t{1}, ActivityTableViewCell::kUnselected},
+          std::tuple{uint32_t{0}, size_t{0}, ActivityTableViewCell::kSelected}}) {
+        SCOPED_TRACE(position);
+        ActivityTableViewDelegate::mSelectedCellTag = highlighted;
+        auto cell = ActivityTableViewCell::createSelf(nullptr, false);
+        ASSERT_NE(cell, nullptr);
+        cell->set(position);
+        EXPECT_EQ(cell->childByTag(ActivityTableViewCell::kSelectionTag)->color(), colour);
+    }
+}
+
+TEST_F(ActivityHallTest, TheHallsMenuAndTheStripTakeTheirPriorityAndTheStripItsShape) {
+    ActivityLayer& layer = enter({{101}, {102}, {109}});
+    auto* menu = layer.childByTag<engine::Menu>(ActivityLayer::kMenuTag);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), -192);
+    TableViewExt* table = strip()->getTableView();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->touchPriority(), -192);
+    EXPECT_EQ(table->direction(), engine::ScrollView::Direction::Horizontal);
+    EXPECT_EQ(table->viewSize(), (engine::Size{engine::winSize().width, 60}));
+    EXPECT_EQ(table->getTableViewName(), "CCTABLEVIEWEXT_ACTIVITY_EVENT");
+    EXPECT_EQ(table->getPageNum(), 3);
+}
+
+TEST_F(ActivityHallTest, EachPanelReplyBuildsItsPanelOnceUnderItsTagAndReplacesAnother) {
+    ActivityLayer& layer = enter({{105}});
+    auto post412 = [] {
+        SCmd412 reply;
+        reply.activityId = 105;
+        engine::post(SCmd412::kNotification, reply);
+    };
+    auto post413 = [] {
+        SCmd413 reply;
+        reply.pool = 254000;
+        engine::post(SCmd413::kNotification, reply);
+    };
+    const std::vector<std::pair<int, std::function<void()>>> replies = {
+        {105, post412},
+        {ActivityLayer::kFundTag, post413},
+        {ActivityLayer::kStoneToGoldTag, [] { engine::post(SCmd417::kNotification, SCmd417{}); }},
+        {ActivityLayer::kBaguaTag, [] { engine::post(SCmd427::kNotification, SCmd427{}); }},
+        {ActivityLayer::kWorshipTag, [] { engine::post(SCmd428::kNotification, SCmd428{}); }},
+        {105, post412},
+    };
+    for (const auto& [tag, reply] : replies) {
+        SCOPED_TRACE(tag);
+        reply();
+        driver.step();
+        ASSERT_EQ(layer.panelArea()->children().size(), 1u);
+        engine::Node* panel = layer.panelArea()->childByTag(tag);
+        ASSERT_NE(panel, nullptr);
+        // The flash sale's activity is set only when its panel is built.
+        FlashSaleLayer::ActivityId = 0;
+        reply();
+        driver.step();
+        EXPECT_EQ(layer.panelArea()->childByTag(tag), panel);
+        EXPECT_EQ(layer.panelArea()->children().size(), 1u);
+    }
+    EXPECT_EQ(FlashSaleLayer::ActivityId, 0u);
+    // The fund's pool is passed on again to the panel already shown.
+    post413();
+    driver.step();
+    SCmd413 more;
+    more.pool = 1'239'999;
+    engine::post(SCmd413::kNotification, more);
+    driver.step();
+    auto* fund = layer.panelArea()->childByTag<FundLayer>(ActivityLayer::kFundTag);
+    ASSERT_NE(fund, nullptr);
+    EXPECT_EQ(fund->childByTag(FundLayer::kWheelTag)->childByTag<engine::Label>(FundLayer::kPoolTag)->string(), "123");
 }
 
 TEST_F(ActivityHallTest, TheBottomMenuKeepsItsOwnPictures) {
@@ -613,6 +690,56 @@ TEST_F(StoneToGoldTest, TheNextConversionsCostShowsAndAWinRollsTheReelsThenTheCo
     EXPECT_EQ(label("mPlayerGold"), "1285");
     EXPECT_TRUE(dynamic_cast<engine::ControlButton*>(panel->boundMember("mBtn"))->isEnabled());
     EXPECT_EQ(label("mGoldNeed"), "50");
+}
+
+TEST_F(StoneToGoldTest, ReelsStopOneASecondAndTheCoinFliesFromTheReelsToTheGoldAfterFive) {
+    Player::sharedPlayer()->getPlayerResource().gold = 1000;
+    open(0);
+    ASSERT_NE(reel(1), nullptr);
+    EXPECT_EQ(reel(1)->zOrder(), 0);
+    driver.wait(2.5f);  // the idle spin is over
+    SCmd422 won;
+    won.gold = 305;
+    engine::post(SCmd422::kNotification, won);
+    const size_t before = panel->children().size();
+    // Frames up to `seconds` after the win.
+    float elapsed = 0;
+    auto until = [&](float seconds) {
+        while (elapsed + 0.025f < seconds) {
+            driver.step();
+            elapsed += 0.05f;
+        }
+    };
+    auto rolling = [&](int k) {
+        const engine::Vec2 at = reel(k)->column()->position();
+        driver.step();
+        elapsed += 0.05f;
+        return !(reel(k)->column()->position() == at);
+    };
+    // Reel k rolls for k seconds.
+    for (int k = 1; k <= 5; ++k) {
+        until(float(k) - 0.1f);
+        EXPECT_TRUE(rolling(k)) << k;
+        EXPECT_EQ(panel->children().size(), before) << k;
+        until(float(k) + 0.05f);
+        EXPECT_FALSE(rolling(k)) << k;
+    }
+    until(5.0f);
+    // Five seconds after the win the coin sets out from the reel area, and it takes two to reach the gold.
+    EXPECT_EQ(panel->children().size(), before + 1);
+    engine::Node* coin = panel->children().back().get();
+    ASSERT_NE(dynamic_cast<engine::Sprite*>(coin), nullptr);
+    EXPECT_EQ(coin->zOrder(), 0);
+    const engine::Vec2 from = panel->boundMember("mNode")->position();
+    const engine::Vec2 to = panel->childByTag(StoneToGold::kCoinTargetTag)->position();
+    until(6.0f);
+    EXPECT_NEAR(coin->position().x, (from.x + to.x) / 2, 6);
+    EXPECT_NEAR(coin->position().y, (from.y + to.y) / 2, 6);
+    EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(panel->boundMember("mBtn"))->isEnabled());
+    until(7.1f);
+    EXPECT_EQ(coin->position(), to);
+    EXPECT_EQ(coin->parent(), panel);
+    EXPECT_TRUE(dynamic_cast<engine::ControlButton*>(panel->boundMember("mBtn"))->isEnabled());
 }
 
 TEST_F(StoneToGoldTest, TheReelFrameTakesTheScreensFactorsOnceTheLayoutIsRead) {
