@@ -188,7 +188,7 @@ void PagerScroll(benchmark::State& state) {
                                      player.getPlayerItemMap()[id] = item;
                                  }
                                  player.setEquipmentSelected(0);
-                                 pager = EquipmentPager::create(EquipmentPager::kStrengthen);
+                                 pager = StrengthenTableViewDelegate::create();
                                  scene->addChild(pager);
                                  stage.app.step();
                              },
