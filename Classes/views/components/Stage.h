@@ -86,9 +86,12 @@ public:
     /// Sends a request and notes the server's refusals so far: `sendRequest(CCmd171{item, material})`.
     template <class Request>
     void sendRequest(const Request& request) {
-        mRefusalsAtRequest = net::errorPushes();
+        noteRequest();
         request.execute();
     }
+    /// Notes the server's refusals so far for a request that another node sends for this one, such as the confirm
+    /// of a message box it opens.
+    void noteRequest() { mRefusalsAtRequest = net::errorPushes(); }
     /// Whether an error push ("-1") came since this node's last `sendRequest`: the server turned something down, so
     /// the reply that may follow plays no success effect. One line in the reply's handler:
     /// `if (refusedSinceRequest()) return rebuild();`.

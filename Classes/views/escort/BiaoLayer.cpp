@@ -362,11 +362,13 @@ void BiaoLayer::onEncourageBtn(engine::Node*) {
     buttonSound();
     const playerBiaoQueue* own = entryOf(ownId());
     if (own && own->encourage == escort::kEncourageCap) return toast(_("encouragenumtip"));
-    CCmd332{}.execute();
+    sendRequest(CCmd332{});
 }
 
+// A refused request is told by the common error handling; its reply then celebrates nothing, but the hall still
+// redraws from the model.
 void BiaoLayer::onBack332(const SCmd332&) {
-    toast(_("encourage_tip"));
+    if (!refusedSinceRequest()) toast(_("encourage_tip"));
     if (const playerBiaoQueue* own = entryOf(ownId()))
         setText(mBonusValueLabelTTF, formatText("+%d%%", own->encourage));
 }
@@ -378,10 +380,11 @@ void BiaoLayer::onFastBtn(engine::Node*) {
     box->setTypeAndString(MessageBoxLayer::kTwoButtons, "");
     box->setCodeAndId(1015, 0);
     box->addBodyTip(_("faster_tip"), kFastTipWidth);
+    noteRequest();
 }
 
 void BiaoLayer::onBack333(const SCmd333&) {
-    toast(_("biaoisover"));
+    if (!refusedSinceRequest()) toast(_("biaoisover"));
     initLayer();
 }
 

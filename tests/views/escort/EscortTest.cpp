@@ -14,6 +14,7 @@
 #include "services/core/Clock.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
+#include "tests/views/equipment/Refusals.h"
 #include "views/components/BaseScene.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/escort/BiaoLayer.h"
@@ -199,6 +200,40 @@ TEST_F(EscortTest, FinishingAtOnceAsksInTheEscortBoxAndItsConfirmSends333) {
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{333});
 }
 
+TEST_F(EscortTest, ARefusedEncouragementOrFinishCelebratesNothingYetTheHallRedraws) {
+    constexpr char kEncouraged[] = "鼓舞成功,镖车收益提升";
+    constexpr char kArrived[] = "镖车已到达,镖银与阅历已入账";
+    playerBiaoQueue& own = caravan(kOwn, 2, now() + 300);
+    hall().jieBiao(kOwn);
+    driver.step(15);
+    ASSERT_TRUE(driver.tap("鼓舞"));
+    test::refuse(1);
+    own.encourage = 4;
+    engine::post("-332", SCmd332{});
+    EXPECT_FALSE(driver.shows(kEncouraged));
+    EXPECT_EQ(text(member("mBonusValueLabelTTF")), "+4%") << "the bonus is redrawn all the same";
+    ASSERT_TRUE(driver.tap("鼓舞"));
+    engine::post("-332", SCmd332{});
+    EXPECT_TRUE(driver.shows(kEncouraged)) << "an encouragement taken";
+    driver.step(200);
+
+    ASSERT_TRUE(driver.tap("立即完成"));
+    driver.step(15);
+    ASSERT_TRUE(driver.tap("确定"));
+    test::refuse(1);
+    engine::post("-333", SCmd333{});
+    EXPECT_FALSE(driver.shows(kArrived));
+    EXPECT_TRUE(member("mBiaoIsOnLayer")->isVisible());
+    driver.step(15);
+    ASSERT_TRUE(driver.tap("立即完成"));
+    driver.step(15);
+    ASSERT_TRUE(driver.tap("确定"));
+    player().getPlayerBiaoQueueMap().clear();
+    engine::post("-333", SCmd333{});
+    EXPECT_TRUE(driver.shows(kArrived));
+    EXPECT_TRUE(member("mDoYabiaoBtn")->isVisible());
+}
+
 TEST_F(EscortTest, AKindTheTableLacksIsToldOnceAndReadsAsAnEmptyKind) {
     std::vector<std::string> reported;
     tables::setMissingRowHandler([&](const std::string& title, const std::string&) { reported.push_back(title); });
@@ -309,6 +344,32 @@ TEST_F(EscortTest, TheGuardListShowsItsRowsInKeyOrderOrTheNoteWhenThereAreNone) 
     observers.add("INVITEOVER", [&invited](int64_t row) { invited = row; });
     ASSERT_TRUE(driver.tap("邀请"));
     EXPECT_EQ(invited, 1);
+}
+
+TEST_F(EscortTest, TheGuardListIsAPagedBandAboveTheDialogAndARebuiltOneStaysThere) {
+    auto& offers = player().getInviteGuardMap();
+    offers[9] = {9, 90003, "少年游", 3, 0, 10, 0};
+    offers[1] = {1, 90001, "关山月", 1, 18, 50, 20};
+    auto list = ProtectLayer::createSelf(&scene, true);
+    driver.step();
+    const engine::Size window = engine::winSize();
+    EXPECT_EQ(list->childByTag<engine::Menu>(ProtectLayer::kMenuTag)->touchPriority(), -129);
+    for (const int offered : {2, 3}) {
+        CallbackList* table = list->list()->getTableView();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->viewSize(), (engine::Size{window.width, window.height * 0.25f}));
+        EXPECT_EQ(table->worldBox().origin, (engine::Vec2{0, window.height / 3}));
+        EXPECT_EQ(table->direction(), engine::ScrollView::Direction::Vertical);
+        EXPECT_EQ(table->fillOrder(), engine::TableView::FillOrder::TopDown);
+        EXPECT_EQ(table->tableCellSizeForIndex(*table, 0), (engine::Size{320, 30}));
+        EXPECT_EQ(table->getTableViewName(), "CCTABLEVIEWEXT_BIAO_EVENT");
+        EXPECT_EQ(table->getPageNum(), offered);
+        EXPECT_TRUE(table->getUnscheduleAllSelectorsFlag());
+        EXPECT_EQ(table->touchPriority(), -129) << offered;
+        offers[5] = {5, 90002, "明月照", 2, 3, 30, 5};
+        engine::post("-336", SCmd336{});
+        driver.step();
+    }
 }
 
 TEST_F(EscortTest, ALaterAnswerWithOffersTakesTheNoteAwayFromTheOpenList) {
