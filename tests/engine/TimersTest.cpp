@@ -25,6 +25,18 @@ TEST(Timers, SchedulingARunningTimerKeepsOneAndChangesItsInterval) {
     EXPECT_EQ(replaced, 0);
 }
 
+TEST(Timers, ATickIsToldTheTimeCountedTowardIt) {
+    Timers timers;
+    std::vector<float> everySecond, everyFrame;
+    timers.every("second", 1.0f, [&](float elapsed) { everySecond.push_back(elapsed); });
+    timers.everyFrame("frame", [&](float elapsed) { everyFrame.push_back(elapsed); });
+    frames(40);
+    ASSERT_EQ(everySecond.size(), 2u);
+    for (const float elapsed : everySecond) EXPECT_NEAR(elapsed, 1.0f, 1e-4f);
+    ASSERT_EQ(everyFrame.size(), 40u);
+    for (const float elapsed : everyFrame) EXPECT_FLOAT_EQ(elapsed, kFrame);
+}
+
 TEST(Timers, StoppingFirstRestartsTheCount) {
     Timers timers;
     int ticks = 0;

@@ -268,7 +268,7 @@ void BiaoLayer::onEnter() {
     stage().observe(&BiaoLayer::onBack330, this);
     stage().observe(&BiaoLayer::onBack120, this);
     initLayer();
-    timers().every("refreshTime", 1.0f, [this] { refreshTime(); });
+    timers().every("refreshTime", 1.0f, [this](float elapsed) { refreshTime(elapsed); });
     stage().onLeave([this] { timers().stop("refreshTime"); });
     if (auto* menu = mMyselfBiaoLayer ? mMyselfBiaoLayer->childByTag<engine::Menu>(kPanelMenu) : nullptr)
         menu->setTouchPriority(kPanelMenuPriority);
@@ -315,7 +315,7 @@ void BiaoLayer::initLayer() {
     mProgress->runAction(engine::progressFromTo(1.0f, percent, percent));
 }
 
-void BiaoLayer::refreshTime() {
+void BiaoLayer::refreshTime(float /*elapsed*/) {
     if (!mBiaoIsOnLayer || !mBiaoIsOnLayer->isVisible()) return;
     const playerBiaoQueue* own = entryOf(ownId());
     setText(mTimeLabelTTF, TimeUtils::getTimeString(own ? int64_t{own->arriveTime} : gameclock::serverNow()));

@@ -76,7 +76,8 @@ public:
 
     /// Redraws everything from the model.
     void initLayer();
-    void refreshTime();
+    /// Redraws the countdown, each second while the hall is shown: it reads the clock, not `elapsed`.
+    void refreshTime(float elapsed);
     /// Fills the own-caravan panel from the caravan of `playerId`.
     void initMyselfBiaoLayer(uint32_t playerId);
     /// A caravan marker was tapped: the own one opens the panel, another the rob confirmation.

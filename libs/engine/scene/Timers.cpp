@@ -29,6 +29,10 @@ void Timers::every(std::string_view name, float interval, std::function<void()> 
     start(name, interval, true, [tick = std::move(tick)](float) { tick(); });
 }
 
+void Timers::every(std::string_view name, float interval, std::function<void(float)> tick) {
+    start(name, interval, true, std::move(tick));
+}
+
 void Timers::everyFrame(std::string_view name, std::function<void(float)> tick) {
     start(name, 0, true, std::move(tick));
 }
@@ -73,10 +77,11 @@ void Timers::advanceAll(float seconds) {
         if (timer.elapsed + kSlack < timer.interval) continue;
 
         // The overshoot counts toward the next tick, but a long stall does not become a burst.
+        const float counted = timer.elapsed;
         timer.elapsed -= timer.interval;
         if (timer.elapsed >= timer.interval) timer.elapsed = 0;
         if (!timer.repeats) timer.owner->stop(timer.name);
-        timer.tick(seconds);
+        timer.tick(counted);
     }
 
     // A callback's captures may own timers themselves, so they are dropped only when the list is whole again.

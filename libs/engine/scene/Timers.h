@@ -21,6 +21,9 @@ public:
     /// Calls `tick` every `interval` seconds. If `name` is running, only its interval changes: stop it first to
     /// restart.
     void every(std::string_view name, float interval, std::function<void()> tick);
+    /// The same, telling `tick` the time counted toward it: about the interval, or a frame's length where the interval
+    /// is shorter than a frame.
+    void every(std::string_view name, float interval, std::function<void(float)> tick);
     /// Calls `tick` with the length of each frame.
     void everyFrame(std::string_view name, std::function<void(float)> tick);
     /// Calls `fire` once, after `delay` seconds. If `name` is running, only its delay changes.
