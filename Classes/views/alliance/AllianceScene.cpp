@@ -109,7 +109,7 @@ void AllianceTiledLayer::parts(LayoutParts& parts) {
 void AllianceTiledLayer::onLayoutLoaded() {
     engine::spriteFrameCache().addSpriteFramesWithFile("ui_scene/alliance.plist");
     mTiledLayer = TiledLayer::create();
-    if (mTiledLayer && mTiledLayer->init("tmx/alliance.tmx", "scene/alliance.jpg", false, 1.0f)) {
+    if (mTiledLayer && mTiledLayer->init("tmx/alliance.tmx", "scene/alliance.jpg", false, 1.0f, true)) {
         addChild(mTiledLayer, -1);
     } else {
         mTiledLayer = nullptr;

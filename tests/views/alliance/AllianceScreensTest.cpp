@@ -39,6 +39,7 @@
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -265,6 +266,15 @@ TEST_F(AllianceScreensTest, TheMapsPanelBadgesAndCountdown) {
     driver.wait(1);
     EXPECT_EQ(countdown->string(), "宗派将于 01:02:04 后解散");
     for (const auto& child : map->badges()->children()) EXPECT_NE(child->tag(), 2013);
+
+    // Back in the normal state, the count is hidden and stays so.
+    info.allianceState = 1;
+    SCmd530 normal;
+    normal.allianceInfoRow = info;
+    engine::post(SCmd530::kNotification, normal);
+    EXPECT_FALSE(countdown->isVisible());
+    driver.wait(1);
+    EXPECT_FALSE(countdown->isVisible());
 }
 
 TEST_F(AllianceScreensTest, ABuildingTappedOnTheMapOpensItsScreenAndItsClosingRefreshesTheBadges) {
@@ -304,6 +314,13 @@ TEST_F(AllianceScreensTest, TheHandOverValueOpensTheWarOnceAndAnyOtherValueStays
     driver.step(3);
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(EnterHelper::getArgForNodeName(alliance::kTiledLayerArg), 77);
+
+    // The party building's id, as a party notice leaves it, opens the party hall.
+    EnterHelper::setArgForNodeName(alliance::kTiledLayerArg, alliance::constant(alliance::kPartyHallKey));
+    engine::director().replaceScene(AllianceScene::create());
+    driver.step(3);
+    EXPECT_NE(findIn<AllianceEatBuilderLayer>(*engine::director().runningScene()), nullptr);
+    EXPECT_EQ(EnterHelper::getArgForNodeName(alliance::kTiledLayerArg), EnterHelper::kNoValue);
 }
 
 TEST_F(AllianceScreensTest, TheChatButtonOpensTheAllianceChannelHighAndOnlyAllianceLinesShowTheMarker) {
@@ -321,6 +338,42 @@ TEST_F(AllianceScreensTest, TheChatButtonOpensTheAllianceChannelHighAndOnlyAllia
     EXPECT_EQ(opened[0].args.value, 3);
     EXPECT_EQ(opened[0].args.id, AllianceScene::kChatTag);
     EXPECT_EQ(opened[0].args.zOrder, AllianceScene::kChatZ);
+}
+
+TEST_F(AllianceScreensTest, TheBaseOnTheStageHearsAllianceLinesAndObjectsAndALeaverIsSentHome) {
+    SceneManager::sharedSceneManager().setAllianceId(2);
+    engine::director().replaceScene(AllianceScene::create());
+    driver.step(3);
+    auto* base = dynamic_cast<AllianceScene*>(engine::director().runningScene());
+    ASSERT_NE(base, nullptr);
+    ASSERT_GE(base->children().size(), 3u);
+    EXPECT_EQ(base->children()[0].get(), base->map());
+    auto* menu = dynamic_cast<engine::Menu*>(base->children()[1].get());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), AllianceScene::kChatMenuPriority);
+    EXPECT_EQ(base->children()[2].get(), base->marker()) << "the marker is the scene's, not the menu's";
+    engine::post("MSG_COUNT_CHANGE", 1);
+    EXPECT_FALSE(base->marker()->isVisible());
+    engine::post("MSG_COUNT_CHANGE", 3);
+    EXPECT_TRUE(base->marker()->isVisible());
+
+    // An object that is no building sounds and opens nothing; a disabled one does not even sound.
+    driver.clearSounds();
+    mapNpcInfo object{mapNpcInfo::kNpc, 11, 0, "", "", {}, {}, true};
+    engine::post(mapevent::kClickBuildWithId, object);
+    object.type = mapNpcInfo::kBuild;
+    object.enabled = false;
+    engine::post(mapevent::kClickBuildWithId, object);
+    driver.step();
+    EXPECT_EQ(driver.sounds(), std::vector<std::string>{"music/effect/click.mp3"});
+    EXPECT_EQ(findIn<AllianceInfoLayer>(*base), nullptr);
+
+    engine::post("OUT_ALLIANCE");
+    driver.step();
+    ASSERT_NE(box(), nullptr);
+    ASSERT_TRUE(driver.tap("确定"));
+    EXPECT_TRUE(driver.waitForScene(scene_id::kHome, 5));
+    EXPECT_EQ(SceneManager::sharedSceneManager().getAllianceId(), 0) << "reset as the base leaves";
 }
 
 // ---- joining and founding ----
