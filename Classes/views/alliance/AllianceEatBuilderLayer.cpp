@@ -4,6 +4,7 @@
 #include "data/model/Player.h"
 #include "data/tables/CommonTables.h"
 #include "data/tables/Tables.h"
+#include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "net/protocol/messages/Alliance.h"
@@ -263,10 +264,18 @@ void AllianceEatBuilderLayer::back(engine::Node*) {
 
 void AllianceEatBuilderLayer::hold(engine::Node*) {
     buttonSound();
-    confirm(kHoldTip, {party(mKind).holdValue}, [this] { onHoldCommit(); });
+    ask(kHoldTip, {party(mKind).holdValue}, &AllianceEatBuilderLayer::onHoldCommit);
 }
 
-void AllianceEatBuilderLayer::onHoldCommit() {
+void AllianceEatBuilderLayer::ask(uint32_t tipId, std::initializer_list<FormatArg> args,
+                                  void (AllianceEatBuilderLayer::*then)(engine::Node*)) {
+    // The confirm button is the hall's own: it plays nothing and closes the box itself.
+    pointConfirm(::confirm(*this, tipId, args, {}).get(), *this,
+                 [this, then](engine::Node* button) { (this->*then)(button); });
+}
+
+void AllianceEatBuilderLayer::onHoldCommit(engine::Node* button) {
+    engine::post(kRemoveMessageBox, MessageBoxItem{button});
     CCmd671 request;
     request.partyId = mKind;
     request.execute();
@@ -280,7 +289,7 @@ void AllianceEatBuilderLayer::eat(engine::Node*) {
     const int energy = player().getPlayerEnergy();
     const uint16_t max = maxEnergy();
     if (alliance::eatingOverflows(max, energy, gain)) {
-        confirm(kOverflowTip, {energy, gain, gain + energy - max}, [this] { onConfirmEat(); });
+        ask(kOverflowTip, {energy, gain, gain + energy - max}, &AllianceEatBuilderLayer::onConfirmEat);
         return;
     }
     CCmd672{}.execute();
@@ -288,14 +297,16 @@ void AllianceEatBuilderLayer::eat(engine::Node*) {
 
 void AllianceEatBuilderLayer::cancel(engine::Node*) {
     buttonSound();
-    confirm(kCancelTip, {}, [this] { onCancelCommit(); });
+    ask(kCancelTip, {}, &AllianceEatBuilderLayer::onCancelCommit);
 }
 
-void AllianceEatBuilderLayer::onConfirmEat() {
+void AllianceEatBuilderLayer::onConfirmEat(engine::Node* button) {
     CCmd672{}.execute();
+    engine::post(kRemoveMessageBox, MessageBoxItem{button});
 }
 
-void AllianceEatBuilderLayer::onCancelCommit() {
+void AllianceEatBuilderLayer::onCancelCommit(engine::Node* button) {
+    engine::post(kRemoveMessageBox, MessageBoxItem{button});
     CCmd673{}.execute();
 }
 

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Layer.h"
+#include "services/text/Format.h"
 #include "views/alliance/AllianceBuilderTopNode.h"
 #include "views/components/Screen.h"
 
@@ -37,10 +39,11 @@ public:
     void hold(engine::Node* sender);
     void eat(engine::Node* sender);
     void cancel(engine::Node* sender);
-    /// The confirmations of the three boxes: hold the chosen kind, eat though energy is lost, call the party off.
-    void onHoldCommit();
-    void onConfirmEat();
-    void onCancelCommit();
+    /// The confirm buttons of the three boxes: hold the chosen kind, eat though energy is lost, call the party off.
+    /// Each closes its box, pressed with `button`.
+    void onHoldCommit(engine::Node* button);
+    void onConfirmEat(engine::Node* button);
+    void onCancelCommit(engine::Node* button);
     void choose(engine::Node* sender);
 
     uint8_t chosenKind() const { return mKind; }
@@ -60,6 +63,9 @@ private:
     /// Seconds the running party still has; 0 once it is over.
     int64_t partyLeft() const;
     void partyOver();
+    /// Asks with the tip, the box's confirm button pointed at `then`.
+    void ask(uint32_t tipId, std::initializer_list<FormatArg> args,
+             void (AllianceEatBuilderLayer::*then)(engine::Node*));
 
     engine::Ref<AllianceBuilderTopNode> mTopNode;
     engine::Ref<engine::Label> mCanGetLabelTTF;

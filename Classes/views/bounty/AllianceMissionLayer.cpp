@@ -98,16 +98,6 @@ void messageBox(uint32_t tipId) {
     if (auto box = MessageBoxLayer::createSelf(runningScene(), true)) box->initWithTipId(tipId);
 }
 
-/// Points the box's confirm button at `handler` alone, while `owner` lives: the handler plays its own sound (or none)
-/// and closes the box itself.
-void pointConfirm(MessageBoxLayer* box, engine::Node& owner, std::function<void(engine::Node*)> handler) {
-    engine::MenuItem* item = box ? box->getConfirmMenuItem() : nullptr;
-    if (!item) return;
-    item->setHandler([keeper = engine::Weak<engine::Node>(&owner), handler = std::move(handler)](engine::Node* sender) {
-        if (keeper) handler(sender);
-    });
-}
-
 void removeBox(engine::Node* button) {
     engine::post(kRemoveMessageBox, MessageBoxItem{button});
 }

@@ -612,3 +612,11 @@ engine::Ref<MessageBoxLayer> confirmText(engine::Node& owner, std::string_view t
     bindConfirmation(*box, owner, std::move(then));
     return box;
 }
+
+void pointConfirm(MessageBoxLayer* box, engine::Node& owner, std::function<void(engine::Node*)> handler) {
+    engine::MenuItem* item = box ? box->getConfirmMenuItem() : nullptr;
+    if (!item) return;
+    item->setHandler([keeper = engine::Weak<engine::Node>(&owner), handler = std::move(handler)](engine::Node* sender) {
+        if (keeper) handler(sender);
+    });
+}

@@ -145,6 +145,9 @@ engine::Ref<MessageBoxLayer> confirmIn(engine::Node& parent, engine::Node& owner
                                        std::initializer_list<FormatArg> args, std::function<void()> then);
 /// The same with a text of one's own, in a two-button box.
 engine::Ref<MessageBoxLayer> confirmText(engine::Node& owner, std::string_view text, std::function<void()> then);
+/// Points the box's confirm button at `handler` alone, while `owner` lives: the handler plays its own sound (or none)
+/// and closes the box itself. The box goes when `owner` leaves the stage, as `confirm` sees to.
+void pointConfirm(MessageBoxLayer* box, engine::Node& owner, std::function<void(engine::Node*)> handler);
 
 /// The attachment of a notice as a JSON object: empty when there is none or it is not an object.
 Json::Value noticeAttachment(const std::string& text);

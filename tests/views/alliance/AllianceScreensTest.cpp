@@ -897,6 +897,43 @@ TEST_F(AllianceScreensTest, ThePartyHallsMenusAndKindsHearFirstOnTheStageAndDrop
     for (engine::TouchNode* node : nodes) EXPECT_EQ(node->touchPriority(), 10);
 }
 
+TEST_F(AllianceScreensTest, EachPartyConfirmationSendsItsRequestWithoutASoundOfItsOwnAndCloses) {
+    struct Case {
+        const char* button;
+        playerAlliancePartyInfo party;
+        uint16_t energy;
+        int request;
+    };
+    const uint32_t me = player().getPlayerRole().playerId;
+    const uint32_t now = model::nowSeconds();
+    const Case cases[] = {
+        {"举办宴会", {}, 120, 671},
+        {"品尝", {1, 2, 90011, "关云长", 1800, now, 0}, 100, 672},  // the gain of 40 passes the maximum of 120
+        {"结束宴会", {1, 2, me, "青云客", 1800, now, 1}, 120, 673},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        player().setPlayerAlliancePartyInfo(c.party);
+        player().getPlayerResource().energy = c.energy;
+        BaseScene& stage = driver.newScene();
+        AllianceEatBuilderLayer::createSelf(&stage, true);
+        driver.wait(0.3f);
+        ASSERT_TRUE(driver.tap(c.button));
+        driver.wait(0.3f);
+        ASSERT_NE(box(), nullptr);
+        driver.clearSent();
+        driver.clearSounds();
+        ASSERT_TRUE(driver.tap("确定"));
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.sentNumbers(), std::vector<int>{c.request});
+        EXPECT_TRUE(driver.sounds().empty()) << "the box's confirm is the hall's, which plays nothing";
+        EXPECT_EQ(box(), nullptr);
+    }
+    engine::post(SCmd672::kNotification, SCmd672{});
+    driver.step();
+    EXPECT_TRUE(driver.shows("品尝美味佳肴,体力 +40")) << "the eaten party's gain";
+}
+
 // ---- the slogan hall ----
 
 TEST_F(AllianceScreensTest, TheSloganHallShowsPricesAndTheTipNamesTheGainOfTheCallTappedLast) {

@@ -8,17 +8,20 @@
 #include "data/model/ModelStore.h"
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
+#include "engine/nodes/Label.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "net/protocol/messages/AllianceMission.h"
 #include "net/protocol/requests/Alliance.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/bounty/AllianceMissionLayer.h"
 #include "views/bounty/BountyRules.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/MessageBoxLayer.h"
+#include "views/components/SceneManager.h"
 
 namespace {
 
@@ -362,6 +365,64 @@ TEST_F(AllianceMissionTest, TheHallAndTheDetailLeaveTheirControlsAtTheirRestingP
     driver.step();
     EXPECT_EQ(tip(), nullptr);
     EXPECT_EQ(menu->touchPriority(), 10);
+}
+
+TEST_F(AllianceMissionTest, TheDetailShowsItsKindPrizeAndTimeByStateAndItsButtonsSendOrGoSilently) {
+    struct Case {
+        uint32_t missionId;
+        uint8_t state;
+        const char* icon;
+        engine::Color timeColour;
+        const char* timeType;
+        const char* button;
+    };
+    const engine::Color green{0, 255, 0, 255};
+    const engine::Color red{255, 0, 0, 255};
+    const Case cases[] = {
+        {9940, 1, "alliance/mission/shangshanicon.png", green, "任务时限:", "接受任务"},
+        {9950, 2, "alliance/mission/faeicon.png", red, "剩余时间:", "前往"},
+        {9940, 2, "alliance/mission/shangshanicon.png", red, "剩余时间:", "前往"},
+        {9940, 3, "alliance/mission/shangshanicon.png", green, "", "领取奖励"},
+    };
+    player().setMyMissionAllianceGotTime(model::nowSeconds());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.missionId << " in state " << int{c.state});
+        player().getPlayerMissionAllianceMap().clear();
+        player().getPlayerMissionAllianceMap()[9] = {9,   90011, "关云长", c.missionId,         c.state,
+                                                     600, kMe,   "",       {{1001, 0, 1110, 3}}};
+        player().setChapterIdSelected(0);
+        player().setMissionIdMapIdSelected(0);
+        driver.newScene();
+        AllianceMissionTipLayer::openFor(9);
+        driver.wait(0.3f);
+        ASSERT_NE(tip(), nullptr);
+        EXPECT_TRUE(test::showsPicture(driver.findMember("mMissonIconSprite"), c.icon));
+        auto* time = dynamic_cast<engine::Label*>(driver.findMember("mRestTimeLabelTTF"));
+        EXPECT_EQ(time->color(), c.timeColour);
+        EXPECT_EQ(dynamic_cast<engine::Label*>(driver.findMember("mTimeTypeLabelTTF"))->string(), c.timeType);
+        // The prize in the row's key order: "e" before "m".
+        engine::Node* prize = driver.findMember("mMissionNode");
+        EXPECT_TRUE(test::showsPicture(prize->childByTag(10), "icon/exp_icon.png"));
+        EXPECT_EQ(prize->childByTag<engine::Label>(11)->string(), c.missionId == 9940 ? "200" : "100");
+        EXPECT_TRUE(test::showsPicture(prize->childByTag(20), "icon/silver_icon.png"));
+
+        driver.clearSent();
+        driver.clearSounds();
+        ASSERT_TRUE(driver.tap(c.button));
+        driver.wait(1.0f);
+        EXPECT_TRUE(driver.sounds().empty());
+        if (c.state == 2) {
+            // The arena's count needs no map; another mission goes to its map's chapter.
+            const bool arena = c.missionId == 9950;
+            EXPECT_EQ(SceneManager::sharedSceneManager().topScene(), arena ? 90 : 60);
+            EXPECT_EQ(player().getMissionIdMapIdSelected(), arena ? 0 : 1110);
+            EXPECT_EQ(player().getChapterIdSelected(), arena ? 0 : 1);
+            continue;
+        }
+        const bool accepting = c.state == 1;
+        EXPECT_EQ(driver.sentNumbers(), std::vector<int>{accepting ? 662 : 663});
+        EXPECT_EQ(tip() != nullptr, accepting) << "accepting waits for the reply; the prize closes the detail";
+    }
 }
 
 TEST(BountyRules, PictureKindAndTimeLeft) {
