@@ -383,6 +383,40 @@ TEST_F(AllianceMissionTest, HistoryEscapesNamesAndStaysOnItsTab) {
     EXPECT_FALSE(driver.shows("张翼德")) << "a late reply does not land on another tab";
 }
 
+TEST_F(AllianceMissionTest, TheListStaysAsItIsAndEveryHistoryTapAsksAgainWithTheFirstNoticeOnTop) {
+    missions({{3, 90011, "关云长", 9940, 1, 3600, 0, "", {}}});
+    BaseScene& scene = driver.newScene();
+    auto hall = AllianceMissionLayer::createSelf(&scene, true);
+    driver.wait(0.3f);
+    engine::Node* content = hall->boundMember("mContextNode");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(driver.tap("悬赏任务"));
+    driver.step();
+    const engine::Ref<engine::Node> list(content->childByTag(2));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(driver.tap("悬赏任务"));
+    driver.step();
+    EXPECT_EQ(content->childByTag(2), list.get()) << "a second tap keeps the list shown";
+
+    driver.clearSent();
+    SCmd667 history;
+    history.noticeTplRow = {{201, {"关云长"}, ""}, {201, {"张翼德"}, ""}};
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(driver.tap("任务记录"));
+        driver.step();
+        EXPECT_EQ(content->childByTag(2), nullptr);
+        engine::post(SCmd667::kNotification, history);
+        driver.step();
+    }
+    EXPECT_EQ(std::ranges::count(driver.sentNumbers(), 667), 2);
+    EXPECT_EQ(content->children().size(), 1u) << "the second reply rebuilds the one view";
+    engine::Node* first = driver.findText("关云长 发布了一个悬赏任务。");
+    engine::Node* second = driver.findText("张翼德 发布了一个悬赏任务。");
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(first->convertToWorldSpace({0, 0}).y, second->convertToWorldSpace({0, 0}).y)
+        << "the first notice is at the top";
+}
+
 TEST_F(AllianceMissionTest, TheHallAndTheDetailLeaveTheirControlsAtTheirRestingPriorities) {
     struct Case {
         const char* node;
