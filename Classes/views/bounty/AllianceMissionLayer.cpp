@@ -605,11 +605,13 @@ void AllianceMissionLayer::publishCallBack(engine::Node* button) {
     buttonSound();
     CCmd661 request;
     request.missionQuality = mQuality;
-    request.execute();
+    sendRequest(request);
     removeBox(button);
 }
 
 void AllianceMissionLayer::onBack661(const SCmd661&) {
+    // A publication the server turned down has had its own error box: no word of success after it.
+    if (refusedSinceRequest()) return;
     messageBox(kPublishedTip);
 }
 

@@ -16,8 +16,10 @@
 #include "tests/driver/Driver.h"
 #include "tests/support/Scene.h"
 #include "tests/support/Support.h"
+#include "tests/views/equipment/Refusals.h"
 #include "views/bounty/AllianceMissionLayer.h"
 #include "views/bounty/BountyRules.h"
+#include "views/common/DotNumSprite.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/MessageBoxLayer.h"
@@ -120,6 +122,72 @@ TEST_F(AllianceMissionTest, PublishingAsksFirstAndSendsTheChosenKindsQuality) {
     engine::post(SCmd661::kNotification, SCmd661{});
     driver.step();
     EXPECT_TRUE(driver.shows("悬赏任务发布成功!"));
+}
+
+TEST_F(AllianceMissionTest, ARefusedPublicationTellsNoSuccess) {
+    BaseScene& scene = driver.newScene();
+    AllianceMissionLayer::createSelf(&scene, true);
+    driver.wait(0.3f);
+    ASSERT_TRUE(driver.tap("发布"));
+    driver.step();
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step();
+    test::refuse(1);
+    engine::post(SCmd661::kNotification, SCmd661{});
+    driver.step();
+    EXPECT_FALSE(driver.shows("悬赏任务发布成功!")) << "the server turned the publication down";
+}
+
+TEST_F(AllianceMissionTest, TheListIsAskedForOnlyWhenTheModelHasNoneAndAnEmptyListSaysSo) {
+    struct Case {
+        bool held;
+        bool asked;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.held);
+        player().getPlayerMissionAllianceMap().clear();
+        if (c.held) player().getPlayerMissionAllianceMap()[3] = {3, 90011, "关云长", 9940, 1, 3600, 0, "", {}};
+        driver.clearSent();
+        BaseScene& scene = driver.newScene();
+        AllianceMissionLayer::createSelf(&scene, true);
+        driver.wait(0.3f);
+        EXPECT_EQ(std::ranges::count(driver.sentNumbers(), 660), c.asked ? 1 : 0);
+        ASSERT_TRUE(driver.tap("悬赏任务"));
+        driver.step();
+        EXPECT_EQ(driver.shows("  大侠，当前宗派暂无悬赏任务，快去通知宗派的成员来此发布吧！   "), !c.held);
+        EXPECT_EQ(driver.shows("关云长"), c.held);
+    }
+}
+
+TEST_F(AllianceMissionTest, TheTabBadgesCountPublicationsLeftAndMissionsOpenToThePlayer) {
+    struct Case {
+        int used;  ///< -1: no counter record
+        bool publishShown;
+    };
+    for (const Case c : {Case{1, true}, Case{3, false}, Case{-1, false}}) {
+        SCOPED_TRACE(c.used);
+        player().getPlayerCdNumMap().clear();
+        if (c.used >= 0) player().getPlayerCdNumMap()[48] = {48, static_cast<uint16_t>(c.used), 0, 3, 0};
+        player().getPlayerMissionAllianceMap().clear();
+        player().getPlayerMissionAllianceMap()[3] = {3, 90011, "关云长", 9940, 1, 3600, 0, "", {}};
+        player().getPlayerMissionAllianceMap()[4] = {4, 90012, "张翼德", 9940, 2, 3600, 90013, "", {}};
+        player().getPlayerMissionAllianceMap()[7] = {7, kMe, "青云客", 9950, 1, 3600, 0, "", {}};
+        BaseScene& scene = driver.newScene();
+        auto hall = AllianceMissionLayer::createSelf(&scene, true);
+        driver.wait(0.3f);
+        engine::Node* tabs = hall->boundMember("mMenu");
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_TRUE(tabs->childByTag(1) && tabs->childByTag(2));
+        auto* publishBadge = dynamic_cast<DotNumSprite*>(tabs->childByTag(1)->childByTag(10));
+        auto* missionsBadge = dynamic_cast<DotNumSprite*>(tabs->childByTag(2)->childByTag(10));
+        ASSERT_TRUE(publishBadge && missionsBadge);
+        EXPECT_EQ(publishBadge->isVisible(), c.publishShown);
+        if (c.publishShown) {
+            EXPECT_EQ(publishBadge->num(), 2);
+        }
+        EXPECT_TRUE(missionsBadge->isVisible());
+        EXPECT_EQ(missionsBadge->num(), 1) << "published, open, and not the player's own";
+    }
 }
 
 TEST_F(AllianceMissionTest, NoPublicationsLeftStillAsksWithItsOwnTip) {
@@ -316,6 +384,40 @@ TEST_F(AllianceMissionTest, HistoryEscapesNamesAndStaysOnItsTab) {
     engine::post(SCmd667::kNotification, history);
     driver.step();
     EXPECT_FALSE(driver.shows("张翼德")) << "a late reply does not land on another tab";
+}
+
+TEST_F(AllianceMissionTest, TheListStaysAsItIsAndEveryHistoryTapAsksAgainWithTheFirstNoticeOnTop) {
+    missions({{3, 90011, "关云长", 9940, 1, 3600, 0, "", {}}});
+    BaseScene& scene = driver.newScene();
+    auto hall = AllianceMissionLayer::createSelf(&scene, true);
+    driver.wait(0.3f);
+    engine::Node* content = hall->boundMember("mContextNode");
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(driver.tap("悬赏任务"));
+    driver.step();
+    const engine::Ref<engine::Node> list(content->childByTag(2));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(driver.tap("悬赏任务"));
+    driver.step();
+    EXPECT_EQ(content->childByTag(2), list.get()) << "a second tap keeps the list shown";
+
+    driver.clearSent();
+    SCmd667 history;
+    history.noticeTplRow = {{201, {"关云长"}, ""}, {201, {"张翼德"}, ""}};
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(driver.tap("任务记录"));
+        driver.step();
+        EXPECT_EQ(content->childByTag(2), nullptr);
+        engine::post(SCmd667::kNotification, history);
+        driver.step();
+    }
+    EXPECT_EQ(std::ranges::count(driver.sentNumbers(), 667), 2);
+    EXPECT_EQ(content->children().size(), 1u) << "the second reply rebuilds the one view";
+    engine::Node* first = driver.findText("关云长 发布了一个悬赏任务。");
+    engine::Node* second = driver.findText("张翼德 发布了一个悬赏任务。");
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(first->convertToWorldSpace({0, 0}).y, second->convertToWorldSpace({0, 0}).y)
+        << "the first notice is at the top";
 }
 
 TEST_F(AllianceMissionTest, TheHallAndTheDetailLeaveTheirControlsAtTheirRestingPriorities) {

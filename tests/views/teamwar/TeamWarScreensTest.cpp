@@ -584,6 +584,23 @@ TEST_F(TeamWarScreensTest, TheAllianceShopPagesItsGoodsBySixAndHidesThePlacesPas
     EXPECT_TRUE(driver.sentLast(bought));
 }
 
+TEST_F(TeamWarScreensTest, TheAllianceShopScoreFollowsThePropsMessages) {
+    auto shop = AllianceShopLayer::createSelf(&scene, true);
+    driver.step();
+    auto* score = label(*shop, "mSocerLabelTTF");
+    EXPECT_EQ(score->string(), "0") << "the layout's text while the player never held the prop";
+    setScore(teamwar::kAllianceShopScoreProp, 45);
+    driver.step();
+    EXPECT_EQ(score->string(), "45");
+    setScore(teamwar::kAllianceShopScoreProp, 30);
+    driver.step();
+    EXPECT_EQ(score->string(), "30");
+    // Spending the last points drops the record: the score shows 0, not the points that were.
+    setScore(teamwar::kAllianceShopScoreProp, 0);
+    driver.step();
+    EXPECT_EQ(score->string(), "0");
+}
+
 /// Leaves `goods` rows in the alliance shop table: the pack's first ones, then more alike up to that count.
 void keepAllianceGoods(int goods) {
     SQLite::Database db((test::scratchDir() / GameConfig::sharedGameConfig().getDbName()).string(),
