@@ -228,7 +228,8 @@ void ControlStepperLayer::initLayer() {
     if (!mStepper) return;
     mStepper->setTouchPriority(kStepperPriority);
     if (mStepperNode) mStepperNode->addChild(mStepper);
-    mStepper->addHandler(engine::ControlEvent::ValueChanged, [this](engine::Node* sender) { valueChanged(sender); });
+    mStepper->addHandler(engine::ControlEvent::ValueChanged,
+                         [this](engine::Node* sender) { valueChanged(sender, engine::ControlEvent::ValueChanged); });
     const uint32_t money = player().getPlayerResource().allianceMoney;
     uint32_t need = 0;
     if (mForAlliance) {
@@ -254,7 +255,7 @@ uint32_t ControlStepperLayer::amount() const {
     return mStepper ? static_cast<uint32_t>(mStepper->value()) : 0;
 }
 
-void ControlStepperLayer::valueChanged(engine::Node*) {
+void ControlStepperLayer::valueChanged(engine::Node*, engine::ControlEvent) {
     if (mAllilanceMoney)
         mAllilanceMoney->setString(
             formatText("%d", static_cast<int64_t>(player().getPlayerResource().allianceMoney) - amount()));

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/model/PlayerRecords.h"
+#include "engine/controls/Control.h"
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -85,7 +86,8 @@ public:
     uint32_t getBuildId() const { return mBuildId; }
 
     void initLayer();
-    void valueChanged(engine::Node* sender);
+    /// The stepper's value-changed target.
+    void valueChanged(engine::Node* sender, engine::ControlEvent event);
     void onConfirmMenu(engine::Node* sender);
     void onCanceMenu(engine::Node* sender);
     void onBackIn(engine::Node* sender);

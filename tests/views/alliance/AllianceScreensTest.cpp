@@ -177,6 +177,70 @@ TEST_F(AllianceScreensTest, ADonationWithNothingLeftToGiveSendsZeroAndEachReplyB
     EXPECT_TRUE(driver.shows("捐献成功,感谢你为宗派出力"));
 }
 
+TEST_F(AllianceScreensTest, NothingLeftForTheNextLevelOrNoSuchBuildingOpensAtZeroAndSendsZero) {
+    struct Case {
+        const char* what;
+        allianceBuild shown;
+        std::vector<allianceBuild> list;  // what the model holds when the popup opens
+    };
+    const Case cases[] = {
+        {"exactly what level 3 needs is there", {11, 1, 5, 2, 3400}, {{11, 1, 5, 2, 3400}}},
+        {"the building has left the list", {11, 1, 5, 2, 0}, {{12, 1, 6, 1, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        driver.clearSent();
+        auto header = AllianceBuilderTopNode::createSelf(&scene, true);
+        header->initData(c.shown);
+        player().setAllianceBuilding(c.list);
+        header->donate(nullptr);
+        driver.step();
+        auto* popup = findIn<ControlStepperLayer>(scene);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->stepper()->minimumValue(), 0);
+        EXPECT_EQ(popup->stepper()->maximumValue(), 0);
+        EXPECT_EQ(popup->stepper()->value(), 0);
+        EXPECT_EQ(static_cast<engine::Label*>(driver.findMember("mAllilanceMoney"))->string(), "500");
+        popup->onConfirmMenu(nullptr);
+        driver.wait(0.3f);
+        CCmd571 donation;
+        donation.allianceBuildId = 11;
+        donation.playerAllianceMoney = 0;
+        EXPECT_TRUE(driver.sentLast(donation));
+        header->removeFromParent();
+    }
+}
+
+TEST_F(AllianceScreensTest, TheMoneyThatWouldRemainIsReckonedFromTheMoneyTheModelHoldsAtEachStep) {
+    player().setAllianceBuilding({{11, 1, 5, 2, 3280}});
+    auto header = AllianceBuilderTopNode::createSelf(&scene, true);
+    header->initData(uint16_t{5});
+    header->donate(nullptr);
+    driver.step();
+    auto* popup = findIn<ControlStepperLayer>(scene);
+    ASSERT_NE(popup, nullptr);
+    player().getPlayerResource().allianceMoney = 700;
+    popup->valueChanged(popup->stepper(), engine::ControlEvent::ValueChanged);
+    EXPECT_EQ(static_cast<engine::Label*>(driver.findMember("mAllilanceMoney"))->string(), "580");
+}
+
+TEST_F(AllianceScreensTest, TheHeadersButtonHearsFirstOnTheStageAndDropsToTenOffItAndThePopupHearsBeforeIt) {
+    auto header = AllianceBuilderTopNode::createSelf(&scene, true);
+    header->initData(uint16_t{5});
+    driver.step();
+    engine::Ref<engine::Menu> menu(static_cast<engine::Menu*>(driver.findMember("mMenu")));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->touchPriority(), -300);
+    header->donate(nullptr);
+    driver.step();
+    auto* popup = findIn<ControlStepperLayer>(scene);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->childByTag(1)->childByTag<engine::Menu>(1)->touchPriority(), -392);
+    EXPECT_EQ(popup->stepper()->touchPriority(), -400);
+    header->removeFromParent();
+    EXPECT_EQ(menu->touchPriority(), 10);
+}
+
 TEST_F(AllianceScreensTest, TheDonationBoxClosesOverAHallWhoseHistoryListHearsTouchesFirst) {
     // The mission hall's history list holds a more urgent priority than the box; drawn beneath it, it must not take
     // the taps meant for the box's buttons.
@@ -966,6 +1030,17 @@ TEST_F(AllianceScreensTest, TheSloganHallShowsPricesAndTheTipNamesTheGainOfTheCa
     engine::post(SCmd541::kNotification, SCmd541{});
     driver.step();
     EXPECT_TRUE(driver.shows("呐喊成功,宗派繁荣 +80"));
+}
+
+TEST_F(AllianceScreensTest, TheSloganHallsHeaderShowsItsHallAndTheSilverShowsAllItsDigits) {
+    player().getPlayerResource().silver = 5'000'000'000ULL;
+    auto hall = AllianceCryOutLayer::createSelf(&scene, true);
+    driver.step();
+    auto* header = findIn<AllianceBuilderTopNode>(*hall);
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->buildId(), alliance::constant(alliance::kSloganHallKey));
+    EXPECT_TRUE(driver.shows("呐喊繁荣")) << "the slogan hall's own bonus";
+    EXPECT_TRUE(driver.shows("5000000000"));
 }
 
 /// The server's refusal of a request, decoded as the socket thread does.
