@@ -77,6 +77,7 @@ void AllianceInfoLayer::onLayoutLoaded() {
     if (!mCard.introNode) return;
     mEditor = engine::EditBox::create(mCard.introNode->contentSize(),
                                       engine::Scale9Sprite::create("btn/blank.png", kBlankInsets));
+    mEditor->setInputMode(engine::InputMode::SingleLine);
     mEditor->setInputFlag(engine::InputFlag::Sensitive);
     mEditor->setReturnKey(engine::ReturnKey::Send);
     mEditor->setMaxLength(kIntroLength);

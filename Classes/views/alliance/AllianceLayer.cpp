@@ -256,7 +256,9 @@ void AllianceLayer::onCreatMenu(engine::Node*) {
         mCreateAllianceNode->addChild(box, 0, kNameTag);
     }
     if (engine::Menu* choices = choicesMenu()) choices->setEnabled(false);
-    chooseLogo(1);
+    // The form opens on the first logo, picked as a tap on it would.
+    engine::Menu* logos = mCreateAllianceNode ? mCreateAllianceNode->childByTag<engine::Menu>(kLogoMenuTag) : nullptr;
+    onLogMenu(logos ? logos->childByTag(1) : nullptr);
 }
 
 void AllianceLayer::chooseLogo(int logo) {
@@ -288,8 +290,8 @@ void AllianceLayer::onCancelMenu(engine::Node*) {
 }
 
 void AllianceLayer::onCloseMenu(engine::Node* sender) {
+    buttonSound();
     if (mCreateOrBrowseNode && mCreateOrBrowseNode->isVisible()) {
-        buttonSound();
         removeFromParent();
         return;
     }

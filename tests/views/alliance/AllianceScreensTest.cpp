@@ -2,6 +2,7 @@
 // founding, the information panel, the members, the centre, the party hall and the slogan hall.
 #include <thread>
 
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include "data/model/ModelStore.h"
@@ -19,6 +20,8 @@
 #include "net/protocol/messages/AllianceMission.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Alliance.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 #include "services/core/Clock.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "tests/driver/Driver.h"
@@ -40,6 +43,8 @@
 #include "views/components/EnterHelper.h"
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/ScreenRegistry.h"
+
+extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
 
 namespace {
 
@@ -384,6 +389,92 @@ TEST_F(AllianceScreensTest, TheRecommendedListMarksTheAppliedAndSurvivesAShorter
     engine::post(SCmd561::kNotification, SCmd561{});
     driver.step();
     EXPECT_TRUE(driver.shows("卧龙岗"));
+}
+
+TEST_F(AllianceScreensTest, OpeningTheFormClicksForItsLogoTooAndCloseOnTheFormClicksForTheCancelItActsAs) {
+    player().getPlayerRole().allianceId = 0;
+    auto popup = AllianceLayer::createSelf(&scene, true);
+    driver.step();
+    const auto clicks = [&] {
+        const auto count = std::ranges::count(driver.sounds(), std::string("music/effect/click.mp3"));
+        driver.clearSounds();
+        return count;
+    };
+    clicks();
+    popup->onCreatMenu(nullptr);
+    EXPECT_EQ(clicks(), 2) << "the form's button, then the first logo's";
+    popup->onCloseMenu(nullptr);
+    EXPECT_EQ(clicks(), 2) << "close, then the cancel it acts as";
+    popup->onCloseMenu(nullptr);
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(popup->parent(), nullptr);
+}
+
+TEST_F(AllianceScreensTest, TheMissionHookAsksForTheAllianceOnlyForAnAcceptedMainMissionThatPointsAtIt) {
+    {
+        SQLite::Database db((test::scratchDir() / GameConfig::sharedGameConfig().getDbName()).string(),
+                            SQLite::OPEN_READWRITE);
+        sqlite3_key(db.getHandle(), buildSettings().databaseKey.data(),
+                    static_cast<int>(buildSettings().databaseKey.size()));
+        db.exec(
+            "INSERT INTO base_mission_step (mission_step_id, mission_id, step_type, target_id) VALUES "
+            "(9101, 9101, 6, 201), (9102, 9102, 5, 201), (9103, 9103, 6, 200)");
+    }
+    struct Case {
+        const char* mission;
+        uint32_t selected;
+        uint32_t missionId;
+        uint8_t state;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"accepted, pointing at the alliance", 1, 9101, 2, true},
+        {"not yet accepted", 1, 9101, 1, false},
+        {"ready to hand in", 1, 9101, 3, false},
+        {"a step of another kind", 1, 9102, 2, false},
+        {"a step of another menu", 1, 9103, 2, false},
+        {"no selected mission in the map", 7, 9101, 2, false},
+    };
+    player().getPlayerRole().allianceId = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        player().getPlayerMissionMap().clear();
+        player().getPlayerMissionMap()[1] = {1, 0, c.missionId, c.state, {}};
+        player().setMissionMainPlayerMissionIdSelected(c.selected);
+        driver.clearSent();
+        auto popup = AllianceLayer::createSelf(&scene, true);
+        driver.step();
+        EXPECT_EQ(driver.sentNumbers(), c.asks ? std::vector<int>{530} : std::vector<int>{});
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(AllianceScreensTest, AnEmptyRecommendedListShowsTheTipAndAListOfOneHasOnePageAndOneRow) {
+    player().getPlayerRole().allianceId = 0;
+    auto popup = AllianceLayer::createSelf(&scene, true);
+    driver.step();
+    engine::post(SCmd537::kNotification, SCmd537{});
+    driver.step();
+    auto* empty = findIn<AllianceApplyLayer>(*popup);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->boundMember("mTip")->isVisible());
+    EXPECT_EQ(empty->list(), nullptr);
+    empty->removeFromParent();
+
+    SCmd537 one;
+    one.allianceRecommendRow = {{2, "卧龙岗", "孔明", 2, 18, 35, 33}};
+    player().setAllianceRecommend(one.allianceRecommendRow);
+    engine::post(SCmd537::kNotification, one);
+    driver.step();
+    auto* shown = findIn<AllianceApplyLayer>(*popup);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->zOrder(), 200);
+    EXPECT_FALSE(shown->boundMember("mTip")->isVisible());
+    ASSERT_NE(shown->list(), nullptr);
+    EXPECT_EQ(shown->list()->getTableView()->getPageNum(), 1);
+    EXPECT_EQ(shown->list()->getTableViewData(), std::vector<uint32_t>{2});
+    EXPECT_EQ(shown->list()->getTableView()->touchPriority(), AllianceApplyLayer::kTouchPriority);
+    EXPECT_EQ(std::ranges::count(driver.texts(), std::string("卧龙岗")), 1);
 }
 
 // ---- the information panel ----
