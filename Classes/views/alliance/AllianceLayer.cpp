@@ -97,15 +97,23 @@ void AllianceApplyCell::onBack561(const SCmd561&) {
 
 // The list.
 
+AllianceApplyTableViewDelegate::AllianceApplyTableViewDelegate() {
+    initTableViewData();
+}
+
 engine::Ref<AllianceApplyTableViewDelegate> AllianceApplyTableViewDelegate::create() {
     auto list = engine::make<AllianceApplyTableViewDelegate>();
     return list->init() ? list : nullptr;
 }
 
 bool AllianceApplyTableViewDelegate::init() {
-    for (const allianceRecommend& entry : player().getAllianceRecommend()) mIds.push_back(entry.allianceId);
     initTableView();
     return true;
+}
+
+void AllianceApplyTableViewDelegate::initTableViewData() {
+    mIds.clear();
+    for (const allianceRecommend& entry : player().getAllianceRecommend()) mIds.push_back(entry.allianceId);
 }
 
 void AllianceApplyTableViewDelegate::initTableView() {
