@@ -24,6 +24,7 @@
 #include "services/core/BuildSettings.h"
 #include "services/core/Clock.h"
 #include "services/queue/MTNotificationQueue.h"
+#include "services/script/FormulaUtils.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Scene.h"
@@ -506,6 +507,59 @@ TEST_F(AllianceScreensTest, TheInformationPanelShowsThePostsActionsAndTheIntrodu
     EXPECT_TRUE(shown(21));
     EXPECT_FALSE(panel->editor()->isVisible());
     EXPECT_TRUE(driver.shows("宗主很懒,什么也没有留下"));
+}
+
+TEST_F(AllianceScreensTest, TheInformationPanelWaitsForTheRecordWithoutItsOwnMemberAndPlacesTheLevelAndStateAfter) {
+    // Without the player among the members the panel asks for the alliance and draws nothing yet.
+    player().getAllianceMemberMap().erase(player().getPlayerRole().playerId);
+    allianceInfo info = player().getPlayerAlliance();
+    info.ownerId = 90012;
+    info.ownerName = "张翼德";
+    player().setPlayerAlliance(info);
+    auto panel = AllianceInfoLayer::createSelf(&scene, true);
+    driver.step();
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{530});
+    EXPECT_FALSE(driver.shows("桃园结义"));
+    const auto* state = dynamic_cast<engine::Label*>(panel->boundMember("mAllianceOwnerState"));
+    ASSERT_NE(state, nullptr);
+    const std::string before = state->string();
+
+    struct Case {
+        const char* leader;
+        bool online;
+        bool member;
+        std::string text;
+        engine::Color color;
+    };
+    const Case cases[] = {
+        {"away, unknown to both maps", false, false, before, state->color()},
+        {"away two hours", false, true, "(离线2小时)", alliance::kGrey},
+        {"online", true, true, " (当前在线)", engine::Color{0, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leader);
+        player().getOnlinePlayerMap().erase(90012);
+        if (c.online) player().getOnlinePlayerMap()[90012] = {};
+        player().getAllianceMemberMap().erase(90012);
+        if (c.member)
+            player().getAllianceMemberMap()[90012] = {90012, "张翼德", 27, 3, 0, alliance::kGuardian, 3900, 7200, 0};
+        SCmd530 record;
+        record.allianceInfoRow = info;
+        engine::post(SCmd530::kNotification, record);
+        driver.step();
+        EXPECT_EQ(state->string(), c.text);
+        EXPECT_EQ(state->color(), c.color);
+        for (const auto& [label, after] :
+             {std::pair{"mAllianceLevel", "mAllianceName"}, std::pair{"mAllianceOwnerState", "mAllianceOwnerName"}}) {
+            const engine::Node* left = panel->boundMember(after);
+            EXPECT_FLOAT_EQ(panel->boundMember(label)->position().x, left->position().x + left->contentSize().width)
+                << label;
+        }
+    }
+    EXPECT_TRUE(driver.shows("桃园结义"));
+    EXPECT_TRUE(driver.shows("(3级)")) << "the catalogue's text of the level";
+    EXPECT_TRUE(driver.shows("4/" + std::to_string(FormulaUtils::getMemberMaxNum(3))));
+    EXPECT_TRUE(driver.shows("500")) << "the player's own alliance money";
 }
 
 TEST_F(AllianceScreensTest, TheInformationPanelCountsDownADissolvingAllianceAndHidesTheCountAgainInTheNormalState) {
