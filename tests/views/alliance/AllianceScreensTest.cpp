@@ -473,6 +473,8 @@ TEST_F(AllianceScreensTest, AnEmptyRecommendedListShowsTheTipAndAListOfOneHasOne
     EXPECT_FALSE(shown->boundMember("mTip")->isVisible());
     ASSERT_NE(shown->list(), nullptr);
     EXPECT_EQ(shown->list()->getTableView()->getPageNum(), 1);
+    const engine::Size window = engine::winSize();
+    EXPECT_EQ(shown->list()->getTableView()->viewSize(), engine::Size(window.width * 0.8f, window.height * 0.63f));
     EXPECT_EQ(shown->list()->getTableViewData(), std::vector<uint32_t>{2});
     EXPECT_EQ(shown->list()->getTableView()->touchPriority(), AllianceApplyLayer::kTouchPriority);
     EXPECT_EQ(std::ranges::count(driver.texts(), std::string("卧龙岗")), 1);
