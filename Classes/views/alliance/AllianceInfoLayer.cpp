@@ -16,6 +16,7 @@
 namespace {
 
 constexpr const char* kCountdownTimer = "freshTime";
+constexpr float kCountdownInterval = 0.5f;
 constexpr engine::Scale9Sprite::Insets kBlankInsets{4, 4, 4, 4};
 constexpr int kIntroLength = 3000;
 /// What the home menu and the editor are left with once the panel is gone.
@@ -77,6 +78,7 @@ void AllianceInfoLayer::onLayoutLoaded() {
     if (!mCard.introNode) return;
     mEditor = engine::EditBox::create(mCard.introNode->contentSize(),
                                       engine::Scale9Sprite::create("btn/blank.png", kBlankInsets));
+    mEditor->setInputMode(engine::InputMode::SingleLine);
     mEditor->setInputFlag(engine::InputFlag::Sensitive);
     mEditor->setReturnKey(engine::ReturnKey::Send);
     mEditor->setMaxLength(kIntroLength);
@@ -121,7 +123,7 @@ void AllianceInfoLayer::initAllianceInfo() {
         if (engine::Label* label = countdown()) label->setVisible(false);
         timers().stop(kCountdownTimer);
     } else {
-        timers().every(kCountdownTimer, 0.5f, [this] { freshTime(); });
+        timers().every(kCountdownTimer, kCountdownInterval, [this] { freshTime(kCountdownInterval); });
     }
     if (editIntro) {
         if (mEditor) {
@@ -139,7 +141,7 @@ engine::Label* AllianceInfoLayer::countdown() const {
     return childByTag<engine::Label>(kCountdownTag);
 }
 
-void AllianceInfoLayer::freshTime() {
+void AllianceInfoLayer::freshTime(float) {
     alliance::showCountdown(*this, kCountdownTag);
 }
 
@@ -152,6 +154,8 @@ void AllianceInfoLayer::editBoxReturn(engine::EditBox& box) {
     request.intro = box.text();
     request.execute();
 }
+
+void AllianceInfoLayer::editBoxEditingDidEnd(engine::EditBox&) {}
 
 void AllianceInfoLayer::onLeaveMenu(engine::Node*) {
     buttonSound();

@@ -30,9 +30,12 @@ public:
     static engine::Ref<AllianceInfoLayer> createSelf(engine::Node* parent, bool add);
 
     void initAllianceInfo();
-    void freshTime();
+    /// The countdown's tick, `elapsed` seconds after the last.
+    void freshTime(float elapsed);
     void onBack530(const SCmd530& message);
+    /// The keyboard's return key sends the introduction; leaving the box sends nothing.
     void editBoxReturn(engine::EditBox& box);
+    void editBoxEditingDidEnd(engine::EditBox& box);
 
     void onAccuseMenu(engine::Node* sender);
     void onCancelMenu(engine::Node* sender);

@@ -97,15 +97,23 @@ void AllianceApplyCell::onBack561(const SCmd561&) {
 
 // The list.
 
+AllianceApplyTableViewDelegate::AllianceApplyTableViewDelegate() {
+    initTableViewData();
+}
+
 engine::Ref<AllianceApplyTableViewDelegate> AllianceApplyTableViewDelegate::create() {
     auto list = engine::make<AllianceApplyTableViewDelegate>();
     return list->init() ? list : nullptr;
 }
 
 bool AllianceApplyTableViewDelegate::init() {
-    for (const allianceRecommend& entry : player().getAllianceRecommend()) mIds.push_back(entry.allianceId);
     initTableView();
     return true;
+}
+
+void AllianceApplyTableViewDelegate::initTableViewData() {
+    mIds.clear();
+    for (const allianceRecommend& entry : player().getAllianceRecommend()) mIds.push_back(entry.allianceId);
 }
 
 void AllianceApplyTableViewDelegate::initTableView() {
@@ -256,7 +264,9 @@ void AllianceLayer::onCreatMenu(engine::Node*) {
         mCreateAllianceNode->addChild(box, 0, kNameTag);
     }
     if (engine::Menu* choices = choicesMenu()) choices->setEnabled(false);
-    chooseLogo(1);
+    // The form opens on the first logo, picked as a tap on it would.
+    engine::Menu* logos = mCreateAllianceNode ? mCreateAllianceNode->childByTag<engine::Menu>(kLogoMenuTag) : nullptr;
+    onLogMenu(logos ? logos->childByTag(1) : nullptr);
 }
 
 void AllianceLayer::chooseLogo(int logo) {
@@ -288,8 +298,8 @@ void AllianceLayer::onCancelMenu(engine::Node*) {
 }
 
 void AllianceLayer::onCloseMenu(engine::Node* sender) {
+    buttonSound();
     if (mCreateOrBrowseNode && mCreateOrBrowseNode->isVisible()) {
-        buttonSound();
         removeFromParent();
         return;
     }

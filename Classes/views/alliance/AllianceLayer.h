@@ -45,11 +45,17 @@ private:
 class AllianceApplyTableViewDelegate : public engine::Layer {
 public:
     static constexpr const char* kListName = "CCTABLEVIEWEXT_ALLIANCEAPPLY_EVENT";
+    /// Takes the model's recommended alliances as they are now.
+    AllianceApplyTableViewDelegate();
     static engine::Ref<AllianceApplyTableViewDelegate> create();
     bool init();
     void initTableView();
-    TableViewExt* getTableView() const { return mTable; }
+    /// The alliance ids of the model's recommended list, in its order.
+    void initTableViewData();
+    CallbackList* getTableView() const { return mTable; }
+    void setTableView(engine::Ref<CallbackList> table) { mTable = std::move(table); }
     const std::vector<uint32_t>& getTableViewData() const { return mIds; }
+    void setTableViewData(std::vector<uint32_t> ids) { mIds = std::move(ids); }
 
 private:
     std::vector<uint32_t> mIds;

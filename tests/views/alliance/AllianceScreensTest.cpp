@@ -2,6 +2,7 @@
 // founding, the information panel, the members, the centre, the party hall and the slogan hall.
 #include <thread>
 
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include "data/model/ModelStore.h"
@@ -19,8 +20,11 @@
 #include "net/protocol/messages/AllianceMission.h"
 #include "net/protocol/messages/System.h"
 #include "net/protocol/requests/Alliance.h"
+#include "services/config/GameConfig.h"
+#include "services/core/BuildSettings.h"
 #include "services/core/Clock.h"
 #include "services/queue/MTNotificationQueue.h"
+#include "services/script/FormulaUtils.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Scene.h"
@@ -41,6 +45,8 @@
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+
+extern "C" int sqlite3_key(sqlite3* db, const void* key, int length);
 
 namespace {
 
@@ -503,6 +509,94 @@ TEST_F(AllianceScreensTest, TheRecommendedListMarksTheAppliedAndSurvivesAShorter
     EXPECT_TRUE(driver.shows("卧龙岗"));
 }
 
+TEST_F(AllianceScreensTest, OpeningTheFormClicksForItsLogoTooAndCloseOnTheFormClicksForTheCancelItActsAs) {
+    player().getPlayerRole().allianceId = 0;
+    auto popup = AllianceLayer::createSelf(&scene, true);
+    driver.step();
+    const auto clicks = [&] {
+        const auto count = std::ranges::count(driver.sounds(), std::string("music/effect/click.mp3"));
+        driver.clearSounds();
+        return count;
+    };
+    clicks();
+    popup->onCreatMenu(nullptr);
+    EXPECT_EQ(clicks(), 2) << "the form's button, then the first logo's";
+    popup->onCloseMenu(nullptr);
+    EXPECT_EQ(clicks(), 2) << "close, then the cancel it acts as";
+    popup->onCloseMenu(nullptr);
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(popup->parent(), nullptr);
+}
+
+TEST_F(AllianceScreensTest, TheMissionHookAsksForTheAllianceOnlyForAnAcceptedMainMissionThatPointsAtIt) {
+    {
+        SQLite::Database db((test::scratchDir() / GameConfig::sharedGameConfig().getDbName()).string(),
+                            SQLite::OPEN_READWRITE);
+        sqlite3_key(db.getHandle(), buildSettings().databaseKey.data(),
+                    static_cast<int>(buildSettings().databaseKey.size()));
+        db.exec(
+            "INSERT INTO base_mission_step (mission_step_id, mission_id, step_type, target_id) VALUES "
+            "(9101, 9101, 6, 201), (9102, 9102, 5, 201), (9103, 9103, 6, 200)");
+    }
+    struct Case {
+        const char* mission;
+        uint32_t selected;
+        uint32_t missionId;
+        uint8_t state;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"accepted, pointing at the alliance", 1, 9101, 2, true},
+        {"not yet accepted", 1, 9101, 1, false},
+        {"ready to hand in", 1, 9101, 3, false},
+        {"a step of another kind", 1, 9102, 2, false},
+        {"a step of another menu", 1, 9103, 2, false},
+        {"no selected mission in the map", 7, 9101, 2, false},
+    };
+    player().getPlayerRole().allianceId = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        player().getPlayerMissionMap().clear();
+        player().getPlayerMissionMap()[1] = {1, 0, c.missionId, c.state, {}};
+        player().setMissionMainPlayerMissionIdSelected(c.selected);
+        driver.clearSent();
+        auto popup = AllianceLayer::createSelf(&scene, true);
+        driver.step();
+        EXPECT_EQ(driver.sentNumbers(), c.asks ? std::vector<int>{530} : std::vector<int>{});
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(AllianceScreensTest, AnEmptyRecommendedListShowsTheTipAndAListOfOneHasOnePageAndOneRow) {
+    player().getPlayerRole().allianceId = 0;
+    auto popup = AllianceLayer::createSelf(&scene, true);
+    driver.step();
+    engine::post(SCmd537::kNotification, SCmd537{});
+    driver.step();
+    auto* empty = findIn<AllianceApplyLayer>(*popup);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->boundMember("mTip")->isVisible());
+    EXPECT_EQ(empty->list(), nullptr);
+    empty->removeFromParent();
+
+    SCmd537 one;
+    one.allianceRecommendRow = {{2, "卧龙岗", "孔明", 2, 18, 35, 33}};
+    player().setAllianceRecommend(one.allianceRecommendRow);
+    engine::post(SCmd537::kNotification, one);
+    driver.step();
+    auto* shown = findIn<AllianceApplyLayer>(*popup);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->zOrder(), 200);
+    EXPECT_FALSE(shown->boundMember("mTip")->isVisible());
+    ASSERT_NE(shown->list(), nullptr);
+    EXPECT_EQ(shown->list()->getTableView()->getPageNum(), 1);
+    const engine::Size window = engine::winSize();
+    EXPECT_EQ(shown->list()->getTableView()->viewSize(), engine::Size(window.width * 0.8f, window.height * 0.63f));
+    EXPECT_EQ(shown->list()->getTableViewData(), std::vector<uint32_t>{2});
+    EXPECT_EQ(shown->list()->getTableView()->touchPriority(), AllianceApplyLayer::kTouchPriority);
+    EXPECT_EQ(std::ranges::count(driver.texts(), std::string("卧龙岗")), 1);
+}
+
 // ---- the information panel ----
 
 TEST_F(AllianceScreensTest, TheInformationPanelShowsThePostsActionsAndTheIntroductionPrompt) {
@@ -532,6 +626,59 @@ TEST_F(AllianceScreensTest, TheInformationPanelShowsThePostsActionsAndTheIntrodu
     EXPECT_TRUE(shown(21));
     EXPECT_FALSE(panel->editor()->isVisible());
     EXPECT_TRUE(driver.shows("宗主很懒,什么也没有留下"));
+}
+
+TEST_F(AllianceScreensTest, TheInformationPanelWaitsForTheRecordWithoutItsOwnMemberAndPlacesTheLevelAndStateAfter) {
+    // Without the player among the members the panel asks for the alliance and draws nothing yet.
+    player().getAllianceMemberMap().erase(player().getPlayerRole().playerId);
+    allianceInfo info = player().getPlayerAlliance();
+    info.ownerId = 90012;
+    info.ownerName = "张翼德";
+    player().setPlayerAlliance(info);
+    auto panel = AllianceInfoLayer::createSelf(&scene, true);
+    driver.step();
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{530});
+    EXPECT_FALSE(driver.shows("桃园结义"));
+    const auto* state = dynamic_cast<engine::Label*>(panel->boundMember("mAllianceOwnerState"));
+    ASSERT_NE(state, nullptr);
+    const std::string before = state->string();
+
+    struct Case {
+        const char* leader;
+        bool online;
+        bool member;
+        std::string text;
+        engine::Color color;
+    };
+    const Case cases[] = {
+        {"away, unknown to both maps", false, false, before, state->color()},
+        {"away two hours", false, true, "(离线2小时)", alliance::kGrey},
+        {"online", true, true, " (当前在线)", engine::Color{0, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leader);
+        player().getOnlinePlayerMap().erase(90012);
+        if (c.online) player().getOnlinePlayerMap()[90012] = {};
+        player().getAllianceMemberMap().erase(90012);
+        if (c.member)
+            player().getAllianceMemberMap()[90012] = {90012, "张翼德", 27, 3, 0, alliance::kGuardian, 3900, 7200, 0};
+        SCmd530 record;
+        record.allianceInfoRow = info;
+        engine::post(SCmd530::kNotification, record);
+        driver.step();
+        EXPECT_EQ(state->string(), c.text);
+        EXPECT_EQ(state->color(), c.color);
+        for (const auto& [label, after] :
+             {std::pair{"mAllianceLevel", "mAllianceName"}, std::pair{"mAllianceOwnerState", "mAllianceOwnerName"}}) {
+            const engine::Node* left = panel->boundMember(after);
+            EXPECT_FLOAT_EQ(panel->boundMember(label)->position().x, left->position().x + left->contentSize().width)
+                << label;
+        }
+    }
+    EXPECT_TRUE(driver.shows("桃园结义"));
+    EXPECT_TRUE(driver.shows("(3级)")) << "the catalogue's text of the level";
+    EXPECT_TRUE(driver.shows("4/" + std::to_string(FormulaUtils::getMemberMaxNum(3))));
+    EXPECT_TRUE(driver.shows("500")) << "the player's own alliance money";
 }
 
 TEST_F(AllianceScreensTest, TheInformationPanelCountsDownADissolvingAllianceAndHidesTheCountAgainInTheNormalState) {

@@ -73,7 +73,7 @@ TEST_F(KeyboardSettingsTest, EachScreensBoxCarriesItsKeyboard) {
          {InputFlag::Plain, ReturnKey::Go}},
         {"alliance introduction",
          [](BaseScene& s) { return AllianceInfoLayer::createSelf(&s, true)->editor(); },
-         {InputFlag::Sensitive, ReturnKey::Send}},
+         {InputFlag::Sensitive, ReturnKey::Send, InputMode::SingleLine}},
         {"alliance name",
          [](BaseScene& s) {
              player().getPlayerRole().allianceId = 0;
