@@ -731,7 +731,7 @@ TEST_F(AllianceScreensTest, TheMemberListIsRebuiltByTheExpelAndHandOverAnswersAn
     EXPECT_EQ(list->getTableView()->getPageNum(), made) << "the page count stays as the table was made";
 }
 
-TEST_F(AllianceScreensTest, AMemberRowShowsItsLevelAfterTheNameAndItsOnlineStateInColour) {
+TEST_F(AllianceScreensTest, AMemberRowShowsItsLevelAfterTheNameItsOnlineStateInColourAndHoldsItsButtonHigh) {
     player().getOnlinePlayerMap()[90011] = {};
     auto row = AllianceMemberListCell::createSelf(&scene, true);
     const auto label = [&](const char* name) { return dynamic_cast<engine::Label*>(row->boundMember(name)); };
@@ -756,6 +756,10 @@ TEST_F(AllianceScreensTest, AMemberRowShowsItsLevelAfterTheNameAndItsOnlineState
         EXPECT_EQ(label("mMemberTime")->string(), c.time);
         EXPECT_EQ(label("mMemberTime")->color(), c.colour);
     }
+    driver.step();
+    EXPECT_EQ(row->operateMenu()->touchPriority(), AllianceMemberListCell::kMenuPriority);
+    row->removeFromParent();
+    EXPECT_EQ(row->operateMenu()->touchPriority(), 10) << "at rest once the row has gone";
 }
 
 TEST_F(AllianceScreensTest, TheCentresInvitationSendsATypedNameOnlyAndEmptiesItsField) {
