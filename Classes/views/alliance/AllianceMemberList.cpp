@@ -287,10 +287,7 @@ engine::Ref<engine::TableViewCell> AllianceMemberTableViewDelegate::tableCellAtI
 
 void AllianceMemberTableViewDelegate::onRefreshMemberList() {
     initTableViewData();
-    if (mTable) {
-        mTable->setPageNum(static_cast<uint16_t>(mRows.size()));
-        mTable->reloadData();
-    }
+    if (mTable) mTable->reloadData();
 }
 
 // The popup.
@@ -360,7 +357,6 @@ void AllianceMemberList::onAddMemberMenu(engine::Node*) {
     box->setReturnKey(engine::ReturnKey::Go);
     box->setMaxLength(kNameLength);
     box->setPlaceholder(" 请输入昵称 ");
-    box->setFont("Helvetica", 10);
     if (mInputNode) box->setPosition(mInputNode->position());
     box->setTouchPriority(kTouchPriority);
     holder->addChild(box, 0, kNameTag);

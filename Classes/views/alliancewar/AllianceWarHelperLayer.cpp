@@ -1,7 +1,5 @@
 #include "views/alliancewar/AllianceWarHelperLayer.h"
 
-#include "views/components/TouchPriority.h"
-
 engine::Ref<AllianceWarHelperLayer> AllianceWarHelperLayer::createSelf(engine::Node* parent, bool add) {
     auto panel = loadScreen<AllianceWarHelperLayer>("AllianceWarHelperLayer.ccbi", parent, false);
     if (!panel) return panel;
@@ -21,17 +19,16 @@ void AllianceWarHelperLayer::parts(LayoutParts& parts) {
 
 void AllianceWarHelperLayer::onTimelines(engine::TimelineManager& timelines) {
     Screen::onTimelines(timelines);
+    // The buttons hear touches before every other war panel's for as long as the panel lasts.
+    if (mCloseButton) mCloseButton->setTouchPriority(kButtonPriority);
+    if (mNode) {
+        for (int tag = 0; tag <= 4; ++tag) {
+            if (auto* button = mNode->childByTag<engine::ControlButton>(tag)) button->setTouchPriority(kButtonPriority);
+        }
+    }
     show(1);
     // Tab 4 stays enabled from the start, as the other tabs do once left.
     if (auto* fourth = mNode ? mNode->childByTag<engine::ControlButton>(4) : nullptr) fourth->setEnabled(true);
-}
-
-void AllianceWarHelperLayer::onEnter() {
-    Screen::onEnter();
-    holdPriority(stage(), mCloseButton, kButtonPriority);
-    if (!mNode) return;
-    for (int tag = 0; tag <= 4; ++tag)
-        holdPriority(stage(), mNode->childByTag<engine::ControlButton>(tag), kButtonPriority);
 }
 
 void AllianceWarHelperLayer::show(int tab) {

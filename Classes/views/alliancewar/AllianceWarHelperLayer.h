@@ -19,7 +19,6 @@ public:
 protected:
     void parts(LayoutParts& parts) override;
     void onTimelines(engine::TimelineManager& timelines) override;
-    void onEnter() override;
 
 private:
     void show(int tab);

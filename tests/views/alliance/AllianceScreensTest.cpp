@@ -1,5 +1,7 @@
 // The alliance's screens as a member meets them: the building header and its donations, the base map, joining and
 // founding, the information panel, the members, the centre, the party hall and the slogan hall.
+#include <algorithm>
+#include <functional>
 #include <thread>
 
 #include <SQLiteCpp/Database.h>
@@ -25,6 +27,7 @@
 #include "services/core/Clock.h"
 #include "services/queue/MTNotificationQueue.h"
 #include "services/script/FormulaUtils.h"
+#include "services/utils/TimeUtils.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Scene.h"
@@ -929,6 +932,98 @@ TEST_F(AllianceScreensTest, AHandOverOrExpelBoxOutlivesItsRowWhenTheListIsRedraw
         list->removeFromParent();
         driver.step();
     }
+}
+
+TEST_F(AllianceScreensTest, TheInvitePanelKeepsOneNameFieldSendsItAsTypedAndClosesOnAnyAnswer) {
+    auto list = AllianceMemberList::createSelf(&scene, true);
+    driver.step();
+    EXPECT_FALSE(list->addMemberLayer()->isVisible());
+    list->onAddMemberMenu(nullptr);
+    EXPECT_TRUE(list->addMemberLayer()->isVisible());
+    engine::EditBox* field = list->nameBox();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->contentSize(), (engine::Size{100, 25}));
+    EXPECT_EQ(field->maxLength(), 20);
+    EXPECT_EQ(field->placeholder(), " 请输入昵称 ");
+    EXPECT_EQ(field->touchPriority(), AllianceMemberList::kTouchPriority);
+    EXPECT_EQ(field->position(), list->boundMember("mInputNode")->position());
+    const auto plain = engine::EditBox::create({100, 25}, nullptr);
+    EXPECT_EQ(field->textLabel()->fontSize(), plain->textLabel()->fontSize()) << "the field keeps the box's own font";
+
+    CCmd581 invitation;
+    list->onConfirmMenu(nullptr);
+    EXPECT_TRUE(driver.sentLast(invitation)) << "an empty name is sent as it stands";
+    EXPECT_TRUE(list->addMemberLayer()->isVisible()) << "the panel waits for the answer";
+
+    field->setText("赵云");
+    list->onCancelMenu(nullptr);
+    EXPECT_FALSE(list->addMemberLayer()->isVisible());
+    list->onAddMemberMenu(nullptr);
+    EXPECT_EQ(list->nameBox(), field) << "the panel opens on the same field";
+    const auto& held = list->addMemberLayer()->childByTag(1)->children();
+    EXPECT_EQ(std::ranges::count_if(held, [](const auto& node) { return dynamic_cast<engine::EditBox*>(node.get()); }),
+              1);
+    list->onConfirmMenu(nullptr);
+    invitation.roleName = "赵云";
+    EXPECT_TRUE(driver.sentLast(invitation));
+    SCmd581 refused;
+    refused.code = -3;
+    engine::post(SCmd581::kNotification, refused);
+    EXPECT_FALSE(list->addMemberLayer()->isVisible()) << "whatever the answer says";
+}
+
+TEST_F(AllianceScreensTest, TheMemberListIsRebuiltByTheExpelAndHandOverAnswersAndNotByAPromotionsAnswer) {
+    auto popup = AllianceMemberList::createSelf(&scene, true);
+    driver.step();
+    AllianceMemberTableViewDelegate* list = popup->list();
+    ASSERT_NE(list, nullptr);
+    const size_t made = list->getTableViewData().size();
+    size_t added = 0;
+    struct Case {
+        std::function<void()> answer;
+        bool rebuilds;
+    };
+    for (const Case& c : {Case{[] { engine::post(SCmd554::kNotification, SCmd554{}); }, false},
+                          Case{[] { engine::post(SCmd552::kNotification, SCmd552{}); }, true},
+                          Case{[] { engine::post(SCmd534::kNotification, SCmd534{}); }, true},
+                          Case{[] { engine::post(SCmd550::kNotification, SCmd550{}); }, true}}) {
+        const size_t before = list->getTableViewData().size();
+        player().getAllianceMemberMap()[uint32_t(90100 + ++added)] = {90100 + uint32_t(added), "新人", 1, 1, 0, 4};
+        c.answer();
+        EXPECT_EQ(list->getTableViewData().size(), c.rebuilds ? made + added : before);
+    }
+    EXPECT_EQ(list->getTableView()->getPageNum(), made) << "the page count stays as the table was made";
+}
+
+TEST_F(AllianceScreensTest, AMemberRowShowsItsLevelAfterTheNameItsOnlineStateInColourAndHoldsItsButtonHigh) {
+    player().getOnlinePlayerMap()[90011] = {};
+    auto row = AllianceMemberListCell::createSelf(&scene, true);
+    const auto label = [&](const char* name) { return dynamic_cast<engine::Label*>(row->boundMember(name)); };
+    struct Case {
+        uint32_t id;
+        const char* name;
+        const char* contribution;
+        const char* today;
+        std::string time;
+        engine::Color colour;
+    };
+    for (const Case& c :
+         {Case{90011, "关云长", "4100", "120", "当前在线", {0, 255, 0, 255}},
+          Case{90013, "简宪和", "800", "20", TimeUtils::getTimeOfOffline(90000), {166, 166, 166, 255}}}) {
+        SCOPED_TRACE(c.id);
+        row->set(c.id);
+        EXPECT_EQ(label("mMemberName")->string(), c.name);
+        EXPECT_FLOAT_EQ(label("mMemberLevel")->position().x,
+                        label("mMemberName")->position().x + label("mMemberName")->contentSize().width);
+        EXPECT_EQ(label("mMemberContribution")->string(), c.contribution);
+        EXPECT_EQ(label("mTodayContribution")->string(), c.today);
+        EXPECT_EQ(label("mMemberTime")->string(), c.time);
+        EXPECT_EQ(label("mMemberTime")->color(), c.colour);
+    }
+    driver.step();
+    EXPECT_EQ(row->operateMenu()->touchPriority(), AllianceMemberListCell::kMenuPriority);
+    row->removeFromParent();
+    EXPECT_EQ(row->operateMenu()->touchPriority(), 10) << "at rest once the row has gone";
 }
 
 TEST_F(AllianceScreensTest, TheCentresInvitationSendsATypedNameOnlyAndEmptiesItsField) {

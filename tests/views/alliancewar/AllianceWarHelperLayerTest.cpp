@@ -1,4 +1,6 @@
 // The war help panel: one page a tab, the chosen tab disabled, and the way out.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/controls/Button.h"
@@ -7,6 +9,28 @@
 #include "views/components/BaseScene.h"
 
 namespace {
+
+TEST(AllianceWarHelperLayerTest, ItsButtonsTakeTheirPriorityFromTheLayoutOnAndKeepIt) {
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    auto panel = AllianceWarHelperLayer::createSelf(&scene, false);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->tag(), 1004) << "tagged whether added or not";
+    const auto priorities = [&] {
+        std::vector<int> seen{
+            dynamic_cast<engine::ControlButton&>(*panel->boundMember("mCloseButton")).touchPriority()};
+        for (int tag = 0; tag <= 4; ++tag)
+            seen.push_back(panel->boundMember("mNode")->childByTag<engine::ControlButton>(tag)->touchPriority());
+        return seen;
+    };
+    const std::vector<int> held(6, AllianceWarHelperLayer::kButtonPriority);
+    EXPECT_EQ(priorities(), held) << "before the panel is shown";
+    scene.addChild(panel);
+    driver.step();
+    panel->removeFromParent();
+    driver.step();
+    EXPECT_EQ(priorities(), held) << "after it has gone";
+}
 
 TEST(AllianceWarHelperLayerTest, EachTabShowsItsOwnPageAndTheFourthHidesThemAll) {
     test::Driver driver;
