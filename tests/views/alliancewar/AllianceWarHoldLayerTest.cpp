@@ -162,6 +162,40 @@ TEST_F(AllianceWarHoldLayerTest, TheCountdownsRunFromTheLastBattleListAndStopAtZ
     EXPECT_EQ(countdown("mAcceptResultNode"), "01:00:09");
 }
 
+TEST_F(AllianceWarHoldLayerTest, TheFiguresFollowTheGatesAndTheScoreAndAnEndedWarRefillsThemForTheChallenger) {
+    AllianceWarData& war = *AllianceWarData::getIntance();
+    const auto figures = [this] {
+        std::vector<std::string> shown;
+        for (const char* member : {"mOtherBreakLabelTTF", "mOurBreakLabelTTF", "mMySocerLabelTTF"})
+            shown.push_back(dynamic_cast<engine::Label*>(panel->boundMember(member))->string());
+        return shown;
+    };
+    const auto score = [&war](uint32_t value) {
+        AllianceWarData::MemberMap members;
+        members[10001] = {.playerId = 10001, .score = value};
+        war.setAllianceBattleMemberMap(members);
+    };
+    alliancewar::sampleGates({40, 100}, {0, 30});
+    score(12);
+    const std::string other = std::to_string(war.otherDoorBreakValue()), own = std::to_string(war.selfDoorBreakValue());
+    ASSERT_NE(other, "0");
+    ASSERT_NE(own, "0");
+    const std::vector<std::string> none{"0", "0", "0"};
+    arrive(4, false);
+    EXPECT_EQ(figures(), none) << "the defender's panel waits for the gates";
+    arrive(4, true);
+    EXPECT_EQ(figures(), (std::vector<std::string>{other, own, "12"}));
+    alliancewar::sampleGates({100, 100}, {100, 100});
+    const std::string otherNow = std::to_string(war.otherDoorBreakValue()),
+                      ownNow = std::to_string(war.selfDoorBreakValue());
+    ASSERT_NE(otherNow, other);
+    score(25);
+    panel->onBack690({});
+    EXPECT_EQ(figures(), (std::vector<std::string>{other, own, "25"})) << "the members change the score alone";
+    panel->onBack700({});
+    EXPECT_EQ(figures(), (std::vector<std::string>{otherNow, ownNow, "25"}));
+}
+
 TEST_F(AllianceWarHoldLayerTest, WhenItLeavesEveryControlItHeldRestsAtZero) {
     arrive(0, false);
     std::vector<engine::TouchNode*> held;
