@@ -35,6 +35,11 @@ bool playerChallenged() {
     const auto& battles = war().getAllianceBattleRow();
     return !battles.empty() && battles.front().allianceId == role().allianceId;
 }
+/// Whether the current challenge was sent to the player's alliance.
+bool playerDefends() {
+    const auto& battles = war().getAllianceBattleRow();
+    return !battles.empty() && battles.front().allianceIdEnemy == role().allianceId;
+}
 void setShown(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
@@ -113,10 +118,10 @@ void AllianceWarHoldLayer::onTimelines(engine::TimelineManager& timelines) {
 
 void AllianceWarHoldLayer::onEnter() {
     Screen::onEnter();
-    stage().modal(kTouchPriority, {mEnterButton, mChangeButton, mIntoButton, mAcceptMenu, mCloseButton});
+    stage().modal(kTouchPriority, {mEnterButton, mChangeButton, mIntoButton, mAcceptMenu, mCloseButton}, 0);
     for (int slot = 1; slot <= kSlots; ++slot)
         holdPriority(stage(), childOf<engine::ControlButton>(childOf(mChooseNode, slot), kChallengeButtonTag),
-                     kTouchPriority);
+                     kTouchPriority, 0);
     stage().observe(&AllianceWarHoldLayer::onBack681, this);
     stage().observe(&AllianceWarHoldLayer::onBack684, this);
     stage().observe(&AllianceWarHoldLayer::onBack680, this);
@@ -272,9 +277,9 @@ void AllianceWarHoldLayer::controlAcceptShow(engine::Node*) {
     if (battles.empty()) return;
     switch (battles.front().allianceBattleState) {
         case 0:
-            if (!playerChallenged() && isLeader()) {
-                setShown(mAcceptMenu, true);
-            } else {
+            if (playerDefends()) {
+                setShown(isLeader() ? static_cast<engine::Node*>(mAcceptMenu.get()) : mWaitResultNode.get(), true);
+            } else if (playerChallenged()) {
                 setShown(mWaitResultNode, true);
             }
             break;

@@ -121,6 +121,50 @@ TEST_F(AllianceWarFightInfoTest, TheTextReportIsAskedForOnceThenReadFromTheModel
     EXPECT_EQ(panel->parent(), nullptr);
 }
 
+TEST_F(AllianceWarFightInfoTest, EachDuelMarksItsWinnerBesideTheNameAndGreysTheLoserRoundsCountingDownTheReport) {
+    arriveRecords();
+    arriveDetail({{{10001, "青云客", 2}, {20001, "诸葛亮", 0}}, {{10001, 20001, 1}, {20001, 10001, 0}}, 150, 5});
+    driver.step();
+    auto* report = panel->boundMember("mTextReportNode")
+                       ->childByTag<AllianceWarTextReportTableViewDelegate>(AllianceWarFightInfoLayer::kTextReportTag);
+    ASSERT_NE(report, nullptr);
+    const float w = report->contentSize().width;
+    const auto at = [&](const std::string& text, float y) -> engine::Label* {
+        for (const auto& child : report->content()->children())
+            if (auto* label = dynamic_cast<engine::Label*>(child.get());
+                label && label->string() == text && label->position().y == y)
+                return label;
+        return nullptr;
+    };
+    constexpr engine::Color kGrey{166, 166, 166, 255}, kWhite{255, 255, 255, 255};
+    // One member line at 90, the members' round at 110, then the duels from 150, the last duel lowest.
+    ASSERT_NE(at("[第3回合]", 110), nullptr);
+    struct Duel {
+        float y;
+        const char* first;
+        const char* second;
+        bool firstWon;
+        const char* round;
+    };
+    for (const Duel d :
+         {Duel{150, "诸葛亮", "青云客", false, "[第2回合]"}, Duel{190, "青云客", "诸葛亮", true, "[第1回合]"}}) {
+        SCOPED_TRACE(d.y);
+        engine::Label* first = at(d.first, d.y);
+        engine::Label* second = at(d.second, d.y);
+        engine::Label* win = at("(胜)", d.y);
+        ASSERT_TRUE(first && second && win && at("vs", d.y) && at(d.round, d.y + 20));
+        EXPECT_FLOAT_EQ(first->position().x, w * 0.15f);
+        EXPECT_FLOAT_EQ(second->position().x, w * 0.85f);
+        EXPECT_EQ((d.firstWon ? second : first)->color(), kGrey);
+        EXPECT_EQ((d.firstWon ? first : second)->color(), kWhite);
+        const float edge = d.firstWon ? first->position().x + first->contentSize().width
+                                      : second->position().x - second->contentSize().width;
+        EXPECT_FLOAT_EQ(win->position().x, edge);
+        EXPECT_FLOAT_EQ(win->anchor().x, d.firstWon ? 0 : 1);
+    }
+    EXPECT_FLOAT_EQ(report->content()->contentSize().height, 230);
+}
+
 TEST_F(AllianceWarFightInfoTest, MembersWithoutKillsAddNoLinesAndGatesAllDownShowTheirOwnResult) {
     arriveRecords();
     arriveDetail({{{10001, "青云客", 0}, {20001, "诸葛亮", 0}}, {{10001, 20001, 0}}, 0, 5});

@@ -23,11 +23,15 @@ allianceInfoBattle side(uint32_t id, const char* name) {
     return {id, name, 2, static_cast<uint8_t>(id), 10, 5000, 8};
 }
 
-void arrive(int state, bool playerChallenged) {
+void arrive(int state, bool playerChallenged, uint32_t protectLeft = 0, uint32_t startLeft = 0) {
     SCmd680 message;
     if (state >= 0) {
-        allianceBattle battle{7, playerChallenged ? kOwn : kOther, playerChallenged ? kOther : kOwn,
-                              static_cast<uint8_t>(state)};
+        allianceBattle battle{7,
+                              playerChallenged ? kOwn : kOther,
+                              playerChallenged ? kOther : kOwn,
+                              static_cast<uint8_t>(state),
+                              protectLeft,
+                              startLeft};
         battle.declarerInfo = side(battle.allianceId, playerChallenged ? "桃园结义" : "卧龙岗");
         battle.challengedInfo = side(battle.allianceIdEnemy, playerChallenged ? "卧龙岗" : "桃园结义");
         message.allianceBattleRow.push_back(battle);
@@ -52,6 +56,10 @@ protected:
     bool shown(const char* member) const {
         engine::Node* node = panel->boundMember(member);
         return node && node->isVisible();
+    }
+    std::string countdown(const char* member) const {
+        auto* label = panel->boundMember(member)->childByTag<engine::Label>(1);
+        return label ? label->string() : std::string();
     }
 
     test::Driver driver;
@@ -102,6 +110,107 @@ TEST_F(AllianceWarHoldLayerTest, OnlyTheDefendersLeaderMayAnswerAndTheConfirmSen
     CCmd685 refuse;
     refuse.allianceBattleState = 2;
     EXPECT_TRUE(driver.sentLast(refuse));
+}
+
+TEST_F(AllianceWarHoldLayerTest, TheAnswerPartsShowByStateSideAndPositionAndARepliedAnswerShowsItsOwn) {
+    struct Case {
+        int state;
+        uint32_t declarer;
+        uint32_t defender;
+        uint8_t position;
+        const char* only;  // the one of the answer's parts that shows, or none
+    };
+    const Case cases[] = {
+        {0, kOther, kOwn, 1, "mAcceptMenu"},
+        {0, kOther, kOwn, 4, "mWaitResultNode"},
+        {0, kOwn, kOther, 1, "mWaitResultNode"},
+        {0, kOther, 3, 1, nullptr},
+        {1, kOwn, kOther, 1, "mAcceptResultNode"},
+        {2, kOther, kOwn, 4, "mAcceptNoWarNode"},
+        {3, kOwn, kOther, 1, nullptr},
+        {4, kOther, kOwn, 1, nullptr},
+        {-1, kOwn, kOther, 1, nullptr},
+    };
+    const char* parts[] = {"mAcceptMenu", "mWaitResultNode", "mAcceptResultNode", "mAcceptNoWarNode"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " " << c.declarer << "/" << c.defender << " " << +c.position);
+        Player::sharedPlayer()->setAlliancePositionId(c.position);
+        SCmd680 message;
+        if (c.state >= 0)
+            message.allianceBattleRow.push_back({7, c.declarer, c.defender, static_cast<uint8_t>(c.state)});
+        AllianceWarData::getIntance()->setAllianceBattleRow(message.allianceBattleRow);
+        panel->controlAcceptShow(nullptr);
+        for (const char* part : parts) EXPECT_EQ(shown(part), c.only && std::string(c.only) == part) << part;
+    }
+    arrive(0, true);
+    engine::post(SCmd684::kNotification, SCmd684{});
+    EXPECT_TRUE(shown("mWaitResultNode")) << "the challenge sent";
+    EXPECT_FALSE(shown("mAcceptMenu") || shown("mAcceptResultNode") || shown("mAcceptNoWarNode"));
+    engine::post(SCmd685::kNotification, SCmd685{});
+    EXPECT_TRUE(shown("mAcceptResultNode")) << "the answer taken";
+    EXPECT_FALSE(shown("mAcceptMenu"));
+}
+
+TEST_F(AllianceWarHoldLayerTest, TheCountdownsRunFromTheLastBattleListAndStopAtZero) {
+    driver.wait(40);
+    arrive(1, true, 90, 3700);
+    driver.wait(30);
+    EXPECT_EQ(countdown("mAcceptNoWarNode"), "00:01:00") << "counted from the list's arrival, not the panel's opening";
+    EXPECT_EQ(countdown("mAcceptResultNode"), "01:01:10");
+    driver.wait(61);
+    EXPECT_EQ(countdown("mAcceptNoWarNode"), "00:00:00");
+    EXPECT_EQ(countdown("mAcceptResultNode"), "01:00:09");
+}
+
+TEST_F(AllianceWarHoldLayerTest, TheFiguresFollowTheGatesAndTheScoreAndAnEndedWarRefillsThemForTheChallenger) {
+    AllianceWarData& war = *AllianceWarData::getIntance();
+    const auto figures = [this] {
+        std::vector<std::string> shown;
+        for (const char* member : {"mOtherBreakLabelTTF", "mOurBreakLabelTTF", "mMySocerLabelTTF"})
+            shown.push_back(dynamic_cast<engine::Label*>(panel->boundMember(member))->string());
+        return shown;
+    };
+    const auto score = [&war](uint32_t value) {
+        AllianceWarData::MemberMap members;
+        members[10001] = {.playerId = 10001, .score = value};
+        war.setAllianceBattleMemberMap(members);
+    };
+    alliancewar::sampleGates({40, 100}, {0, 30});
+    score(12);
+    const std::string other = std::to_string(war.otherDoorBreakValue()), own = std::to_string(war.selfDoorBreakValue());
+    ASSERT_NE(other, "0");
+    ASSERT_NE(own, "0");
+    const std::vector<std::string> none{"0", "0", "0"};
+    arrive(4, false);
+    EXPECT_EQ(figures(), none) << "the defender's panel waits for the gates";
+    arrive(4, true);
+    EXPECT_EQ(figures(), (std::vector<std::string>{other, own, "12"}));
+    alliancewar::sampleGates({100, 100}, {100, 100});
+    const std::string otherNow = std::to_string(war.otherDoorBreakValue()),
+                      ownNow = std::to_string(war.selfDoorBreakValue());
+    ASSERT_NE(otherNow, other);
+    score(25);
+    panel->onBack690({});
+    EXPECT_EQ(figures(), (std::vector<std::string>{other, own, "25"})) << "the members change the score alone";
+    panel->onBack700({});
+    EXPECT_EQ(figures(), (std::vector<std::string>{otherNow, ownNow, "25"}));
+}
+
+TEST_F(AllianceWarHoldLayerTest, WhenItLeavesEveryControlItHeldRestsAtZero) {
+    arrive(0, false);
+    std::vector<engine::TouchNode*> held;
+    for (const char* member : {"mEnterButton", "mChangeButton", "mIntoButton", "mAcceptMenu"})
+        held.push_back(dynamic_cast<engine::TouchNode*>(panel->boundMember(member)));
+    for (int slot = 1; slot <= AllianceWarHoldLayer::kSlots; ++slot)
+        held.push_back(panel->boundMember("mChooseNode")
+                           ->childByTag(slot)
+                           ->childByTag<engine::TouchNode>(AllianceWarHoldLayer::kChallengeButtonTag));
+    for (engine::TouchNode* node : held) {
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->touchPriority(), AllianceWarHoldLayer::kTouchPriority);
+    }
+    panel->removeFromParent();
+    for (engine::TouchNode* node : held) EXPECT_EQ(node->touchPriority(), 0);
 }
 
 TEST_F(AllianceWarHoldLayerTest, TheCandidatesFillTheirSlotsWithTheEnemyMarkedAndAChallengeNamesTheChosen) {
