@@ -183,11 +183,9 @@ void registerAllianceWar(ScreenRegistry& registry) {
                                                    alliancewar::sampleRanking(12);
                                                    if (popup.list()) popup.list()->onRefreshScore();
                                                }});
-    // The score ranking over the war screen, under the tag the screen gives it.
-    registry.opener("allianceWarScoreRank", [](const OpenArgs& args) {
-        auto popup = AllianceWarScoreRankLayer::createSelf(args.parent, false);
-        if (popup && args.parent) args.parent->addChild(popup, 0, static_cast<int>(args.id));
-    });
+    // The score ranking over the war screen.
+    registry.opener("allianceWarScoreRank",
+                    [](const OpenArgs& args) { AllianceWarScoreRankLayer::createSelf(args.parent, true); });
     registry.layout<AllianceWarFightInfoNode>("AllianceWarFightInfoNode", {.sample = [](AllianceWarFightInfoNode& row) {
                                                   alliancewar::sampleWar(3, true);
                                                   row.initData(alliancewar::sampleRecord(), 0);

@@ -87,9 +87,7 @@ void AllianceWarLayer::showPanels(bool visible) {
 
 void AllianceWarLayer::scoreRank(engine::Node*) {
     showPanels(false);
-    screens().open("allianceWarScoreRank", {.id = kRankTag, .parent = this});
-    // A ranking that did not open leaves the panels as they were.
-    if (!childByTag(kRankTag)) showPanels(true);
+    screens().open("allianceWarScoreRank", {.parent = this});
 }
 
 void AllianceWarLayer::scoreRankBack() {

@@ -17,8 +17,6 @@ public:
     static constexpr int kFirstPanelTag = 1001;
     static constexpr int kLastPanelTag = 1010;
     static constexpr int kHoldTag = 1006;
-    /// The score ranking's tag on the war screen.
-    static constexpr int kRankTag = 1011;
     static constexpr float kRefreshDelay = 0.1f;
 
     static engine::Ref<AllianceWarLayer> createSelf(engine::Node* parent, bool add);

@@ -151,5 +151,4 @@ void AllianceWarMsgsTipLayer::close(engine::Node*) {
 void AllianceWarMsgsTipLayer::gotodo(engine::Node*) {
     EnterHelper::setArgForNodeName(kTiledLayerArg, kOpenWar);
     SceneManager::sharedSceneManager().runScene(kAllianceScene, true);
-    removeFromParent();
 }

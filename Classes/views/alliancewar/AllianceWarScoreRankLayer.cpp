@@ -35,13 +35,10 @@ void AllianceWarScoreRankNode::parts(LayoutParts& parts) {
 
 void AllianceWarScoreRankNode::initData(const allianceScoreRank& rank) {
     mRank = rank;
-    auto& npcs = tables::BaseNpc::sharedBaseNpc();
-    if (mIconSprite && !mLayoutHead) mLayoutHead = mIconSprite->spriteFrame();
-    if (mIconSprite && npcs.hasRow(rank.npcId)) {
-        mIconSprite->initWithFile(BaseDataUtils::getNpcIconByGender(npcs.getBaseNpcById(rank.npcId).gender));
+    if (mIconSprite) {
+        const uint16_t gender = tables::BaseNpc::sharedBaseNpc().getBaseNpcById(rank.npcId).gender;
+        mIconSprite->initWithFile(BaseDataUtils::getNpcIconByGender(gender));
         mIconSprite->setAnchor({0, 0.5});
-    } else if (mIconSprite && mLayoutHead && mIconSprite->spriteFrame() != mLayoutHead) {
-        mIconSprite->setSpriteFrame(mLayoutHead);  // the head that the layout shows when the npc is not known
     }
     if (mNameLabelTTF) {
         // A row shown again for another rank takes back the layout's colour of a name that is not the player's.
@@ -63,7 +60,7 @@ engine::Ref<AllianceWarScoreRankTableViewDelegate> AllianceWarScoreRankTableView
     auto list = engine::make<AllianceWarScoreRankTableViewDelegate>();
     auto empty = engine::Label::create(_("noScoreRank"), "Helvetica", kEmptyFontSize);
     empty->setAnchor({0.5, 0.5});
-    list->addChild(empty, 1, kEmptyTag);
+    list->addChild(empty, 0, kEmptyTag);
     list->placeEmptyText();
     return list;
 }

@@ -28,9 +28,8 @@ protected:
 
 private:
     allianceScoreRank mRank;
-    // What the layout shows, for a row shown again for another rank.
+    // The layout's colour of the name, for a row shown again for another rank.
     std::optional<engine::Color> mNameColour;
-    engine::Ref<engine::SpriteFrame> mLayoutHead;
     engine::Ref<engine::Sprite> mIconSprite;
     engine::Ref<engine::Label> mNameLabelTTF;
     engine::Ref<engine::Label> mNumLabelTTF;

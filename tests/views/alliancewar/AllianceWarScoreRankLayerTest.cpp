@@ -6,6 +6,7 @@
 #include "engine/base/Notifications.h"
 #include "net/protocol/messages/AllianceWar.h"
 #include "tests/driver/Driver.h"
+#include "tests/support/Support.h"
 #include "views/alliancewar/AllianceWar.h"
 #include "views/alliancewar/AllianceWarScoreRankLayer.h"
 #include "views/components/BaseScene.h"
@@ -36,6 +37,7 @@ protected:
 TEST_F(AllianceWarScoreRankTest, AnEmptyRankingShowsOnlyItsTextCentredAndAPushFillsItInPlace) {
     open();
     ASSERT_TRUE(emptyText()->isVisible());
+    EXPECT_EQ(emptyText()->zOrder(), 0);
     const engine::Size size = popup->list()->contentSize();
     EXPECT_EQ(emptyText()->position(), (engine::Vec2{size.width * 0.5, size.height * 0.5}));
     EXPECT_TRUE(driver.shows("暂无积分排名"));
@@ -75,11 +77,10 @@ TEST_F(AllianceWarScoreRankTest, TheFirstRankStandsOnTopAndTheOwnNameIsYellowAnd
 
 TEST_F(AllianceWarScoreRankTest, RowsScrolledAwayAndBackShowTheirOwnRanksAndOnlyTheOwnNameYellow) {
     alliancewar::sampleRanking(12);
-    AllianceWarData::getIntance()->getAllianceScoreRankRow()[7].npcId = 999;  // no such npc: the layout's head
+    AllianceWarData::getIntance()->getAllianceScoreRankRow()[7].npcId = 999;  // no such npc: told, and no head
     open();
     CallbackList& table = *popup->list()->list();
     const auto& ranking = AllianceWarData::getIntance()->getAllianceScoreRankRow();
-    engine::Texture* layoutHead = nullptr;
     const auto check = [&](const char* where) {
         ASSERT_GE(table.cellsInView().size(), 5u) << where;
         for (const auto& cell : table.cellsInView()) {
@@ -96,13 +97,12 @@ TEST_F(AllianceWarScoreRankTest, RowsScrolledAwayAndBackShowTheirOwnRanksAndOnly
                 << where << " row " << cell->index();
             auto* head = dynamic_cast<engine::Sprite*>(row->boundMember("mIconSprite"));
             if (cell->index() == 7) {
-                EXPECT_EQ(head->texture(), layoutHead) << where << ": the layout's head for an unknown npc";
+                EXPECT_EQ(head->texture(), nullptr) << where << ": the default npc's head, which no picture shows";
+            } else {
+                EXPECT_NE(head->texture(), nullptr) << where << " row " << cell->index();
             }
         }
     };
-    // The layout's own head, as a row built for the unknown npc shows it.
-    auto fresh = AllianceWarScoreRankNode::createSelf(nullptr, false);
-    layoutHead = dynamic_cast<engine::Sprite*>(fresh->boundMember("mIconSprite"))->texture();
     check("opened");
     table.setContentOffset(table.maxContainerOffset());
     driver.step();
@@ -110,6 +110,8 @@ TEST_F(AllianceWarScoreRankTest, RowsScrolledAwayAndBackShowTheirOwnRanksAndOnly
     table.setContentOffset(table.minContainerOffset());
     driver.step();
     check("back on top");
+    EXPECT_TRUE(test::complained("base config")) << "the unknown npc";
+    EXPECT_TRUE(test::complained("avatar/npc/head/0.png")) << "the default npc's head";
 }
 
 TEST_F(AllianceWarScoreRankTest, CloseTellsTheWarScreenAndGoes) {

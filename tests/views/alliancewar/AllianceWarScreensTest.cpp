@@ -16,6 +16,7 @@
 #include "views/alliancewar/AllianceWarHoldLayer.h"
 #include "views/alliancewar/AllianceWarLayer.h"
 #include "views/alliancewar/AllianceWarMsgsTipLayer.h"
+#include "views/alliancewar/AllianceWarScoreRankLayer.h"
 #include "views/components/BaseScene.h"
 #include "views/components/EnterHelper.h"
 #include "views/components/ScreenRegistry.h"
@@ -125,8 +126,9 @@ TEST_F(AllianceWarScreensTest, TheChallengeNoticeNamesTheOtherAllianceEscapedAnd
         base->setSceneID(202);
         return base;
     });
+    const engine::Ref<engine::Node> home(&scene);
     ASSERT_TRUE(driver.tap("前往"));
-    EXPECT_EQ(notice(), nullptr);
+    EXPECT_NE(home->childByTag(AllianceWarMsgsTipLayer::kTag), nullptr) << "the notice goes with the scene it is on";
     ASSERT_TRUE(driver.waitForScene(202));
     EXPECT_EQ(EnterHelper::getArgForNodeName("AllianceTiledLayer"), 2) << "for the base map to open the war hall";
     screens().scene(202, [] { return engine::Ref<BaseScene>(AllianceScene::create()); });
@@ -207,6 +209,7 @@ TEST_F(AllianceWarScreensTest, MenusAndNoticeButtonsHoldTheirPrioritiesOnTheStag
 }
 
 TEST_F(AllianceWarScreensTest, TheRankingHidesTheOpenPanelsAndGivesBackOnlyThose) {
+    standIns.pop_back();  // the real ranking
     auto war = AllianceWarLayer::createSelf(&scene, true);
     engine::Node* hold = war->childByTag(AllianceWarLayer::kHoldTag);
     auto hidden = engine::make<engine::Node>();
@@ -215,7 +218,10 @@ TEST_F(AllianceWarScreensTest, TheRankingHidesTheOpenPanelsAndGivesBackOnlyThose
     ASSERT_TRUE(driver.tap("积分榜"));
     EXPECT_FALSE(hold->isVisible());
     EXPECT_FALSE(hidden->isVisible());
-    EXPECT_NE(war->childByTag(AllianceWarLayer::kRankTag), nullptr);
+    const auto ranking = std::ranges::find_if(
+        war->children(), [](const auto& child) { return dynamic_cast<AllianceWarScoreRankLayer*>(child.get()); });
+    ASSERT_NE(ranking, war->children().end());
+    EXPECT_EQ((*ranking)->tag(), engine::Node::kNoTag) << "the ranking goes on the war screen without a tag";
     engine::post("SCORE_RANK_BACK");
     EXPECT_TRUE(hold->isVisible());
     EXPECT_TRUE(hidden->isVisible());
