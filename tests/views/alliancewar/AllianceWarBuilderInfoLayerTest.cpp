@@ -218,6 +218,19 @@ TEST_F(AllianceWarBuilderInfoLayerTest, TheBonusWaitsForTheOwnRowAndTheButtonsSe
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], (std::pair<std::string, int64_t>{"allianceWarFightInfo", 2}));
     EXPECT_EQ(opened[1].first, "allianceWarHelp");
+    // The treasury is the gate popup over the war screen, its buttons before the panel's.
+    ASSERT_TRUE(driver.tap("宝库"));
+    driver.wait(0.3f);
+    AllianceWarDoorInfoNode* treasury = nullptr;
+    for (const auto& child : scene.children())
+        if (auto* found = dynamic_cast<AllianceWarDoorInfoNode*>(child.get())) treasury = found;
+    ASSERT_NE(treasury, nullptr);
+    auto* shut = dynamic_cast<engine::TouchNode*>(treasury->boundMember("mCloseButton"));
+    ASSERT_NE(shut, nullptr);
+    EXPECT_EQ(shut->touchPriority(), AllianceWarDoorInfoNode::kButtonPriority);
+    ASSERT_TRUE(driver.tap("关闭"));
+    driver.step();
+    EXPECT_EQ(treasury->parent(), nullptr);
     auto* menu = dynamic_cast<engine::TouchNode*>(panel->boundMember("mMenu"));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->touchPriority(), AllianceWarBuilderInfoLayer::kTouchPriority);

@@ -97,6 +97,19 @@ TEST_F(AllianceWarCampsTest, TheCardsCountAttackersFirstAndChoosingTheOwnPlaceOp
     EXPECT_TRUE(driver.sentNumbers().empty()) << "no move, no request";
 }
 
+TEST_F(AllianceWarCampsTest, TheCardsButtonsComeFirstOnTheStageAndRestAtOneAfterIt) {
+    openCamps();
+    std::vector<engine::Ref<engine::TouchNode>> buttons;
+    for (int camp : {1, 2}) {
+        auto* button = dynamic_cast<engine::TouchNode*>(card(camp).boundMember("mButton"));
+        ASSERT_NE(button, nullptr) << camp;
+        EXPECT_EQ(button->touchPriority(), AllianceWarCampNode::kButtonPriority) << camp;
+        buttons.emplace_back(button);
+    }
+    camps->removeFromParent();
+    for (const auto& button : buttons) EXPECT_EQ(button->touchPriority(), 1);
+}
+
 TEST_F(AllianceWarCampsTest, AMovePlaysItsTimelineThenJoinsTheServersCampOfThatSide) {
     for (const bool challenger : {true, false}) {
         prepare(challenger);
@@ -205,6 +218,10 @@ TEST_F(AllianceWarInfoLayerTest, TheNextResultCountsDownThenWaitsAndTheEndOfTheW
     EXPECT_EQ(next->string(), "等待结果");
     EXPECT_EQ(next->color(), (engine::Color{255, 127, 0, 255}));
 
+    ASSERT_TRUE(driver.tap("战报"));
+    EXPECT_EQ(opened, (std::vector<Opened>{{"allianceWarFightInfo", 2, 0}})) << "the reports of the camp in view";
+    EXPECT_NE(fight->parent(), nullptr);
+    opened.clear();
     ASSERT_TRUE(driver.tap("返回"));
     EXPECT_EQ(opened, (std::vector<Opened>{{"allianceWarBuildings", 1, 2}}));
     EXPECT_EQ(fight->parent(), nullptr);
