@@ -1,5 +1,7 @@
 // The country as a player meets it: the scene's pages, the country choice, the building pages and their donations,
 // and the donation ranking.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
@@ -355,6 +357,36 @@ TEST_F(CountryTest, TheListAsksAgainAFewTimesForTheOwnBuildingAndShowsTheOtherCo
     EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{650, 650, 650}));
     // Level 3 with 120 of 800 + 400 * 4 + 80 * 16 to the next.
     EXPECT_TRUE(driver.shows("( 120 / 3680 )"));
+}
+
+TEST_F(CountryTest, ABuildingUpdateKeepsThePageInViewAndAnotherCountrysDonateGoesHome) {
+    buildings(true);
+    auto list = CountryBuilderTableViewDelegate::create();
+    scene.addChild(list);
+    driver.wait(0.3f);
+    TableViewExt* table = list->getTableView();
+    ASSERT_EQ(table->getPageIndex(), 3);
+    // The fifth page, another country's, is in view when the buildings change.
+    table->moveToPage(5, engine::winSize(), 0.1f);
+    driver.wait(0.3f);
+    const engine::Vec2 offset = table->contentOffset();
+    buildings(true);
+    driver.wait(0.3f);
+    EXPECT_EQ(table->getPageIndex(), 5);
+    EXPECT_EQ(table->contentOffset(), offset);
+    CountryBuildOtherLayer* shown = nullptr;
+    std::function<void(engine::Node&)> look = [&](engine::Node& node) {
+        auto* page = dynamic_cast<CountryBuildOtherLayer*>(&node);
+        if (page && page->countryId() == 6) shown = page;
+        for (const auto& child : node.children()) look(*child);
+    };
+    look(*list);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(shown->boundMember("mGongXianSelfLabelTTF"))->string(), "120");
+    // Its donate button takes the list back to the own country.
+    shown->donate(nullptr);
+    driver.wait(0.3f);
+    EXPECT_EQ(table->getPageIndex(), 3);
 }
 
 TEST_F(CountryTest, TheOwnPageShowsTheBonusesOfTheRolesCountryAsItStandsAtEachUpdate) {

@@ -304,6 +304,20 @@ TEST_F(TeamWarScreensTest, EachScreenHoldsItsControlsAtItsPriorityAndLeavesThemL
          {"mMenu", "mFightButton"},
          -200,
          5},
+        {"shop",
+         [this] { return engine::Ref<engine::Node>(TeamWarShopLayer::createSelf(&scene, true)); },
+         {"mMenu"},
+         -200,
+         10},
+        // Each good's button lies above the shop's own priority.
+        {"good",
+         [this] {
+             auto shop = TeamWarShopLayer::createSelf(&scene, true);
+             return engine::Ref<engine::Node>(shop->goods(4));
+         },
+         {"mBuyButton"},
+         -202,
+         10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
