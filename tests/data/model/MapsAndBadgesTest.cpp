@@ -325,6 +325,20 @@ TEST_F(BadgeTest, TheDanceAndTheWorshipWaitForTheirCooldowns) {
     EXPECT_EQ(notices(player, 17), (std::vector<uint32_t>{180}));
 }
 
+TEST_F(BadgeTest, ADanceCooldownWithoutItsArrivalTimeIsNotOver) {
+    open({31});
+    SCmd240 counters;
+    counters.playerCdNumRow = {playerCdNum{.cdNumId = 8, .usedNum = 0, .maxNum = 2}};
+    deliver(counters);
+    SCmd510 relations;
+    relations.playerBeautyRelationRow = {playerBeautyRelation{.playerBeautyId = 61, .beautyId = 6, .ownerId = 9}};
+    deliver(relations);
+    player->setPlayerCdMap({{7, playerCd{7, 0}}});
+    player->initPlayerNotifyData();
+    EXPECT_TRUE(notices(player, 31).empty());
+    EXPECT_FALSE(player->getPlayerCdHelperMap().contains(7)) << "the lookup adds nothing";
+}
+
 TEST_F(BadgeTest, AGemFitsAnOpenSocketOfItsItemPart) {
     addRows("base_prop", {{{0, "9301"}, {5, "赤玉"}, {19, "1"}}});
     addRows("base_diamond_use", {{{0, "90"}, {1, "9301"}, {2, "1"}}});
