@@ -134,8 +134,10 @@ void Player::initPlayerNotifyData() {
         if (cooling == mPlayerCdMap.end()) {
             ready = usesLeft != 0;
         } else {
+            // A cooldown whose arrival time is unknown is not over.
             const auto arrived = mPlayerCdHelperMap.find(cdKind);
-            const int64_t since = arrived == mPlayerCdHelperMap.end() ? 0 : int64_t(now) - arrived->second.timeRest;
+            if (arrived == mPlayerCdHelperMap.end()) return false;
+            const int64_t since = int64_t(now) - arrived->second.timeRest;
             ready = int64_t(cooling->second.timeRest) - since <= 0 && usesLeft != 0;
         }
         if (!ready) return false;

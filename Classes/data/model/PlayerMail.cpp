@@ -128,19 +128,18 @@ void Player::scrollMessage(const SCmd924* message) {
     if (!message) return;
     const std::string text = getNoticeMsg(message->noticeTplId, message->noticeParamRow);
     const auto& params = message->noticeParamRow;
-    if (message->noticeTplId == kDungeonScroll || message->noticeTplId == kCountryDungeonScroll) {
+    // Each check reads its row only once the checks before it have passed: a missing row shows its box.
+    const uint16_t tpl = message->noticeTplId;
+    if (tpl == kDungeonScroll || tpl == kCountryDungeonScroll) {
         const uint8_t dungeon = TeamWarData::getIntance()->getTeamFuben().teamFubenId;
         if (dungeon == 0) return;
-        const std::string& dungeonName =
-            tables::BaseTeamFuben::sharedBaseTeamFuben().getBaseTeamFubenById(dungeon).name;
-        if (message->noticeTplId == kDungeonScroll) {
-            if (params.size() < 2 || params[1] != dungeonName) return;
-        } else {
-            if (params.size() < 3 || params[2] != dungeonName) return;
-            const std::string& country =
-                tables::BaseCountry::sharedBaseCountry().getBaseCountryById(mPlayerRole.countryId).countryName;
-            if (params[0] != country) return;
-        }
+        const size_t dungeonAt = tpl == kDungeonScroll ? 1 : 2;
+        if (params.size() <= dungeonAt) return;
+        if (tpl == kCountryDungeonScroll &&
+            params[0] != tables::BaseCountry::sharedBaseCountry().getBaseCountryById(mPlayerRole.countryId).countryName)
+            return;
+        if (params[dungeonAt] != tables::BaseTeamFuben::sharedBaseTeamFuben().getBaseTeamFubenById(dungeon).name)
+            return;
     }
     engine::post(playerevent::kScrollMsg, text);
 }

@@ -263,6 +263,34 @@ TEST_F(BadgeTest, TheFirstItemInKeyOrderIsTheOneToStrengthen) {
     EXPECT_EQ(player->getPlayerNotifyMap().at(83).front().msg, "5");
 }
 
+TEST_F(BadgeTest, AnItemToMakeNeedsItsRecipeAndItsFirstMaterialNotSilver) {
+    open({81});
+    addRows("base_item_make", {{{0, "5101"}, {1, "111"}, {2, "101"}, {3, R"({"3001": 3, "201": 1})"}}});
+    SCmd120 broke;
+    deliver(broke);
+    SCmd170 items;
+    items.playerItemRow = {itemRow(5, 101, 9, 0)};
+    deliver(items);
+    struct Case {
+        std::map<uint16_t, uint32_t> held;
+        bool badge;
+    };
+    // Members are read in the order of their names as text: "201" comes first.
+    const Case cases[] = {
+        {{{5101, 1}, {201, 1}}, true},
+        {{{5101, 1}, {3001, 3}}, false},
+        {{{201, 1}, {3001, 3}}, false},
+    };
+    for (const Case& c : cases) {
+        PlayerItemState::PropMap props;
+        for (const auto& [propId, count] : c.held) props[propId] = playerProp{propId, propId, count};
+        player->setPlayerPropMap(props);
+        player->initPlayerNotifyData();
+        EXPECT_EQ(notices(player, 8), c.badge ? std::vector<uint32_t>{81} : std::vector<uint32_t>{})
+            << c.held.size() << " props, first " << c.held.begin()->first;
+    }
+}
+
 TEST_F(BadgeTest, ALockedFunctionLightsNothing) {
     hold(2);
     SCmd170 items;
@@ -323,6 +351,20 @@ TEST_F(BadgeTest, TheDanceAndTheWorshipWaitForTheirCooldowns) {
     player->initPlayerNotifyData();
     EXPECT_EQ(notices(player, 31), (std::vector<uint32_t>{31}));
     EXPECT_EQ(notices(player, 17), (std::vector<uint32_t>{180}));
+}
+
+TEST_F(BadgeTest, ADanceCooldownWithoutItsArrivalTimeIsNotOver) {
+    open({31});
+    SCmd240 counters;
+    counters.playerCdNumRow = {playerCdNum{.cdNumId = 8, .usedNum = 0, .maxNum = 2}};
+    deliver(counters);
+    SCmd510 relations;
+    relations.playerBeautyRelationRow = {playerBeautyRelation{.playerBeautyId = 61, .beautyId = 6, .ownerId = 9}};
+    deliver(relations);
+    player->setPlayerCdMap({{7, playerCd{7, 0}}});
+    player->initPlayerNotifyData();
+    EXPECT_TRUE(notices(player, 31).empty());
+    EXPECT_FALSE(player->getPlayerCdHelperMap().contains(7)) << "the lookup adds nothing";
 }
 
 TEST_F(BadgeTest, AGemFitsAnOpenSocketOfItsItemPart) {

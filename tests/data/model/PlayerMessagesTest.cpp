@@ -122,6 +122,43 @@ TEST_F(ModelTest, ScrollNoticesOfADungeonNeedThatDungeonCurrent) {
               (std::vector<std::string>{"SCROLL_MSG:阿青 通关了 黑风寨", "SCROLL_MSG:魏 的 阿青 通关了 黑风寨"}));
 }
 
+TEST_F(ModelTest, ScrollNoticesReadOnlyTheRowsTheirChecksReach) {
+    addRows("base_notice_tpl", {{{0, "65"}, {2, "%s 通关了 %s"}}, {{0, "66"}, {2, "%s 的 %s 通关了 %s"}}});
+    addRows("base_team_fuben", {{{0, "2"}, {1, "黑风寨"}}});
+    SCmd110 role;
+    role.playerId = 1;
+    role.countryId = 9;  // a country the table lacks
+    deliver(role);
+    Posted posted{playerevent::kScrollMsg};
+    struct Case {
+        uint8_t dungeon;
+        uint16_t tpl;
+        std::vector<std::string> params;
+        const char* missing;  ///< the row whose lookup shows its box, or null
+    };
+    const Case cases[] = {
+        // Too few texts: the current dungeon's row is never read.
+        {200, 65, {"阿青"}, nullptr},
+        {200, 66, {"魏", "阿青"}, nullptr},
+        // The country is checked before the dungeon's name.
+        {2, 66, {"魏", "阿青", "别处"}, "getBaseCountryById"},
+    };
+    for (const Case& c : cases) {
+        SCmd725 dungeons;
+        dungeons.teamFubenRow = {teamFuben{c.dungeon, 1, 0}};
+        deliver(dungeons);
+        SCmd924 scroll;
+        scroll.noticeTplId = c.tpl;
+        scroll.noticeParamRow = c.params;
+        deliver(scroll);
+        if (c.missing) {
+            EXPECT_TRUE(test::complained(c.missing)) << c.tpl << " with " << c.params.size();
+        }
+        EXPECT_EQ(test::takeComplaints(), std::vector<std::string>{}) << c.tpl << " with " << c.params.size();
+    }
+    EXPECT_TRUE(posted.lines().empty());
+}
+
 TEST_F(ModelTest, CountersTakeTheirLimitsFromTheTables) {
     // Kind 3 has a VIP privilege (row 20 of the pack: 0, 2, 4, 6, 10 uses for VIP 0 to 4).
     addRows("base_cd_num",
