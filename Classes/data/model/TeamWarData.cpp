@@ -30,7 +30,7 @@ void TeamWarData::init() {
     mObservers.add(this, &TeamWarData::onTeamsRemoved);
     mObservers.add(this, &TeamWarData::onMembers);
     mObservers.add(this, &TeamWarData::onMembersLeft);
-    mObservers.add(kTeamWarSendCmd, this, &TeamWarData::sendCmd);
+    mObservers.add(kTeamWarSendCmd, this, &TeamWarData::sendCmds);
 }
 
 void TeamWarData::resetTeamWarData() {
@@ -136,7 +136,7 @@ void TeamWarData::onMembersLeft(const SCmd741* message) {
         model::eraseFirst(mTeamMemberRow, [&](const teamMember& member) { return member.playerId == playerId; });
 }
 
-void TeamWarData::sendCmd() {
+void TeamWarData::sendCmds() {
     CCmd725 request;
     request.teamBattleId = mTeamBattle.teamBattleId;
     request.execute();

@@ -45,6 +45,8 @@ public:
     void init();
     uint8_t getTeamBattleId() const { return mTeamBattle.teamBattleId; }
     void resetTeamWarData();
+    /// Asks for the dungeons of the current battle; it also runs on "TEAM_WAR_SEND_CMD".
+    void sendCmds();
     void removeEventLister() { mObservers.clear(); }
 
     YAV_MODEL_FIELD(teamBattle, TeamBattle)
@@ -65,7 +67,6 @@ private:
     void onTeamsRemoved(const SCmd734* message);
     void onMembers(const SCmd740* message);
     void onMembersLeft(const SCmd741* message);
-    void sendCmd();
     /// The player has no team: no id, no leader, no members.
     void leaveOwnTeam();
 

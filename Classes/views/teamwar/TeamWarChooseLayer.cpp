@@ -2,7 +2,7 @@
 
 #include "data/model/TeamWarData.h"
 #include "data/tables/CommonTables.h"
-#include "engine/base/Notifications.h"
+#include "engine/actions/Actions.h"
 #include "net/protocol/requests/War.h"
 #include "services/text/Catalogue.h"
 #include "views/teamwar/TeamWarLayer.h"
@@ -86,7 +86,8 @@ void TeamWarChooseLayer::onBack720(const SCmd720&) {
         time->setColor(kDoing);
     }
     if (button) button->setVisible(true);
-    timers().once("sendCmds", 0, [] { engine::post(kTeamWarSendCmd); });
+    // Each battle heard asks on the next frame, through an action of its own.
+    runAction(engine::call([] { TeamWarData::getIntance()->sendCmds(); }));
 }
 
 void TeamWarChooseLayer::choose(engine::Node*) {

@@ -237,6 +237,8 @@ TEST_F(ModelTest, OnlyRemovingTheOwnTeamDissolvesIt) {
     deliver(battle);
     engine::post(kTeamWarSendCmd);
     EXPECT_EQ(sRequests(), (std::vector<int16_t>{725}));
+    team->sendCmds();
+    EXPECT_EQ(sRequests(), (std::vector<int16_t>{725, 725}));
 }
 
 TEST_F(WarModelTest, PurgedWarModelsComeBackEmptyAndStillHearTheirMessages) {

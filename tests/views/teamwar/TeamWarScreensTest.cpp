@@ -179,6 +179,17 @@ TEST_F(TeamWarScreensTest, TheEntryShowsBothWindowsInRedAndOpensOnlyTheBattleTha
     EXPECT_NE(findIn<TeamWarLayer>(scene), nullptr);
 }
 
+TEST_F(TeamWarScreensTest, EachBattleThatIsOnAsksForItsDungeonsOnTheNextFrame) {
+    TeamWarChooseLayer::test(&scene);
+    driver.step(2);
+    driver.clearSent();
+    battleOn(2);
+    battleOn(2);
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{}) << "not while the battle is heard";
+    driver.step(2);
+    EXPECT_EQ(driver.sentNumbers(), (std::vector<int>{725, 725})) << "one ask for each battle that is on";
+}
+
 TEST_F(TeamWarScreensTest, ATouchOutsideTheEntryPanelClosesIt) {
     TeamWarChooseLayer::test(&scene);
     driver.step();
@@ -257,6 +268,43 @@ TEST_F(TeamWarScreensTest, TheTeamsOfADungeonShowWhoLeadsHowFullEachIsAndTheHint
     driver.step(2);
     EXPECT_EQ(findIn<TeamWarTeamsInfoLayer>(scene), nullptr);
     EXPECT_NE(findIn<TeamWarTeamDetailLayer>(scene), nullptr);
+}
+
+TEST_F(TeamWarScreensTest, TheListsGiveTheirRowsTheirShareOfThePlaceAndATeamsCountFollowsItsLeader) {
+    battleOn(2);
+    dungeons({{4, 1, 0}, {5, 0, 0}});
+    auto dungeonsLayer = TeamWarLayer::createSelf(&scene, true);
+    driver.step();
+    auto* dungeonList = findIn<CallbackList>(*dungeonsLayer);
+    ASSERT_NE(dungeonList, nullptr);
+    EXPECT_EQ(dungeonList->position(), engine::Vec2(0, 0));
+    EXPECT_EQ(dungeonList->touchPriority(), -201);
+    EXPECT_EQ(dungeonList->sizeOfRow(0), engine::Size(280, 320 / 3.5f));
+    auto* row = findIn<TeamWarMonsterInfoNode>(*dungeonList);
+    ASSERT_NE(row, nullptr);
+    auto* picture = dynamic_cast<engine::Sprite*>(row->boundMember("mSprite"));
+    ASSERT_TRUE(picture && picture->texture());
+    EXPECT_TRUE(picture->texture()->path().ends_with("avatar/npc/half/203.png")) << picture->texture()->path();
+    EXPECT_EQ(picture->anchor(), engine::Vec2(0.5f, 0));
+    EXPECT_EQ(picture->position().y, 1);
+    EXPECT_EQ(dynamic_cast<engine::TouchNode*>(row->boundMember("mButton"))->touchPriority(), -201);
+    dungeonsLayer->removeFromParent();
+
+    auto teamsLayer = teamsScreen();
+    driver.step();
+    teams({team(7002, 90001, "赵云", 2)});
+    driver.step();
+    auto* teamList = findIn<CallbackList>(*teamsLayer);
+    ASSERT_NE(teamList, nullptr);
+    EXPECT_EQ(teamList->position(), engine::Vec2(0, 0));
+    EXPECT_EQ(teamList->touchPriority(), -201);
+    EXPECT_EQ(teamList->sizeOfRow(0), engine::Size(280, 186 / 3.0f));
+    auto* teamRow = findIn<TeamWarTeamInfoNode>(*teamList);
+    ASSERT_NE(teamRow, nullptr);
+    engine::Label* leader = label(*teamRow, "mLeaderNameLabelTTF");
+    EXPECT_EQ(label(*teamRow, "mNumLabelTTF")->position().x, leader->position().x + leader->contentSize().width);
+    EXPECT_EQ(label(*teamRow, "mValueLabelTTF")->string(), "9000");
+    EXPECT_EQ(dynamic_cast<engine::TouchNode*>(teamRow->boundMember("mButton"))->touchPriority(), -201);
 }
 
 TEST_F(TeamWarScreensTest, TheTeamsOfAnotherDungeonAreNotListedBeforeThisOnesArrive) {
