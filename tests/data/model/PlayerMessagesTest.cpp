@@ -208,6 +208,18 @@ TEST_F(ModelTest, MeditationTicksUpToItsLimit) {
     deliver(dazuo);
     frame();
     EXPECT_EQ(posted.count("REFRESHDAZUO"), 1u);
+
+    // A message at the limit stops a tick that is still running; one below it starts a single tick again.
+    dazuo.expTime = 5;
+    deliver(dazuo);
+    deliver(dazuo);
+    frame();
+    EXPECT_EQ(player->getDaZuoTime(), 6u) << "scheduling again keeps one tick";
+    dazuo.expTime = 10;
+    deliver(dazuo);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(player->getDaZuoTime(), 10u);
+    EXPECT_EQ(posted.count("REFRESHDAZUO"), 2u);
 }
 
 TEST_F(ModelTest, TheMealCountsDown) {
