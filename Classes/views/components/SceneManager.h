@@ -53,7 +53,12 @@ inline constexpr int kActivity = 150;
 inline constexpr int kYaoQianShu = 151;
 inline constexpr int kAllianceReported = 201;  ///< what the alliance scene reports; as a request it builds nothing
 inline constexpr int kAlliance = 202;
-inline constexpr int kCountry = 210;
+inline constexpr int kCountry = 210;  ///< also the country scene's assistant page
+/// The country scene's pages, by the ids of its menu bar's items.
+inline constexpr int kCountryAssistant = 211;
+inline constexpr int kCountryGoal = 212;
+inline constexpr int kCountryBuild = 213;
+inline constexpr int kCountryKing = 214;
 inline constexpr int kPaoding = 232;
 inline constexpr int kFirstRecharge = 233;
 inline constexpr int kTransition = -100;  ///< the loading scene

@@ -96,7 +96,7 @@ void CountryDonateRankLayer::onLayoutLoaded() {
 
 void CountryDonateRankLayer::onEnter() {
     Screen::onEnter();
-    stage().modal(kTouchPriority, {mMenu});
+    stage().modal(kTouchPriority, {mMenu}, kMenuPriorityAfter);
 }
 
 void CountryDonateRankLayer::questDonateRankWithId(uint8_t countryId) {

@@ -61,6 +61,8 @@ public:
     static constexpr int kZOrder = 200;
     static constexpr int kTouchPriority = -192;
     static constexpr int kListPriority = -193;
+    /// What the menu is left with when the popup leaves.
+    static constexpr int kMenuPriorityAfter = 0;
 
     static engine::Ref<CountryDonateRankLayer> createSelf(engine::Node* parent, bool add);
     void questDonateRankWithId(uint8_t countryId);

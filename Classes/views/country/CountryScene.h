@@ -8,14 +8,15 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "views/components/BaseScene.h"
+#include "views/components/SceneManager.h"
 #include "views/components/Screen.h"
 
 namespace country {
-inline constexpr int kSceneId = 210;
-inline constexpr int kAssistantPage = 211;
-inline constexpr int kGoalPage = 212;
-inline constexpr int kBuildingsPage = 213;
-inline constexpr int kKingPage = 214;
+inline constexpr int kSceneId = scene_id::kCountry;
+inline constexpr int kAssistantPage = scene_id::kCountryAssistant;
+inline constexpr int kGoalPage = scene_id::kCountryGoal;
+inline constexpr int kBuildingsPage = scene_id::kCountryBuild;
+inline constexpr int kKingPage = scene_id::kCountryKing;
 }  // namespace country
 
 class CountryScene : public BaseScene {

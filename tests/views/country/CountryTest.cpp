@@ -455,6 +455,19 @@ TEST_F(CountryTest, TheRankingShowsTheFirstRowOnTopAndFollowsEachReply) {
     EXPECT_EQ(popup->parent(), nullptr);
 }
 
+// Open, the popup's menu and list hear touches ahead of its blocker; closed, the menu rests at 0.
+TEST_F(CountryTest, TheRankingTakesEveryTouchWhileOpenAndLeavesItsMenuAt0) {
+    auto popup = CountryDonateRankLayer::createSelf(&scene, true);
+    ASSERT_TRUE(popup);
+    driver.step();
+    auto* menu = dynamic_cast<engine::Menu*>(popup->boundMember("mMenu"));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->touchPriority(), CountryDonateRankLayer::kTouchPriority);
+    EXPECT_EQ(popup->list()->getTableView()->touchPriority(), CountryDonateRankLayer::kListPriority);
+    popup->removeFromParent(false);
+    EXPECT_EQ(menu->touchPriority(), 0);
+}
+
 // Rows that scroll into view are shown in the cells of rows that left it: each keeps its own rank, name and amount.
 TEST_F(CountryTest, ARankingLongerThanTheListShowsEachRowWholeAtBothEnds) {
     std::vector<playerRankDonate> rows;
