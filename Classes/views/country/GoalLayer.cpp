@@ -412,9 +412,9 @@ void GoalNode::onGoal(engine::Node* sender) {
     engine::Ref<GoalNode> keep(this);
     engine::Node* holder = parent();
     if (!holder) return;
-    // Tag 0 closes what holds the page (the assistant) unless that is a scene; the page itself is only taken out,
-    // and its owner keeps it for later.
-    if (sender && sender->tag() == 0 && !dynamic_cast<engine::Scene*>(holder)) {
+    // Tag 0 closes what holds the page (the assistant; a scene is no one's child and stays); otherwise the page itself
+    // is only taken out, and its owner keeps it for later.
+    if (sender && sender->tag() == 0) {
         if (auto* assistant = dynamic_cast<AssistantLayer*>(holder)) {
             assistant->close(sender);
         } else {
