@@ -333,11 +333,11 @@ struct baseGoal {
     std::string prizeText;
     std::string prizeList;
     uint16_t value5{};
-    uint16_t funId{};
-    uint16_t targetNum{};
+    uint16_t targetNum{};  ///< the count the goal needs
+    uint16_t value7{};     ///< the function: its menu row gives the icon, and whether it is open
 };
-YAV_COLUMNS(baseGoal, "base_goal", "goal_id", 0, goalId, goalName, goalDesc, prizeText, prizeList, value5, funId,
-            targetNum)
+YAV_COLUMNS(baseGoal, "base_goal", "goal_id", 0, goalId, goalName, goalDesc, prizeText, prizeList, value5, targetNum,
+            value7)
 
 struct baseGoods {
     uint8_t goodsId{};

@@ -132,7 +132,8 @@ void GoalWinLayer::onEnter() {
 }
 
 void GoalWinLayer::fillRow(const tables::baseGoal& row, uint32_t progress) {
-    const auto& menu = tables::BaseMenu::sharedBaseMenu().getBaseMenuById(row.funId);
+    const uint16_t function = row.value7;
+    const auto& menu = tables::BaseMenu::sharedBaseMenu().getBaseMenuById(function);
     // The menu's icon: a frame of a loaded sheet, else the loose picture of that name.
     if (mFunSprite && !menu.icon.empty()) {
         if (engine::spriteFrameCache().findSpriteFrame(menu.icon)) {
@@ -143,7 +144,7 @@ void GoalWinLayer::fillRow(const tables::baseGoal& row, uint32_t progress) {
     }
     if (mDescTitleLabelTTF) mDescTitleLabelTTF->setString(row.goalName);
     if (mInfoLabelTTF) mInfoLabelTTF->setString(kDescriptionIndent + row.goalDesc);
-    const bool open = player().isFuncOpened(row.funId);
+    const bool open = player().isFuncOpened(function);
     if (mKaiqiLabelTTF) mKaiqiLabelTTF->setVisible(open);
     if (mWeiKaiqiLabelTTF) mWeiKaiqiLabelTTF->setVisible(!open);
     if (mPrizeDescLabelTTF) {
@@ -411,9 +412,9 @@ void GoalNode::onGoal(engine::Node* sender) {
     engine::Ref<GoalNode> keep(this);
     engine::Node* holder = parent();
     if (!holder) return;
-    // Tag 0 closes what holds the page (the assistant) unless that is a scene; the page itself is only taken out,
-    // and its owner keeps it for later.
-    if (sender && sender->tag() == 0 && !dynamic_cast<engine::Scene*>(holder)) {
+    // Tag 0 closes what holds the page (the assistant; a scene is no one's child and stays); otherwise the page itself
+    // is only taken out, and its owner keeps it for later.
+    if (sender && sender->tag() == 0) {
         if (auto* assistant = dynamic_cast<AssistantLayer*>(holder)) {
             assistant->close(sender);
         } else {

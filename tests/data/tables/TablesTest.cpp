@@ -614,9 +614,11 @@ TEST(Tables, ACacheCanBeReplacedAndAWholeReadThenAddsTheRowsItLacks) {
     EXPECT_EQ(builds.getBaseAllianceBuildById(2).buildName, "议事厅") << "a cached row is never overwritten";
 }
 
-TEST(Tables, TextNpcAndPropRecordsHoldTheirColumnsInOrder) {
+TEST(Tables, TextNpcPropAndGoalRecordsHoldTheirColumnsInOrder) {
     // "name:kind width" per column: i integer, t text, j JSON; the width in bytes.
     const std::map<std::string, std::string> expected = {
+        // A goal's target before the function whose icon and opening the goal panel show.
+        {"base_goal", "goal_id:i2 goal_name:t goal_desc:t prize_text:t prize_list:t value5:i2 target_num:i2 value7:i2"},
         {"base_msg_tpl", "msg_tpl_id:i4 text1:t text2:t title_tpl:t content_tpl:t"},
         {"base_notice_tpl", "notice_tpl_id:i4 value1:i1 notice_text:t text3:t"},
         {"base_tip", "tip_id:i4 tip_type:i4 tip_text:t text3:t tip_image:t button_image1:t button_image2:t"},

@@ -11,6 +11,7 @@
 #include "tests/support/Scene.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
+#include "views/country/AssistantLayer.h"
 #include "views/country/CountryScene.h"
 #include "views/country/GoalLayer.h"
 
@@ -177,6 +178,38 @@ TEST_F(GoalTest, TheGoalPageOpensOnTheFirstReachedGoalAndItsCloseButtonsKeepTheS
     goalsArrive({{13, 3, 5, goals::kClaimed}});
     driver.step();
     EXPECT_EQ(page->list()->currentIndex(), 0);
+}
+
+TEST_F(GoalTest, ThePagesCloseItemTakesThePageOutAndATagZeroSenderClosesWhatHoldsIt) {
+    auto tagZero = engine::make<engine::Node>();
+    tagZero->setTag(0);
+    // Inside the assistant: the close item (tag 1) takes the page out and the assistant stays; a sender of tag 0
+    // closes the assistant.
+    auto assistant = AssistantLayer::createSelf(&scene, true);
+    ASSERT_TRUE(assistant);
+    driver.step();
+    assistant->goal(nullptr);
+    GoalNode* page = assistant->goalPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->isOnStage());
+    ASSERT_TRUE(driver.tapMember("mMenuItemImage"));
+    EXPECT_FALSE(page->isOnStage());
+    EXPECT_TRUE(assistant->isOnStage());
+    assistant->goal(nullptr);
+    ASSERT_TRUE(page->isOnStage());
+    page->onGoal(tagZero.get());
+    EXPECT_EQ(assistant->parent(), nullptr);
+
+    // Right on a scene, a sender of tag 0 has nothing to close: the scene is no one's child, and the page stays.
+    auto country = CountryScene::create();
+    engine::director().replaceScene(country);
+    driver.step();
+    ASSERT_TRUE(driver.tap("目标"));
+    auto* goals = dynamic_cast<GoalNode*>(country->page(country::kGoalPage));
+    ASSERT_TRUE(goals);
+    goals->onGoal(tagZero.get());
+    EXPECT_TRUE(goals->isOnStage());
+    EXPECT_EQ(engine::director().runningScene(), country.get());
 }
 
 TEST_F(GoalTest, TheGoalListStandsOnItsCurrentGoalInTheMiddleAndKeepsItThroughARefill) {
