@@ -212,12 +212,25 @@ void Flow::newLine() {
     ++mLinesUsed;
 }
 
+bool Flow::fits(std::string_view text, bool bold, int size, float& whole) const {
+    // A text is no narrower than its beginning: a beginning that already passes the line's end settles it without
+    // measuring the whole, which a long unbroken run would otherwise cost again on each line it fills.
+    for (size_t length = kFirstMeasured; length < text.size(); length *= 2) {
+        size_t end = length;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        if (end >= text.size()) break;
+        if (mX + width(text.substr(0, end), bold, size) > mMaxWidth) return false;
+    }
+    whole = width(text, bold, size);
+    return mX + whole <= mMaxWidth;
+}
+
 void Flow::place(const Piece& piece, size_t index, std::vector<Placed>& out) {
     std::string_view rest = piece.text;
     bool bold = piece.bold;  // the piece keeps its own face until it is split
     while (!rest.empty() && !mFull) {
-        const float whole = width(rest, bold, piece.size);
-        if (mX + whole <= mMaxWidth) {
+        float whole = 0;
+        if (fits(rest, bold, piece.size, whole)) {
             out.push_back({index, std::string(rest), bold, mX, mLinesUsed - 1, whole});
             mX += whole;
             return;

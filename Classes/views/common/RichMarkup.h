@@ -107,6 +107,11 @@ private:
 
     float width(std::string_view text, bool bold, int size) const { return mMeasure(text, bold, size); }
     const Reckoning& reckoning(int size);
+    /// Whether `text` fits what is left of the line, with its measured width in `whole` when it does.
+    bool fits(std::string_view text, bool bold, int size, float& whole) const;
+
+    /// Bytes of a long text first measured to see whether it can fit; twice as many each time it does.
+    static constexpr size_t kFirstMeasured = 64;
 
     float mMaxWidth;
     Measure mMeasure;

@@ -33,9 +33,19 @@ engine::Ref<engine::TableViewCell> FriendTableViewDelegate::tableCellAtIndex(eng
         else
             cell = engine::make<FriendTableViewCell>();
     }
-    cell->removeAllChildren();
-    if (index < 0 || index >= static_cast<int>(mIds.size())) return cell;
-    if (auto row = FriendNode::createSelf(cell, true)) {
+    // A cell that showed another row keeps its row, filled again for this one.
+    engine::Ref<FriendNode> row;
+    if (!cell->children().empty()) row = dynamic_cast<FriendNode*>(cell->children().front().get());
+    if (!row || cell->children().size() != 1) {
+        cell->removeAllChildren();
+        row = nullptr;
+    }
+    if (index < 0 || index >= static_cast<int>(mIds.size())) {
+        cell->removeAllChildren();
+        return cell;
+    }
+    if (!row) row = FriendNode::createSelf(cell, true);
+    if (row) {
         if (mEnemies)
             row->initEnemyData(mIds[index]);
         else

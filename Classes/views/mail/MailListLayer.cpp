@@ -58,17 +58,22 @@ void MailListCell::onEnter() {
 
 void MailListCell::set(uint32_t mailId) {
     mMailId = mailId;
-    removeChildByTag(kBodyTag);
     // A mail that the model no longer holds shows an empty row until the list is built again.
     static const playerMsg kNone{};
     const playerMsg* found = mailOf(mailId);
     const playerMsg& mail = found ? *found : kNone;
 
-    auto body = RichLabel::createWithSize(kRowTextWidth, kRowTextSize, engine::kWhite, kRowLineHeight);
-    body->setLineLimit(kRowLines);
-    body->appendChild(mail::rowText(mail.msgContent));
-    if (mMailDetail) body->setPosition(mMailDetail->position());
-    addChild(body, 0, kBodyTag);
+    // The body is laid out again only when its text changed since the row last showed it.
+    std::string text = mail::rowText(mail.msgContent);
+    if (text != mBodyText || !childByTag(kBodyTag)) {
+        removeChildByTag(kBodyTag);
+        auto body = RichLabel::createWithSize(kRowTextWidth, kRowTextSize, engine::kWhite, kRowLineHeight);
+        body->setLineLimit(kRowLines);
+        body->appendChild(text);
+        if (mMailDetail) body->setPosition(mMailDetail->position());
+        addChild(body, 0, kBodyTag);
+        mBodyText = std::move(text);
+    }
 
     const bool read = mail.readFlag != 0;
     if (mReadIcon) mReadIcon->setVisible(!read);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/controls/Button.h"
@@ -46,6 +47,7 @@ private:
     engine::Ref<engine::Label> mMailDetail;
     engine::Ref<engine::Label> mMailTitle;
     uint32_t mMailId = 0;
+    std::string mBodyText;  // what the body shows
 };
 
 class MailListDelegate : public Staged<engine::Layer>,

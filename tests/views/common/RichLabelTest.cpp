@@ -141,6 +141,30 @@ TEST(RichFlow, WrapsBetweenAnyCharacters) {
     EXPECT_EQ(texts(placed), (std::vector<std::string>{"abcd", "efgh", "ijkl"}));
 }
 
+TEST(RichFlow, LaysOutALongUnbrokenRunInLinesWithoutMeasuringItWholeForEach) {
+    size_t measured = 0;  // bytes measured, over all the measuring
+    const rich::Measure counting = [&measured, width = fixedWidth()](std::string_view text, bool bold, int size) {
+        measured += text.size();
+        return width(text, bold, size);
+    };
+    std::string run;
+    for (int i = 0; i < 2000; ++i) run += "字";
+    rich::Flow flow(100, counting, kWideSample);
+    std::vector<rich::Placed> placed;
+    flow.place({.text = run, .size = 20}, 0, placed);
+    // Nine characters a line, as a short run splits; the last line takes what is left.
+    ASSERT_EQ(placed.size(), 223u);
+    std::string joined;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(placed[i].line, static_cast<int>(i));
+        EXPECT_EQ(placed[i].text.size(), i + 1 < placed.size() ? 27u : 6u);
+        joined += placed[i].text;
+    }
+    EXPECT_EQ(joined, run);
+    // Measuring the rest whole on each line would take about 110 times the run.
+    EXPECT_LT(measured, 10 * run.size());
+}
+
 TEST(RichFlow, MovesAPieceThatDoesNotStartOnItsLineAndPlacesAnOversizedCharacter) {
     rich::Flow flow(100, fixedWidth(), kWideSample);
     std::vector<rich::Placed> placed;
