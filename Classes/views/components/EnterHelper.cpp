@@ -1,15 +1,9 @@
 #include "views/components/EnterHelper.h"
 
-#include <map>
-
-namespace {
-
-std::map<std::string, int32_t, std::less<>>& enterArgsMap() {
+std::map<std::string, int32_t, std::less<>>& EnterHelper::enterArgsMap() {
     static std::map<std::string, int32_t, std::less<>> map;
     return map;
 }
-
-}  // namespace
 
 int32_t EnterHelper::getArgForNodeName(const std::string& name) {
     const auto found = enterArgsMap().find(name);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 
 /// One integer per screen name, handed from the screen that opens another to the one it opens: the opener stores a
@@ -18,4 +19,8 @@ public:
     static bool setArgForNodeName(const std::string& name, int32_t value);
     static void resetArgName(const std::string& name);
     static void resetEnterArgsMap();
+
+private:
+    /// The values by screen name, for the whole process.
+    static std::map<std::string, int32_t, std::less<>>& enterArgsMap();
 };
