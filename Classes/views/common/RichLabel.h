@@ -53,6 +53,8 @@ public:
     bool isReline() const { return mFlow.isWrapped(); }
     bool isFull() const { return mFlow.isFull(); }
     int linesUsed() const { return mFlow.linesUsed(); }
+    /// Where the next piece goes on the current line, in drawing units: after a single line, its width.
+    float penX() const { return mFlow.x(); }
 
     /// 0 for none. Set before appending.
     void setLineLimit(int limit) { mFlow.setLineLimit(limit); }

@@ -98,6 +98,8 @@ public:
     int linesUsed() const { return mLinesUsed; }
     bool isFull() const { return mFull; }
     bool isWrapped() const { return mWrapped; }
+    /// Where the next piece goes on the current line.
+    float x() const { return mX; }
 
 private:
     struct Reckoning {

@@ -1,6 +1,5 @@
 #include "views/components/BaseScene.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "data/model/Player.h"
@@ -127,15 +126,8 @@ void BaseScene::runTopMsg() {
     label->appendChild(text);
     const float height = label->getRealHeight();
     // A wrapped text starts at the left of the column; a single line is centred on the ticker.
-    float left = -kTickerTextWidth * 0.5f;
-    if (!label->isReline()) {
-        float right = 0;
-        for (const engine::Label* piece : label->pieces()) {
-            const engine::Rect box = piece->boundingBox();
-            right = std::max(right, (box.origin.x + box.size.width) * label->scaleX());
-        }
-        left = -right * 0.5f;
-    }
+    // The label draws at twice its size and shows at half scale, so half its shown width is a quarter of its pen.
+    const float left = label->isReline() ? -kTickerTextWidth * 0.5f : -label->penX() * 0.25f;
     label->setPosition(left, height * 0.5f);
     background->setContentSize({kTickerWidth, height + 20});
     mTicker->addChild(label);
@@ -146,7 +138,7 @@ void BaseScene::runTopMsg() {
         engine::sequence({engine::show(), engine::delay(kTickerSeconds), engine::call([this] { scrollMsgOver(); })}));
 }
 
-void BaseScene::scrollMsgOver() {
+void BaseScene::scrollMsgOver(engine::Node* /*sender*/) {
     if (!mTicker) return;
     if (scrollMsgPlaying()) {
         if (!scrollMessages().empty()) scrollMessages().pop_front();

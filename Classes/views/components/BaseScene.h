@@ -35,13 +35,13 @@ public:
     virtual void MainMenuCallback(engine::Node* /*sender*/) {}
     virtual void onFriend(engine::Node* /*sender*/) {}
 
-    int getSceneID() const { return mSceneId; }
-    void setSceneID(int id) { mSceneId = id; }
-    bool getPushed() const { return mPushed; }
-    void setPushed(bool pushed) { mPushed = pushed; }
     /// The scene's one guide tip, a child of the scene; empty when none shows or it was removed.
-    engine::Node* getGuilderNode() const { return mGuilderNode; }
-    void setGuilderNode(engine::Node* node) { mGuilderNode = node; }
+    virtual engine::Node* getGuilderNode() const { return mGuilderNode; }
+    virtual void setGuilderNode(engine::Node* node) { mGuilderNode = node; }
+    virtual int getSceneID() const { return mSceneId; }
+    virtual void setSceneID(int id) { mSceneId = id; }
+    virtual bool getPushed() const { return mPushed; }
+    virtual void setPushed(bool pushed) { mPushed = pushed; }
 
     // Several scenes call these while they build; they do nothing.
     void initReturn(int /*menuId*/) {}
@@ -50,7 +50,8 @@ public:
     /// Queues an announcement (none for a resumption) and shows the front one unless one is showing.
     void onScrollMessage(const std::string* text);
     void runTopMsg();
-    void scrollMsgOver();
+    /// Ends the announcement showing and shows the next; after the scene has left, only clears its ticker.
+    void scrollMsgOver(engine::Node* sender = nullptr);
 
     engine::Node* ticker() const { return mTicker; }
 

@@ -184,7 +184,7 @@ void FightSucceedLayer::replay(engine::Node*) {
 // FightFailedLayer
 
 Ref<FightFailedLayer> FightFailedLayer::createSelf(engine::Node* parent, bool add) {
-    return loadScreen<FightFailedLayer>("FightFailedLayer.ccbi", parent, add, kZOrder);
+    return loadScreen<FightFailedLayer>("FightFailedLayer.ccbi", parent, add);
 }
 
 void FightFailedLayer::parts(LayoutParts& parts) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -16,11 +17,31 @@
 #include "engine/scene/Layer.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
+#include "views/beauty/BeatyCatchLayer.h"
+#include "views/beauty/BeatyDanceLayer.h"
+#include "views/common/AnnouncementLayer.h"
+#include "views/common/PropItemInfoNode.h"
 #include "views/components/BaseScene.h"
 #include "views/components/HelpLayer.h"
 #include "views/components/Pictures.h"
 #include "views/components/Screen.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/country/CountryScene.h"
+#include "views/country/CountrySelectLayer.h"
+#include "views/entry/PassportLayers.h"
+#include "views/fight/FightResult.h"
+#include "views/fight/JustFightTeamInfoLayer.h"
+#include "views/map/FightBatNormalLayer.h"
+#include "views/map/NewMapOpenLayer.h"
+#include "views/recharge/FirstRecharge.h"
+#include "views/role/PlayerRoleInfoLayer.h"
+#include "views/setting/SettingLayer.h"
+#include "views/share/SocialShareLayer.h"
+#include "views/teamwar/TeamWarChooseLayer.h"
+#include "views/teamwar/TeamWarLayer.h"
+#include "views/teamwar/TeamWarShopLayer.h"
+#include "views/teamwar/TeamWarTeamDetailLayer.h"
+#include "views/teamwar/TeamWarTeamsInfoLayer.h"
 
 namespace fs = std::filesystem;
 
@@ -480,6 +501,55 @@ TEST(ScreensTest, EveryClassNameALayoutMayGiveIsKnown) {
     const LayoutClass* monster = screens().findLayout("TeamWarMonsterInfoNode");
     ASSERT_NE(monster, nullptr);
     EXPECT_TRUE(monster->file.ends_with("TeamWarMosterInfoNode.ccbi")) << monster->file;
+}
+
+TEST(ScreensTest, CreateSelfAddsTheScreenLastAtItsOwnZOrderOnlyWhenAsked) {
+    test::Driver driver;
+    struct Case {
+        const char* name;
+        std::function<engine::Ref<engine::Node>(engine::Node*, bool)> create;
+        int zOrder;
+    };
+    const auto make = [](auto create) {
+        return [create](engine::Node* parent, bool add) { return engine::Ref<engine::Node>(create(parent, add)); };
+    };
+    const Case cases[] = {
+        {"PropItemInfoNode", make(&PropItemInfoNode::createSelf), 100000},
+        {"FightBatNormalLayer", make(&FightBatNormalLayer::createSelf), 1000},
+        {"FightSucceedLayer", make(&FightSucceedLayer::createSelf), 1000},
+        {"FightFailedLayer", make(&FightFailedLayer::createSelf), 0},
+        {"BeatyCatchLayer", make(&BeatyCatchLayer::createSelf), 2},
+        {"BeatyDanceFunLayer", make(&BeatyDanceFunLayer::createSelf), 2},
+        {"AnnouncementLayer", make(&AnnouncementLayer::createSelf), 2000},
+        {"SettingLayer", make(&SettingLayer::createSelf), 2000},
+        {"SocialShareLayer", make(&SocialShareLayer::createSelf), 65310},
+        {"CountryMenuLayer", make(&CountryMenuLayer::createSelf), 10},
+        {"CountrySelectLayer", make(&CountrySelectLayer::createSelf), 1000000},
+        {"JustFightTeamInfoLayer", make(&JustFightTeamInfoLayer::createSelf), 10009},
+        {"MakeSureFirstRechargeLayer", make(&MakeSureFirstRechargeLayer::createSelf), 1000222},
+        {"PassportChooseLayer", make(&PassportChooseLayer::createSelf), 3900},
+        {"PlayerRoleInfoLayer", make(&PlayerRoleInfoLayer::createSelf), 20000},
+        {"NewMapOpenLayer", make(&NewMapOpenLayer::createSelf), 65300},
+        {"TeamWarChooseLayer", make(&TeamWarChooseLayer::createSelf), 20},
+        {"TeamWarShopLayer", make(&TeamWarShopLayer::createSelf), 21},
+        {"TeamWarLayer", make(&TeamWarLayer::createSelf), 65301},
+        {"TeamWarTeamDetailLayer", make(&TeamWarTeamDetailLayer::createSelf), 65301},
+        {"TeamWarTeamsInfoLayer", make(&TeamWarTeamsInfoLayer::createSelf), 65301},
+        {"TeamWarMonsterInfoNode", make(&TeamWarMonsterInfoNode::createSelf), 0},
+        {"HelpLayer", make(&HelpLayer::createSelf), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto parent = engine::make<engine::Node>();
+        parent->addChild(engine::make<engine::Node>());
+        EXPECT_NE(c.create(parent.get(), false), nullptr);
+        EXPECT_EQ(parent->children().size(), 1u) << "not added unless asked";
+        const engine::Ref<engine::Node> added = c.create(parent.get(), true);
+        ASSERT_NE(added, nullptr);
+        ASSERT_EQ(added->parent(), parent.get());
+        EXPECT_EQ(added->zOrder(), c.zOrder);
+        EXPECT_EQ(parent->children().back().get(), added.get()) << "the last child";
+    }
 }
 
 TEST(ScreensTest, NamesWithNothingBehindThemBuildAnEmptyNodeAndAreNotScreens) {

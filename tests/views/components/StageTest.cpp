@@ -273,6 +273,7 @@ TEST_F(SceneTest, AOneLineAnnouncementIsCentredAndAWrappedOneStartsAtTheLeft) {
         bool wrapped;
     };
     const Case cases[] = {{"天下太平", false},
+                          {R"(天下<a href="x" data="1">[查看]</a>)", false},
                           {"恭喜玩家在竞技场中连胜十场,获得了丰厚的奖励,声望大涨,名动天下,四方来贺!", true}};
     for (const auto& c : cases) {
         BaseScene::scrollMessages() = {c.text};
