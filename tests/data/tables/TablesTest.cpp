@@ -617,6 +617,7 @@ TEST(Tables, ACacheCanBeReplacedAndAWholeReadThenAddsTheRowsItLacks) {
 TEST(Tables, TextNpcAndPropRecordsHoldTheirColumnsInOrder) {
     // "name:kind width" per column: i integer, t text, j JSON; the width in bytes.
     const std::map<std::string, std::string> expected = {
+        {"base_cd_num_type_detail", "cd_num_type_detail_id:i1 type_name:t text2:t cd_num_ids:j"},
         {"base_msg_tpl", "msg_tpl_id:i4 text1:t text2:t title_tpl:t content_tpl:t"},
         {"base_notice_tpl", "notice_tpl_id:i4 value1:i1 notice_text:t text3:t"},
         {"base_tip", "tip_id:i4 tip_type:i4 tip_text:t text3:t tip_image:t button_image1:t button_image2:t"},

@@ -183,6 +183,9 @@ TEST_F(AssistantTest, ACategoryCountsThePrizesWaitingAndTheClaimsLeft) {
     EXPECT_TRUE(tab->bubble()->isVisible());
     EXPECT_EQ(tab->count()->string(), "1");
     EXPECT_EQ(tab->name()->string(), "日常");
+    // The name is the row's second column, the icon its third.
+    ASSERT_TRUE(tab->icon()->texture());
+    EXPECT_EQ(tab->icon()->texture(), engine::Sprite::create("assistant/type_1.png")->texture());
     tab->set(uint8_t{2});
     EXPECT_EQ(tab->count()->string(), "1");
     counters[7].fetchFlag = 1;
