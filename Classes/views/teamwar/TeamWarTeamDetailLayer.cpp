@@ -126,6 +126,7 @@ void TeamWarTeamerInfoTableViewDelegate::initTableView(engine::Size size) {
                                           node->initNull();
                                   },
                               .tapped = [](int index) { engine::logInfo("cell touched at index: {}", index); },
+                              .newCell = [] { return TeamWarTeamerInfoTableViewCell::create(); },
                               .order = kTopDown,
                               .touchPriority = kTouchPriority});
     mList->reload();

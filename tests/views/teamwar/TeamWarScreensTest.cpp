@@ -401,6 +401,7 @@ TEST_F(TeamWarScreensTest, EmptySeatsComeFirstAndTheLeaderAndAMemberEachSeeTheir
         // Filled from the top: the free seat, then the members in their order.
         std::vector<std::string> looks;
         for (TeamWarTeamerInfoNode* seat : seats) {
+            EXPECT_NE(dynamic_cast<TeamWarTeamerInfoTableViewCell*>(seat->parent()), nullptr);
             engine::Node* name = seat->boundMember("mNameLabelTTF");
             const bool empty = !seat->childByTag(TeamWarTeamerInfoNode::kMemberTag)->isVisible();
             looks.push_back(empty ? "-" : dynamic_cast<engine::Label*>(name)->string());
