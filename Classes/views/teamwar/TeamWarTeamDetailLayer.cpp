@@ -235,7 +235,7 @@ void TeamWarTeamDetailLayer::onBack502(const SCmd502& message) {
     mFightReportId = message.fightReportId;
     timers().once("replay", 0, [this] {
         mFighting = true;
-        screens().open("fight", {.kind = teamwar::kTeamWarFight, .text = mFightReportId, .parent = parent()});
+        screens().open("fightReport", {.kind = teamwar::kTeamWarFight, .text = mFightReportId, .parent = parent()});
     });
 }
 
