@@ -235,12 +235,12 @@ YAV_COLUMNS(baseCdNum, "base_cd_num", "cd_num_id", 0, cdNumId, cdNumName, maxNum
 
 struct baseCdNumTypeDetail {
     uint8_t cdNumTypeDetailId{};
-    std::string icon;
     std::string typeName;
+    std::string text2;  // the assistant's icon of the group
     Json::Value cdNumIds;
 };
-YAV_COLUMNS(baseCdNumTypeDetail, "base_cd_num_type_detail", "cd_num_type_detail_id", 0, cdNumTypeDetailId, icon,
-            typeName, cdNumIds)
+YAV_COLUMNS(baseCdNumTypeDetail, "base_cd_num_type_detail", "cd_num_type_detail_id", 0, cdNumTypeDetailId, typeName,
+            text2, cdNumIds)
 
 struct baseConfig {
     int32_t configId{};

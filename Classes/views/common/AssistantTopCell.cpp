@@ -56,7 +56,7 @@ void AssistantTopCell::set(uint8_t categoryId) {
     const tables::baseCdNumTypeDetail& category =
         tables::BaseCdNumTypeDetail::sharedBaseCdNumTypeDetail().getBaseCdNumTypeDetailById(categoryId);
     if (mPropName) mPropName->setString(category.typeName);
-    props::showPicture(mProp, category.icon);
+    props::showPicture(mProp, category.text2);
     const int waiting =
         assistant::waitingCounters(category.cdNumIds, Player::sharedPlayer()->getPlayerCdNumMap(), [](uint16_t id) {
             const tables::baseCdNum& row = tables::BaseCdNum::sharedBaseCdNum().getBaseCdNumById(id);

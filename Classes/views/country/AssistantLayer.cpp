@@ -375,6 +375,11 @@ engine::Ref<engine::TableViewCell> AssistantTableViewDelegate::tableCellAtIndex(
     return cell;
 }
 
+std::vector<uint32_t> AssistantTableViewDelegate::changeOrder(std::vector<uint32_t> counterIds) const {
+    assistant::changeOrder(counterIds, rowOf);
+    return counterIds;
+}
+
 void AssistantTableViewDelegate::change(int categoryId) {
     mCategory = categoryId;
     initTableViewData();

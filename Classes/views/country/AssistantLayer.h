@@ -40,6 +40,7 @@ public:
     void initTableView();
     void initTableViewData();
     TableViewExt* getTableView() const { return mTable; }
+    void setTableView(TableViewExt* table) { mTable = table; }
     const std::vector<uint32_t>& getTableViewData() const { return mCategories; }
     void setTableViewData(std::vector<uint32_t> categories) { mCategories = std::move(categories); }
 
@@ -120,10 +121,13 @@ public:
     static engine::Ref<AssistantTableViewDelegate> create();
     void initTableView();
     void initTableViewData();
+    /// The counters in ascending order value; counters of equal order keep their order.
+    std::vector<uint32_t> changeOrder(std::vector<uint32_t> counterIds) const;
     void change(int categoryId);
     int getNum() const { return mNum; }
     void setNum(int row) { mNum = row; }
     TableViewExt* getTableView() const { return mTable; }
+    void setTableView(TableViewExt* table) { mTable = table; }
     const std::vector<uint32_t>& getTableViewData() const { return mCounters; }
     void setTableViewData(std::vector<uint32_t> counters) { mCounters = std::move(counters); }
     int category() const { return mCategory; }

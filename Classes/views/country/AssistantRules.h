@@ -37,8 +37,8 @@ std::string_view resourceLetter(int id);
 /// without a record reads as all zeros.
 RowState rowState(const CounterRow& row, const playerCdNum& record, bool opened);
 
-/// Puts a group of counters in ascending order value; counters of equal order keep their order.
-void changeOrder(std::vector<CounterRow>& group);
+/// Puts a group of counters in ascending order value (`rowOf` reads it); counters of equal order keep their order.
+void changeOrder(std::vector<uint32_t>& group, const std::function<CounterRow(uint32_t)>& rowOf);
 
 /// The counters of a category's list in display order: the open ones, then those whose function is closed, then the
 /// finished ones, each group by ascending order value; counters of equal order keep the list's order.

@@ -63,14 +63,16 @@ void registerFight(ScreenRegistry& registry) {
         engine::Node* parent = parentOf(args);
         if (!parent) return;
         const auto type = static_cast<uint32_t>(args.kind);
-        // A replay, or a team war's report, is named by its id; any other fight by its map, target and type.
-        const bool byReport = type == fight::type::kReplay || (type == fight::type::kTeamWar && !args.text.empty());
+        // A replay is named by its id; any other fight by its map, target and type.
         engine::Ref<FightHelperNode> node =
-            byReport ? FightHelperNode::create(args.text, static_cast<int>(type))
-                     : FightHelperNode::create(static_cast<uint32_t>(args.id), static_cast<uint32_t>(args.value), type);
+            type == fight::type::kReplay
+                ? FightHelperNode::create(args.text, static_cast<int>(type))
+                : FightHelperNode::create(static_cast<uint32_t>(args.id), static_cast<uint32_t>(args.value), type);
         parent->addChild(node);
     });
+    // A report to watch, shown as a fight of its kind (0 unless said).
     registry.opener("fightReport", [](const OpenArgs& args) {
-        if (engine::Node* parent = parentOf(args)) parent->addChild(FightHelperNode::create(args.text, 0));
+        if (engine::Node* parent = parentOf(args))
+            parent->addChild(FightHelperNode::create(args.text, static_cast<int>(args.kind)));
     });
 }

@@ -126,6 +126,7 @@ void TeamWarTeamerInfoTableViewDelegate::initTableView(engine::Size size) {
                                           node->initNull();
                                   },
                               .tapped = [](int index) { engine::logInfo("cell touched at index: {}", index); },
+                              .newCell = [] { return TeamWarTeamerInfoTableViewCell::create(); },
                               .order = kTopDown,
                               .touchPriority = kTouchPriority});
     mList->reload();
@@ -234,7 +235,7 @@ void TeamWarTeamDetailLayer::onBack502(const SCmd502& message) {
     mFightReportId = message.fightReportId;
     timers().once("replay", 0, [this] {
         mFighting = true;
-        screens().open("fight", {.kind = teamwar::kTeamWarFight, .text = mFightReportId, .parent = parent()});
+        screens().open("fightReport", {.kind = teamwar::kTeamWarFight, .text = mFightReportId, .parent = parent()});
     });
 }
 

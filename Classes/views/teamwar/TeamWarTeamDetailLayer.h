@@ -46,6 +46,14 @@ private:
     teamMember mMember;
 };
 
+/// A seat's place in the list.
+class TeamWarTeamerInfoTableViewCell : public engine::TableViewCell {
+public:
+    static engine::Ref<TeamWarTeamerInfoTableViewCell> create() {
+        return engine::make<TeamWarTeamerInfoTableViewCell>();
+    }
+};
+
 /// The seats of the own team, filled from the top, refilled on "-740" and "-741".
 class TeamWarTeamerInfoTableViewDelegate : public Staged<engine::Layer> {
 public:

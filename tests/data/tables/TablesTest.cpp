@@ -617,6 +617,7 @@ TEST(Tables, ACacheCanBeReplacedAndAWholeReadThenAddsTheRowsItLacks) {
 TEST(Tables, TextNpcPropAndGoalRecordsHoldTheirColumnsInOrder) {
     // "name:kind width" per column: i integer, t text, j JSON; the width in bytes.
     const std::map<std::string, std::string> expected = {
+        {"base_cd_num_type_detail", "cd_num_type_detail_id:i1 type_name:t text2:t cd_num_ids:j"},
         // A goal's target before the function whose icon and opening the goal panel show.
         {"base_goal", "goal_id:i2 goal_name:t goal_desc:t prize_text:t prize_list:t value5:i2 target_num:i2 value7:i2"},
         {"base_msg_tpl", "msg_tpl_id:i4 text1:t text2:t title_tpl:t content_tpl:t"},

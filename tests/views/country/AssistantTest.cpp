@@ -132,6 +132,21 @@ TEST_F(AssistantTest, AUsedUpCounterClaimsItsPrizeAndAClaimActivityMakesAUse) {
     EXPECT_EQ(driver.sent()[0].body, expected.pack());
 }
 
+TEST_F(AssistantTest, TheAllianceActivityWithoutAnAllianceSaysSoAndStillGoesToTheAllianceMenu) {
+    int alliance = 0;
+    engine::Observers observers;
+    observers.add("MENU_ID_ALLIANCE", [&] { ++alliance; });
+    player().getPlayerCdNumMap()[7] = {7, 1, 0, 10, 0};
+    AssistantCell& row = cell(7);
+    row.setMenuId(201);
+    row.onGoToMenu(nullptr);
+    driver.step();
+    EXPECT_EQ(alliance, 1);
+    auto* box = findIn<MessageBoxLayer>(scene);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), "你还没有加入任何联盟");
+}
+
 TEST_F(AssistantTest, AClosedFunctionShowsItsOpeningLevelInGrey) {
     player().getPlayFuncRow() = {};
     AssistantCell& escort = cell(2);
@@ -158,6 +173,18 @@ TEST_F(AssistantTest, TheListFollowsTheCategoryAndTheGoalButtonShowsTheGoalPage)
     driver.step();
     EXPECT_EQ(list->category(), 2);
     EXPECT_EQ(list->getTableViewData(), (std::vector<uint32_t>{25, 48}));
+    // Any run of counters is put in the order of their rows.
+    EXPECT_EQ(list->changeOrder({3, 2, 21, 23}), (std::vector<uint32_t>{21, 23, 2, 3}));
+
+    // A row's button tells the list its place, so that the reply refills that row.
+    player().getPlayFuncRow().push_back(201);
+    engine::TableViewCell* shown = list->getTableView()->cellAtIndex(1);
+    ASSERT_TRUE(shown);
+    AssistantCell* second = findIn<AssistantCell>(*shown);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getCdNumId(), 48);
+    second->onGoToMenu(nullptr);
+    EXPECT_EQ(list->getNum(), 1);
 
     // The goal button shows the goal page inside the popup.
     popup->goal(nullptr);
@@ -183,6 +210,9 @@ TEST_F(AssistantTest, ACategoryCountsThePrizesWaitingAndTheClaimsLeft) {
     EXPECT_TRUE(tab->bubble()->isVisible());
     EXPECT_EQ(tab->count()->string(), "1");
     EXPECT_EQ(tab->name()->string(), "日常");
+    // The name is the row's second column, the icon its third.
+    ASSERT_TRUE(tab->icon()->texture());
+    EXPECT_EQ(tab->icon()->texture(), engine::Sprite::create("assistant/type_1.png")->texture());
     tab->set(uint8_t{2});
     EXPECT_EQ(tab->count()->string(), "1");
     counters[7].fetchFlag = 1;

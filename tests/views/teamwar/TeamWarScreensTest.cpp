@@ -79,6 +79,7 @@ protected:
         player().getPlayerRole().playerId = kSelf;
         war().resetTeamWarData();
         standIns.emplace_back("fight", [this](const OpenArgs& args) { fights.push_back(args); });
+        standIns.emplace_back("fightReport", [this](const OpenArgs& args) { replays.push_back(args); });
     }
     ~TeamWarScreensTest() override {
         war().resetTeamWarData();
@@ -132,6 +133,7 @@ protected:
     test::Driver driver;
     std::vector<test::ScopedOpener> standIns;
     std::vector<OpenArgs> fights;
+    std::vector<OpenArgs> replays;
     BaseScene& scene = driver.newScene();
 };
 
@@ -463,6 +465,7 @@ TEST_F(TeamWarScreensTest, EmptySeatsComeFirstAndTheLeaderAndAMemberEachSeeTheir
         // Filled from the top: the free seat, then the members in their order.
         std::vector<std::string> looks;
         for (TeamWarTeamerInfoNode* seat : seats) {
+            EXPECT_NE(dynamic_cast<TeamWarTeamerInfoTableViewCell*>(seat->parent()), nullptr);
             engine::Node* name = seat->boundMember("mNameLabelTTF");
             const bool empty = !seat->childByTag(TeamWarTeamerInfoNode::kMemberTag)->isVisible();
             looks.push_back(empty ? "-" : dynamic_cast<engine::Label*>(name)->string());
@@ -505,6 +508,7 @@ TEST_F(TeamWarScreensTest, TheLeadersFightAndAPushedReportBothSilenceTheTipOfThe
     for (const bool leads : {true, false}) {
         SCOPED_TRACE(leads);
         fights.clear();
+        replays.clear();
         ownTeam(leads ? kSelf : kMate, {member(kSelf, "青云客"), member(kMate, "赵云")});
         TeamWarTeamDetailLayer& layer = detail();
         if (leads) {
@@ -517,9 +521,11 @@ TEST_F(TeamWarScreensTest, TheLeadersFightAndAPushedReportBothSilenceTheTipOfThe
             report.fightReportId = "r1-1";
             engine::post(SCmd502::kNotification, report);
             driver.step();
-            ASSERT_EQ(fights.size(), 1u);
-            EXPECT_EQ(fights[0].text, "r1-1");
-            EXPECT_EQ(fights[0].kind, 9);
+            // Watched as a report, whatever its id: never a fight of its own.
+            EXPECT_TRUE(fights.empty());
+            ASSERT_EQ(replays.size(), 1u);
+            EXPECT_EQ(replays[0].text, "r1-1");
+            EXPECT_EQ(replays[0].kind, 9);
         }
         EXPECT_TRUE(layer.fighting());
         SCmd734 gone;
