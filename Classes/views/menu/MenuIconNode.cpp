@@ -132,7 +132,7 @@ void MenuIconNode::showBubble(uint8_t count) {
     if (mBubbleNum) mBubbleNum->setString(fmt::format("{}", count));
 }
 
-void MenuIconNode::initAssistantBubble() {
+void MenuIconNode::initAssistantBubble(engine::Object*) {
     const int claimable = menus::claimableCounters(player());
     if (claimable > 0) {
         showBubble(static_cast<uint8_t>(std::min(claimable, 255)));
@@ -346,20 +346,16 @@ double MenuIconNode::teamWarEndsIn() const {
 void MenuIconNode::initTeamWar() {
     timers().stop(kTeamWarStartTick);
     timers().stop(kTeamWarEndTick);
-    // A battle still to end is a new answer: its own end may be asked about again.
-    if (TeamWarData::getIntance()->getTeamBattle().endTimeRest != 0 && teamWarEndsIn() > 0) mAwaitingTeamWar = false;
     if (teamWarStartsIn() >= 0) {
         play(kNormal);
         tickTeamWarStart();
         timers().everyFrame(kTeamWarStartTick, [this](float) { tickTeamWarStart(); });
         return;
     }
+    // The battle is on, or over: its end asks for the next.
     showCountdown(false);
+    timers().everyFrame(kTeamWarEndTick, [this](float) { tickTeamWarEnd(); });
     play(kHighlighted);
-    // A battle that the server gives no end to is not counted down: asking again would bring the same answer.
-    if (TeamWarData::getIntance()->getTeamBattle().endTimeRest != 0) {
-        timers().everyFrame(kTeamWarEndTick, [this](float) { tickTeamWarEnd(); });
-    }
 }
 
 void MenuIconNode::tickTeamWarStart() {
@@ -369,13 +365,10 @@ void MenuIconNode::tickTeamWarStart() {
         setCountdown(TimeUtils::getRestCountTimeString(left));
         return;
     }
+    // Lit while the battle is on; the next set-up counts down to its end.
     showCountdown(false);
     play(kHighlighted);
     timers().stop(kTeamWarStartTick);
-    // The battle has begun: count down to its end, so that its close is noticed.
-    if (TeamWarData::getIntance()->getTeamBattle().endTimeRest != 0) {
-        timers().everyFrame(kTeamWarEndTick, [this](float) { tickTeamWarEnd(); });
-    }
 }
 
 void MenuIconNode::tickTeamWarEnd() {
@@ -384,10 +377,6 @@ void MenuIconNode::tickTeamWarEnd() {
     play(kNormal);
     timers().stop(kTeamWarEndTick);
     engine::post(playerevent::kUpdateNotifyMsg);
-    // Asked once, the answer decides: until a battle still to end comes, an icon set up again for the one that is
-    // over does not ask about it again.
-    if (mAwaitingTeamWar) return;
-    mAwaitingTeamWar = true;
     CCmd720().execute();
 }
 

@@ -13,6 +13,7 @@
 #include "views/components/Screen.h"
 
 struct SCmd593;
+struct SCmd720;
 
 class MenuIconNode : public Screen<engine::Node> {
 public:
@@ -24,23 +25,25 @@ public:
 
     /// Shows the bubble with a count.
     void showBubble(uint8_t count);
-    /// The bubble of the counters the assistant can fetch now; hidden when there are none.
-    void initAssistantBubble();
+    /// The bubble of the counters the assistant can fetch now; hidden when there are none. The object is not read.
+    void initAssistantBubble(engine::Object* object = nullptr);
     /// Whether the country has something to fetch: a counter or a goal.
     bool countryCanFetch() const;
 
     void onOnlinePrizeMenu(engine::Node* sender);
+    /// The team war's state needs nothing of the icon: the ring sets its icons up again when it comes.
+    void onBack720(const SCmd720*) {}
 
-    engine::Label* getCdLabelTTF() const { return mCdLabelTTF; }
-    void setCdLabelTTF(engine::Ref<engine::Label> label) { mCdLabelTTF = std::move(label); }
-    engine::Label* getBubbleNum() const { return mBubbleNum; }
-    void setBubbleNum(engine::Ref<engine::Label> label) { mBubbleNum = std::move(label); }
-    engine::Sprite* getCdBgSprite() const { return mCdBgSprite; }
-    void setCdBgSprite(engine::Ref<engine::Sprite> sprite) { mCdBgSprite = std::move(sprite); }
-    engine::Sprite* getBubble() const { return mBubble; }
-    void setBubble(engine::Ref<engine::Sprite> sprite) { mBubble = std::move(sprite); }
-    engine::MenuItemImage* getMenuImageItem() const { return mMenuImageItem; }
-    void setMenuImageItem(engine::Ref<engine::MenuItemImage> item) { mMenuImageItem = std::move(item); }
+    virtual engine::Label* getCdLabelTTF() const { return mCdLabelTTF; }
+    virtual void setCdLabelTTF(engine::Ref<engine::Label> label) { mCdLabelTTF = std::move(label); }
+    virtual engine::Label* getBubbleNum() const { return mBubbleNum; }
+    virtual void setBubbleNum(engine::Ref<engine::Label> label) { mBubbleNum = std::move(label); }
+    virtual engine::Sprite* getCdBgSprite() const { return mCdBgSprite; }
+    virtual void setCdBgSprite(engine::Ref<engine::Sprite> sprite) { mCdBgSprite = std::move(sprite); }
+    virtual engine::Sprite* getBubble() const { return mBubble; }
+    virtual void setBubble(engine::Ref<engine::Sprite> sprite) { mBubble = std::move(sprite); }
+    virtual engine::MenuItemImage* getMenuImageItem() const { return mMenuImageItem; }
+    virtual void setMenuImageItem(engine::Ref<engine::MenuItemImage> item) { mMenuImageItem = std::move(item); }
 
     /// The timeline last played: "normal" or "hight".
     const std::string& look() const { return mLook; }
@@ -87,8 +90,6 @@ private:
     Countdown mOnlinePrize;
     Countdown mMissionDay;
     Countdown mMeal;
-    /// The team war's state was asked for and no battle still to end has come since.
-    bool mAwaitingTeamWar = false;
     /// Set up for the daily missions at some time since it came on the stage: it hears their answers, whatever its
     /// key is now.
     bool mHearsMissionDay = false;

@@ -121,42 +121,49 @@ TEST_F(MenuIconTest, ASlotGivenAnotherKeyStopsTheOldCountdown) {
     EXPECT_EQ(icon->key(), "dazuo");
 }
 
-TEST_F(MenuIconTest, TheTeamWarCountsToItsStartThenToItsEndAndAsksOnce) {
-    teamBattle(2, 4);
+TEST_F(MenuIconTest, TheTeamWarCountsToItsStartAndLightsUpThere) {
+    teamBattle(2, 10);
     icon->initNode("teamwar");
+    driver.step();
     EXPECT_EQ(icon->look(), "normal");
     EXPECT_TRUE(countdownShown());
     EXPECT_EQ(countdown(), "00:00:02");
     pass(3);
     EXPECT_EQ(icon->look(), "hight") << "the battle has started";
     EXPECT_FALSE(countdownShown());
+    // Set up before the start, the icon stays lit through the battle and does not watch for its end.
+    pass(10);
+    EXPECT_EQ(icon->look(), "hight");
     EXPECT_EQ(sent720(), 0);
-    pass(2);
-    EXPECT_EQ(sent720(), 1) << "the end is noticed though the icon was set up before the start";
-    EXPECT_EQ(icon->look(), "normal");
-
-    // Set up again before the answer comes, the icon does not ask about the same battle again; nor does an answer
-    // that gives the battle no end.
-    icon->initNode("teamwar");
-    pass(2);
-    teamBattle(0, 0);
-    icon->initNode("teamwar");
-    pass(3);
-    EXPECT_EQ(sent720(), 1);
-    // The next battle is counted down and asked about in its turn.
-    teamBattle(1, 2);
-    icon->initNode("teamwar");
-    pass(4);
-    EXPECT_EQ(sent720(), 2);
 }
 
-TEST_F(MenuIconTest, ABattleWithoutAnEndIsNotCountedDown) {
-    teamBattle(0, 0);
+TEST_F(MenuIconTest, AnIconSetUpOnceTheBattleBeganAsksForTheNextAtItsEnd) {
+    int updates = 0;
+    engine::Observers observers;
+    observers.add(playerevent::kUpdateNotifyMsg, [&updates] { ++updates; });
+    teamBattle(0, 3);
     pass(1);
     icon->initNode("teamwar");
     EXPECT_EQ(icon->look(), "hight");
-    pass(5);
+    EXPECT_FALSE(countdownShown());
+    pass(1);
     EXPECT_EQ(sent720(), 0);
+    pass(2);
+    EXPECT_EQ(sent720(), 1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(icon->look(), "normal");
+    pass(3);
+    EXPECT_EQ(sent720(), 1) << "the end tick stopped";
+    // Each set-up for a battle that is over asks again, a battle the server gave no end to as well.
+    icon->initNode("teamwar");
+    driver.step();
+    EXPECT_EQ(sent720(), 2);
+    teamBattle(0, 0);
+    pass(1);
+    icon->initNode("teamwar");
+    driver.step();
+    EXPECT_EQ(sent720(), 3);
+    EXPECT_EQ(updates, 3);
 }
 
 TEST_F(MenuIconTest, RefreshesFollowTheIconsOwnVisibilityNotItsRings) {
@@ -235,6 +242,12 @@ TEST_F(MenuIconTest, TapsPostWhatTheRingAndHomeOpen) {
         icon->onOnlinePrizeMenu(nullptr);
         EXPECT_EQ(heard, 1) << key;
     }
+    int channel = 0;
+    engine::Observers observers;
+    observers.add("SHOWSHAREBYCHANNEL", [&channel](int posted) { channel = posted; });
+    icon->initNode("dayavmishi");
+    icon->onOnlinePrizeMenu(nullptr);
+    EXPECT_EQ(channel, 2);
 }
 
 TEST_F(MenuIconTest, TheActivityIconsOpenTheHallOnTheirActivity) {

@@ -48,6 +48,9 @@ TEST_F(SevenDaysPrizeLayerTest, ANewPlayerSeesDayOneWithoutAClaimButton) {
     EXPECT_TRUE(markShown());
     EXPECT_EQ(iconsShown(), 3) << "day one fills two icons and leaves the third as it stands";
     for (int day = 1; day <= 7; ++day) EXPECT_TRUE(dayEnabled(day)) << day;
+    // It blocks what lies below; its day menu answers above that.
+    EXPECT_EQ(static_cast<engine::TouchNode*>(popup()->boundMember("mMenu"))->touchPriority(), -201);
+    EXPECT_EQ(StageScope::modalScreens(), 1);
 }
 
 TEST_F(SevenDaysPrizeLayerTest, TheClaimableDayShowsItsButtonAndThePathOfTheDaysClaimed) {
