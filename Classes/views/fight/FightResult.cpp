@@ -178,12 +178,14 @@ void FightSucceedLayer::commit(engine::Node*) {
 }
 
 void FightSucceedLayer::replay(engine::Node*) {
-    leave([] { engine::post(fight::kStartRound); });
+    // The playback hears which panel asked for the rounds again while that panel still stands.
+    leave([this] { engine::post(fight::kStartRound, static_cast<engine::Node*>(this)); }, true);
 }
 
 // FightFailedLayer
 
 Ref<FightFailedLayer> FightFailedLayer::createSelf(engine::Node* parent, bool add) {
+    // Over the fight as the last one added, and under what its roads open over it (the assistant).
     return loadScreen<FightFailedLayer>("FightFailedLayer.ccbi", parent, add);
 }
 
@@ -251,7 +253,7 @@ void FightFailedLayer::replay(engine::Node*) {
 void FightFailedLayer::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 at = convertToNodeSpace(touch.location);
     const float width = contentSize().width;
-    if (at.x > kLeaveCornerLeft * width && at.y < kLeaveCornerTop * width) leave(leaveFight);
+    if (at.x > kLeaveCornerLeft * width && at.y < kLeaveCornerTop * width) leave([] { engine::director().popScene(); });
 }
 
 // FightResultLayer

@@ -32,6 +32,7 @@ void JustFightTeamTableViewDelegate::initTableView(engine::Size size) {
                              .cellSize = {size.width, size.height / kRows},
                              .fill = [this](engine::TableViewCell& cell, int row) { fill(cell, row); },
                              .tapped = [](int row) { engine::logInfo("cell touched at index: {}", row); },
+                             .newCell = [] { return engine::make<JustFightTeamTableViewCell>(); },
                              .touchPriority = kListPriority});
 }
 

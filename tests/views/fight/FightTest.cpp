@@ -398,6 +398,24 @@ TEST_F(FightTest, AWinPanelLeavesOnceWhicheverOfItsWaysOutComesFirst) {
     EXPECT_EQ(starts, startsBefore) << "no replay after the panel has gone";
 }
 
+TEST_F(FightTest, AWinsReplayNamesThePanelWhileItStillStands) {
+    skipToTheWin();
+    const engine::Ref<FightSucceedLayer> panel(
+        engine::director().runningScene()->childByTag<FightSucceedLayer>(fight::kResultTag));
+    ASSERT_NE(panel, nullptr);
+    engine::Observers heard;
+    engine::Node* named = nullptr;
+    bool standing = false;
+    heard.add(fight::kStartRound, [&](const engine::Payload& payload) {
+        if (auto* node = payload.get<engine::Node*>()) named = *node;
+        standing = panel->parent() != nullptr;
+    });
+    panel->replay(nullptr);
+    EXPECT_EQ(named, panel.get());
+    EXPECT_TRUE(standing);
+    EXPECT_EQ(panel->parent(), nullptr) << "then it goes";
+}
+
 TEST_F(FightTest, AWinGivesItsHalfOfTheLevelUpThenLetsTheHandShakeRest) {
     std::vector<int> posted;
     observers.add(playerevent::kLevelUp, [&posted](int value) { posted.push_back(value); });
@@ -462,6 +480,13 @@ TEST_F(FightTest, ADefeatOffersTheRoadsThatAreOpenAndItsCornerLeaves) {
     panel->tostrong(nullptr);
     driver.step();
     EXPECT_EQ(assistants(), 1);
+    {
+        const auto& drawn = engine::director().runningScene()->children();
+        const auto at = [&](auto&& is) { return std::find_if(drawn.begin(), drawn.end(), is) - drawn.begin(); };
+        EXPECT_GT(at([](const auto& c) { return dynamic_cast<AssistantLayer*>(c.get()) != nullptr; }),
+                  at([panel](const auto& c) { return c.get() == panel; }))
+            << "the assistant is drawn over the defeat";
+    }
     closeAssistant();
     EXPECT_EQ(assistants(), 0);
     panel->tostrong(nullptr);
@@ -472,9 +497,12 @@ TEST_F(FightTest, ADefeatOffersTheRoadsThatAreOpenAndItsCornerLeaves) {
     driver.wait(40);
     EXPECT_EQ(panels(), 1);
     const engine::Size window = engine::winSize();
+    SceneManager::sharedSceneManager().setPushed(true);
     driver.tapAt({window.width - 10, 10});
     driver.step(2);
     EXPECT_EQ(engine::director().runningScene(), &scene);
+    EXPECT_TRUE(SceneManager::sharedSceneManager().getPushed()) << "the corner only pops the fight";
+    SceneManager::sharedSceneManager().setPushed(false);
 }
 
 TEST_F(FightTest, TheGroundTheStripsAndTheRoundBoxFollowTheReport) {
@@ -675,6 +703,7 @@ TEST_F(FightTest, TheLineUpGreysWhoFoughtAndMarksWhoIsNextInEveryRowItShows) {
             auto* name = cell->childByTag<engine::Label>(JustFightTeamTableViewDelegate::kNameTag);
             ASSERT_NE(level, nullptr);
             ASSERT_NE(name, nullptr);
+            EXPECT_NE(dynamic_cast<JustFightTeamTableViewCell*>(cell), nullptr);
             const engine::Color want = fought ? kGreyed : kWhite;
             EXPECT_EQ(level->color(), want) << when << " fighter " << id;
             // The player's own name stays green.
