@@ -85,11 +85,8 @@ void ChapterTableViewDelegate::tableCellTouched(engine::TableView&, engine::Tabl
 void ChapterTableViewDelegate::onEnter() {
     stage().observe(kTableName, &ChapterTableViewDelegate::onPageIndexChanged, this);
     stage().observe(std::string(kTableName) + kClickSuffix, &ChapterTableViewDelegate::onBackClick, this);
-    // Every snap looks at the page when its own animation is over, even while an earlier one is still due.
-    stage().observe(std::string(kTableName) + kAdjustAnimDelaySuffix, [this](float seconds) {
-        runAction(engine::sequence({engine::delay(seconds), engine::call([this] { showLayer(); })}));
-    });
-    stage().observe(std::string(kTableName) + kTouchBeganSuffix, [this] { showGuide(false); });
+    stage().observe(std::string(kTableName) + kAdjustAnimDelaySuffix, &ChapterTableViewDelegate::show, this);
+    stage().observe(std::string(kTableName) + kTouchBeganSuffix, [this] { hide(); });
     engine::post(kClickChapter, int{Player::sharedPlayer()->getChapterIdSelected()});
 }
 
@@ -102,11 +99,20 @@ void ChapterTableViewDelegate::onBackClick(int page) {
     if (mTable && page >= 1) mTable->moveToPage(static_cast<uint16_t>(page), engine::winSize(), 0);
 }
 
+void ChapterTableViewDelegate::show(float seconds) {
+    // Every snap looks at the page when its own animation is over, even while an earlier one is still due.
+    runAction(engine::sequence({engine::delay(seconds), engine::call([this] { showLayer(); })}));
+}
+
+void ChapterTableViewDelegate::hide() {
+    showGuide(false);
+}
+
 void ChapterTableViewDelegate::showLayer() {
     if (mTable && mTable->getPageIndex() == kGuidePage) showGuide(true);
 }
 
-void ChapterTableViewDelegate::showGuide(bool shown) {
+void ChapterTableViewDelegate::showGuide(bool shown) const {
     engine::Node* scene = engine::director().runningScene();
     if (engine::Node* guide = scene ? scene->childByTag(kGuideTag) : nullptr) guide->setVisible(shown);
 }
@@ -172,7 +178,7 @@ bool MapScene::init() {
         return true;
     }
     auto walk = TiledLayer::create();
-    if (!walk->init("tmx/scene.tmx", "scene/map_bg.jpg", false, 1.0f) || !walk->moveTo(chapter)) {
+    if (!walk->init("tmx/scene.tmx", "scene/map_bg.jpg", false, 1.0f, false) || !walk->moveTo(chapter)) {
         MapLayer::createSelf(this, true, kMapLayerTag);
         return true;
     }

@@ -41,6 +41,11 @@ public:
     engine::Ref<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, int index) override;
     void tableCellTouched(engine::TableView&, engine::TableViewCell& cell) override;
 
+    /// A page snap has begun: once its `seconds` are over, the guide may show again.
+    void show(float seconds);
+    /// A drag has begun: the guide steps aside.
+    void hide();
+
 protected:
     void onEnter() override;
 
@@ -48,7 +53,7 @@ private:
     void onPageIndexChanged(int page);
     void onBackClick(int page);
     void showLayer();
-    void showGuide(bool shown);
+    void showGuide(bool shown) const;
 
     engine::Ref<TableViewExt> mTable;
     std::vector<uint16_t> mChapters;

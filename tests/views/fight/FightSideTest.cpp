@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Particles.h"
+#include "engine/scene/Director.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Support.h"
 #include "views/components/BaseScene.h"
@@ -139,3 +144,80 @@ TEST_F(FightSideTest, TheHpNumberFloatsFromItsOwnPlaceWhoeverShowsItFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+/// One flight of a beauty's skill: where its sparks started and ended, and how long they flew.
+struct Flight {
+    engine::Vec2 from, to;
+    float seconds = 0;
+};
+
+/// Plays a beauty's strike at the enemy on `side` and follows the sparks it sends, in the order they set out.
+std::vector<Flight> followSparks(test::Driver& driver, FightSide& side) {
+    const fighter beauty{7, 11, "", 1, 1, 2, 61, 1};
+    side.initFightRound({kHero, beauty}, kHero.groupId, true);
+    fightStepInfo step;
+    step.attackerId = beauty.fighterId;
+    step.targetId = kEnemy.fighterId;
+    step.skillId = 21;
+    step.targetHpChange = -5;
+    Player::sharedPlayer()->setCurFightStepInfo(step);
+    Player::sharedPlayer()->setFightStepState(0);
+    side.action(step, beauty, kEnemy);
+    std::vector<std::pair<engine::Weak<engine::Node>, Flight>> seen;
+    // Short frames, so that a flight is followed to within a few points of its end.
+    const float interval = engine::director().frameInterval();
+    engine::director().setFrameInterval(0.002f);
+    for (int frame = 0; frame < 500; ++frame) {
+        driver.step();
+        for (const auto& child : side.children()) {
+            if (!dynamic_cast<engine::ParticleEmitter*>(child.get())) continue;
+            auto known = std::ranges::find_if(seen, [&](const auto& each) { return each.first.get() == child.get(); });
+            if (known == seen.end()) {
+                seen.push_back({engine::Weak<engine::Node>(child.get()), {child->position(), child->position(), 0}});
+                continue;
+            }
+            known->second.to = child->position();
+            known->second.seconds += engine::director().frameInterval();
+        }
+    }
+    engine::director().setFrameInterval(interval);
+    std::vector<Flight> flights;
+    for (const auto& [node, flight] : seen) flights.push_back(flight);
+    return flights;
+}
+
+}  // namespace
+
+TEST_F(FightSideTest, ABeautysSparksFlyTheirSidesOwnPath) {
+    struct Case {
+        const char* kind;
+        engine::Ref<FightSide> side;
+        Flight first, second;
+    };
+    // The fight scene's side flies between its layout's marks; the sprite side on its own fixed paths.
+    const Case cases[] = {
+        {"fight node",
+         FightNode::createSelf(&scene, true),
+         {{40, 150}, {250, 40}, 0.22f},
+         {{40, 150}, {250, 40}, 0.308f}},
+        {"sprite side",
+         JustFightSprite::createSelf(&scene, true),
+         {{-100, 110}, {80, 40}, 0.22f},
+         {{-60, 150}, {80, 40}, 0.264f}},
+    };
+    for (const Case& c : cases) {
+        c.side->setTag(1);
+        driver.step();
+        const std::vector<Flight> flights = followSparks(driver, *c.side);
+        ASSERT_EQ(flights.size(), 2u) << c.kind;
+        for (const auto& [seen, meant] : {std::pair{flights[0], c.first}, std::pair{flights[1], c.second}}) {
+            EXPECT_EQ(seen.from, meant.from) << c.kind;
+            EXPECT_NEAR(seen.to.x, meant.to.x, 3) << c.kind;
+            EXPECT_NEAR(seen.to.y, meant.to.y, 3) << c.kind;
+            EXPECT_NEAR(seen.seconds, meant.seconds, 0.005f) << c.kind;
+        }
+        c.side->removeFromParent();
+    }
+}

@@ -134,6 +134,33 @@ TEST_F(MapScreensTest, TheChapterMapCarriesTheMenuStripAndCentresItsTable) {
     EXPECT_EQ(layer->chapters()->getTableView()->position(), (engine::Vec2{0.5, 0.5}));
 }
 
+TEST_F(MapScreensTest, APushedChapterMapGoesBackToTheSceneBelowAndATouchedPageNamesItsChapter) {
+    BaseScene& below = driver.newScene();
+    player.setChapterIdSelected(1);
+    auto map = MapScene::create();
+    map->setPushed(true);
+    engine::director().pushScene(map);
+    driver.step(2);
+    auto* layer = map->childByTag<MapLayer>(MapScene::kMapLayerTag);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->childByTag(MapLayer::kBackgroundTag), layer->boundMember("mBgSprite"));
+    EXPECT_EQ(layer->childByTag(MapLayer::kChaptersTag), layer->chapters());
+    engine::TableView& table = *layer->chapters()->getTableView();
+    engine::TableViewCell* page = table.cellAtIndex(0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tag(), 0);
+    std::vector<int> clicked;
+    engine::Observers heard;
+    heard.add(ChapterTableViewDelegate::kClickChapter, [&](int chapter) { clicked.push_back(chapter); });
+    layer->chapters()->tableCellTouched(table, *page);
+    EXPECT_EQ(clicked, std::vector<int>{1});
+
+    ASSERT_TRUE(driver.tap("返回"));
+    driver.step();
+    EXPECT_EQ(engine::director().runningScene(), &below);
+    EXPECT_EQ(engine::director().sceneStack().size(), 1u);
+}
+
 TEST_F(MapScreensTest, TheLoadingSceneReadsTheMapTablesWholeBeforeTheChapterMap) {
     driver.newScene();
     ASSERT_FALSE(tables::BaseMapItem::sharedBaseMapItem().loadedWhole());
@@ -152,6 +179,7 @@ TEST_F(MapScreensTest, TheWalkToAChapterEndsOnTheChapterMap) {
     player.setCurrentMapScene(0);
     MapScene& scene = run(MapScene::create());
     ASSERT_NE(scene.childByTag(MapScene::kWalkTag), nullptr);
+    EXPECT_EQ(scene.childByTag(MapScene::kWalkTag)->zOrder(), MapScene::kWalkZ);
     EXPECT_EQ(scene.childByTag(MapScene::kMapLayerTag), nullptr);
     driver.step(60);  // the figure walks to the chapter's camp
     EXPECT_EQ(scene.childByTag(MapScene::kWalkTag), nullptr);
@@ -252,6 +280,12 @@ TEST_F(MapScreensTest, TheChapterTableNamesTheChapterOfEachPageAndHidesTheGuideW
     engine::post(name + kTouchBeganSuffix);
     driver.wait(0.4f);
     EXPECT_TRUE(guide->isVisible()) << "and the second when its own is over";
+    // What the table's notices call, by the names other lists call them by.
+    chapters->hide();
+    EXPECT_FALSE(guide->isVisible());
+    chapters->show(0.2f);
+    driver.wait(0.3f);
+    EXPECT_TRUE(guide->isVisible());
     (void)test::complained("ui_scene/zhangjie");
 }
 
