@@ -221,10 +221,11 @@ TEST_F(AllianceWarBuilderInfoLayerTest, TheBonusWaitsForTheOwnRowAndTheButtonsSe
     // The treasury is the gate popup over the war screen, its buttons before the panel's.
     ASSERT_TRUE(driver.tap("宝库"));
     driver.wait(0.3f);
-    AllianceWarDoorInfoNode* treasury = nullptr;
+    // Held, so that it can be asked after it closes.
+    engine::Ref<AllianceWarDoorInfoNode> treasury;
     for (const auto& child : scene.children())
         if (auto* found = dynamic_cast<AllianceWarDoorInfoNode*>(child.get())) treasury = found;
-    ASSERT_NE(treasury, nullptr);
+    ASSERT_NE(treasury.get(), nullptr);
     auto* shut = dynamic_cast<engine::TouchNode*>(treasury->boundMember("mCloseButton"));
     ASSERT_NE(shut, nullptr);
     EXPECT_EQ(shut->touchPriority(), AllianceWarDoorInfoNode::kButtonPriority);
