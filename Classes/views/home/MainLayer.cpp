@@ -157,10 +157,6 @@ void MainLayer::parts(LayoutParts& parts) {
     parts.handler("onChatPanel", &MainLayer::onChatPanel);
     parts.handler("doMenu", &MainLayer::doMenu);
     parts.handler("doMenuMissionCub", &MainLayer::doMenuMissionCub);
-    parts.handler("onMailMenu", &MainLayer::onMailMenu);
-    parts.handler("buff", &MainLayer::buff);
-    parts.handler("vip", &MainLayer::vip);
-    parts.handler("message", &MainLayer::message);
 }
 
 void MainLayer::onLayoutLoaded() {

@@ -59,8 +59,8 @@ public:
     void doMenu(engine::Node* sender);
     void doMenuMissionCub(engine::Node* sender);
     void onMailMenu(engine::Node* sender);
-    // Controls of the layout: the buff panel runs by itself; the VIP control opens the VIP screen without a sound;
-    // the message control opens the chat over the running scene.
+    // Controls that a layout may give: the buff panel runs by itself; the VIP control opens the VIP screen without
+    // a sound; the message control opens the chat over the running scene.
     void buff(engine::Node*) {}
     void vip(engine::Node* sender);
     void message(engine::Node* sender);

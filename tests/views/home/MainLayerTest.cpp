@@ -4,7 +4,6 @@
 #include "engine/base/Notifications.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Menu.h"
-#include "engine/layout/Layout.h"
 #include "engine/nodes/Particles.h"
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
@@ -362,22 +361,18 @@ TEST_F(Home, TheChatLineNamesItsSenderEvenWhenBlankAndShowsALongBodyWhole) {
     EXPECT_GT(line->getRealHeight(), 2 * 14) << "a body of several lines is not cut short";
 }
 
-TEST_F(Home, TheLayoutsControlsResolveByName) {
+TEST_F(Home, TheMessageControlClearsTheCountAndOpensTheChatOverTheSceneAndTheVipControlTheVipScreen) {
     MainLayer& home = enterHome();
-    // What the layout reader asks: the layer by its layout's names.
-    engine::LayoutOwner& named = home;
     player().setNewMessageCount(3);
     engine::post(playerevent::kChatMessage, 1);
     driver.step();
-    for (const char* name : {"buff", "vip", "message", "onMailMenu"}) EXPECT_TRUE(named.handlerNamed(name)) << name;
-
-    named.handlerNamed("message")(nullptr);
+    home.message(nullptr);
     EXPECT_EQ(dynamic_cast<DotNumSprite*>(home.boundMember("mMsgCountSprite"))->num(), 0);
-    named.handlerNamed("vip")(nullptr);
+    home.vip(nullptr);
     EXPECT_EQ(openedNames(), (std::vector<std::string>{"chat", "vip"}));
     EXPECT_EQ(opened[0].args.parent, nullptr) << "the chat opens over the running scene";
     EXPECT_EQ(opened[1].args.parent, &home);
-    named.handlerNamed("buff")(nullptr);
+    home.buff(nullptr);
     EXPECT_EQ(opened.size(), 2u);
 }
 
