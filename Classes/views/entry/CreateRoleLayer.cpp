@@ -24,8 +24,6 @@ constexpr char kFemaleTimeline[] = "nv";
 constexpr int kHiddenIconTag = 100;
 constexpr int kHiddenForArmsTag = 1;
 constexpr int kNameFontSize = 10;
-constexpr int kNameBoxZOrder = 5;
-constexpr int kOpeningZOrder = kNameBoxZOrder + 1;
 
 }  // namespace
 
@@ -71,7 +69,7 @@ void CreateRoleLayer::onLayoutLoaded() {
         box->setPosition(mNameBgSprite->position());
     }
     box->setTag(kNameBoxTag);
-    addChild(box, kNameBoxZOrder);
+    addChild(box);
     mNpcId = kMale;
 }
 
@@ -80,10 +78,10 @@ engine::EditBox* CreateRoleLayer::nameBox() const {
 }
 
 void CreateRoleLayer::onEnter() {
-    stage().observe("-190", [] { SceneManager::sharedSceneManager().runScene(scene_id::kHome, true); });
+    stage().observe("-190", [this] { onBack190(); });
     stage().observe(&CreateRoleLayer::onBack102, this);
     stage().observe(&CreateRoleLayer::onBack103, this);
-    stage().observe("needArms", [this] { createArmsLayer(); });
+    stage().observe("needArms", [this] { arms(); });
     stage().modal(kTouchPriority, {});
     timers().everyFrame("scrollBackground", [this](float) { LoginLayer::scrollBackground(*this); });
 }
@@ -92,13 +90,17 @@ void CreateRoleLayer::onEnterFinished() {
     Screen::onEnterFinished();
     rand(nullptr);
     if (mWithOpening) {
-        // The opening covers the whole layer, the name box too.
-        if (auto opening = BeginLayer::createSelf(this, false)) addChild(opening, kOpeningZOrder);
+        // The opening covers the whole layer, the name box too: it is added after it.
+        BeginLayer::createSelf(this, true);
     }
     for (engine::Node* icon : {mIcon1Node.get(), mIcon2Node.get()}) {
         if (!icon) continue;
         if (engine::Node* mark = icon->childByTag(kHiddenIconTag)) mark->setVisible(false);
     }
+}
+
+void CreateRoleLayer::onBack190() {
+    SceneManager::sharedSceneManager().runScene(scene_id::kHome, true);
 }
 
 void CreateRoleLayer::rand(engine::Node*) {

@@ -45,6 +45,10 @@ public:
 
     /// Opens the weapon step.
     void createArmsLayer();
+    /// "needArms": the role exists and waits for its weapon.
+    void arms() { createArmsLayer(); }
+    /// The opened maps: the role is in the game, and the home screen follows.
+    void onBack190();
     /// The create request's answer changes nothing here: a refusal is shown by the server-error box, and an accepted
     /// role goes on with "needArms".
     void onBack102(const SCmd102&) {}

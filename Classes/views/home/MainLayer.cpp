@@ -14,6 +14,7 @@
 #include "engine/actions/Easing.h"
 #include "engine/base/Notifications.h"
 #include "engine/nodes/Particles.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
 #include "net/protocol/messages/Chat.h"
@@ -64,6 +65,7 @@ constexpr float kFlight = 1;
 constexpr float kFlyGap = 0.5f;
 constexpr engine::Vec2 kPropsLanding{100, 30};
 constexpr int kSparks = 100;
+constexpr char kSparksTexture[] = "particle/stars.png";
 constexpr double kShrunkFoot = 0.6;
 /// The foot's chat button answers before the town and the panels under it.
 constexpr int kFootMenuTag = 1;
@@ -210,6 +212,7 @@ void MainLayer::onEnter() {
     stage().observe(kChatWithPlayer, &MainLayer::onChatWithPlayer, this);
     stage().observe("TEAM_WAR_CHOOSE_LAYER", [this] { screens().open("teamWarChoose", {.parent = this}); });
 
+    if (auto* tracker = dynamic_cast<MissionTraceLayer*>(mMissionTraceLayer.get())) tracker->initMissionData();
     initCircleMenu();
     energyChanged();
     checkMsg();
@@ -305,6 +308,15 @@ void MainLayer::onRoleInfo(engine::Node*) {
 void MainLayer::onVip(engine::Node*) {
     buttonSound();
     screens().open("vip", {.parent = this});
+}
+
+void MainLayer::vip(engine::Node*) {
+    screens().open("vip", {.parent = this});
+}
+
+void MainLayer::message(engine::Node*) {
+    if (mMsgCountSprite) mMsgCountSprite->setNum(0);
+    screens().open("chat");
 }
 
 void MainLayer::onChatPanel(engine::Node*) {
@@ -600,12 +612,11 @@ void MainLayer::chatMessage(int channel) {
     auto rich =
         RichLabel::createWithSize(area.width, kChatFontSize, engine::Color{255, 255, 255, 255}, kChatLineHeight);
     rich->setPosition({0, area.height});
-    rich->setLineLimit(2);
     const auto piece = [](std::string_view text, std::string_view color) {
         return fmt::format("<font size=\"{}\" color=\"{}\">{}</font>", kChatPieceSize, color, escapeMarkup(text));
     };
     rich->appendChild(piece(fmt::format("[{}]", line.channelName), "white"));
-    if (!line.roleName.empty()) rich->appendChild(piece(fmt::format("{}:", line.roleName), "green"));
+    rich->appendChild(piece(fmt::format("{}:", line.roleName), "green"));
     // What another player wrote keeps its colours but not its links; a system line keeps its mark-up.
     rich->setPlayerWritten(line.playerId != 0);
     rich->appendChild(line.msg);
@@ -639,8 +650,9 @@ void MainLayer::fly(std::string_view picture, engine::Vec2 from, engine::Vec2 to
     auto sprite = engine::Sprite::create(picture);
     if (!sprite) return;
     sprite->setPosition(from);
-    auto sparks = engine::make<engine::ParticleEmitter>(engine::ParticleEmitter::Preset::Stars);
-    sparks->setEmissionRate(kSparks);
+    auto sparks = engine::make<engine::ParticleEmitter>(engine::ParticleEmitter::Preset::Flower);
+    sparks->setTotalParticles(kSparks);
+    sparks->setTexture(engine::textureCache().addImage(kSparksTexture));
     sparks->setPosition({sprite->contentSize().width / 2, sprite->contentSize().height / 2});
     sprite->addChild(sparks);
     const engine::Vec2 control{(from.x + to.x) / 2, to.y};

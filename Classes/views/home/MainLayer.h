@@ -59,6 +59,11 @@ public:
     void doMenu(engine::Node* sender);
     void doMenuMissionCub(engine::Node* sender);
     void onMailMenu(engine::Node* sender);
+    // Controls that a layout may give: the buff panel runs by itself; the VIP control opens the VIP screen without
+    // a sound; the message control opens the chat over the running scene.
+    void buff(engine::Node*) {}
+    void vip(engine::Node* sender);
+    void message(engine::Node* sender);
 
     /// Rebuilds the notice icons and the unread-mail badge from the model.
     void checkMsg();

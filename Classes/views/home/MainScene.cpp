@@ -34,7 +34,8 @@ void MainScene::onEnter() {
     BaseScene::onEnter();
     stage().observe("-190", [this] { initMain(); });
     stage().observe(&MainScene::onBack230, this);
-    stage().observe("createGuide", [] {});
+    stage().observe("createGuide", [this] { createGuide(); });
+    createGuide();
     // The loading overlay covers the scene until its layer is built.
     engine::post(net::kAddLoading);
     AnimationManager::sharedAnimationManager().loadAnimations(kMissionAnimations);

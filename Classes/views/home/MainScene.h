@@ -20,6 +20,8 @@ public:
     /// Takes the loading overlay away and builds the home layer once.
     void initMain();
     MainLayer* mainLayer() const { return mMainLayer; }
+    /// A guide asked for on the home scene: the scene has none of its own to make.
+    void createGuide() {}
 
     /// The guide layer that a guide may leave with the scene; the scene itself does nothing with it.
     virtual engine::Node* getGuilderlayer() const { return mGuilderlayer; }

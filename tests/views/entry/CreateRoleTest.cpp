@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -88,7 +89,15 @@ TEST_F(CreateRoleTest, ANewAccountTypesAChineseNameCreatesTheRoleAndChoosesAWeap
     EXPECT_EQ(driver.sentNumbers(), std::vector<int>{103});
     BeginLayer* opening = find<BeginLayer>(*role);
     ASSERT_NE(opening, nullptr) << "a new account sees the opening";
-    EXPECT_GT(opening->zOrder(), role->nameBox()->zOrder());
+    // Both are added at the layer's own depth: the opening, added last, is drawn over the name box.
+    EXPECT_EQ(opening->zOrder(), 0);
+    EXPECT_EQ(role->nameBox()->zOrder(), 0);
+    const auto& drawn = role->children();
+    const auto indexOf = [&drawn](const engine::Node* node) {
+        return std::find_if(drawn.begin(), drawn.end(), [node](const auto& child) { return child.get() == node; }) -
+               drawn.begin();
+    };
+    EXPECT_GT(indexOf(opening), indexOf(role->nameBox()));
     EXPECT_FLOAT_EQ(role->nameBox()->textLabel()->fontSize(), 10);
     driver.wait(2.5f);
     EXPECT_EQ(find<BeginLayer>(*role), nullptr) << "the opening goes after its two timelines";

@@ -4,6 +4,7 @@
 #include "engine/base/Notifications.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Menu.h"
+#include "engine/nodes/Particles.h"
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
 #include "net/ClientSocket.h"
@@ -40,7 +41,7 @@ protected:
         role.npcId = 1;
         standIns = test::recordOpenings(
             {"mailList", "friends", "chat", "quickMessages", "mailContent", "mailBox", "newMapOpen", "roleInformation",
-             "recharge", "alliance", "guanZhi", "goldBuy", "roleNewItem"},
+             "recharge", "alliance", "guanZhi", "goldBuy", "roleNewItem", "vip"},
             opened);
     }
     ~Home() override { Player::sharedPlayer()->resetPlayer(); }
@@ -346,6 +347,45 @@ TEST_F(Home, TheChatLineShowsWorldLinesOnlyWithOtherPlayersLinksInert) {
     EXPECT_EQ(posted, 0) << "a link that another player wrote posts nothing";
 }
 
+TEST_F(Home, TheChatLineNamesItsSenderEvenWhenBlankAndShowsALongBodyWhole) {
+    enterHome();
+    const std::string body(240, 'x');
+    player().getPlayerWorldChatMessageQue().push_front({.channelName = "系统", .msg = body, .channel = 1});
+    engine::post(playerevent::kChatMessage, 1);
+    driver.step();
+    EXPECT_TRUE(showsPart("系统］:")) << "the sender's place is kept, blank";
+    const engine::Node* holder = driver.findMember("mQuickMsgLabelTTF");
+    ASSERT_TRUE(holder && !holder->children().empty());
+    const auto* line = dynamic_cast<const RichLabel*>(holder->children().front().get());
+    ASSERT_TRUE(line);
+    EXPECT_GT(line->getRealHeight(), 2 * 14) << "a body of several lines is not cut short";
+}
+
+TEST_F(Home, TheMessageControlClearsTheCountAndOpensTheChatOverTheSceneAndTheVipControlTheVipScreen) {
+    MainLayer& home = enterHome();
+    player().setNewMessageCount(3);
+    engine::post(playerevent::kChatMessage, 1);
+    driver.step();
+    home.message(nullptr);
+    EXPECT_EQ(dynamic_cast<DotNumSprite*>(home.boundMember("mMsgCountSprite"))->num(), 0);
+    home.vip(nullptr);
+    EXPECT_EQ(openedNames(), (std::vector<std::string>{"chat", "vip"}));
+    EXPECT_EQ(opened[0].args.parent, nullptr) << "the chat opens over the running scene";
+    EXPECT_EQ(opened[1].args.parent, &home);
+    home.buff(nullptr);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(Home, EachEntryRefreshesTheMissionTracker) {
+    MainLayer& home = enterHome();
+    player().setFuncId(7);
+    engine::Ref<MainLayer> held(&home);
+    home.removeFromParent();
+    scene->addChild(held.get());
+    driver.step();
+    EXPECT_EQ(player().getFuncId(), 0) << "the tracker read the missions again";
+}
+
 TEST_F(Home, AMailOpensFromTheListOnlyWhenItHasSomethingToShow) {
     enterHome();
     SCmd610 reply;
@@ -409,6 +449,12 @@ TEST_F(Home, APrizeFliesSilverAtOnceThenGoldThenEachProp) {
     std::vector<std::pair<engine::Ref<engine::Node>, engine::Vec2>> starts;  // held: a flight removes itself
     for (auto* node : flying(home)) starts.emplace_back(node, node->position());
     ASSERT_EQ(starts.size(), 4u);
+    for (const auto& [node, start] : starts) {
+        auto* petals = dynamic_cast<engine::ParticleEmitter*>(node->children().front().get());
+        ASSERT_TRUE(petals) << "each flight trails petals";
+        EXPECT_EQ(petals->preset(), engine::ParticleEmitter::Preset::Flower);
+        EXPECT_EQ(petals->totalParticles(), 100u);
+    }
     const auto moved = [&starts] {
         int count = 0;
         for (const auto& [node, start] : starts)
