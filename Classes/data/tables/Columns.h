@@ -63,6 +63,26 @@ struct Column {
 /// "levelDiffFrom" -> "level_diff_from", "position1Grant" -> "position1_grant".
 std::string snakeCase(std::string_view field);
 
+/// A column whose name in the database is not its field's in snake case: one that a query of the table names.
+struct NamedColumn {
+    std::string_view field;
+    std::string_view name;
+};
+
+/// The columns of a record named apart from their fields: none, unless the record says them with YAV_COLUMN_NAMES.
+template <class R>
+constexpr std::array<NamedColumn, 0> columnNamesOf(const R*) {
+    return {};
+}
+
+/// The database name of `field` among `named`, or its snake case.
+template <std::size_t N>
+std::string columnName(const std::array<NamedColumn, N>& named, std::string_view field) {
+    for (const NamedColumn& column : named)
+        if (column.field == field) return std::string(column.name);
+    return snakeCase(field);
+}
+
 /// The record's table and its columns. The key column's name is the table's own ("alliance_logo_id"), whatever the
 /// field is called.
 template <class Record, class... T>
@@ -102,4 +122,13 @@ constexpr auto columns(std::string_view table, std::string_view keyColumn, int k
     requires std::is_same_v<R, record>                                                              \
     constexpr auto columnsOf(const R*) {                                                            \
         return ::tables::columns<R>(table, keyColumn, keyPosition YAV_COLUMN_EACH(R, __VA_ARGS__)); \
+    }
+
+/// Names columns of `record` in the database apart from their fields:
+/// `YAV_COLUMN_NAMES(baseCdNum, {"value6", "cd_num_order"})`, for a column that a query orders or selects by.
+#define YAV_COLUMN_NAMES(record, ...)                               \
+    template <class R>                                              \
+    requires std::is_same_v<R, record>                              \
+    constexpr auto columnNamesOf(const R*) {                        \
+        return std::to_array<::tables::NamedColumn>({__VA_ARGS__}); \
     }

@@ -223,15 +223,16 @@ struct baseCdNum {
     uint8_t value3{};
     uint8_t value4{};  // the second argument of the assistant's country-money prize
     std::string text5;
-    uint16_t cdNumOrder{};  // the order of every query of the table
+    uint16_t value6{};  // the order of every query of the table
     uint16_t vipFunId{};
     uint16_t value8{};  // the function that must be open for the counter to count
     uint16_t menuTag{};
     uint16_t value10{};  // the menu whose icon the assistant shows, and the prop it sells
     uint16_t value11{};  // what the assistant's button does: 1 go there, 2 buy, 3 claim
 };
-YAV_COLUMNS(baseCdNum, "base_cd_num", "cd_num_id", 0, cdNumId, cdNumName, maxNum, value3, value4, text5, cdNumOrder,
+YAV_COLUMNS(baseCdNum, "base_cd_num", "cd_num_id", 0, cdNumId, cdNumName, maxNum, value3, value4, text5, value6,
             vipFunId, value8, menuTag, value10, value11)
+YAV_COLUMN_NAMES(baseCdNum, {"value6", "cd_num_order"})
 
 struct baseCdNumTypeDetail {
     uint8_t cdNumTypeDetailId{};
@@ -297,12 +298,11 @@ struct baseEffect {
     uint8_t value2{};
     std::string text3;
     uint8_t value4{};
-    uint8_t wholeNumber{};
-    std::string attributeKey;
+    uint8_t value5{};   ///< 1: the effect's value is shown as a whole number
+    std::string text6;  ///< the attribute (base_attribute) the effect raises
     std::string text7;
 };
-YAV_COLUMNS(baseEffect, "base_effect", "effect_id", 0, effectId, iconNo, value2, text3, value4, wholeNumber,
-            attributeKey, text7)
+YAV_COLUMNS(baseEffect, "base_effect", "effect_id", 0, effectId, iconNo, value2, text3, value4, value5, text6, text7)
 
 struct baseEffectType {
     uint8_t effectTypeId{};
@@ -329,15 +329,14 @@ YAV_COLUMNS(baseFun, "base_fun", "fun_id", 0, funId, value1, funName, funDesc, o
 struct baseGoal {
     uint16_t goalId{};
     std::string goalName;
-    std::string goalDesc;
-    std::string prizeText;
-    std::string prizeList;
+    std::string text2;  ///< the goal's description
+    std::string text3;  ///< the prize line, a format of the target and the progress
+    std::string text4;  ///< the prizes, a JSON text
     uint16_t value5{};
     uint16_t targetNum{};  ///< the count the goal needs
     uint16_t value7{};     ///< the function: its menu row gives the icon, and whether it is open
 };
-YAV_COLUMNS(baseGoal, "base_goal", "goal_id", 0, goalId, goalName, goalDesc, prizeText, prizeList, value5, targetNum,
-            value7)
+YAV_COLUMNS(baseGoal, "base_goal", "goal_id", 0, goalId, goalName, text2, text3, text4, value5, targetNum, value7)
 
 struct baseGoods {
     uint8_t goodsId{};
@@ -346,33 +345,34 @@ struct baseGoods {
     int32_t value3{};
     int32_t price{};
     uint8_t value5{};
-    std::string goodsType;
+    std::string text6;  ///< the goods' type, which the goods are loaded by
     int32_t gold{};
     int32_t bonusGold{};
     uint8_t value9{};
 };
-YAV_COLUMNS(baseGoods, "base_goods", "goods_id", 0, goodsId, iconNo, goodsName, value3, price, value5, goodsType, gold,
+YAV_COLUMNS(baseGoods, "base_goods", "goods_id", 0, goodsId, iconNo, goodsName, value3, price, value5, text6, gold,
             bonusGold, value9)
+YAV_COLUMN_NAMES(baseGoods, {"text6", "goods_type"})
 
 struct baseHonor {
     uint8_t honorId{};
     std::string honorName;
     int32_t needLevel{};
     int32_t needPrestige{};
-    Json::Value addition;
-    Json::Value salary;
+    Json::Value json4;  ///< the rank's attribute additions
+    Json::Value json5;  ///< the rank's daily salary
 };
-YAV_COLUMNS(baseHonor, "base_honor", "honor_id", 0, honorId, honorName, needLevel, needPrestige, addition, salary)
+YAV_COLUMNS(baseHonor, "base_honor", "honor_id", 0, honorId, honorName, needLevel, needPrestige, json4, json5)
 
 struct baseItem {
     uint16_t itemId{};
-    uint16_t imageId{};
+    uint16_t value1{};  ///< the icon that flies to the role screen's slot
     std::string itemName;
     uint8_t value3{};
-    uint16_t iconNo{};
+    uint16_t value4{};  ///< the item's picture number: its cell icon and its large sprite sheet
     uint8_t itemPart{};
     uint8_t value6{};
-    std::string description;
+    std::string text7;  ///< the item's description
     uint8_t value8{};
     uint8_t value9{};
     uint16_t itemLevel{};
@@ -382,38 +382,39 @@ struct baseItem {
     int32_t value14{};
     int32_t value15{};
     int32_t holeNum{};
-    int32_t maxStrengthenLevel{};
+    int32_t canStrengthen{};
     int32_t maxStar{};
-    int32_t hp{};
-    int32_t attack{};
-    int32_t defence{};
-    int32_t speed{};
-    int32_t crit{};
-    int32_t uncrit{};
-    int32_t hit{};
-    int32_t unhit{};
-    int32_t block{};
-    int32_t unblock{};
+    // The attribute bonuses: hp, attack, defence, speed, crit, uncrit, hit, unhit, block, unblock.
+    int32_t value19{};
+    int32_t value20{};
+    int32_t value21{};
+    int32_t value22{};
+    int32_t value23{};
+    int32_t value24{};
+    int32_t value25{};
+    int32_t value26{};
+    int32_t value27{};
+    int32_t value28{};
 };
-YAV_COLUMNS(baseItem, "base_item", "item_id", 0, itemId, imageId, itemName, value3, iconNo, itemPart, value6,
-            description, value8, value9, itemLevel, value11, value12, value13, value14, value15, holeNum,
-            maxStrengthenLevel, maxStar, hp, attack, defence, speed, crit, uncrit, hit, unhit, block, unblock)
+YAV_COLUMNS(baseItem, "base_item", "item_id", 0, itemId, value1, itemName, value3, value4, itemPart, value6, text7,
+            value8, value9, itemLevel, value11, value12, value13, value14, value15, holeNum, canStrengthen, maxStar,
+            value19, value20, value21, value22, value23, value24, value25, value26, value27, value28)
 
 struct baseItemBore {
     uint16_t itemBoreId{};
     uint8_t value1{};
-    uint16_t borePropId{};
-    uint16_t baseNum{};
+    uint16_t value2{};  ///< the prop that punching the hole spends
+    uint16_t value3{};  ///< the base of the count of that prop that punching takes
 };
-YAV_COLUMNS(baseItemBore, "base_item_bore", "item_bore_id", 0, itemBoreId, value1, borePropId, baseNum)
+YAV_COLUMNS(baseItemBore, "base_item_bore", "item_bore_id", 0, itemBoreId, value1, value2, value3)
 
 struct baseItemMake {
     uint16_t recipePropId{};
-    uint16_t nextItemId{};
+    uint16_t value1{};  ///< the item made
     uint16_t itemIdNeed{};
     Json::Value materials;
 };
-YAV_COLUMNS(baseItemMake, "base_item_make", "item_id_need", 2, recipePropId, nextItemId, itemIdNeed, materials)
+YAV_COLUMNS(baseItemMake, "base_item_make", "item_id_need", 2, recipePropId, value1, itemIdNeed, materials)
 
 struct baseItemQuality {
     uint8_t itemQualityId{};

@@ -74,15 +74,27 @@ Record readRecord(SQLite::Statement& row) {
     return record;
 }
 
+/// Whether every column that the record names apart is one of its fields.
+template <class Record>
+constexpr bool namedColumnsExist() {
+    for (const NamedColumn& named : columnNamesOf(static_cast<const Record*>(nullptr)))
+        if (!std::apply([&](const auto&... column) { return ((column.field == named.field) || ...); },
+                        kColumns<Record>.columns))
+            return false;
+    return true;
+}
+
 /// The schema of a record's table, for the build that makes the database.
 template <class Record>
 std::vector<ColumnInfo> schemaOf() {
+    static_assert(namedColumnsExist<Record>(), "a named column is none of the record's fields");
     std::vector<ColumnInfo> list;
     int position = 0;
     auto add = [&]<class R, class T>(const Column<R, T>& column) {
         for (int n = 0; n < FieldSpan<T>::value; ++n) {
-            std::string name = position == kColumns<Record>.keyPosition ? std::string(kColumns<Record>.keyColumn)
-                                                                        : snakeCase(column.field);
+            std::string name = position == kColumns<Record>.keyPosition
+                                   ? std::string(kColumns<Record>.keyColumn)
+                                   : columnName(columnNamesOf(static_cast<const Record*>(nullptr)), column.field);
             if (FieldSpan<T>::value > 1) name += "_" + std::to_string(n);
             list.push_back({name, position++, kindOf<T>(), widthOf<T>()});
         }
@@ -285,14 +297,18 @@ protected:
 /// table), `getBaseFameMap` (the cache), `setBaseFameMap` (replaces the cache by a copy) and `getBaseFameById`. The
 /// class declares them with these two; its source file defines them with the two `_DEFINE` forms below, so that the
 /// loaders are compiled once and not in every includer.
-#define YAV_TABLE_ACCESS(Class)            \
-    static Class& shared##Class();         \
-    const Map& get##Class();               \
-    const Map& get##Class##Map() const {   \
-        return cache();                    \
-    }                                      \
-    void set##Class##Map(const Map& map) { \
-        replaceCache(map);                 \
+#define YAV_TABLE_ACCESS(Class) YAV_TABLE_ACCESS_AS(Class, Class##Map)
+
+/// The same, for a table whose cache getter and setter bear a name of their own: `YAV_TABLE_ACCESS_AS(BaseConfig,
+/// BaseConfigKeyMap)` gives `getBaseConfigKeyMap` and `setBaseConfigKeyMap`.
+#define YAV_TABLE_ACCESS_AS(Class, CacheName) \
+    static Class& shared##Class();            \
+    const Map& get##Class();                  \
+    const Map& get##CacheName() const {       \
+        return cache();                       \
+    }                                         \
+    void set##CacheName(const Map& map) {     \
+        replaceCache(map);                    \
     }
 
 /// `get<Class>ById`, whose miss text is the class's `kMissText` followed by the id.

@@ -25,9 +25,7 @@ public:
 
 class BaseConfig : public Table<BaseConfig, baseConfig, std::string> {
 public:
-    static BaseConfig& sharedBaseConfig();
-    const Map& getBaseConfig();
-    const Map& getBaseConfigKeyMap() const { return cache(); }
+    YAV_TABLE_ACCESS_AS(BaseConfig, BaseConfigKeyMap)
     const baseConfig& getBaseConfigByKey(const std::string& key);
 };
 
@@ -99,10 +97,8 @@ public:
 class BaseCdNum : public Table<BaseCdNum, baseCdNum> {
 public:
     static constexpr std::string_view kMissText = "getBaseCdNumById(uint32_t cd_num_id)  Error.  cd_num_id: ";
-    /// Made with the whole table read, in counter order.
-    static BaseCdNum& sharedBaseCdNum();
-    const Map& getBaseCdNum();
-    const Map& getBaseCdNumMap() const { return cache(); }
+    /// `sharedBaseCdNum` makes the table with the whole of it read, in counter order.
+    YAV_TABLE_ACCESS(BaseCdNum)
     YAV_TABLE_LOOKUP(BaseCdNum, uint32_t, Miss::Report)
     std::string_view order() const { return " ORDER BY cd_num_order "; }
 };

@@ -94,15 +94,15 @@ void GuanZhiUpNode::initData() {
     } else {
         setText(mNameLabelTTF, formatText("%s %s %s", ranks.current.honorName, _("right_arrow"), ranks.next.honorName));
     }
-    const Json::Value& salaryNow = ranks.current.salary;
-    const Json::Value& salaryNext = ranks.next.salary;
+    const Json::Value& salaryNow = ranks.current.json5;
+    const Json::Value& salaryNext = ranks.next.json5;
     setText(mYueLiLabelTTF, comparison(ranks, salaryNow, salaryNext, "y"));
     setText(mYinLiangLabelTTF, comparison(ranks, salaryNow, salaryNext, "m"));
 
     // Only a rank whose additions are an array has none to show; an object without its member "1" adds nothing.
-    const bool shown = !ranks.current.addition.isArray();
-    const Json::Value& now = tables::jsonMember(ranks.current.addition, "1");
-    const Json::Value& next = tables::jsonMember(ranks.next.addition, "1");
+    const bool shown = !ranks.current.json4.isArray();
+    const Json::Value& now = tables::jsonMember(ranks.current.json4, "1");
+    const Json::Value& next = tables::jsonMember(ranks.next.json4, "1");
     const std::pair<engine::Label*, const char*> lines[] = {
         {mFangYuLabelTTF, "defence"}, {mGongJiLabelTTF, "attack"}, {mShengMingLabelTTF, "hp"}};
     for (const auto& [label, name] : lines) {

@@ -9,7 +9,7 @@ namespace beauty {
 
 std::optional<std::string> lastEffectText(const tables::baseSkill& skill, int64_t charm, int64_t nextCharm) {
     const auto wholeNumber = [](uint32_t effectId) {
-        return tables::BaseEffect::sharedBaseEffect().getBaseEffectById(effectId).wholeNumber == 1;
+        return tables::BaseEffect::sharedBaseEffect().getBaseEffectById(effectId).value5 == 1;
     };
     const auto value = [](int64_t amount, int64_t at) {
         return int64_t{FormulaUtils::beautySkillValue(static_cast<uint32_t>(amount), static_cast<uint32_t>(at))};

@@ -330,8 +330,7 @@ void runSkillUp(uint16_t skillId, uint8_t level) {
             const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), effectId);
             if (error != std::errc{} || end != key.data() + key.size()) continue;
             const auto& effect = tables::BaseEffect::sharedBaseEffect().getBaseEffectById(effectId);
-            const auto& attribute =
-                tables::BaseAttribute::sharedBaseAttribute().getBaseAttributeByKey(effect.attributeKey);
+            const auto& attribute = tables::BaseAttribute::sharedBaseAttribute().getBaseAttributeByKey(effect.text6);
             const auto value = static_cast<uint32_t>(skill.effects[key]["value"].asDouble());
             rows.push_back({attribute.attributeName, FormulaUtils::skillEffectValue(value, level)});
         }
@@ -375,9 +374,9 @@ void runUpGuanZhiSprite(uint8_t honorId) {
     const tables::baseHonor fresh = honors.getBaseHonorById(honorId);
     const tables::baseHonor old = honors.getBaseHonorById(static_cast<uint8_t>(honorId - 1));
     // The first rank's addition is "[]": no object, so no members.
-    auto salary = [](const tables::baseHonor& honor) { return tables::jsonWholeMember(honor.salary, "m"); };
+    auto salary = [](const tables::baseHonor& honor) { return tables::jsonWholeMember(honor.json5, "m"); };
     auto addition = [](const tables::baseHonor& honor, const char* key) {
-        return tables::jsonWholeMember(tables::jsonMember(honor.addition, "1"), key);
+        return tables::jsonWholeMember(tables::jsonMember(honor.json4, "1"), key);
     };
     const std::pair<const char*, int64_t> rows[] = {
         {"text/guanzhi/meirifenglu.png", salary(fresh) - salary(old)},

@@ -91,7 +91,7 @@ void WeaponNode::parts(LayoutParts& parts) {
 
 void WeaponNode::initWeaponInfo(uint16_t itemId, int strengthenLevel) {
     const auto& row = tables::BaseItem::sharedBaseItem().getBaseItemById(itemId);
-    const int picture = row.iconNo;
+    const int picture = row.value4;
     engine::spriteFrameCache().addSpriteFramesWithFile(fmt::format("item/big/{}.plist", picture));
     if (mItemSprite) {
         props::showPicture(mItemSprite, fmt::format("{}/1.png", picture));
@@ -111,7 +111,7 @@ void WeaponNode::makeWeaponInfo(uint16_t itemId) {
     if (!mItemSprite) return;
     const auto& row = tables::BaseItem::sharedBaseItem().getBaseItemById(itemId);
     auto overlay = engine::Sprite::createWithSpriteFrameName(
-        fmt::format("{}/{}.png", row.iconNo, weapons::flashOverlay(row.itemLevel)));
+        fmt::format("{}/{}.png", row.value4, weapons::flashOverlay(row.itemLevel)));
     overlay->setPosition(mItemSprite->contentSize().width / 2, mItemSprite->contentSize().height / 2);
     overlay->setScale(3);
     mItemSprite->addChild(overlay, 0, kFlashTag);

@@ -56,7 +56,7 @@ Player& player() {
 assistant::CounterRow rowOf(uint32_t id) {
     const tables::baseCdNum& row = tables::BaseCdNum::sharedBaseCdNum().getBaseCdNumById(id);
     // The third column says whether the activity has a daily count.
-    return {row.cdNumId, row.maxNum, row.cdNumOrder, row.value8, row.menuTag, row.value11};
+    return {row.cdNumId, row.maxNum, row.value6, row.value8, row.menuTag, row.value11};
 }
 
 playerCdNum recordOf(uint32_t id) {

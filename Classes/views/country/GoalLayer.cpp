@@ -76,11 +76,11 @@ std::vector<PrizeIcon> prizeIcons(const Json::Value& prizes) {
             for (const std::string& prop : value.getMemberNames()) {
                 if (icons.size() >= kPrizeSlots) return icons;
                 icons.push_back({"", static_cast<uint32_t>(std::strtoul(prop.c_str(), nullptr, 10)),
-                                 tables::jsonUInt(value[prop], "base_goal prize_list")});
+                                 tables::jsonUInt(value[prop], "base_goal text4")});
             }
         } else {
             if (icons.size() >= kPrizeSlots) return icons;
-            icons.push_back({key, 0, tables::jsonUInt(value, "base_goal prize_list")});
+            icons.push_back({key, 0, tables::jsonUInt(value, "base_goal text4")});
         }
     }
     return icons;
@@ -143,7 +143,7 @@ void GoalWinLayer::fillRow(const tables::baseGoal& row, uint32_t progress) {
         }
     }
     if (mDescTitleLabelTTF) mDescTitleLabelTTF->setString(row.goalName);
-    if (mInfoLabelTTF) mInfoLabelTTF->setString(kDescriptionIndent + row.goalDesc);
+    if (mInfoLabelTTF) mInfoLabelTTF->setString(kDescriptionIndent + row.text2);
     const bool open = player().isFuncOpened(function);
     if (mKaiqiLabelTTF) mKaiqiLabelTTF->setVisible(open);
     if (mWeiKaiqiLabelTTF) mWeiKaiqiLabelTTF->setVisible(!open);
@@ -153,7 +153,7 @@ void GoalWinLayer::fillRow(const tables::baseGoal& row, uint32_t progress) {
         auto text = RichLabel::createWithSize(mPrizeDescLabelTTF->contentSize().width, kPrizeFontSize, kPrizeColor,
                                               kPrizeLineHeight);
         // The prize text is the table's format: filled by the checked formatter, never used as a format raw.
-        text->appendChild(formatText(row.prizeText, row.targetNum, progress));
+        text->appendChild(formatText(row.text3, row.targetNum, progress));
         text->setPosition(0, mPrizeDescLabelTTF->contentSize().height);
         mPrizeDescLabelTTF->addChild(text);
     }
@@ -161,7 +161,7 @@ void GoalWinLayer::fillRow(const tables::baseGoal& row, uint32_t progress) {
         if (engine::Node* icon = childByTag(goals::kFirstPrizeSlot + slot)) icon->setVisible(false);
     }
     Json::Value prizes;
-    Json::Reader().parse(row.prizeList, prizes);
+    Json::Reader().parse(row.text4, prizes);
     const std::vector<goals::PrizeIcon> icons = goals::prizeIcons(prizes);
     for (size_t i = 0; i < icons.size(); ++i) {
         auto* slot = childByTag<RubyNode>(goals::kFirstPrizeSlot + static_cast<int>(i));

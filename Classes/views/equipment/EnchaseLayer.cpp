@@ -284,15 +284,15 @@ void EnchaseLayer::setPunchLayer() {
     auto& bores = tables::BaseItemBore::sharedBaseItemBore();
     for (int i = 1; mPunchLayer && i <= 3; ++i) {
         const auto& row = bores.getBaseItemBoreById(static_cast<uint32_t>(i));
-        setText(mPunchLayer->childByTag(3 + i), std::to_string(FormulaUtils::borePropNum(next, row.baseNum)));
+        setText(mPunchLayer->childByTag(3 + i), std::to_string(FormulaUtils::borePropNum(next, row.value3)));
         if (auto* icon = mPunchLayer->childByTag<RubyNode>(i)) {
             uint32_t held = 0;
             for (const auto& [id, stack] : player().getPlayerPropMap()) {
-                if (stack.propId != row.borePropId) continue;
+                if (stack.propId != row.value2) continue;
                 held = stack.propNum;
                 break;
             }
-            icon->initData(row.borePropId, held);
+            icon->initData(row.value2, held);
             if (auto* count = icon->getRubyNumLabelTTF()) {
                 count->setString(std::to_string(held));
                 count->setVisible(true);

@@ -100,7 +100,7 @@ void ItemLayer::build() {
 
     if (mStrengthenLevel)
         mStrengthenLevel->setString(role::strengthenLine(player().isFuncOpened(kStrengthenFunction),
-                                                         item.strengthenLevel, base.maxStrengthenLevel, _("largest"),
+                                                         item.strengthenLevel, base.canStrengthen, _("largest"),
                                                          _("notOpen")));
     if (mStarLevel)
         mStarLevel->setString(role::starLine(player().isFuncOpened(kStarFunction), item.starLevel, base.maxStar,
@@ -117,7 +117,7 @@ void ItemLayer::build() {
             mPropertyValue[i]->setVisible(true);
         }
     }
-    if (mDescription) mDescription->setString("    " + base.description);
+    if (mDescription) mDescription->setString("    " + base.text7);
 
     auto& props = tables::BaseProp::sharedBaseProp();
     for (int s = 1; mPropertyNode && s <= kSockets; ++s) {
@@ -180,7 +180,7 @@ void ItemLayer::build() {
 
 void ItemLayer::onStrengthenMenu(engine::Node*) {
     buttonSound();
-    if (baseOf(mItemId).maxStrengthenLevel != 0) screens().runScene(scene_id::kStrengthen, true);
+    if (baseOf(mItemId).canStrengthen != 0) screens().runScene(scene_id::kStrengthen, true);
 }
 
 void ItemLayer::onEnchaseMenu(engine::Node*) {

@@ -252,7 +252,7 @@ void StrengthenLayer::initItem(uint32_t playerItemId) {
     const playerItem item = found->second;
     const auto& base = tables::BaseItem::sharedBaseItem().getBaseItemById(item.itemId);
     const int c = item.strengthenLevel;
-    const int max = base.maxStrengthenLevel;
+    const int max = base.canStrengthen;
     const int shown = workshop::shownLevel(base.itemLevel, c);
     mMakeMode = c >= max;
 
@@ -327,7 +327,7 @@ void StrengthenLayer::initItem(uint32_t playerItemId) {
         if (mMakeItemLayer) {
             setText(mMakeItemLayer->childByTag(1), base.itemName);
             const auto& next = tables::BaseItem::sharedBaseItem().getBaseItemById(
-                tables::BaseItemMake::sharedBaseItemMake().getBaseItemMakeById(item.itemId).nextItemId);
+                tables::BaseItemMake::sharedBaseItemMake().getBaseItemMakeById(item.itemId).value1);
             setText(mMakeItemLayer->childByTag(3), next.itemName);
             blink(mMakeItemLayer->childByTag(3));
             blink(mMakeItemLayer->childByTag(6));
@@ -432,9 +432,9 @@ void StrengthenLayer::preview(const playerItem& item) {
         uint32_t owned;
         int32_t (*formula)(uint32_t, uint32_t, uint32_t);
     };
-    const Main mains[] = {{"attack", base.attack, item.attack, &FormulaUtils::strengthenAdditionAttack},
-                          {"hp", base.hp, item.hp, &FormulaUtils::strengthenAdditionHp},
-                          {"defence", base.defence, item.defence, &FormulaUtils::strengthenAdditionDefence}};
+    const Main mains[] = {{"attack", base.value20, item.attack, &FormulaUtils::strengthenAdditionAttack},
+                          {"hp", base.value19, item.hp, &FormulaUtils::strengthenAdditionHp},
+                          {"defence", base.value21, item.defence, &FormulaUtils::strengthenAdditionDefence}};
     const Main* main = nullptr;
     for (const Main& candidate : mains)
         if (candidate.baseValue != 0 && !main) main = &candidate;
@@ -448,10 +448,10 @@ void StrengthenLayer::preview(const playerItem& item) {
     uint32_t next = 0;
     if (mMakeMode) {
         const auto& make = tables::BaseItemMake::sharedBaseItemMake().getBaseItemMakeById(item.itemId);
-        const auto& nextRow = tables::BaseItem::sharedBaseItem().getBaseItemById(make.nextItemId);
-        const int32_t nextBase = main->key == std::string("attack") ? nextRow.attack
-                                 : main->key == std::string("hp")   ? nextRow.hp
-                                                                    : nextRow.defence;
+        const auto& nextRow = tables::BaseItem::sharedBaseItem().getBaseItemById(make.value1);
+        const int32_t nextBase = main->key == std::string("attack") ? nextRow.value20
+                                 : main->key == std::string("hp")   ? nextRow.value19
+                                                                    : nextRow.value21;
         next = f(static_cast<uint32_t>(nextBase));
     } else {
         next = f(static_cast<uint32_t>(main->formula(L, static_cast<uint32_t>(c + 1), w)));

@@ -159,12 +159,12 @@ void UpgradeStarLayer::initUpgradeStar(uint32_t playerItemId) {
     const uint32_t w = weights.isObject() ? weights.get(std::to_string(next.value3), 0).asUInt() : 0;
     const uint32_t h = static_cast<uint32_t>(workshop::formulaLevel(base.itemLevel));
     std::map<std::string, uint32_t> starBase;
-    if (base.attack != 0) starBase["attack"] = FormulaUtils::strengthenAdditionAttack(h, L, w);
-    if (base.defence != 0) starBase["defence"] = FormulaUtils::strengthenAdditionDefence(h, L, w);
-    if (base.hp != 0) starBase["hp"] = FormulaUtils::strengthenAdditionHp(h, L, w);
+    if (base.value20 != 0) starBase["attack"] = FormulaUtils::strengthenAdditionAttack(h, L, w);
+    if (base.value21 != 0) starBase["defence"] = FormulaUtils::strengthenAdditionDefence(h, L, w);
+    if (base.value19 != 0) starBase["hp"] = FormulaUtils::strengthenAdditionHp(h, L, w);
     const std::pair<const char*, int32_t> own[] = {
-        {"block", base.block},   {"crit", base.crit},   {"hit", base.hit},    {"unblock", base.unblock},
-        {"uncrit", base.uncrit}, {"unhit", base.unhit}, {"speed", base.speed}};
+        {"block", base.value27},  {"crit", base.value23},  {"hit", base.value25},  {"unblock", base.value28},
+        {"uncrit", base.value24}, {"unhit", base.value26}, {"speed", base.value22}};
     for (const auto& [key, value] : own)
         if (value != 0) starBase[key] = static_cast<uint32_t>(value);
 

@@ -160,7 +160,7 @@ void RoleInformationLayer::showRank() {
     if (honor >= 1 && honor <= kTopHonor) {
         const auto& row = tables::BaseHonor::sharedBaseHonor().getBaseHonorById(honor);
         setText(mPlayerTitle, row.honorName);
-        setText(mPlayerSalary, formatText("%d%s", tables::jsonWholeMember(row.salary, "m"), _("m")));
+        setText(mPlayerSalary, formatText("%d%s", tables::jsonWholeMember(row.json5, "m"), _("m")));
     } else {
         setText(mPlayerTitle, "-");
         setText(mPlayerSalary, "-");

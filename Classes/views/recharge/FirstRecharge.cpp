@@ -166,7 +166,7 @@ void MakeSureFirstRechargeLayer::initDataWithGoodsId(int goodsId) {
         tables::BaseGoods::sharedBaseGoods().getBaseGoodsById(static_cast<uint32_t>(goodsId));
     if (mGoldLabelTTF) mGoldLabelTTF->setString(row.goodsName);
     if (mMoneyLabelTTF) mMoneyLabelTTF->setString(fmt::format("{}", row.price));
-    if (mTypeLabelTTF) mTypeLabelTTF->setString(row.goodsType);
+    if (mTypeLabelTTF) mTypeLabelTTF->setString(row.text6);
     if (mDoBtn) mDoBtn->setTitleFor(engine::ControlButton::Normal, fmt::format(" 充{}元 ", row.price));
 }
 

@@ -41,7 +41,7 @@ std::vector<uint32_t> rechargeItems(bool appStore) {
     std::map<int32_t, uint32_t> byGold;
     // The table keeps every row it read before: the type is checked again.
     for (const auto& [id, row] : tables::BaseGoods::sharedBaseGoods().getBaseGoods(type))
-        if (row.goodsType == std::to_string(type)) byGold[row.gold] = id;
+        if (row.text6 == std::to_string(type)) byGold[row.gold] = id;
     std::vector<uint32_t> items;
     for (const auto& [gold, id] : byGold) items.push_back(id);
     return items;

@@ -47,7 +47,8 @@ int32_t power(const std::array<uint32_t, 9>& v) {
 
 /// The base item's nine attribute columns, in the order of the power.
 std::array<int32_t, 9> itemColumns(const tables::baseItem& row) {
-    return {row.hp, row.attack, row.defence, row.crit, row.uncrit, row.hit, row.unhit, row.block, row.unblock};
+    return {row.value19, row.value20, row.value21, row.value23, row.value24,
+            row.value25, row.value26, row.value27, row.value28};
 }
 
 void setNormalPicture(engine::MenuItem* item, const std::string& picture) {
@@ -189,7 +190,7 @@ void RoleLayer::fillSlots() {
     auto& items = tables::BaseItem::sharedBaseItem();
     for (const auto& [id, item] : player().getPlayerItemMap()) {
         const auto& row = items.getBaseItemById(item.itemId);
-        if (ItemCell* cell = slot(row.itemPart)) cell->initData(id, row.itemPart, row.iconNo);
+        if (ItemCell* cell = slot(row.itemPart)) cell->initData(id, row.itemPart, row.value4);
     }
 }
 
@@ -308,7 +309,7 @@ void RoleLayer::setFakeData() {
         if (!item) continue;
         if (!firstNew) firstNew = item;
         const auto& row = items.getBaseItemById(item->itemId);
-        if (ItemCell* cell = slot(row.itemPart)) cell->initData(0, row.itemPart, row.iconNo);
+        if (ItemCell* cell = slot(row.itemPart)) cell->initData(0, row.itemPart, row.value4);
     }
     const auto oldValues = role::powerValues(player().getOldPlayerAddition());
     const auto newValues = role::powerValues(player().getPlayerAddition());
@@ -326,7 +327,7 @@ void RoleLayer::setFakeData() {
     }
 
     if (engine::Node* panel = childByTag(kEquipmentTag)) {
-        auto icon = pictureSprite(BaseDataUtils::getItemIconNameByNo(firstRow.imageId));
+        auto icon = pictureSprite(BaseDataUtils::getItemIconNameByNo(firstRow.value1));
         icon->setAnchor({0, 0});
         icon->setPosition(kFlyFrom);
         panel->addChild(icon);

@@ -42,7 +42,7 @@ void RoleNewItemLayer::initData() {
         // An id that the item list doesn't hold reads as item 0, whose missing row the table reports.
         const uint16_t itemId = found == items.end() ? 0 : found->second.itemId;
         const auto& row = tables::BaseItem::sharedBaseItem().getBaseItemById(itemId);
-        if (auto* slot = childByTag<ItemCell>(cell)) slot->initData(id, row.itemPart, row.iconNo);
+        if (auto* slot = childByTag<ItemCell>(cell)) slot->initData(id, row.itemPart, row.value4);
     }
 }
 

@@ -38,7 +38,7 @@ constexpr char kBarSheet[] = "ui_scene/vip.plist";
 std::string effectName(const std::string& key) {
     const auto& effect =
         tables::BaseEffect::sharedBaseEffect().getBaseEffectById(static_cast<uint32_t>(std::stoul(key)));
-    return tables::BaseAttribute::sharedBaseAttribute().getBaseAttributeByKey(effect.attributeKey).attributeName;
+    return tables::BaseAttribute::sharedBaseAttribute().getBaseAttributeByKey(effect.text6).attributeName;
 }
 
 uint32_t effectBase(const Json::Value& entry) {

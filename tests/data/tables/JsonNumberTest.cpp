@@ -31,16 +31,16 @@ TEST(JsonNumber, ReadsWholeNumbersAndComplainsOfThoseOutOfRange) {
         {"7.9", 7, nullptr},
         {"4294967295", 4294967295u, nullptr},
         {"4294967295.0", 4294967295u, nullptr},
-        {"-1", 0, "table base_goal prize_list: -1 is no id or amount (0 to 4294967295)"},
-        {"-0.5", 0, "table base_goal prize_list: -0.5 is no id or amount"},
-        {"4294967296", 0, "table base_goal prize_list: 4294967296 is no id or amount"},
-        {"-9223372036854775808", 0, "table base_goal prize_list: -9.223372036854776e+18 is no id or amount"},
-        {"1e300", 0, "table base_goal prize_list: 1e+300 is no id or amount"},
+        {"-1", 0, "table base_goal text4: -1 is no id or amount (0 to 4294967295)"},
+        {"-0.5", 0, "table base_goal text4: -0.5 is no id or amount"},
+        {"4294967296", 0, "table base_goal text4: 4294967296 is no id or amount"},
+        {"-9223372036854775808", 0, "table base_goal text4: -9.223372036854776e+18 is no id or amount"},
+        {"1e300", 0, "table base_goal text4: 1e+300 is no id or amount"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         uint32_t read = 1;
-        EXPECT_NO_THROW(read = tables::jsonUInt(parsed(c.json), "base_goal prize_list"));
+        EXPECT_NO_THROW(read = tables::jsonUInt(parsed(c.json), "base_goal text4"));
         EXPECT_EQ(read, c.read);
         if (c.complaint) {
             EXPECT_TRUE(test::complained(c.complaint));

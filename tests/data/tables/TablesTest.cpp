@@ -178,7 +178,7 @@ TEST(Tables, VariantsOfTheCache) {
     useDatabase(
         "CREATE TABLE base_item_strengthen (item_level INTEGER, strengthen_cost TEXT);"
         "INSERT INTO base_item_strengthen VALUES (1, '[1]'), (1, '[2]');"
-        "CREATE TABLE base_honor (honor_id, honor_name, need_level, need_prestige, addition, salary);"
+        "CREATE TABLE base_honor (honor_id, honor_name, need_level, need_prestige, json4, json5);"
         "INSERT INTO base_honor VALUES (36, '丞相', 80, 9000, '', '{\"m\": 5}');"
         "CREATE TABLE base_youli_country (youli_country_id, country_id, value2);"
         "INSERT INTO base_youli_country VALUES (20, 2, 0), (11, 2, 0), (15, 3, 0), (12, 2, 0);"
@@ -493,7 +493,7 @@ TEST(Tables, GoodsAreKeyedByTheLowByteAndLoadedByType) {
     goods.getBaseGoodsById(301);
     EXPECT_TRUE(test::complained("getBaseGoodsById(uint32_t goods_id)  Error.  goods_id: 301"));
 
-    EXPECT_EQ(goods.getBaseGoodsById(11).goodsType, "1");
+    EXPECT_EQ(goods.getBaseGoodsById(11).text6, "1");
     const auto& offers = goods.getBaseGoods(0);
     EXPECT_EQ(offers.size(), 4u) << "the type's offers join those cached before";
     EXPECT_EQ(offers.at(2).gold, 300);
@@ -619,7 +619,7 @@ TEST(Tables, TextNpcPropAndGoalRecordsHoldTheirColumnsInOrder) {
     const std::map<std::string, std::string> expected = {
         {"base_cd_num_type_detail", "cd_num_type_detail_id:i1 type_name:t text2:t cd_num_ids:j"},
         // A goal's target before the function whose icon and opening the goal panel show.
-        {"base_goal", "goal_id:i2 goal_name:t goal_desc:t prize_text:t prize_list:t value5:i2 target_num:i2 value7:i2"},
+        {"base_goal", "goal_id:i2 goal_name:t text2:t text3:t text4:t value5:i2 target_num:i2 value7:i2"},
         {"base_msg_tpl", "msg_tpl_id:i4 text1:t text2:t title_tpl:t content_tpl:t"},
         {"base_notice_tpl", "notice_tpl_id:i4 value1:i1 notice_text:t text3:t"},
         {"base_tip", "tip_id:i4 tip_type:i4 tip_text:t text3:t tip_image:t button_image1:t button_image2:t"},
@@ -637,6 +637,72 @@ TEST(Tables, TextNpcPropAndGoalRecordsHoldTheirColumnsInOrder) {
         {"base_prop_rob_type", "prop_rob_type_id:i1 icon:t name:t"},
         {"base_prop_type", "prop_type_id:i1 text1:t text2:t"},
         {"base_prop_type_detail", "prop_type_detail_id:i1 text1:t text2:t"},
+        // Escort, buffs and the daily counters. A column that a query orders or selects by keeps its name in the
+        // database: the counters' order here, the goods' type below.
+        {"base_biao",
+         "biao_id:i1 biao_name:t quality:i1 silver_rate:r yueli_rate:r send_silver_param:i2 prize_param:i2 "
+         "escort_seconds:i4"},
+        {"base_biao_guard", "arena_rank_id:i1 value1:i4"},
+        {"base_biao_income", "role_level:i2 silver_base:i4 yueli_base:i4"},
+        {"base_biao_rob", "biao_rob_id:i1 level_diff_from:i4 level_diff_to:i4 rob_rate:r"},
+        {"base_buff", "buff_id:i2 text1:t text2:t value3:i1 text4:t"},
+        {"base_cd", "cd_id:i2 text1:t value2:i4 value3:i1"},
+        {"base_cd_num",
+         "cd_num_id:i2 cd_num_name:t max_num:i1 value3:i1 value4:i1 text5:t cd_num_order:i2 vip_fun_id:i2 value8:i2 "
+         "menu_tag:i2 value10:i2 value11:i2"},
+        // Configuration, countries, gems and effects, functions.
+        {"base_config", "config_id:i4 text1:t config_key:t config_value:j text4:t text5:t"},
+        {"base_country", "country_id:i2 country_name:t country_desc:t build_addition:j country_build_id:i2"},
+        {"base_country_build", "country_build_id:i2 build_name:t build_desc:t value3:i2 value4:i2"},
+        {"base_diamond",
+         "prop_id:i2 hp:i4 attack:i4 defence:i4 speed:i4 crit:i4 uncrit:i4 hit:i4 unhit:i4 block:i4 unblock:i4"},
+        {"base_effect", "effect_id:i2 icon_no:i2 value2:i1 text3:t value4:i1 value5:i1 text6:t text7:t"},
+        {"base_effect_type", "effect_type_id:i1 text1:t text2:t"},
+        {"base_fame", "fame_id:i1 text1:t"},
+        {"base_fun", "fun_id:i2 value1:i2 fun_name:t fun_desc:t open_level:i2"},
+        {"base_diamond_use", "diamond_use_id:i4 prop_id:i2 item_part:i1"},
+        // Goods, honors and the equipment tables.
+        {"base_goods",
+         "goods_id:i1 icon_no:i1 goods_name:t value3:i4 price:i4 value5:i1 goods_type:t gold:i4 bonus_gold:i4 "
+         "value9:i1"},
+        {"base_honor", "honor_id:i1 honor_name:t need_level:i4 need_prestige:i4 json4:j json5:j"},
+        {"base_item",
+         "item_id:i2 value1:i2 item_name:t value3:i1 value4:i2 item_part:i1 value6:i1 text7:t value8:i1 value9:i1 "
+         "item_level:i2 value11:i2 value12:i4 value13:i4 value14:i4 value15:i4 hole_num:i4 can_strengthen:i4 "
+         "max_star:i4 value19:i4 value20:i4 value21:i4 value22:i4 value23:i4 value24:i4 value25:i4 value26:i4 "
+         "value27:i4 value28:i4"},
+        {"base_item_bore", "item_bore_id:i2 value1:i1 value2:i2 value3:i2"},
+        {"base_item_make", "recipe_prop_id:i2 value1:i2 item_id_need:i2 materials:j"},
+        {"base_item_quality", "item_quality_id:i1 text1:t text2:t text3:t"},
+        {"base_item_star_prop", "item_star_level:i1 star_prop_id:i2 star_prop_num:i2"},
+        {"base_item_strengthen", "item_level:i2 strengthen_cost:j"},
+        // The chapter map.
+        {"base_map",
+         "map_id:i2 map_type_id:i1 chapter_id:i2 scene_no:i2 new_scene_flag:i2 map_name:t text6:t text7:t text8:t "
+         "need_level:i1 value10:i2 value11:i2 value12:i1 json13:j json14:j value15:i1 boss_npc_id:i4"},
+        {"base_map_type", "map_type_id:i1 text1:t text2:t"},
+        {"base_map_item", "map_item_id:i4 map_id:i2 item_id:i2 position:i1 text4:t"},
+        // Menus and missions.
+        {"base_menu", "menu_id:i4 name:t pre_id:i4 menu_order:i4 text4:t icon:t text6:t text7:t text8:t value9:i4"},
+        {"base_mission",
+         "mission_id:i4 name:t value2:i4 mission_type:t icon:i1 value5:i4 value6:i4 value7:i4 value8:i4 description:t "
+         "value10:i4 value11:i1 value12:i1 value13:i1 value14:i1 value15:i2 value16:i1 value17:i1 mission_config:j "
+         "value19:i1 value20:i2 map_id_open_other:i2 open_func_id:i2 value23:i1"},
+        {"base_mission_step",
+         "mission_step_id:i4 mission_id:i4 value2:i1 text3:t value4:i1 step_type:i1 target_id:i4 target_count:i2 "
+         "map_id:i2 text9:t"},
+        {"base_mission_story",
+         "mission_story_id:i2 text1:t text2:t mission_id:i4 value4:i1 map_id:i2 value6:i2 value7:i2 trigger_type:i1 "
+         "trigger_place:i4"},
+        {"base_mission_story_step",
+         "mission_story_step_id:i4 mission_story_id:i2 step_no:i2 text3:t value4:i1 npc_id:i4 speaker_type:i1 "
+         "talk_text:t"},
+        {"base_mission_talk", "mission_talk_id:i4 mission_id:i4 mission_state:i1 value3:i4 talk_text:t"},
+        // Work and the travel board.
+        {"base_work", "work_id:i2 name:t description:t prop_id:i2 time_base:i4 value5:i1"},
+        {"base_youli_country", "youli_country_id:i2 country_id:i1 value2:i2"},
+        {"base_youli_event", "event_id:i2 icon_no:i2 text2:t value3:i1 event_text:t prize:j json6:j"},
+        {"base_youli_prize", "youli_prize_id:i1 text1:t prize_text:t prize:j"},
     };
     std::map<std::string, std::string> declared;
     for (const TableSchema& table : schema()) {

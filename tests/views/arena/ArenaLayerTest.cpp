@@ -461,8 +461,8 @@ TEST_F(GuanZhiLayerTest, OnlyAnArrayOfAdditionsHidesThemAndLeavingGivesTheMenuPr
                             SQLite::OPEN_READWRITE);
         sqlite3_key(db.getHandle(), buildSettings().databaseKey.data(),
                     static_cast<int>(buildSettings().databaseKey.size()));
-        db.exec(R"(UPDATE base_honor SET addition = '[]' WHERE honor_id = 3)");
-        db.exec(R"(UPDATE base_honor SET addition = '{"2": {"defence": 5, "attack": 5, "hp": 5}}' WHERE honor_id = 9)");
+        db.exec(R"(UPDATE base_honor SET json4 = '[]' WHERE honor_id = 3)");
+        db.exec(R"(UPDATE base_honor SET json4 = '{"2": {"defence": 5, "attack": 5, "hp": 5}}' WHERE honor_id = 9)");
     }
     struct Case {
         uint8_t rank;

@@ -44,7 +44,7 @@ TEST(GoalRulesTest, PrizeIconsTakeTheFirstTwoInTheReadersOrder) {
     ASSERT_EQ(bad.size(), 2u);
     EXPECT_EQ(bad[0].count, 0u);
     EXPECT_EQ(bad[1].count, 3000u);
-    EXPECT_TRUE(test::complained("table base_goal prize_list: -20 is no id or amount"));
+    EXPECT_TRUE(test::complained("table base_goal text4: -20 is no id or amount"));
 
     const std::vector<tables::baseGoal> rows = {{.goalId = 1}, {.goalId = 2}, {.goalId = 3}};
     EXPECT_EQ(goals::firstPage(rows, {}), 1);
