@@ -35,7 +35,7 @@ ClientSocket& ClientSocket::sharedClientSocket() {
     return engine::shared<ClientSocket>();
 }
 
-void ClientSocket::init() {
+bool ClientSocket::init() {
     registerLoginResult();
     registerNoticeMessages();
     // Every request of the game's HTTP client, the fallback's posts among them, connects within 4 s and gives up after
@@ -45,6 +45,7 @@ void ClientSocket::init() {
     wire::setSendHook([](int16_t commandId, std::string_view body) {
         ClientSocket::sharedClientSocket().sendMessagePack(body, commandId);
     });
+    return true;
 }
 
 ClientSocket::~ClientSocket() {

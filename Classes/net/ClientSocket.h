@@ -35,8 +35,8 @@ public:
     static ClientSocket& sharedClientSocket();
     ~ClientSocket();
     /// Sets the protocol layer's send hook and what the messages that do more than announce do after decoding.
-    /// Call before the socket thread starts.
-    void init();
+    /// Call before the socket thread starts. Always true.
+    bool init();
 
     /// The socket thread's body, which `ThreadManager::socketThreadStart` runs: connects, then receives, reconnecting
     /// whenever the connection is lost, until `stop`. The host and port always come from the server configuration;
@@ -111,7 +111,7 @@ private:
     int writeFrameLocked(int16_t commandId, std::string_view body);
     void raiseLoading(int16_t commandId);
     void lowerLoading();
-    void sendHttpMessagePack(std::string_view body, int16_t commandId);
+    bool sendHttpMessagePack(std::string_view body, int16_t commandId);
 
     ODSocket mSocket;
     std::atomic<bool> mConnected = false;

@@ -1,5 +1,6 @@
 // Requests that go by HTTP while the socket is not authenticated, and their replies, which carry socket frames.
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 
 #include <curl/curl.h>
@@ -13,6 +14,7 @@
 #include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
 #include "services/queue/MTNotificationQueue.h"
+#include "services/utils/TextUtils.h"
 
 namespace net {
 namespace {
@@ -146,11 +148,12 @@ std::string ClientSocket::formatSendData(std::string_view cookie, std::string_vi
     return {buffer.data(), buffer.size()};
 }
 
-void ClientSocket::sendHttpMessagePack(std::string_view body, int16_t commandId) {
+bool ClientSocket::sendHttpMessagePack(std::string_view body, int16_t commandId) {
     engine::shared<HttpWorker>().submit({ServerConfig::sharedServerConfig().getWebServerUrl(),
                                          formatSendData(GameConfig::sharedGameConfig().getCookieKey(), body),
-                                         std::to_string(commandId),
+                                         NumberUtils::int2str(commandId),
                                          {}});
+    return true;
 }
 
 void ClientSocket::onHttpRequestCompleted(const std::string& tag, long status, bool failed, const std::string& error,
@@ -170,7 +173,9 @@ void ClientSocket::onHttpReply(std::string_view data) {
     protocol::FrameWalker walker(data);
     try {
         while (const auto frame = walker.next()) {
-            engine::logDebug("uBodyLen: {} , uCmd: {}", frame->head.uBodyLen, frame->head.uCmd);
+            // Each frame of a reply is traced on the standard output, as it is walked.
+            fmt::print(stdout, "uBodyLen: {} , uCmd: {}\n", frame->head.uBodyLen, frame->head.uCmd);
+            std::fflush(stdout);
             notifyMsg(frame->head, std::string(frame->body));
         }
         if (walker.cut()) throw std::runtime_error("the reply ends inside a frame");

@@ -20,9 +20,9 @@ ODSocket& ODSocket::operator=(ODSocket&& other) noexcept {
     return *this;
 }
 
-bool ODSocket::Create() {
+bool ODSocket::Create(int family, int type, int protocol) {
     Close();
-    mFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    mFd = ::socket(family, type | SOCK_CLOEXEC, protocol);
     return mFd != -1;
 }
 
@@ -40,7 +40,7 @@ bool ODSocket::Connect(const std::string& host, uint16_t port, const std::functi
         pollfd waiting{mFd, POLLOUT, 0};
         constexpr int kSliceMs = 50;
         while ((result = ::poll(&waiting, 1, kSliceMs)) == 0 || (result < 0 && errno == EINTR)) {
-            if (!keepWaiting()) return false;
+            if (keepWaiting && !keepWaiting()) return false;
         }
         int error = 0;
         socklen_t length = sizeof error;
@@ -50,11 +50,11 @@ bool ODSocket::Connect(const std::string& host, uint16_t port, const std::functi
     return result == 0;
 }
 
-long ODSocket::Send(const void* bytes, size_t length) {
+long ODSocket::Send(const void* bytes, size_t length, int flags) {
     const auto* next = static_cast<const char*>(bytes);
     size_t left = length;
     while (left > 0) {
-        const ssize_t written = ::send(mFd, next, left, MSG_NOSIGNAL);
+        const ssize_t written = ::send(mFd, next, left, flags | MSG_NOSIGNAL);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return -1;
         next += written;
@@ -63,10 +63,10 @@ long ODSocket::Send(const void* bytes, size_t length) {
     return static_cast<long>(length);
 }
 
-long ODSocket::Recv(void* buffer, size_t length) {
+long ODSocket::Recv(void* buffer, size_t length, int flags) {
     ssize_t received;
     do {
-        received = ::recv(mFd, buffer, length, 0);
+        received = ::recv(mFd, buffer, length, flags);
     } while (received < 0 && errno == EINTR);
     return received;
 }

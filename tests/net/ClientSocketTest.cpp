@@ -258,8 +258,17 @@ TEST(HttpReply, AnEmptyReplyOnlyLowersTheOverlayAndALongOneIsWalkedToItsEnd) {
     EXPECT_EQ(heard.lines().back(), "-20:" + std::to_string(kFrames - 1) + std::string(1000, '.'));
 }
 
+TEST(HttpReply, EachFrameIsTracedOnTheStandardOutputAsItIsWalked) {
+    test::Heard heard{"-20"};
+    testing::internal::CaptureStdout();
+    ClientSocket::sharedClientSocket().onHttpRequestCompleted("20", 200, false, "",
+                                                              text("a") + protocol::frame(-9, ""));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("uBodyLen: 4 , uCmd: -20\nuBodyLen: 0 , uCmd: -9\n"), std::string::npos) << printed;
+}
+
 TEST(HttpReply, OnceTheSocketExistsEveryRequestOfTheGamesHttpClientHasItsTimeOuts) {
-    ClientSocket::sharedClientSocket();
+    EXPECT_TRUE(ClientSocket::sharedClientSocket().init());
     const auto timeouts = engine::http().timeouts();
     EXPECT_EQ(timeouts.connect, 4);
     EXPECT_EQ(timeouts.read, 10);
@@ -272,15 +281,17 @@ TEST(HttpReply, BeforeTheFirstLoginThePostCarriesAnEmptyKey) {
 
 TEST(ODSocket, AWriteToAResetConnectionFailsWithoutASignal) {
     test::Peer peer;
+    EXPECT_EQ(ODSocket::Init(), 0);
     ODSocket socket;
-    ASSERT_TRUE(socket.Create());
-    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port(), [] { return true; }));
+    ASSERT_TRUE(socket.Create(AF_INET, SOCK_STREAM, 0));
+    ASSERT_TRUE(socket.Connect("127.0.0.1", peer.port()));
     peer.accept();
     peer.drop();
     const std::string chunk(65536, 'z');
     long result = 0;
-    for (int i = 0; i < 100 && result >= 0; ++i) result = socket.Send(chunk.data(), chunk.size());
+    for (int i = 0; i < 100 && result >= 0; ++i) result = socket.Send(chunk.data(), chunk.size(), 0);
     EXPECT_EQ(result, -1);
+    EXPECT_EQ(ODSocket::Clean(), 0);
 }
 
 }  // namespace

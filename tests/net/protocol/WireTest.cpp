@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "net/protocol/Frame.h"
 #include "net/protocol/Registry.h"
 #include "net/protocol/messages/System.h"
 #include "tests/net/protocol/Bytes.h"
@@ -23,6 +24,14 @@ struct AllWidths {
     std::string text;
     WIRE_FIELDS(u8, u16, u32, u64, i8, i16, i32, i64, text)
 };
+
+TEST(Frame, TheHeaderIsASignedNumberThenAnUnsignedLengthBothLittleEndian) {
+    EXPECT_EQ(hex(protocol::frame(-20, std::string(300, 'x'))).substr(0, 12), "ec ff 2c 01 ");
+    EXPECT_EQ(hex(protocol::frame(530, "")), "12 02 00 00 ");
+    const auto head = protocol::ProtoHead::read(bytes({0x18, 0xfc, 0xff, 0xff}));
+    EXPECT_EQ(head.uCmd, -1000);
+    EXPECT_EQ(head.uBodyLen, 65535);
+}
 
 TEST(Wire, WritesIntegersInTheirShortestForm) {
     const struct {
