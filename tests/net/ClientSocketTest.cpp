@@ -135,6 +135,16 @@ TEST_F(ClientSocketTest, TwoSendingThreadsWriteWholeFramesInTurn) {
     EXPECT_EQ(seenB, kEach);
 }
 
+TEST_F(ClientSocketTest, ABodyTooLongForTheHeaderIsNotWrittenAndTheConnectionGoesOn) {
+    connect("key");
+    EXPECT_EQ(socket().sendMessagePack(std::string(65536, 'x'), 20), -1);  // its length would wrap to 0
+    EXPECT_TRUE(test::complained("more than a frame holds"));
+    EXPECT_EQ(socket().sendMessagePack(std::string(65535, 'y'), 20), 1);
+    const auto [number, body] = mPeer.frame();
+    EXPECT_EQ(number, 20);
+    EXPECT_EQ(body, std::string(65535, 'y'));
+}
+
 TEST_F(ClientSocketTest, OnlyRequestsFrom30To899SaveTwoRaiseTheOverlayAndOnlyOneAtATime) {
     connect("key");
     mPeer.send(text(""));  // answers 104, which raised the overlay

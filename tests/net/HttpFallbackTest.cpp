@@ -1,4 +1,6 @@
 // Replies of the HTTP fallback from a real HTTP server on loopback.
+#include <chrono>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ class HttpFallbackTest : public testing::Test {
 protected:
     void SetUp() override {
         mHttp.Post("/game", [this](const httplib::Request& request, httplib::Response& response) {
+            if (mAnswer) return mAnswer(request.body, response);
             mPosted = request.body;
             response.status = mStatus;
             response.set_content(mReply, "application/octet-stream");
@@ -53,6 +56,7 @@ protected:
     int mStatus = 200;
     std::string mReply;
     std::string mPosted;
+    std::function<void(const std::string& posted, httplib::Response&)> mAnswer;
     test::Heard mHeard{"-20", kAlert, kNetworkError};
 };
 
@@ -74,6 +78,21 @@ TEST_F(HttpFallbackTest, ThreeFramesInOneReplyAreDispatchedInOrderAndThePostCarr
     exchange("-20:c");
     EXPECT_EQ(mHeard.lines(), (std::vector<std::string>{"-20:a", "-20:b", "-20:c"}));
     EXPECT_EQ(mPosted, ClientSocket::formatSendData("a%2Bb", "\x91\x14"));
+}
+
+TEST_F(HttpFallbackTest, PostsArePerformedInTheOrderSentSoASlowReplyIsNotOvertaken) {
+    const std::string first = "\x91\x14", second = "\x92\x14\x01";
+    mAnswer = [&](const std::string& posted, httplib::Response& response) {
+        const bool slow = posted == ClientSocket::formatSendData("a%2Bb", first);
+        if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        response.set_content(text(slow ? "first" : "second"), "application/octet-stream");
+    };
+    auto& socket = ClientSocket::sharedClientSocket();
+    EXPECT_EQ(socket.sendMessagePack(first, 20), 0);
+    EXPECT_EQ(socket.sendMessagePack(second, 20), 0);
+    ASSERT_TRUE(mHeard.until("-20:first"));
+    ASSERT_TRUE(mHeard.until("-20:second"));
+    EXPECT_EQ(mHeard.lines(), (std::vector<std::string>{"-20:first", "-20:second"}));
 }
 
 TEST_F(HttpFallbackTest, ACutOrOverlongReplyDispatchesItsWholeFramesThenAlerts) {
