@@ -276,6 +276,13 @@ protected:
 
     const Map& selectAll() { return select(""); }
 
+    /// Puts a copy of `map` in place of the cache; a later probe of a group reads the table whole again.
+    void replaceCache(const Map& map) {
+        std::lock_guard hold(tableLock());
+        mMap = map;
+        mReadWhole = false;
+    }
+
     /// The group of `key`, loading the rows whose `column` holds it on a miss. A group that stays missing is reported
     /// once (`missText` followed by the key) and reads as empty from then on, kept apart from the cache.
     const Inner& lookupGroup(GroupKey key, std::string_view column, std::string_view missPrefix, Miss miss) {
@@ -292,6 +299,13 @@ protected:
     Map mMissed;
     bool mReadWhole = false;
 };
+
+/// Puts a copy of `value` in place of a table's derived container, under the table lock.
+template <class T>
+void assign(T& container, const T& value) {
+    std::lock_guard hold(tableLock());
+    container = value;
+}
 
 /// The usual operations of a table, under the names the game uses: `sharedBaseFame`, `getBaseFame` (loads the whole
 /// table), `getBaseFameMap` (the cache), `setBaseFameMap` (replaces the cache by a copy) and `getBaseFameById`. The

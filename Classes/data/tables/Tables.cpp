@@ -352,6 +352,12 @@ const BaseMapItem::Map& BaseMapItem::getBaseMapItem() {
     return mMap;
 }
 
+void BaseMapItem::setBaseMapItemMap(const Map& map) {
+    std::lock_guard hold(tableLock());
+    mMap = map;
+    mLoadedWhole = false;
+}
+
 bool BaseMapItem::loadedWhole() const {
     std::lock_guard hold(tableLock());
     return mLoadedWhole;

@@ -186,7 +186,9 @@ public:
     void init() { getBaseMap(); }
 
     const std::map<uint16_t, std::vector<uint16_t>>& getBaseMapChapterMap() const { return mChapterMap; }
+    void setBaseMapChapterMap(const std::map<uint16_t, std::vector<uint16_t>>& map) { assign(mChapterMap, map); }
     const std::vector<uint16_t>& getBaseMapEliteVector() const { return mEliteVector; }
+    void setBaseMapEliteVector(const std::vector<uint16_t>& list) { assign(mEliteVector, list); }
 
     uint16_t getChapterOpenId(uint16_t mapId);
     /// The sections of a chapter in key order (chapter 0: the chapters), built once per chapter.
@@ -212,6 +214,8 @@ public:
     static BaseMapItem& sharedBaseMapItem();
     const Map& getBaseMapItem();
     const Map& getBaseMapItemMap() const { return mMap; }
+    /// Puts a copy of `map` in place of the cache; the table then counts as not read whole.
+    void setBaseMapItemMap(const Map& map);
     const Inner& getBaseMapItemByMapId(uint16_t mapId);
     bool loadedWhole() const;
 
@@ -252,9 +256,13 @@ public:
     /// The mission that opens the map; a record with mission id 0 when none does.
     baseMission getBaseMissionByMapIdOpenOther(uint16_t mapId);
     const std::vector<uint16_t>& getMissionSectionIdRow() const { return mMissionSectionIdRow; }
+    void setMissionSectionIdRow(const std::vector<uint16_t>& row) { assign(mMissionSectionIdRow, row); }
     const std::map<uint32_t, uint32_t>& getMissionOfSectionMap() const { return mMissionOfSectionMap; }
+    void setMissionOfSectionMap(const std::map<uint32_t, uint32_t>& map) { assign(mMissionOfSectionMap, map); }
     const std::vector<std::set<uint32_t>>& getMissionSetRow() const { return mMissionSetRow; }
+    void setMissionSetRow(const std::vector<std::set<uint32_t>>& row) { assign(mMissionSetRow, row); }
     const Map& getBaseMissionEliteMap() const { return mEliteMap; }
+    void setBaseMissionEliteMap(const Map& map) { assign(mEliteMap, map); }
 
 private:
     Map mEliteMap;
@@ -280,6 +288,7 @@ public:
     static BaseMissionStory& sharedBaseMissionStory();
     const Map& getBaseMissionStory();
     const Map& getBaseMissionStoryMap() const { return mMap; }
+    void setBaseMissionStoryMap(const Map& map) { assign(mMap, map); }
     /// Loads the map's stories the first time the map is missed; a story still missing reads as a default record,
     /// silently.
     const baseMissionStory& getBaseMissionStoryById(uint16_t mapId, uint32_t missionId, uint16_t triggerPlace,
@@ -301,6 +310,7 @@ public:
     static BaseMissionStoryStep& sharedBaseMissionStoryStep();
     const Map& getBaseMissionStoryStep();
     const Map& getBaseMissionStoryStepMap() const { return cache(); }
+    void setBaseMissionStoryStepMap(const Map& map) { replaceCache(map); }
     const Inner& getBaseMissionStoryStepById(uint16_t storyId);
 };
 
@@ -311,6 +321,7 @@ public:
     static BaseMissionTalk& sharedBaseMissionTalk();
     const Map& getBaseMissionTalk();
     const Map& getBaseMissionTalkStateMap() const { return cache(); }
+    void setBaseMissionTalkStateMap(const Map& map) { replaceCache(map); }
     const Inner& getBaseMissionTalkById(uint32_t missionId);
 };
 

@@ -140,3 +140,50 @@ TEST(MissionTables, StoriesAndTalksOfAMapOrMissionWithoutRowsAreAskedForOnce) {
     }
     EXPECT_TRUE(talks.getBaseMissionTalkById(9).empty());
 }
+
+TEST(MapAndMissionTables, EachCacheAndDerivedListCanBeReplacedByACopy) {
+    useDatabase(createTable("base_map") + createTable("base_map_item") + createTable("base_mission") +
+                createTable("base_mission_story") + createTable("base_mission_story_step") +
+                createTable("base_mission_talk") + createTable("base_config") +
+                "INSERT INTO base_map (map_id, chapter_id) VALUES (1, 0), (1110, 1), (1111, 1);"
+                "INSERT INTO base_config VALUES (1, '', 'mission_set_row', '[]', '', '');");
+    BaseMap& maps = BaseMap::sharedBaseMap();
+    maps.setBaseMapChapterMap({{1, {1111}}});
+    EXPECT_EQ(maps.getSectionIdRowByChapterId(1), (Ids{1111})) << "a chapter's list is built once, never again";
+    maps.setBaseMapEliteVector({5001, 5002});
+    EXPECT_EQ(maps.getBaseMapEliteVector(), (Ids{5001, 5002}));
+
+    BaseMission& missions = BaseMission::sharedBaseMission();
+    missions.setMissionSectionIdRow({1100});
+    missions.setMissionOfSectionMap({{7, 1}});
+    missions.setMissionSetRow({{7}});
+    EXPECT_EQ(missions.getMissionSectionIdRow(), (Ids{1100}));
+    EXPECT_EQ(missions.getMissionOfSectionMap(), (std::map<uint32_t, uint32_t>{{7, 1}}));
+    EXPECT_EQ(missions.getMissionSetRow(), (std::vector<std::set<uint32_t>>{{7}}));
+    baseMission opener;
+    opener.missionId = 7;
+    opener.mapIdOpenOther = 5001;
+    missions.setBaseMissionEliteMap({{5001, opener}});
+
+    BaseMapItem::sharedBaseMapItem().setBaseMapItemMap({{7, {{1, 300}}}});
+    baseMissionStory story;
+    story.missionStoryId = 4;
+    BaseMissionStory::sharedBaseMissionStory().setBaseMissionStoryMap({{1110, {{2, {{0, {{1, story}}}}}}}});
+    baseMissionStoryStep line;
+    line.talkText = "来者何人?";
+    BaseMissionStoryStep::sharedBaseMissionStoryStep().setBaseMissionStoryStepMap({{4, {{1, line}}}});
+    baseMissionTalk talk;
+    talk.talkText = "来了?";
+    BaseMissionTalk::sharedBaseMissionTalk().setBaseMissionTalkStateMap({{2, {{1, talk}}}});
+
+    // What was put in place is found without a query.
+    for (const char* table :
+         {"base_map_item", "base_mission", "base_mission_story", "base_mission_story_step", "base_mission_talk"})
+        dropTable(table);
+    EXPECT_EQ(missions.getBaseMissionByMapIdOpenOther(5001).missionId, 7u);
+    EXPECT_EQ(BaseMapItem::sharedBaseMapItem().getBaseMapItemByMapId(7), (BaseMapItem::Inner{{1, 300}}));
+    EXPECT_EQ(BaseMissionStory::sharedBaseMissionStory().getBaseMissionStoryById(1110, 2, 0, 1).missionStoryId, 4);
+    EXPECT_EQ(BaseMissionStoryStep::sharedBaseMissionStoryStep().getBaseMissionStoryStepById(4).at(1).talkText,
+              "来者何人?");
+    EXPECT_EQ(BaseMissionTalk::sharedBaseMissionTalk().getBaseMissionTalkById(2).at(1).talkText, "来了?");
+}
