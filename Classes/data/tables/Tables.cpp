@@ -540,7 +540,7 @@ const std::map<uint32_t, baseSkill>& BaseSkill::getSkillProfessionMapById(uint8_
     return mProfessionMap[professionId];
 }
 
-const std::map<uint8_t, std::map<uint32_t, baseSkill>>& BaseSkill::getBaseSkillProfession() {
+const BaseSkill::ProfessionMap& BaseSkill::getBaseSkillProfession() {
     std::lock_guard hold(tableLock());
     selectAll();
     return mProfessionMap;
@@ -587,6 +587,10 @@ int32_t BaseVipFun::getValueByVipLevel(uint32_t vipFunId, uint32_t vipLevel) {
 }
 
 // ---- travel ----
+
+BaseYouliCountry& BaseYouliCountry::sharedBaseYouliCountry() {
+    return instance();
+}
 
 const BaseYouliCountry::Map& BaseYouliCountry::getBaseYouliCountry() {
     std::lock_guard hold(tableLock());

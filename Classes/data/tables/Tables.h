@@ -401,6 +401,7 @@ public:
 
 class BaseSkill : public Table<BaseSkill, baseSkill> {
 public:
+    using ProfessionMap = std::map<uint8_t, std::map<uint32_t, baseSkill>>;
     static constexpr std::string_view kMissText = "getBaseSkillById(uint32_t skill_id)  Error.  skill_id: ";
     YAV_TABLE_ACCESS(BaseSkill)
     /// A skill the table lacks shows the box on every call and reads as a default record, which is never cached.
@@ -408,11 +409,15 @@ public:
     void store(uint32_t key, baseSkill&& record);
     /// Reads the whole table again, then the profession's skills by id.
     const std::map<uint32_t, baseSkill>& getSkillProfessionMapById(uint8_t professionId);
-    const std::map<uint8_t, std::map<uint32_t, baseSkill>>& getBaseSkillProfessionMap() const { return mProfessionMap; }
-    const std::map<uint8_t, std::map<uint32_t, baseSkill>>& getBaseSkillProfession();
+    const ProfessionMap& getBaseSkillProfessionMap() const { return mProfessionMap; }
+    void setBaseSkillProfessionMap(const ProfessionMap& map) {
+        std::lock_guard hold(tableLock());
+        mProfessionMap = map;
+    }
+    const ProfessionMap& getBaseSkillProfession();
 
 private:
-    std::map<uint8_t, std::map<uint32_t, baseSkill>> mProfessionMap;
+    ProfessionMap mProfessionMap;
     baseSkill mBlank;
 };
 
@@ -470,15 +475,18 @@ class BaseYouliCountry : public Table<BaseYouliCountry, baseYouliCountry, uint16
 public:
     static constexpr std::string_view kMissText =
         "getBaseYouliCountryById(uint32_t youli_country_id)  Error.  youli_country_id: ";
-    static BaseYouliCountry& sharedBaseYouliCountry() { return instance(); }
-    const Map& getBaseYouliCountryMap() const { return cache(); }
+    using CountryMap = std::map<uint16_t, std::map<uint16_t, uint16_t>>;
+    /// `getBaseYouliCountry` reads the whole table and numbers the stops of each country 1, 2, 3 ... in stop order.
+    YAV_TABLE_ACCESS(BaseYouliCountry)
     YAV_TABLE_LOOKUP(BaseYouliCountry, uint32_t, Miss::Report)
-    /// Reads the whole table and numbers the stops of each country 1, 2, 3 ... in stop order.
-    const Map& getBaseYouliCountry();
-    const std::map<uint16_t, std::map<uint16_t, uint16_t>>& getBaseYouliCountryMapMap() const { return mCountryMap; }
+    const CountryMap& getBaseYouliCountryMapMap() const { return mCountryMap; }
+    void setBaseYouliCountryMapMap(const CountryMap& map) {
+        std::lock_guard hold(tableLock());
+        mCountryMap = map;
+    }
 
 private:
-    std::map<uint16_t, std::map<uint16_t, uint16_t>> mCountryMap;
+    CountryMap mCountryMap;
 };
 
 }  // namespace tables

@@ -174,6 +174,31 @@ TEST(Tables, AMissingSkillShowsTheBoxEachTimeAndReadsAsDefault) {
     EXPECT_TRUE(skills.getSkillProfessionMapById(3).empty());
 }
 
+TEST(Tables, SkillAndStopContainersCanBeReplacedAndAWholeReadAddsToTheCopy) {
+    useDatabase(createTable("base_skill") + createTable("base_youli_country") +
+                "INSERT INTO base_skill (skill_id, name, profession_id) VALUES (11, '破军斩', 1);"
+                "INSERT INTO base_youli_country VALUES (3, 1, 0), (5, 1, 0);");
+    BaseSkill& skills = BaseSkill::sharedBaseSkill();
+    baseSkill dance;
+    dance.name = "倾城舞";
+    skills.setBaseSkillProfessionMap({{0, {{21, dance}}}});
+    EXPECT_EQ(skills.getBaseSkillProfessionMap().at(0).at(21).name, "倾城舞");
+    EXPECT_EQ(skills.getSkillProfessionMapById(1).at(11).name, "破军斩");
+    EXPECT_EQ(skills.getBaseSkillProfession().at(0).size(), 1u) << "the copy's professions stay";
+
+    BaseYouliCountry& stops = BaseYouliCountry::sharedBaseYouliCountry();
+    baseYouliCountry four;
+    four.youliCountryId = 4;
+    four.countryId = 1;
+    stops.setBaseYouliCountryMap({{4, four}});
+    EXPECT_EQ(stops.getBaseYouliCountryMap().size(), 1u);
+    stops.setBaseYouliCountryMapMap({{9, {{1, 1}}}});
+    EXPECT_EQ(stops.getBaseYouliCountryMapMap().at(9).at(1), 1);
+    stops.getBaseYouliCountry();
+    EXPECT_EQ(stops.getBaseYouliCountryMapMap(), (BaseYouliCountry::CountryMap{{1, {{3, 1}, {4, 2}, {5, 3}}}}))
+        << "a whole read numbers the copy's stops with the table's";
+}
+
 TEST(Tables, VariantsOfTheCache) {
     useDatabase(
         "CREATE TABLE base_item_strengthen (item_level INTEGER, strengthen_cost TEXT);"
