@@ -19,6 +19,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/layout/Layout.h"
 #include "engine/nodes/Label.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/script/LuaHost.h"
 #include "engine/view/App.h"
@@ -295,6 +296,8 @@ void GameApplication::applicationWillEnterForeground() {
 }
 
 void GameApplication::contextRecreated() {
+    // The pictures uploaded to the lost context are gone with it: each is uploaded again when it is next drawn.
+    engine::Texture::loseAll();
     engine::post(kComeToForeground);
 }
 

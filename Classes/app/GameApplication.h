@@ -24,7 +24,8 @@ public:
     bool applicationDidFinishLaunching();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
-    /// The drawing context was made again: nothing starts a second time.
+    /// The drawing context was made again: the pictures are uploaded again as they are drawn, and nothing starts a
+    /// second time.
     void contextRecreated();
 
     /// A sprite's animation rows from the static animation table: what the animation manager reads.

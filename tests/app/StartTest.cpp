@@ -9,8 +9,13 @@
 #include "app/GameApplication.h"
 #include "app/GameManager.h"
 #include "data/model/Player.h"
+#include "engine/audio/Audio.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/view/View.h"
 #include "host/Options.h"
 #include "net/protocol/messages/Prize.h"
 #include "net/protocol/messages/Reward.h"
@@ -182,13 +187,19 @@ TEST_F(Launch, StartsOnceAndKeepsADatabaseThatIsThere) {
     EXPECT_TRUE(byScript.empty());  // the launcher is the first screen: no script is needed for it
 
     std::filesystem::resize_file(database, 3);  // as though an update had written its own
-    std::vector<std::string> foreground;
-    observers.add(GameApplication::kComeToForeground, [&foreground] { foreground.push_back("again"); });
+    // A context made again has none of the pictures of the one before: each is uploaded again when next drawn, and
+    // that is so by the time the foreground is told of.
+    const engine::Ref<engine::Texture> picture = engine::textureCache().addImage("btn.png");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->handle(engine::currentView()->renderer().sdl()), nullptr);
+    std::vector<bool> uploadedWhenTold;
+    observers.add(GameApplication::kComeToForeground,
+                  [&uploadedWhenTold, &picture] { uploadedWhenTold.push_back(picture->isUploaded()); });
     EXPECT_TRUE(application.applicationDidFinishLaunching());
     application.contextRecreated();
     EXPECT_EQ(std::filesystem::file_size(database), 3u);
     EXPECT_TRUE(byScript.empty());
-    EXPECT_EQ(foreground.size(), 1u);
+    EXPECT_EQ(uploadedWhenTold, std::vector<bool>{false});
 }
 
 TEST_F(Launch, GoesOnInTheWritableDirectoryWhenTheGamesOwnCannotBeMade) {
@@ -357,10 +368,13 @@ TEST_F(Launch, PausesInTheBackground) {
     GameApplication& application = GameApplication::sharedApplication();
     engine::fileUtils().setWritablePath((test::scratchDir() / "data").string() + "/");
     application.applicationDidFinishLaunching();
+    ASSERT_TRUE(engine::audio().isMusicPlaying());
     app.goToBackground();
     EXPECT_TRUE(engine::director().isPaused());
+    EXPECT_FALSE(engine::audio().isMusicPlaying());
     app.comeToForeground();
     EXPECT_FALSE(engine::director().isPaused());
+    EXPECT_TRUE(engine::audio().isMusicPlaying());
 }
 
 }  // namespace

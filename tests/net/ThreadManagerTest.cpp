@@ -81,6 +81,17 @@ TEST_F(ThreadManagerTest, TheLoadingThreadWalksItsListInNameOrderSheetsAndGroups
     EXPECT_FALSE(cached("beauty/big/10.png"));
 }
 
+// A sheet whose files are missing adds nothing, and the load still ends: the screen that waits is not left waiting.
+TEST_F(ThreadManagerTest, ASheetWithoutItsFilesStillEndsTheLoad) {
+    threads().setPreloadList({{"nosuch", "plist"}, {"db_prop", "db"}});
+    ASSERT_EQ(threads().loadingThreadStart(), 0);
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(mHeard, ends(threads().getLoadingRun()));
+    EXPECT_EQ(mGroups, (std::vector<std::string>{"db_prop"}));
+    EXPECT_TRUE(test::complained("nosuch"));
+    test::takeComplaints();
+}
+
 // Each start loads the list as it was last set, whole, and numbers its end afresh.
 TEST_F(ThreadManagerTest, EachLoadTakesTheListAsLastReplaced) {
     threads().setPreloadList({{"db_map", "db"}, {"db_cfg", "db"}});

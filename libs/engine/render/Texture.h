@@ -43,6 +43,8 @@ public:
 
     /// Drops the uploaded copy, whose pixels a lost context has taken: the next draw uploads again.
     void lose();
+    /// Whether a copy is uploaded for drawing.
+    bool isUploaded() const { return mHandle != nullptr; }
     /// Every texture of the process has lost its uploaded copy.
     static void loseAll();
     /// How many textures the process has, for finding leaks.
