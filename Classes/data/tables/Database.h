@@ -22,7 +22,9 @@ std::recursive_mutex& tableLock();
 class SDb {
 public:
     SDb();
-    ~SDb();
+    virtual ~SDb();
+    /// Runs once the object is made; there is nothing to set up.
+    virtual bool init() { return true; }
 
     /// Where the file is and the key it is encrypted with. Takes effect at the next open; start-up sets it before
     /// any table is used.

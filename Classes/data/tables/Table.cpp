@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <json/reader.h>
 
+#include "engine/alert/Alert.h"
 #include "engine/base/Log.h"
 
 namespace tables {
@@ -34,10 +35,10 @@ void reportMissingRow(const std::string& text) {
         std::lock_guard hold(tableLock());
         handler = missingRowHandler();
     }
-    if (handler)
-        handler("base config", text);
-    else
-        engine::complain("base config: {}", text);
+    if (handler) return handler("base config", text);
+    // The engine's own box, which any thread may ask for; the log keeps the fault of the data as well.
+    engine::complain("base config: {}", text);
+    engine::alert(text, "base config");
 }
 
 std::string whereKey(std::string_view column, int64_t key) {

@@ -20,8 +20,8 @@ class Statement;
 
 namespace tables {
 
-/// Shows a row that the game asked for and the database lacks. The UI hooks the message box (title "base config")
-/// here; until then, and in tests, the text is logged as a complaint.
+/// Shows a row that the game asked for and the database lacks: the engine's message box titled "base config" (and a
+/// complaint in the log), unless a handler is set, which then takes the title and text instead.
 using MissingRowHandler = std::function<void(const std::string& title, const std::string& text)>;
 void setMissingRowHandler(MissingRowHandler handler);
 void reportMissingRow(const std::string& text);
@@ -307,22 +307,26 @@ void assign(T& container, const T& value) {
     container = value;
 }
 
-/// The usual operations of a table, under the names the game uses: `sharedBaseFame`, `getBaseFame` (loads the whole
-/// table), `getBaseFameMap` (the cache), `setBaseFameMap` (replaces the cache by a copy) and `getBaseFameById`. The
+/// The usual operations of a table, under the names the game uses: `sharedBaseFame`, `_selectBaseFame` (adds the rows
+/// of a where text, empty or starting with a blank, and returns the cache), `getBaseFame` (loads the whole table),
+/// `getBaseFameMap` (the cache), `setBaseFameMap` (replaces the cache by a copy) and `getBaseFameById`. The
 /// class declares them with these two; its source file defines them with the two `_DEFINE` forms below, so that the
 /// loaders are compiled once and not in every includer.
 #define YAV_TABLE_ACCESS(Class) YAV_TABLE_ACCESS_AS(Class, Class##Map)
 
 /// The same, for a table whose cache getter and setter bear a name of their own: `YAV_TABLE_ACCESS_AS(BaseConfig,
 /// BaseConfigKeyMap)` gives `getBaseConfigKeyMap` and `setBaseConfigKeyMap`.
-#define YAV_TABLE_ACCESS_AS(Class, CacheName) \
-    static Class& shared##Class();            \
-    const Map& get##Class();                  \
-    const Map& get##CacheName() const {       \
-        return cache();                       \
-    }                                         \
-    void set##CacheName(const Map& map) {     \
-        replaceCache(map);                    \
+#define YAV_TABLE_ACCESS_AS(Class, CacheName)      \
+    static Class& shared##Class();                 \
+    const Map& _select##Class(std::string where) { \
+        return select(where);                      \
+    }                                              \
+    const Map& get##Class();                       \
+    const Map& get##CacheName() const {            \
+        return cache();                            \
+    }                                              \
+    void set##CacheName(const Map& map) {          \
+        replaceCache(map);                         \
     }
 
 /// `get<Class>ById`, whose miss text is the class's `kMissText` followed by the id.

@@ -6,6 +6,7 @@
 
 #include "data/tables/Schema.h"
 #include "data/tables/Tables.h"
+#include "engine/alert/Alert.h"
 #include "services/config/GameConfig.h"
 #include "services/core/BuildSettings.h"
 #include "tests/data/tables/TableFixture.h"
@@ -622,6 +623,27 @@ TEST(Tables, AllianceRowsKeepTheirColumnsAndGrantsGoToPositionsOneToFour) {
     EXPECT_TRUE(test::complained("base config: getBaseAllianceGrantById(uint32_t grant_id)  Error.  grant_id: 9"));
     EXPECT_FALSE(grants.hasGrant(9, 1));
     EXPECT_FALSE(test::complained("grant_id: 9")) << "the box shows once";
+}
+
+TEST(Tables, AMissAsksForTheEnginesBoxTitledBaseConfigOnce) {
+    useDatabase(
+        createTable("base_alliance_door") +
+        "INSERT INTO base_alliance_door VALUES (11, '东门', 120, 10, '坚固的东城门'), (13, '西门', 80, 10, '');");
+    BaseAllianceDoor& doors = BaseAllianceDoor::sharedBaseAllianceDoor();
+    EXPECT_EQ(doors._selectBaseAllianceDoor(" WHERE door_id=13").size(), 1u) << "only the rows of the where text";
+    EXPECT_EQ(doors.getBaseAllianceDoorById(12).durability, 0);
+    EXPECT_EQ(doors.getBaseAllianceDoorById(12).doorName, "");
+    const std::vector<engine::AlertRequest> shown = {
+        {"getBaseAllianceDoorById(uint32_t door_id)  Error.  door_id: 12", "base config"}};
+    EXPECT_EQ(engine::askedAlerts(), shown) << "the second lookup is silent";
+    EXPECT_TRUE(test::complained("door_id: 12"));
+}
+
+TEST(Tables, AJsonColumnThatStopsShortKeepsWhatParsedBeforeTheFault) {
+    useDatabase(createTable("base_alliance_score_prize") +
+                "INSERT INTO base_alliance_score_prize VALUES (1, 1, 3, '{\"p\": {\"2001\": 4}, \"g\": ');");
+    EXPECT_EQ(BaseAllianceScorePrize::sharedBaseAllianceScorePrize().getNumStringWithRankId(2), "4");
+    EXPECT_TRUE(test::complained("table base_alliance_score_prize: column prize is not JSON"));
 }
 
 TEST(Tables, ACacheCanBeReplacedAndAWholeReadThenAddsTheRowsItLacks) {
