@@ -87,6 +87,10 @@ void SelectArmsLayer::onEnterFinished() {
     if (mButton) mButton->setVisible(false);
     setTag(IntroStoryNode::kArmsLayerTag);
     owner->addChild(story, kStoryZOrder);
+    // The dialogue is told over this layer: it goes with it.
+    stage().onLeave([told = engine::Weak<engine::Node>(story.get())] {
+        if (told) told->removeFromParent();
+    });
 }
 
 void SelectArmsLayer::storyOver() {

@@ -177,15 +177,6 @@ TEST_F(CreateRoleTest, ARoleWithoutAWeaponGoesStraightToTheWeaponsWithItsOwnFigu
     EXPECT_TRUE(driver.shows("杜子美"));
 }
 
-TEST_F(CreateRoleTest, TheIntroductionStaysBesideTheWeaponsWhenTheyLeave) {
-    auto arms = SelectArmsLayer::createSelf(scene, true);
-    driver.step();
-    ASSERT_NE(find<IntroStoryNode>(*scene), nullptr);
-    arms->removeFromParent();
-    driver.step();
-    EXPECT_NE(find<IntroStoryNode>(*scene), nullptr) << "it lives as long as the layer that holds both";
-}
-
 TEST_F(CreateRoleTest, TheNameBoxStandsCentredOnTheNamePlatesPositionWhateverThePlatesAnchor) {
     std::ifstream in(test::packDir() / "resources-iphone" / "CreateRoleLayer.ccbi", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
