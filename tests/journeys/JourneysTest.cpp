@@ -71,7 +71,7 @@ TEST_F(Journey, ANewPlayerChoosesAServerCreatesARoleWithATypedNamePicksAWeaponAn
     // The opening story, then the weapon carousel.
     readIntroAndTakeTheWeapon();
 
-    EXPECT_TRUE(driver->shows("100/100"));  // a first level's energy
+    EXPECT_TRUE(driver->shows("V0"));  // the home screen, a new role's VIP level
     server.inspect([](devserver::World& world) {
         const devserver::Account* account = world.byName("newcomer");
         ASSERT_TRUE(account && account->role);

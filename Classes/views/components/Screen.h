@@ -62,6 +62,11 @@ public:
             mHandler = [self, method](engine::Node* sender) { (self->*method)(sender); };
         }
     }
+    /// A method that a layout may call by name and need not: a layout that leaves it out lacks nothing.
+    template <class Self>
+    void mayHandle(std::string_view name, void (Self::*method)(engine::Node*)) {
+        if (mMode != Mode::Check) handler(name, method);
+    }
     /// A timeline that the class plays.
     void timeline(std::string_view name);
     /// A node that the class reaches from a member by child tags, one tag a level, and reads as a `T`:

@@ -64,10 +64,7 @@ void CreateRoleLayer::onLayoutLoaded() {
     box->setFont("Helvetica", kNameFontSize);
     box->setFontColor(kNameInk);
     box->setPlaceholderFontColor(kHintInk);
-    if (mNameBgSprite) {
-        box->setAnchor(mNameBgSprite->anchor());
-        box->setPosition(mNameBgSprite->position());
-    }
+    if (mNameBgSprite) box->setPosition(mNameBgSprite->position());
     box->setTag(kNameBoxTag);
     addChild(box);
     mNpcId = kMale;

@@ -157,6 +157,11 @@ void MainLayer::parts(LayoutParts& parts) {
     parts.handler("onChatPanel", &MainLayer::onChatPanel);
     parts.handler("doMenu", &MainLayer::doMenu);
     parts.handler("doMenuMissionCub", &MainLayer::doMenuMissionCub);
+    // The notice icons call the first in code; a layout may give any of them a button of its own.
+    parts.mayHandle("onMailMenu", &MainLayer::onMailMenu);
+    parts.mayHandle("buff", &MainLayer::buff);
+    parts.mayHandle("vip", &MainLayer::vip);
+    parts.mayHandle("message", &MainLayer::message);
 }
 
 void MainLayer::onLayoutLoaded() {
@@ -197,7 +202,7 @@ void MainLayer::onEnter() {
         if (player().getPlayerRole().allianceId != 0) {
             screens().runScene(scene_id::kAlliance, true);
         } else if (!childByTag(kAllianceTag)) {
-            screens().open("alliance", {.parent = this, .zOrder = kAllianceTag});
+            screens().open("alliance", {.parent = this});
         }
     });
     stage().observe("MENU_ID_PAODING", [] { SceneManager::sharedSceneManager().openActivityHall(103); });
@@ -302,7 +307,7 @@ void MainLayer::onAddMoney(engine::Node*) {
 
 void MainLayer::onRoleInfo(engine::Node*) {
     buttonSound();
-    screens().open("roleInformation", {.id = kRoleInformationTag, .parent = this, .zOrder = kPanelZ});
+    screens().open("roleInformation", {.id = kRoleInformationTag, .parent = this});
 }
 
 void MainLayer::onVip(engine::Node*) {
@@ -337,8 +342,7 @@ void MainLayer::doMenu(engine::Node* sender) {
             return;
         case kMenuMail:
             buttonSound();
-            if (!childByTag(kMailListTag))
-                screens().open("mailList", {.id = kMailListTag, .parent = this, .zOrder = kPanelZ});
+            if (!childByTag(kMailListTag)) screens().open("mailList", {.id = kMailListTag, .parent = this});
             return;
         default:
             SceneManager::sharedSceneManager().runMenuByEvent(sender);
@@ -555,7 +559,6 @@ void MainLayer::energyChanged() {
         if (*elapsed >= kRingSweep) ring->timers().stop("sweep");
     });
     if (mEnergyMenuItemImage) mEnergyMenuItemImage->setEnabled(energy < maxEnergy);
-    if (mEnergyLabel) mEnergyLabel->setString(fmt::format("{}/{}", energy, maxEnergy));
     if (mVipLevelLabelTTF) mVipLevelLabelTTF->setString(fmt::format("V{}", role.vipLevel));
 }
 

@@ -36,8 +36,6 @@ public:
     static constexpr int kRoleInformationTag = 163;
     static constexpr int kMailListTag = 5656;
     static constexpr int kFriendsZ = 10;
-    /// The panels opened over the town: above the mission tracker, below the foot.
-    static constexpr int kPanelZ = 20;
     static constexpr int kRechargeTag = 123;
     static constexpr int kAssistantTag = 111222333;
     static constexpr int kNoticeMenuTag = 1;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include "engine/base/Notifications.h"
 #include "engine/editbox/EditBox.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/Layout.h"
 #include "engine/settings/Settings.h"
 #include "net/ClientSocket.h"
 #include "net/protocol/Registry.h"
@@ -172,6 +175,27 @@ TEST_F(CreateRoleTest, ARoleWithoutAWeaponGoesStraightToTheWeaponsWithItsOwnFigu
     EXPECT_EQ(story->parent(), layer) << "the introduction is told beside the weapons, not inside them";
     EXPECT_EQ(story->zOrder(), SelectArmsLayer::kStoryZOrder);
     EXPECT_TRUE(driver.shows("杜子美"));
+}
+
+TEST_F(CreateRoleTest, TheNameBoxStandsCentredOnTheNamePlatesPositionWhateverThePlatesAnchor) {
+    std::ifstream in(test::packDir() / "resources-iphone" / "CreateRoleLayer.ccbi", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string centred = R"(pos="c-6,b+120" anchor="0.5,0.5")";
+    const auto at = text.find(centred);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, centred.size(), R"(pos="c-6,b+120" anchor="0,0")");
+    engine::layouts().forgetFiles();
+    const auto file = test::writeFile("layouts/CreateRoleLayer.ccbi", text);
+    const auto layer = engine::layouts().build<CreateRoleLayer>(file.string());
+    ASSERT_NE(layer, nullptr);
+    const engine::Node* plate = layer->boundMember("mNameBgSprite");
+    ASSERT_NE(plate, nullptr);
+    const engine::EditBox* box = layer->nameBox();
+    EXPECT_FLOAT_EQ(box->anchor().x, 0.5f);
+    EXPECT_FLOAT_EQ(box->anchor().y, 0.5f);
+    EXPECT_FLOAT_EQ(box->position().x, plate->position().x);
+    EXPECT_FLOAT_EQ(box->position().y, plate->position().y);
+    engine::layouts().forgetFiles();
 }
 
 TEST_F(CreateRoleTest, SwitchingGenderKeepsATypedNameAndOtherwiseShowsTheRememberedOne) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/model/ModelStore.h"
 #include "data/model/Player.h"
 #include "engine/base/Notifications.h"
 #include "engine/controls/Button.h"
@@ -15,6 +16,7 @@
 #include "net/protocol/records/Role.h"
 #include "services/config/Layout.h"
 #include "services/queue/MTNotificationQueue.h"
+#include "services/script/FormulaUtils.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/Openers.h"
 #include "tests/support/Phones.h"
@@ -195,17 +197,37 @@ TEST_F(Home, ButtonsOpenTheirScreensOnceAndTheMailPanelOnlyOnce) {
     auto* mail = home.mailButton();
     ASSERT_TRUE(mail);
     driver.tapAt(mail->convertToWorldSpace({mail->contentSize().width / 2, mail->contentSize().height / 2}));
-    EXPECT_EQ(openedNames(), (std::vector<std::string>{"roleInformation", "mailList"}));
-    // Both panels cover the mission tracker.
-    const engine::Node* tracker = driver.findMember("mMissionTraceLayer");
-    ASSERT_TRUE(tracker);
-    for (const auto& [name, args] : opened) EXPECT_GT(args.zOrder, tracker->zOrder()) << name;
+    engine::post("MENU_ID_ALLIANCE");
+    EXPECT_EQ(openedNames(), (std::vector<std::string>{"roleInformation", "mailList", "alliance"}));
+    // The panels open at the layer's default depth and, added last, cover the mission tracker and the ring.
+    for (const char* member : {"mMissionTraceLayer", "mCircleMenuNode"}) {
+        const engine::Node* below = driver.findMember(member);
+        ASSERT_TRUE(below);
+        EXPECT_EQ(below->zOrder(), 0) << member;
+    }
+    for (const auto& [name, args] : opened) EXPECT_EQ(args.zOrder, 0) << name;
 
     // While the mail panel is up, the mail button opens nothing new.
     auto panel = engine::make<engine::Node>();
     home.addChild(panel.get(), 0, MainLayer::kMailListTag);
     home.doMenu(mail);
-    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.size(), 3u);
+}
+
+TEST_F(Home, TheEnergyButtonTakesOnlyBelowTheMaximumAndTheEnergyLabelKeepsItsLaidOutText) {
+    MainLayer& home = enterHome();
+    auto* button = dynamic_cast<engine::MenuItem*>(home.boundMember("mEnergyMenuItemImage"));
+    auto* label = dynamic_cast<engine::Label*>(home.boundMember("mEnergyLabel"));
+    ASSERT_TRUE(button && label);
+    const int max = FormulaUtils::maxEnergy(player().getPlayerRole().vipLevel);
+    for (const auto& [energy, enabled] : {std::pair{max - 1, true}, std::pair{max, false}}) {
+        auto& purse = player().getPlayerResource();
+        purse.energy = static_cast<uint32_t>(energy);
+        purse.energyRecoverTime = model::nowSeconds();
+        home.energyChanged();
+        EXPECT_EQ(button->isEnabled(), enabled) << energy;
+    }
+    EXPECT_EQ(label->string(), "");
 }
 
 TEST_F(Home, TheEnergyButtonBuysEnergyZoomingFromTheLeftEdge) {
@@ -374,6 +396,15 @@ TEST_F(Home, TheMessageControlClearsTheCountAndOpensTheChatOverTheSceneAndTheVip
     EXPECT_EQ(opened[1].args.parent, &home);
     home.buff(nullptr);
     EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(Home, ALayoutMayCallTheNoticeAndControlHandlersByNameWithoutNeedingThem) {
+    MainLayer& home = enterHome();
+    auto& owner = static_cast<engine::LayoutOwner&>(home);
+    for (const char* name : {"onMailMenu", "buff", "vip", "message"}) EXPECT_TRUE(owner.handlerNamed(name)) << name;
+    owner.handlerNamed("vip")(nullptr);
+    EXPECT_EQ(openedNames(), std::vector<std::string>{"vip"});
+    EXPECT_EQ(home.lacks(), std::vector<std::string>{}) << "the home layout uses none of them";
 }
 
 TEST_F(Home, EachEntryRefreshesTheMissionTracker) {
