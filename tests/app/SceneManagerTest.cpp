@@ -56,6 +56,16 @@ TEST_F(SceneRules, SeveralChangesInOneFrameShowOnlyTheLast) {
     EXPECT_EQ(stack(), (std::vector<int>{id::kSkill}));
     app.step();
     EXPECT_EQ(runningId(), id::kSkill);
+
+    // Home asked for in the frame that pushed a scene over it goes back to it: the last change wins.
+    scenes({id::kRole});
+    manager.runScene(id::kHome, false);
+    app.step();
+    EXPECT_TRUE(manager.runScene(id::kRole, false));
+    EXPECT_TRUE(manager.runScene(id::kHome, false));
+    app.step();
+    EXPECT_EQ(stack(), (std::vector<int>{id::kHome}));
+    EXPECT_EQ(runningId(), id::kHome);
 }
 
 TEST_F(SceneRules, ScenesThatReportAnotherIdAreBuiltAgain) {
@@ -160,7 +170,7 @@ TEST_F(SceneRules, EachSceneIdPicksItsMusicBeforeItIsBuilt) {
 }
 
 TEST_F(SceneRules, MenusClickThenActThroughTheirHooks) {
-    scenes({id::kHome, id::kBeauty});
+    scenes({id::kHome, id::kBeauty, id::kActivity});
     manager.runScene(id::kHome, false);
     app.step();
     int exits = 0;
@@ -190,13 +200,21 @@ TEST_F(SceneRules, MenusClickThenActThroughTheirHooks) {
     EXPECT_EQ(scriptCalls(), 0);
     EXPECT_EQ(engine::audio().notedEffects().size(), 5u);  // one click a menu
 
-    // A menu item's tag is its menu id.
+    manager.runMenu(180);  // handled again as the hall's own menu, with its own click
+    EXPECT_EQ(engine::audio().notedEffects().size(), 7u);
+
+    // A menu item's tag is its menu id: the item runs it at once, and the menus' notification carries it.
     const auto item = engine::make<engine::Node>();
     item->setTag(135);
     int settings = 0;
+    int events = 0;
     observers.add("MENU_ID_SETTING", [&settings] { ++settings; });
+    observers.add(SceneManager::kRunSceneEvent, [&events] { ++events; });
     manager.runMenuByEvent(item.get());
     EXPECT_EQ(settings, 1);
+    EXPECT_EQ(events, 0);
+    engine::post(SceneManager::kRunSceneEvent, 135);
+    EXPECT_EQ(settings, 2);
     engine::audio().noteEffects(false);
     manager.setHooks({});
 }

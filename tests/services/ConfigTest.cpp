@@ -101,6 +101,15 @@ TEST_F(ConfigFiles, AnUpdatedFileThatCannotServeGivesWayToThePackagedOne) {
     EXPECT_TRUE(test::complained("written/config/mission_guilder_row.json: the configuration file holds no list"));
 }
 
+TEST_F(ConfigFiles, TablesKeptWholeTakeAnyShape) {
+    test::writeFile("pack/config/base_prop_type.json", R"([{"1": "武器"}])");
+    test::writeFile("pack/config/fun_output.json", R"("off")");
+    GameConfig& config = GameConfig::sharedGameConfig();
+    config.load();
+    EXPECT_EQ(config.getPropTypeRow()[0]["1"].asString(), "武器");
+    EXPECT_EQ(config.getFunOutput().asString(), "off");
+}
+
 TEST_F(ConfigFiles, AnIdThatIsNoIdIsZero) {
     test::writeFile("written/config/mission_guilder_row.json", R"([1003, -1, 1e20, "1004", 7.5, true])");
     rows["prop_map"]["7"] = Json::arrayValue;

@@ -63,7 +63,8 @@ std::string valueText(const Json::Value& value) {
 
 }  // namespace
 
-Json::Value GameConfig::initJsonConfig(const std::string& name, const std::string& loader, Json::ValueType shape) {
+Json::Value GameConfig::initJsonConfig(const std::string& name, const std::string& loader,
+                                       std::optional<Json::ValueType> shape) {
     const YavFileUtils& files = YavFileUtils::sharedYavFileUtils();
     std::vector<std::filesystem::path> candidates;
     if (const auto path = files.readablePath(name)) candidates.push_back(*path);
@@ -83,9 +84,9 @@ Json::Value GameConfig::initJsonConfig(const std::string& name, const std::strin
             engine::complain("{}: the configuration file cannot be read", path.string());
         } else if (!Json::parseFromStream(builder, stream, &value, &errors)) {
             engine::complain("{}: the configuration file is not JSON: {}", path.string(), errors);
-        } else if (value.type() != shape) {
+        } else if (shape && value.type() != *shape) {
             engine::complain("{}: the configuration file holds no {}", path.string(),
-                             shape == Json::arrayValue ? "list" : "object");
+                             *shape == Json::arrayValue ? "list" : "object");
         } else {
             return value;
         }
@@ -196,7 +197,7 @@ void GameConfig::initPropFunRelation() {
 }
 
 void GameConfig::initPropTypeRow() {
-    mPropTypeRow = initJsonConfig("config/base_prop_type.json", "initPropTypeRow");
+    mPropTypeRow = initJsonConfig("config/base_prop_type.json", "initPropTypeRow", std::nullopt);
 }
 
 void GameConfig::initSkillPosition() {
@@ -208,7 +209,7 @@ void GameConfig::initIntroWords() {
 }
 
 void GameConfig::initFunOutput() {
-    mFunOutput = initJsonConfig("config/fun_output.json", "initFunOutput");
+    mFunOutput = initJsonConfig("config/fun_output.json", "initFunOutput", std::nullopt);
 }
 
 void GameConfig::initCircleMenuNode() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,10 +106,11 @@ public:
     void initRelationRow();
 
     /// Reads a JSON configuration file: from the writable directory, else (or when that copy does not parse or holds
-    /// no `shape` at its top, which is a complaint naming it) from the package. Throws std::invalid_argument with
-    /// `loader` + " CSJson parse error" when neither serves.
+    /// no `shape` at its top, which is a complaint naming it) from the package. A table kept whole, whose keys nothing
+    /// reads, takes any shape (`std::nullopt`). Throws std::invalid_argument with `loader` + " CSJson parse error" when
+    /// neither serves.
     static Json::Value initJsonConfig(const std::string& name, const std::string& loader,
-                                      Json::ValueType shape = Json::objectValue);
+                                      std::optional<Json::ValueType> shape = Json::objectValue);
 
 private:
     Json::Value staticRow(const std::string& key) const;

@@ -70,10 +70,7 @@ SceneManager& SceneManager::sharedSceneManager() {
 void SceneManager::init() {
     mCurrentScene = -1;
     // Menus post their menu id, the tag of the item that was pressed.
-    mObservers.add(kRunSceneEvent, [this](int menuId) {
-        engine::logInfo("SceneManager::runMenuByEvent Id: {}", menuId);
-        runMenu(menuId);
-    });
+    mObservers.add(kRunSceneEvent, [this](int menuId) { runMenuById(menuId); });
     mSceneChangedArgs.clear();
     mPushPreScene = kNoPushPreScene;
 }
@@ -108,7 +105,7 @@ bool SceneManager::runScene(int sceneId, bool transition, bool push) {
     }
 
     const int target = transition ? id::kTransition : sceneId;
-    const Ref<BaseScene> scene = sceneWithSceneId(target);
+    const Ref<BaseScene> scene = getSceneWithSceneID(target);
     if (!scene) return false;
     if (auto* loading = dynamic_cast<TransitionScene*>(scene.get()); loading && transition) {
         loading->setTargetSceneId(sceneId);
@@ -137,7 +134,7 @@ bool SceneManager::resetToScene(int sceneId, bool transition) {
     return runScene(sceneId, transition, false);
 }
 
-engine::Ref<BaseScene> SceneManager::sceneWithSceneId(int sceneId) {
+engine::Ref<BaseScene> SceneManager::getSceneWithSceneID(int sceneId) {
     playMusicFor(sceneId);
     if (sceneId >= id::kWorkFirst && sceneId <= id::kWork) {
         EnterHelper::setArgForNodeName(kWorkSceneName, sceneId - id::kWorkFirst + 1);
@@ -223,7 +220,12 @@ void SceneManager::openActivityHall(int activityId) {
 }
 
 void SceneManager::runMenuByEvent(engine::Node* node) {
-    if (node) engine::post(kRunSceneEvent, node->tag());
+    if (node) runMenuById(node->tag());
+}
+
+void SceneManager::runMenuById(int menuId) {
+    engine::logInfo("SceneManager::runMenuByEvent Id: {}", menuId);
+    runMenu(menuId);
 }
 
 void SceneManager::runMenu(int menuId) {

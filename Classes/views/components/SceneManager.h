@@ -115,7 +115,13 @@ public:
     bool isSceneTopped(int id) const;
 
     void runMenu(int menuId);
+    /// Runs the menu whose id is the pressed item's tag, as the "RUNSCENEEVENT" notification does with the id it
+    /// carries.
     void runMenuByEvent(engine::Node* node);
+
+    /// Picks the music and builds the scene of `id` (the scene table); null when there is none, after the script
+    /// fallback.
+    engine::Ref<BaseScene> getSceneWithSceneID(int id);
 
     int getSceneChangedArg(int id) const;
     void setSceneChangedArg(int id, int value) { mSceneChangedArgs[id] = value; }
@@ -143,8 +149,7 @@ public:
     void setPushPreScene(int id) { mPushPreScene = id; }
 
 private:
-    /// Picks the music and builds the scene of `id`; null when there is none, after the script fallback.
-    engine::Ref<BaseScene> sceneWithSceneId(int id);
+    void runMenuById(int menuId);
     void playMusicFor(int id);
     void scriptFallback();
     void place(BaseScene* scene, int tag, bool push);
