@@ -26,7 +26,6 @@
 // ratio: the slowest alliance-war or bounty screen = WarScreens:slowest / WarScreens:frame <= 1
 // ratio: the coldest first opening of the alliance-war and bounty screens = WarScreens:coldest / WarScreens:frame <= 1
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -59,6 +58,9 @@
 namespace {
 
 using bench::Stage;
+
+/// Screens are timed by the processor time of the whole program, so the frames are drawn on its own thread.
+const bench::DrawingOnOneThread kDrawing;
 
 /// Builds and shows each of the features' screens, and tells the slowest against a frame.
 void measure(benchmark::State& state, const ScreenRegistry& features) {
@@ -189,10 +191,10 @@ void CountrySceneShown(benchmark::State& state) {
     AnimationManager::sharedAnimationManager().setRowSource(&GameApplication::animationRows);
     countryRole();
     const auto timed = [&stage](auto&& show) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = bench::cpuSeconds();
         show();
         stage.app.step();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return bench::cpuSeconds() - start;
     };
     const auto round = [&](double& slowest) {
         engine::Ref<CountryScene> scene;

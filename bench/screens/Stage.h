@@ -89,9 +89,10 @@ struct Stage {
         return scene;
     }
 
-    /// Seconds from building the class's layout to its first frame on stage with its sample data.
+    /// Seconds of processor time from building the class's layout to its first frame on stage with its sample data:
+    /// the time that other programs hold the processor does not count.
     double show(engine::Node& scene, const LayoutClass& entry) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuSeconds();
         engine::Ref<engine::Node> root = engine::layouts().build(entry.file);
         if (!root) return 0;
         if (!dynamic_cast<engine::Layer*>(root.get())) {
@@ -100,10 +101,10 @@ struct Stage {
         scene.addChild(root);
         if (entry.sample) entry.sample(*root);
         app.step();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const double took = cpuSeconds() - start;
         root->removeFromParent();
         app.step();
-        return took.count();
+        return took;
     }
 
     /// Moves `list` one step on its way up and down over `travel` points from where it rests, 20 a frame, as a finger

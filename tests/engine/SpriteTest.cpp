@@ -2,6 +2,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/engine/Drawing.h"
@@ -282,6 +283,44 @@ TEST_F(SpriteDrawing, PicturesForALargerScreenShowAtTheDesignSize) {
     EXPECT_TRUE(near(shot.atWorld({107, 97}), kGreen));
     EXPECT_TRUE(near(shot.atWorld({100, 104}), kBlue));
     EXPECT_TRUE(near(shot.atWorld({112, 97}), kBackdrop));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(TextureSides, UploadedSidesAreNeverPowersOfTwo) {
+    const std::pair<int, int> cases[] = {{1, 3}, {2, 3}, {3, 3}, {4, 5}, {254, 254}, {256, 257}, {1024, 1025}};
+    for (const auto& [side, stored] : cases) EXPECT_EQ(Texture::storedSide(side), stored) << side;
+}
+
+/// Pictures whose sides are powers of two, scaled so that the far edges fall between pixels: the last column and row
+/// show to the edge and nothing of the larger upload shows past it.
+TEST_F(SpriteDrawing, APictureWithSidesOfPowersOfTwoShowsToItsEdges) {
+    for (const auto& [width, height] : {std::pair{16, 8}, std::pair{8, 16}, std::pair{2, 2}}) {
+        const std::string name = "edges" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        test::writePicture(name, width, height, [&](int x, int y) {
+            return x == width - 1 ? kGreen : y == height - 1 ? kBlue : kRed;
+        });
+        auto sprite = Sprite::create(name);
+        sprite->setAnchor({0, 0});
+        sprite->setPosition(50, 50);
+        sprite->setScale(5.3f);
+        mScene->addChild(sprite);
+        const float right = 50 + 5.3f * static_cast<float>(width), top = 50 + 5.3f * static_cast<float>(height);
+
+        const Picture shot = picture();
+        SCOPED_TRACE(name);
+        // The last column starts where it should, the last but one stays red up to it.
+        EXPECT_TRUE(near(shot.atWorld({right - 5.3f - 0.6f, top - 1}), kRed));
+        EXPECT_TRUE(near(shot.atWorld({right - 0.6f, top - 8}), kGreen));
+        EXPECT_TRUE(near(shot.atWorld({51, 50.6f}), kBlue));  // the last row is the lowest
+        EXPECT_TRUE(near(shot.atWorld({right + 0.6f, top - 8}), kBackdrop));
+        EXPECT_TRUE(near(shot.atWorld({51, 49.4f}), kBackdrop));
+        sprite->removeFromParent();
+    }
 }
 
 }  // namespace

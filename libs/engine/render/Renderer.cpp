@@ -106,14 +106,15 @@ void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
                              Blend blend) {
     use(texture, blend);
     const Affine& view = mTargets.back().view;
+    const Vec2 uvScale = texture ? texture->uvScale() : Vec2{1, 1};
     const int first = static_cast<int>(mColors.size());
     for (const Vertex& vertex : vertices) {
         const Vec2 pixel = view.apply(vertex.position);
         mXy.push_back(pixel.x);
         mXy.push_back(pixel.y);
         mColors.push_back(packed(vertex.color));
-        mUv.push_back(vertex.uv.x);
-        mUv.push_back(vertex.uv.y);
+        mUv.push_back(vertex.uv.x * uvScale.x);
+        mUv.push_back(vertex.uv.y * uvScale.y);
     }
     for (const int index : indices) mIndices.push_back(first + index);
 }
@@ -179,7 +180,8 @@ void Renderer::blit(Texture* texture, Blend blend) {
     SDL_Texture* handle = texture ? texture->handle(mSdl) : nullptr;
     if (!handle) return;
     SDL_SetTextureBlendMode(handle, sdlBlend(blend));
-    SDL_RenderCopy(mSdl, handle, nullptr, nullptr);
+    const SDL_Rect picture{0, 0, texture->width(), texture->height()};
+    SDL_RenderCopy(mSdl, handle, &picture, nullptr);
     ++mDrawCalls;
 }
 

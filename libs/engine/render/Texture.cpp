@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <SDL.h>
@@ -40,7 +41,49 @@ bool isCutJpeg(std::string_view bytes) {
     return scan == bytes.npos || bytes.find("\xFF\xD9", scan) == bytes.npos;
 }
 
+/// Uploads `surface` (RGBA) into a texture of stored sides, the pixels past the picture's last column and row repeating
+/// them, so that a place at the picture's far edge reads the same pixel as it would from a texture of its own size.
+SDL_Texture* upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+    const int width = surface->w, height = surface->h;
+    const int storedWidth = Texture::storedSide(width), storedHeight = Texture::storedSide(height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, storedWidth, storedHeight);
+    if (!texture || width == 0 || height == 0) return texture;
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_UpdateTexture(texture, &whole, surface->pixels, surface->pitch);
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    const auto at = [&](int x, int y) {
+        uint32_t pixel;
+        std::memcpy(&pixel, pixels + y * surface->pitch + 4 * x, sizeof pixel);
+        return pixel;
+    };
+    for (int y = height; y < storedHeight; ++y) {
+        const SDL_Rect row{0, y, width, 1};
+        SDL_UpdateTexture(texture, &row, pixels + (height - 1) * surface->pitch, surface->pitch);
+    }
+    if (storedWidth > width) {
+        std::vector<uint32_t> column(static_cast<size_t>(storedHeight));
+        for (int y = 0; y < storedHeight; ++y) column[static_cast<size_t>(y)] = at(width - 1, std::min(y, height - 1));
+        for (int x = width; x < storedWidth; ++x) {
+            const SDL_Rect edge{x, 0, 1, storedHeight};
+            SDL_UpdateTexture(texture, &edge, column.data(), sizeof(uint32_t));
+        }
+    }
+    return texture;
+}
+
 }  // namespace
+
+int Texture::storedSide(int side) {
+    const bool powerOfTwo = side > 0 && (side & (side - 1)) == 0;
+    return !powerOfTwo ? side : side == 1 ? 3 : side + 1;
+}
+
+Vec2 Texture::uvScale() const {
+    if (mTarget || mWidth == 0 || mHeight == 0) return {1, 1};
+    return {static_cast<float>(mWidth) / static_cast<float>(storedSide(mWidth)),
+            static_cast<float>(mHeight) / static_cast<float>(storedSide(mHeight))};
+}
 
 SDL_Surface* decodePicture(const std::string& bytes, std::string& error) {
     if (isCutJpeg(bytes)) {
@@ -96,7 +139,7 @@ SDL_Texture* Texture::handle(SDL_Renderer* renderer) {
             SDL_SetRenderTarget(renderer, previous);
         }
     } else if (SDL_Surface* surface = pixels()) {
-        mHandle = SDL_CreateTextureFromSurface(renderer, surface);
+        mHandle = upload(renderer, surface);
         if (mHandle && !mPath.empty()) {
             SDL_FreeSurface(std::exchange(mPixels, nullptr));
         }

@@ -26,6 +26,14 @@ public:
     int width() const { return mWidth; }
     int height() const { return mHeight; }
     Size pixelSize() const { return Size(mWidth, mHeight); }
+    /// What a texture place from 0 to 1 across the picture is multiplied by to reach the same pixels of the uploaded
+    /// copy, which may be wider or taller than the picture (see `storedSide`).
+    Vec2 uvScale() const;
+    /// The side of the uploaded copy for a picture side of `side` pixels. The graphics driver samples a texture whose
+    /// side is a power of two with code of its own, built the first time it is drawn with each blend and target, so
+    /// every picture is uploaded with sides that are not: a picture side that is one gets one pixel more, or two,
+    /// which repeat its edge. Targets keep their size.
+    static int storedSide(int side);
     const std::string& path() const { return mPath; }
     bool isTarget() const { return mTarget; }
     /// Whether its colours are already multiplied by alpha, as in an off-screen target.
