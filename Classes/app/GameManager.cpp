@@ -56,9 +56,6 @@ constexpr char kExitMakeSure[] = "GAME_EXIT_MAKESURE";
 constexpr char kCircleMenuInit[] = "CircleMenuNode::initAllNode";
 }  // namespace note
 
-/// Names that the game manager hears and leaves to the screens.
-constexpr const char* kIgnored[] = {"-30", "-630", "BUY_FAILED", "BUY_SUCCESSED", "shareSocialContents_EVENT"};
-
 constexpr char kFileLookup[] = "fileLookup.plist";
 /// The effects that fights and maps play most, loaded before the first of them.
 constexpr const char* kSharedEffects[] = {"music/effect/pickup.wav", "music/effect/hit.wav", "music/effect/move.wav"};
@@ -274,7 +271,9 @@ void GameManager::subscribe() {
     mObservers.add(net::kRemoveLoading, [this] { removeLoading(); });
     mObservers.add(note::kAlert, [this](const std::string& text) { alertMessage(text); });
     mObservers.add(this, &GameManager::onServerError);
-    mObservers.add(this, &GameManager::onPrize);
+    // Names that the game manager hears and leaves to the screens.
+    const auto ignore = [this](const char* name) { mObservers.add(name, [] {}); };
+    ignore("-30");
     mObservers.add(note::kLevelUp, [this](int value) { onLevelUp(value); });
     mObservers.add(note::kNewFuncOpen, [this](int function) { funcOpen(function); });
     mObservers.add(note::kMissionFuncId, [open](int menuId) {
@@ -282,6 +281,7 @@ void GameManager::subscribe() {
         engine::Node* scene = runningScene();
         if (scene && (scene->tag() & kTipsFunctionMask) == (menuId & kTipsFunctionMask)) open("TipsNode", kTipsZ);
     });
+    mObservers.add(this, &GameManager::onPrize);
     // The gold-buy dialog needs what to buy: a prop's id (16 bits) or a resource's name.
     // Both open the dialog on the running scene, zooming from the middle of the window.
     mObservers.add(note::kPropBuy, [](int propId) {
@@ -296,11 +296,12 @@ void GameManager::subscribe() {
         CCmd101().execute();
     });
     mObservers.add(note::kNetworkError, [this](const std::string& text) { alertMessage(text); });
-    for (const char* name : kIgnored) mObservers.add(name, [] {});
+    for (const char* name : {"BUY_FAILED", "BUY_SUCCESSED", "-630"}) ignore(name);
     mObservers.add(SCmd451::kNotification, [this](const SCmd451& message) { mPlayerArenaRank = message.arenaRankId; });
     mObservers.add(note::kRobMaterial, [open] { open("RobMaterialListLayer"); });
     mObservers.add(note::kMissionDay, [open] { open("MissionDayLayer", kDailyMissionZ); });
     mObservers.add(note::kRecharge, [this] { onRecharge(); });
+    ignore("shareSocialContents_EVENT");
     mObservers.add(net::kSocketConnected, [this] { onSocketConnected(); });
     mObservers.add(net::kSocketClosed, [] {
         if (storedHooks().clearOnlinePlayers) storedHooks().clearOnlinePlayers();

@@ -108,6 +108,17 @@ TEST_F(Manager, RaisesOneLoadingOverlayAndTakesItDown) {
     EXPECT_EQ(scene()->childByTag(GameManager::kLoadingTag)->zOrder(), 7);
 }
 
+// A request sent in the frame that changes scene keeps its overlay: it goes on the scene about to run, not on the
+// one that is leaving.
+TEST_F(Manager, TheOverlayOfARequestSentAsTheSceneChangesStaysUp) {
+    engine::Node* home = scene();
+    manager.runScene(id::kLogin, false);
+    engine::post("ADDLOADINGEVENT");
+    app.step();
+    ASSERT_NE(scene(), home);
+    EXPECT_NE(scene()->childByTag(GameManager::kLoadingTag), nullptr);
+}
+
 TEST_F(Manager, TheOverlayClosesOnATapOfItsCornerOnlyAfterThreeSeconds) {
     ServerConfig::sharedServerConfig().setRequestNum(1);
     engine::post("ADDLOADINGEVENT");
