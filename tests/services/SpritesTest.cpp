@@ -72,7 +72,7 @@ TEST_F(Pictures, AnImageObserverPlacesItsPictureOnce) {
     EXPECT_EQ(center.addObserver("head/3.png", frame.get(), false), "0");
     EXPECT_EQ(center.addObserver("head/3.png", gone.get(), false), "1");
     gone = nullptr;
-    center.postNotification("0");
+    center.postNotification("0", 1);  // what a download posts
     center.postNotification("0");
     center.postNotification("1");  // its node has gone: nothing happens
     ASSERT_EQ(frame->children().size(), 1u);
