@@ -72,7 +72,7 @@ TEST_F(Pictures, AnImageObserverPlacesItsPictureOnce) {
     EXPECT_EQ(center.addObserver("head/3.png", frame.get(), false), "0");
     EXPECT_EQ(center.addObserver("head/3.png", gone.get(), false), "1");
     gone = nullptr;
-    center.postNotification("0");
+    center.postNotification("0", 1);  // what a download posts
     center.postNotification("0");
     center.postNotification("1");  // its node has gone: nothing happens
     ASSERT_EQ(frame->children().size(), 1u);
@@ -80,6 +80,16 @@ TEST_F(Pictures, AnImageObserverPlacesItsPictureOnce) {
     EXPECT_EQ(picture->position(), (engine::Vec2{25, 40}));
     EXPECT_FLOAT_EQ(picture->scaleY(), 2.0f);
     EXPECT_FALSE(center.observerExisted(&center, "0"));
+
+    // A masked picture is added as the mask shapes it, neither moved nor scaled to its node.
+    test::writePng("pack/mask.png", 20, 40);
+    auto round = engine::make<engine::Node>();
+    round->setContentSize({50, 80});
+    EXPECT_EQ(center.addObserver("head/3.png", round.get(), true), "2");
+    center.postNotification("2");
+    ASSERT_EQ(round->children().size(), 1u);
+    EXPECT_EQ(round->children().front()->position(), (engine::Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(round->children().front()->scaleY(), 1.0f);
 }
 
 TEST(Layout, AppliesTheContentScaleFactors) {

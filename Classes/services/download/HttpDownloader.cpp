@@ -7,33 +7,34 @@
 
 void HttpDownloader::request(engine::Node* parent, const urlInfo& info) const {
     engine::Weak<engine::Node> shownIn = parent;
-    engine::http().get(
-        info.base + info.path, "GET PIC",
-        [eventName = mEventName, info, shownIn](const engine::HttpResponse& response) {
-            if (!response.succeeded()) {
-                engine::logWarning("download of {}{} failed: {} {}", info.base, info.path, response.status,
-                                   response.error);
-                return engine::post(eventName, 0);
-            }
-            const auto path =
-                YavFileUtils::childPath(YavFileUtils::sharedYavFileUtils().getWriteablePath(), info.fileName);
-            if (!path) {
-                engine::complain("download {}{}: the file name \"{}\" leaves the writable directory", info.base,
-                                 info.path, info.fileName);
-                return engine::post(eventName, 0);
-            }
-            std::error_code ignored;
-            std::filesystem::create_directories(path->parent_path(), ignored);
-            if (!writeFileAtomically(*path, response.body)) {
-                engine::logWarning("download of {}{}: cannot write {}", info.base, info.path, path->string());
-                return engine::post(eventName, 0);
-            }
-            engine::post(eventName, 1);
-            if (engine::Node* node = shownIn.get()) {
-                engine::Ref<engine::Sprite> picture = SpriteUtils::getSpriteFromWriteablePath(info.fileName);
-                SpriteUtils::fitInto(*node, *picture);
-            }
-        });
+    engine::http().get(info.base + info.path + info.fileName, "GET PIC",
+                       [eventName = mEventName, info, shownIn](const engine::HttpResponse& response) {
+                           if (!response.succeeded()) {
+                               engine::logWarning("download of {}{}{} failed: {} {}", info.base, info.path,
+                                                  info.fileName, response.status, response.error);
+                               return engine::post(eventName, 0);
+                           }
+                           const auto path = YavFileUtils::childPath(
+                               YavFileUtils::sharedYavFileUtils().getWriteablePath(), info.fileName);
+                           if (!path) {
+                               engine::complain("download {}{}: the file name \"{}\" leaves the writable directory",
+                                                info.base, info.path, info.fileName);
+                               return engine::post(eventName, 0);
+                           }
+                           std::error_code ignored;
+                           std::filesystem::create_directories(path->parent_path(), ignored);
+                           if (!writeFileAtomically(*path, response.body)) {
+                               engine::logWarning("download of {}{}{}: cannot write {}", info.base, info.path,
+                                                  info.fileName, path->string());
+                               return engine::post(eventName, 0);
+                           }
+                           engine::post(eventName, 1);
+                           if (engine::Node* node = shownIn.get()) {
+                               engine::Ref<engine::Sprite> picture =
+                                   SpriteUtils::getSpriteFromWriteablePath(info.fileName);
+                               SpriteUtils::fitInto(*node, *picture);
+                           }
+                       });
 }
 
 DownloadManager::DownloadManager(const std::string& prefix)

@@ -8,8 +8,8 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
-/// Where a picture is fetched from and the name it is kept under: the request goes to base + path, the file is
-/// stored as `fileName` in the game's writable directory.
+/// Where a picture is fetched from and the name it is kept under: the request goes to base + path + file name, the
+/// file is stored as `fileName` in the game's writable directory.
 struct urlInfo {
     std::string base;
     std::string path;

@@ -25,19 +25,22 @@ void ImageNotificationCenter::purgeNotificationCenter() {
 std::string ImageNotificationCenter::addObserver(const std::string& imageFile, engine::Node* parent, bool masked) {
     const std::string name = std::to_string(mCounter);
     if (!observerExisted(this, name))
-        mObservers.push_back({name, this, &ImageNotificationCenter::imageLoaded, {imageFile, name, parent, masked}});
+        mObservers.push_back({name,
+                              this,
+                              [](const ImgObject& image, const engine::Payload&) { imageLoaded(image); },
+                              {imageFile, name, parent, masked}});
     ++mCounter;
     return name;
 }
 
-void ImageNotificationCenter::postNotification(const std::string& name) {
+void ImageNotificationCenter::postNotification(const std::string& name, const engine::Payload& object) {
     std::vector<ImageNotificationObserver> called;
     std::erase_if(mObservers, [&](ImageNotificationObserver& observer) {
         if (observer.name != name) return false;
         called.push_back(std::move(observer));
         return true;
     });
-    for (const auto& observer : called) observer.callback(observer.image);
+    for (const auto& observer : called) observer.callback(observer.image, object);
 }
 
 void ImageNotificationCenter::removeObserver(const void* target, const std::string& name) {

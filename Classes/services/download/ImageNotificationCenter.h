@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Payload.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -15,11 +16,12 @@ struct ImgObject {
     bool masked = false;
 };
 
-/// One request for a picture: answered by `callback` with `image` when the notification `name` arrives.
+/// One request for a picture: answered by `callback` with `image`, and what came with it, when the notification
+/// `name` arrives.
 struct ImageNotificationObserver {
     std::string name;
     const void* target;
-    std::function<void(const ImgObject&)> callback;
+    std::function<void(const ImgObject&, const engine::Payload&)> callback;
     ImgObject image;
 };
 
@@ -32,8 +34,8 @@ public:
 
     /// Returns the new observer's name: "0", "1" and so on.
     std::string addObserver(const std::string& imageFile, engine::Node* parent, bool masked);
-    /// Calls every observer of `name` once, then forgets them.
-    void postNotification(const std::string& name);
+    /// Calls every observer of `name` once with `object`, then forgets them.
+    void postNotification(const std::string& name, const engine::Payload& object = {});
 
     void removeObserver(const void* target, const std::string& name);
     bool observerExisted(const void* target, const std::string& name) const;

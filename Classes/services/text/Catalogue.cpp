@@ -45,44 +45,50 @@ bool GettextMoParser::parse(std::string buffer) {
     const uint64_t translations = readWord(buffer, kTranslationsAt, swapped);
     const uint64_t size = buffer.size();
     if (sources + kEntrySize * count > size || translations + kEntrySize * count > size) return false;
+    // A string is its length and offset; it must end, with its terminating zero, inside the file.
+    auto sound = [&](uint64_t table, uint64_t i) {
+        const uint64_t length = readWord(buffer, table + kEntrySize * i, swapped);
+        const uint64_t offset = readWord(buffer, table + kEntrySize * i + kOffsetInEntry, swapped);
+        return offset + length < size && buffer[offset + length] == '\0';
+    };
+    for (uint64_t i = 0; i < count; ++i)
+        if (!sound(sources, i) || !sound(translations, i)) return false;
 
     mBuffer = std::move(buffer);
-    // A string is its length and offset; it must end, with its terminating zero, inside the file. It is compared
-    // and given up to its first zero, as the plural forms of an entry follow that.
-    auto string = [&](uint64_t table, uint64_t i, std::string_view& into) {
-        const uint64_t length = readWord(mBuffer, table + kEntrySize * i, swapped);
-        const uint64_t offset = readWord(mBuffer, table + kEntrySize * i + kOffsetInEntry, swapped);
-        if (offset + length >= size || mBuffer[offset + length] != '\0') return false;
-        into = std::string_view(mBuffer.data() + offset);
-        return true;
-    };
-    mIndex.reserve(count);
-    for (uint64_t i = 0; i < count; ++i) {
-        std::string_view source, translation;
-        if (!string(sources, i, source) || !string(translations, i, translation)) {
-            clearData();
-            return false;
-        }
-        mIndex.emplace(source, translation);  // the first entry of a repeated text answers
-    }
     mSwapped = swapped;
+    mCount = static_cast<uint32_t>(count);
+    mSources = static_cast<uint32_t>(sources);
+    mTranslations = static_cast<uint32_t>(translations);
     mLoaded = true;
     return true;
 }
 
-std::optional<std::string> GettextMoParser::getTranslation(std::string_view key) const {
+std::string_view GettextMoParser::entryText(uint32_t table, uint32_t i) const {
+    const uint32_t offset = readWord(mBuffer, table + kEntrySize * i + kOffsetInEntry, mSwapped);
+    return std::string_view(mBuffer.data() + offset);
+}
+
+std::optional<std::string> GettextMoParser::getTranslation(std::string_view key) {
     if (key.empty() || !mLoaded) return std::nullopt;
-    auto found = mIndex.find(key);
-    if (found == mIndex.end()) return std::nullopt;
-    return std::string(found->second);
+    for (const Lookup& made : mLookups)
+        if (made.key == key) return made.translation;
+    Lookup& made = mLookups.emplace_back(Lookup{std::string(key), std::nullopt});
+    for (uint32_t i = 0; i < mCount; ++i) {
+        if (entryText(mSources, i) == key) {  // the first entry of a repeated text answers
+            made.translation = std::string(entryText(mTranslations, i));
+            break;
+        }
+    }
+    return made.translation;
 }
 
 void GettextMoParser::clearData() {
-    mIndex.clear();
+    mLookups.clear();
     mBuffer.clear();
     mBuffer.shrink_to_fit();
     mLoaded = false;
     mSwapped = false;
+    mCount = mSources = mTranslations = 0;
 }
 
 VuoGettext& VuoGettext::instance() {

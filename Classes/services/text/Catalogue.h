@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 /// A compiled gettext catalogue (".mo") held in memory. Every offset and count of the file is checked when it is
-/// parsed, so a damaged file is refused whole rather than read past its end. Lookups go through an index built at
-/// parse time, so a lookup costs the same however large the catalogue is.
+/// parsed, so a damaged file is refused whole rather than read past its end. A key is first looked for through the
+/// table of sources in order; every answer, a miss too, is kept, and a later lookup of the same key is answered from
+/// what was kept.
 class GettextMoParser {
 public:
     /// Drops what was loaded and reads the file; false when it is missing, unreadable or not a sound catalogue.
@@ -19,18 +19,29 @@ public:
     /// Takes the bytes of a catalogue; false (and nothing loaded) when they are not a sound catalogue.
     bool parse(std::string buffer);
     /// The translation of `key`, or none. An empty key has none.
-    std::optional<std::string> getTranslation(std::string_view key) const;
+    std::optional<std::string> getTranslation(std::string_view key);
     void clearData();
 
     bool loaded() const { return mLoaded; }
-    size_t size() const { return mIndex.size(); }
+    size_t size() const { return mCount; }
 
 private:
+    /// One lookup made: the key and what it was answered.
+    struct Lookup {
+        std::string key;
+        std::optional<std::string> translation;
+    };
+
+    /// String `i` of the table at `table`, up to its first zero (the plural forms of an entry follow that).
+    std::string_view entryText(uint32_t table, uint32_t i) const;
+
     std::string mBuffer;
     bool mSwapped = false;
     bool mLoaded = false;
-    /// Source text (up to its terminating zero) → the translation, both pointing into the buffer.
-    std::unordered_map<std::string_view, std::string_view> mIndex;
+    uint32_t mCount = 0;
+    uint32_t mSources = 0;
+    uint32_t mTranslations = 0;
+    std::vector<Lookup> mLookups;
 };
 
 /// Where the catalogue lies and which locale it is for; loads it on first use. Lookups may come from any thread.
