@@ -19,6 +19,7 @@
 // ratio: the friend list of 200 scrolling against one of 10 = FriendList:rows200 / FriendList:rows10 <= 1.2
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,16 @@ constexpr uint32_t kPlayer = 10001;
 constexpr uint32_t kKinds[] = {1200, 1300, 1301, 2001, 3001, 4001, 4002, 4003, 5001, 5002};
 /// Frames for a page dragged a little to glide back to its place.
 constexpr int kGlideFrames = 4;
+
+/// What closes the screen that `shown` holds, for a side's `leave`: it leaves the stage, and a frame passes.
+template <class Screen>
+std::function<void()> closing(bench::Stage& stage, engine::Ref<Screen>& shown) {
+    return [&stage, &shown] {
+        shown->removeFromParent();
+        shown = nullptr;
+        stage.app.step();
+    };
+}
 
 // ---- the bag ----
 /// A player holding `count` stacks of props.
@@ -159,12 +170,7 @@ void HallPaging(benchmark::State& state) {
                                  hall->list()->moveTo(page, 0);
                                  stage.app.step();
                              },
-                         .leave =
-                             [&] {
-                                 hall->removeFromParent();
-                                 hall = nullptr;
-                                 stage.app.step();
-                             }});
+                         .leave = closing(stage, hall)});
     }
     bench::interleave(state, sides, {.rounds = 30, .batch = 10});
 }
@@ -202,12 +208,7 @@ void PagerScroll(benchmark::State& state) {
                                  pager->list()->moveToPage(page, engine::winSize(), 0);
                                  stage.app.step();
                              },
-                         .leave =
-                             [&] {
-                                 pager->removeFromParent();
-                                 pager = nullptr;
-                                 stage.app.step();
-                             }});
+                         .leave = closing(stage, pager)});
     }
     bench::interleave(state, sides, {.rounds = 30, .batch = 10});
     player.getPlayerItemMap().clear();
@@ -331,12 +332,7 @@ void MailRefill(benchmark::State& state) {
                                  engine::post(kRefreshMailList);
                                  stage.app.step();
                              },
-                         .leave =
-                             [&] {
-                                 box->removeFromParent();
-                                 box = nullptr;
-                                 stage.app.step();
-                             }});
+                         .leave = closing(stage, box)});
     }
     bench::interleave(state, sides, {.rounds = 30, .batch = 20});
 }
