@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/DesignResolution.h"
@@ -40,6 +41,7 @@
 #include "views/components/MessageBoxLayer.h"
 #include "views/components/SceneManager.h"
 #include "views/components/ScreenRegistry.h"
+#include "views/entry/LoginScene.h"
 #include "views/store/NotEnoughMessageBoxLayer.h"
 
 namespace {
@@ -237,7 +239,11 @@ void GameApplication::openTextFaces() {
 bool GameApplication::applicationDidFinishLaunching() {
     if (mLaunched) return true;
     mLaunched = true;
-    openTextFaces();
+    // The screens after the login find their faces made: they are made beside the game while the login shows. The
+    // launcher and the login open the few they show themselves, so that the start pays for those alone.
+    mObservers.add(kLoginSceneShown, [this] {
+        if (!std::exchange(mFacesOpened, true)) openTextFaces();
+    });
     mObservers.add(engine::kEnteredBackground, [this] { applicationDidEnterBackground(); });
     mObservers.add(engine::kEnteringForeground, [this] { applicationWillEnterForeground(); });
     PlatformIntergration::getInstance()->initIntergrationEnv();

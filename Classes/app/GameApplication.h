@@ -43,4 +43,6 @@ public:
 private:
     engine::Observers mObservers;
     bool mLaunched = false;
+    /// Whether the text faces were asked for, the first time the login showed.
+    bool mFacesOpened = false;
 };

@@ -2,9 +2,14 @@
 // the same window, font and keyed database and nothing more; and a walk through every screen, in a process of its
 // own, against what it held at home.
 //
-// ratio: process start to the login screen against the bare program's start = GameToLogin / BareProgram <= 1.5
-// ratio: peak memory at home against the bare program's plus 64 MB = GameAtHome:peak / BareProgram:allowance <= 1
+// The two starts take turns, the game first in one round and the bare program in the next, and each is measured in
+// the processor time that its process used until it showed what it starts for, stopped the moment it says so: a
+// change of load falls on both alike, and the time that other programs hold the processor does not count.
+//
+// ratio: process start to the login screen against the bare program's start = Start:game / Start:bare <= 1.5
+// ratio: peak memory at home against the bare program's plus 64 MB = GameAtHome:peak / Start:allowance <= 1
 // ratio: peak memory over a walk through every screen, home's plus 64 MB = ScreenWalk:peak / ScreenWalk:allowance <= 1
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +30,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,8 +185,8 @@ public:
 
     /// Asked to end, then made to when it takes longer than a second.
     ~Process() {
-        kill(mPid, SIGTERM);
-        for (int tries = 0; tries < 100 && waitpid(mPid, nullptr, WNOHANG) == 0; ++tries) {
+        if (!mReaped) kill(mPid, SIGTERM);
+        for (int tries = 0; !mReaped && tries < 100 && waitpid(mPid, nullptr, WNOHANG) == 0; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (tries == 99) {
                 kill(mPid, SIGKILL);
@@ -216,7 +222,18 @@ public:
     /// The most the process has held resident, in bytes.
     double peakBytes() const { return peakBytesOf(std::to_string(mPid)); }
 
+    /// Ends the process at once: the processor seconds that it used, on all its threads, those ended before too.
+    double endForProcessorTime() {
+        kill(mPid, SIGKILL);
+        rusage usage{};
+        if (wait4(mPid, nullptr, 0, &usage) != mPid) return 0;
+        mReaped = true;
+        const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+
 private:
+    bool mReaped = false;
     pid_t mPid = 0;
     int mOut = -1;
     Clock::time_point mStarted;
@@ -311,37 +328,77 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BareProgram(benchmark::State& state) {
-    double peak = 0;
-    for (auto _ : state) {
-        Process bare = world().bare();
-        if (!bare.waitFor(kBareReady)) return state.SkipWithError("the bare program did not start");
-        state.SetIterationTime(secondsSince(bare.started()));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        peak = std::max(peak, bare.peakBytes());
-    }
-    state.counters["peak"] = peak;
-    state.counters["allowance"] = peak + 64.0 * 1024 * 1024;
-}
-BENCHMARK(BareProgram)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 /// Until the login scene itself is on the stage, past the loading scene that leads to it.
 bool reachesLogin(Process& game) {
     return game.waitFor(kLoginShown) && game.waitFor(kLoginShown);
 }
 
-void GameToLogin(benchmark::State& state) {
+/// What one start took: the processor time that the process used and the wall time since it was started, read the
+/// moment it said it was there. It is held still then, so that what it does after does not count, and ended.
+struct Took {
+    double cpu = 0;
+    double wall = 0;
+};
+
+Took endAt(Process& process, double& peak) {
+    const double wall = secondsSince(process.started());
+    kill(process.pid(), SIGSTOP);
+    peak = std::max(peak, process.peakBytes());
+    return {process.endForProcessorTime(), wall};
+}
+
+double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// The game's start to the login screen and the bare program's start, in turns: each side's median over the rounds,
+/// in processor seconds ("game", "bare") and in wall seconds ("gameWall", "bareWall"), and the bare program's peak.
+void Start(benchmark::State& state) {
+    constexpr int kRounds = 7;
     {
         Process first = world().game("login");  // the first start installs the database and settings
         if (!reachesLogin(first)) return state.SkipWithError("the login screen did not show");
     }
     for (auto _ : state) {
-        Process game = world().game("login");
-        if (!reachesLogin(game)) return state.SkipWithError("the login screen did not show");
-        state.SetIterationTime(secondsSince(game.started()));
+        std::vector<double> game, bare, gameWall, bareWall;
+        double peak = 0;
+        const auto startGame = [&] {
+            Process process = world().game("login");
+            if (!reachesLogin(process)) return false;
+            double ignored = 0;
+            const Took took = endAt(process, ignored);
+            game.push_back(took.cpu);
+            gameWall.push_back(took.wall);
+            return true;
+        };
+        const auto startBare = [&] {
+            Process process = world().bare();
+            if (!process.waitFor(kBareReady)) return false;
+            const Took took = endAt(process, peak);
+            bare.push_back(took.cpu);
+            bareWall.push_back(took.wall);
+            return true;
+        };
+        // A first round of each, not counted, warms the files both read.
+        if (!startGame() || !startBare()) return state.SkipWithError("a start did not finish");
+        game.clear(), bare.clear(), gameWall.clear(), bareWall.clear();
+        for (int round = 0; round < kRounds; ++round) {
+            const bool gameFirst = round % 2 == 0;
+            if (!(gameFirst ? startGame() : startBare()) || !(gameFirst ? startBare() : startGame()))
+                return state.SkipWithError("a start did not finish");
+        }
+        state.counters["game"] = medianOf(game);
+        state.counters["bare"] = medianOf(bare);
+        state.counters["gameWall"] = medianOf(gameWall);
+        state.counters["bareWall"] = medianOf(bareWall);
+        state.counters["peak"] = peak;
+        state.counters["allowance"] = peak + 64.0 * 1024 * 1024;
     }
 }
-BENCHMARK(GameToLogin)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Start)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The veteran account signs in with the enter button (a tap signs in to the platform, the next one enters) and
 /// goes straight home.

@@ -1,8 +1,8 @@
 // What paging and scrolling the game's long lists cost against short ones: a bag of 1000 props against one of 10
 // (and of 100), a beauty hall of 100 against one of 5, the equipment pager over 200 items against 5, the alliance's
 // member list of 200 against 10, the country's donation ranking and the arena's ranking of 1,000 against a short one,
-// and a mailbox of 500 against one of 10. Only the rows or pages in
-// view exist, so the long list must cost no more than a little over the short one.
+// a mailbox of 500 against one of 10, scrolled and refilled after a reply, and the friend list of 200 against 10. Only
+// the rows or pages in view exist, so the long list must cost no more than a little over the short one.
 //
 // The sides of each pair take turns and are timed in processor time with every frame drawn on the game's thread (see
 // bench/Interleaved.h), which keeps the ratios still on a busy machine.
@@ -15,8 +15,11 @@
 // ratio: the donation ranking of 1,000 scrolling against 10 = CountryRanking:rows1000 / CountryRanking:rows10 <= 1.2
 // ratio: the arena ranking of 1,000 scrolling against 20 = ArenaRanking:rows1000 / ArenaRanking:rows20 <= 1.2
 // ratio: a mailbox of 500 scrolling against one of 10 = MailList:rows500 / MailList:rows10 <= 1.2
+// ratio: a mailbox of 500 refilled against one of 10 = MailRefill:rows500 / MailRefill:rows10 <= 1.2
+// ratio: the friend list of 200 scrolling against one of 10 = FriendList:rows200 / FriendList:rows10 <= 1.2
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "bench/Interleaved.h"
 #include "bench/screens/Stage.h"
 #include "data/model/Player.h"
+#include "engine/base/Notifications.h"
 #include "engine/scene/Director.h"
 #include "views/alliance/Alliance.h"
 #include "views/alliance/AllianceMemberList.h"
@@ -34,6 +38,7 @@
 #include "views/components/BaseScene.h"
 #include "views/country/CountryDonateRankLayer.h"
 #include "views/equipment/EquipmentPager.h"
+#include "views/friend/FriendListLayer.h"
 #include "views/mail/MailListLayer.h"
 #include "views/package/PackageLayer.h"
 
@@ -47,6 +52,16 @@ constexpr uint32_t kPlayer = 10001;
 constexpr uint32_t kKinds[] = {1200, 1300, 1301, 2001, 3001, 4001, 4002, 4003, 5001, 5002};
 /// Frames for a page dragged a little to glide back to its place.
 constexpr int kGlideFrames = 4;
+
+/// What closes the screen that `shown` holds, for a side's `leave`: it leaves the stage, and a frame passes.
+template <class Screen>
+std::function<void()> closing(bench::Stage& stage, engine::Ref<Screen>& shown) {
+    return [&stage, &shown] {
+        shown->removeFromParent();
+        shown = nullptr;
+        stage.app.step();
+    };
+}
 
 // ---- the bag ----
 /// A player holding `count` stacks of props.
@@ -155,12 +170,7 @@ void HallPaging(benchmark::State& state) {
                                  hall->list()->moveTo(page, 0);
                                  stage.app.step();
                              },
-                         .leave =
-                             [&] {
-                                 hall->removeFromParent();
-                                 hall = nullptr;
-                                 stage.app.step();
-                             }});
+                         .leave = closing(stage, hall)});
     }
     bench::interleave(state, sides, {.rounds = 30, .batch = 10});
 }
@@ -198,12 +208,7 @@ void PagerScroll(benchmark::State& state) {
                                  pager->list()->moveToPage(page, engine::winSize(), 0);
                                  stage.app.step();
                              },
-                         .leave =
-                             [&] {
-                                 pager->removeFromParent();
-                                 pager = nullptr;
-                                 stage.app.step();
-                             }});
+                         .leave = closing(stage, pager)});
     }
     bench::interleave(state, sides, {.rounds = 30, .batch = 10});
     player.getPlayerItemMap().clear();
@@ -276,29 +281,85 @@ BENCHMARK(ArenaRanking)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- the mail ----
 /// A mailbox of 500 mails and one of 10, half of them read, scrolled in turns over the same travel.
+/// A mailbox of `rows` mails, half of them read, open past its opening.
+engine::Ref<MailListLayer> openMailbox(bench::Stage& stage, BaseScene& scene, int rows) {
+    auto& mails = Player::sharedPlayer()->getPlayerMsgMap();
+    mails.clear();
+    for (uint32_t n = 0; n < static_cast<uint32_t>(rows); ++n) {
+        playerMsg mail;
+        mail.playerMsgId = 8000 + n;
+        mail.msgType = n % 2 == 0 ? 9 : 5;
+        mail.msgTitle = "邮件" + std::to_string(n);
+        mail.msgContent = "吕布抢夺了你的 <font color=\"#FF0000\">" + std::to_string(n) + "</font> 银两。";
+        mail.readFlag = n % 2;
+        mail.sendTime = 1'700'000'000 - n * 60;
+        mails[mail.playerMsgId] = mail;
+    }
+    auto box = MailListLayer::createSelf(&scene, true);
+    if (!box || !box->list()) return nullptr;
+    stage.app.step(20);  // past the box's opening
+    return box;
+}
+
+/// A mailbox of 500 mails and one of 10, half of them read, scrolled in turns over the same travel.
 void MailList(benchmark::State& state) {
     bench::Stage stage;
     const engine::Ref<BaseScene> scene = stage.runScene();
     Player::sharedPlayer()->resetPlayer();
     Player::sharedPlayer()->getPlayerRole().playerId = kPlayer;
     stage.compareScrolling(state, {500, 10}, [&](int rows) -> bench::Stage::OpenList {
-        auto& mails = Player::sharedPlayer()->getPlayerMsgMap();
-        mails.clear();
-        for (uint32_t n = 0; n < static_cast<uint32_t>(rows); ++n) {
-            playerMsg mail;
-            mail.playerMsgId = 8000 + n;
-            mail.msgType = n % 2 == 0 ? 9 : 5;
-            mail.msgTitle = "邮件" + std::to_string(n);
-            mail.msgContent = "吕布抢夺了你的 <font color=\"#FF0000\">" + std::to_string(n) + "</font> 银两。";
-            mail.readFlag = n % 2;
-            mail.sendTime = 1'700'000'000 - n * 60;
-            mails[mail.playerMsgId] = mail;
-        }
-        auto box = MailListLayer::createSelf(scene.get(), true);
-        if (!box || !box->list()) return {};
-        stage.app.step(20);  // past the box's opening
+        auto box = openMailbox(stage, *scene, rows);
+        if (!box) return {};
         return {box, box->list()->getTableView()};
     });
 }
 BENCHMARK(MailList)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A mailbox of 500 and one of 10 refilled in turns, as a reply that changed the mails refills it, one refill and a
+/// frame a unit.
+void MailRefill(benchmark::State& state) {
+    bench::Stage stage;
+    const engine::Ref<BaseScene> scene = stage.runScene();
+    Player::sharedPlayer()->resetPlayer();
+    Player::sharedPlayer()->getPlayerRole().playerId = kPlayer;
+    engine::Ref<MailListLayer> box;
+    std::vector<bench::Side> sides;
+    for (const int rows : {500, 10}) {
+        sides.push_back({.name = "rows" + std::to_string(rows),
+                         .enter = [&, rows] { box = openMailbox(stage, *scene, rows); },
+                         .act =
+                             [&] {
+                                 engine::post(kRefreshMailList);
+                                 stage.app.step();
+                             },
+                         .leave = closing(stage, box)});
+    }
+    bench::interleave(state, sides, {.rounds = 30, .batch = 20});
+}
+BENCHMARK(MailRefill)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- the friends ----
+/// The friend list of 200 and one of 10, scrolled in turns over the same travel.
+void FriendList(benchmark::State& state) {
+    bench::Stage stage;
+    const engine::Ref<BaseScene> scene = stage.runScene();
+    Player& player = *Player::sharedPlayer();
+    player.resetPlayer();
+    player.getPlayerRole().playerId = kPlayer;
+    stage.compareScrolling(state, {200, 10}, [&](int rows) -> bench::Stage::OpenList {
+        auto& friends = player.getPlayerFriendList();
+        friends.clear();
+        // An enemy held, so that opening the panel asks the server for neither list.
+        player.getPlayerEnemyList()[70000] = {70000, "仇人", 30, 1, "", 600};
+        for (uint32_t n = 0; n < static_cast<uint32_t>(rows); ++n) {
+            friends[60000 + n] = {60000 + n, "好友" + std::to_string(n),     static_cast<uint16_t>(20 + n % 30),
+                                  1,         "联盟" + std::to_string(n % 5), 600 + n * 60};
+        }
+        auto panel = FriendListLayer::createSelf(scene.get(), true);
+        if (!panel || !panel->friendList()) return {};
+        stage.app.step(20);  // past the panel's opening
+        return {panel, panel->friendList()->getTableView()};
+    });
+}
+BENCHMARK(FriendList)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "engine/controls/Menu.h"
@@ -97,12 +99,16 @@ TEST_F(ListsTest, AReloadKeepsTheOffsetButAListThatWasEmptyOpensAtItsFirstRow) {
     EXPECT_EQ(rowAt(*turned, {160, 330}), 0);
     turned->removeFromParent();
 
-    // Scrolled on, a refill keeps the rows in view.
+    // Scrolled on, a refill keeps the rows in view, each in the cell that showed it.
     table->setContentOffset(table->offsetShowing(20));
     const int shown = rowAt(*table, {160, 330});
     EXPECT_GT(shown, 10);
+    std::map<int, TableViewCell*> cells;
+    for (const auto& cell : table->cellsInView()) cells[cell->index()] = cell.get();
+    ASSERT_GT(cells.size(), 1u);
     table->reloadData();
     EXPECT_EQ(rowAt(*table, {160, 330}), shown);
+    for (const auto& cell : table->cellsInView()) EXPECT_EQ(cell.get(), cells[cell->index()]) << cell->index();
 }
 
 TEST_F(ListsTest, TheTreeIsListContainerCellAndACellOutOfViewIsNone) {

@@ -1,5 +1,6 @@
 #include "views/entry/LoginScene.h"
 
+#include "engine/base/Notifications.h"
 #include "views/components/SceneManager.h"
 #include "views/entry/LoginLayer.h"
 
@@ -7,4 +8,9 @@ engine::Ref<LoginScene> LoginScene::create() {
     auto scene = createScene<LoginScene>(scene_id::kLogin);
     LoginLayer::createSelf(scene, true);
     return scene;
+}
+
+void LoginScene::onEnterFinished() {
+    BaseScene::onEnterFinished();
+    engine::post(kLoginSceneShown);
 }

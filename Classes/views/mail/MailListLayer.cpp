@@ -121,10 +121,11 @@ void MailListDelegate::initTableView() {
 }
 
 void MailListDelegate::refreshList() {
-    const engine::Vec2 offset = mTable ? mTable->contentOffset() : engine::Vec2{};
     initTableViewData();
-    initTableView();
-    mTable->setContentOffset(offset);
+    if (!mTable) return initTableView();
+    // The same table refilled keeps where it was scrolled to, and its rows keep the bodies they laid out.
+    mTable->setPageNum(static_cast<uint16_t>(std::min<size_t>(mIds.size(), UINT16_MAX)));
+    mTable->reloadData();
 }
 
 void MailListDelegate::onEnter() {

@@ -66,7 +66,7 @@ public:
     /// The ids from the model again.
     void initTableViewData();
     void initTableView();
-    /// Builds the list again where it was scrolled to.
+    /// Fills the list again from the model where it was scrolled to.
     void refreshList();
 
     void onBack610(const SCmd610* reply);

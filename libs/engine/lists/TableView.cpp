@@ -28,7 +28,16 @@ void TableView::setFillOrder(FillOrder order) {
 }
 
 void TableView::reloadData() {
-    while (!mUsed.empty()) recycle(mUsed.size() - 1);
+    // The cells on show wait first, in the order of their rows: a refill that leaves the same rows in view hands
+    // each row back the cell that showed it, which a data source may keep filled.
+    std::vector<Ref<TableViewCell>> shown = std::move(mUsed);
+    mUsed.clear();
+    std::ranges::sort(shown, {}, [](const Ref<TableViewCell>& cell) { return cell->mIndex; });
+    for (auto cell = shown.rbegin(); cell != shown.rend(); ++cell) {
+        (*cell)->mIndex = -1;
+        container()->removeChild(*cell);
+        mFree.push_front(std::move(*cell));
+    }
     const int count = mSource ? std::max(0, mSource->numberOfCellsInTableView(*this)) : 0;
     mStarts.assign(1, 0);
     mStarts.reserve(count + 1);
