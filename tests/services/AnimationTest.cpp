@@ -2,7 +2,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 #include "services/animation/AnimationManager.h"
 #include "tests/services/Files.h"
 
@@ -74,6 +76,18 @@ TEST_F(Animations, UnloadingDropsTheFramesButKeepsTheValues) {
     manager.unloadAnimations("1");  // kept for the whole game
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(manager.hasAnimation("1blue"));
+}
+
+TEST_F(Animations, UnloadingLeavesASheetPictureThatIsStillShown) {
+    manager.loadAnimations("light");
+    auto shown = engine::Sprite::createWithSpriteFrameName("light_1.png");
+    manager.unloadAnimations("light");
+    EXPECT_TRUE(engine::textureCache().textureForKey("anim/light.png"));
+
+    shown = nullptr;
+    manager.loadAnimations("light");
+    manager.unloadAnimations("light");
+    EXPECT_FALSE(engine::textureCache().textureForKey("anim/light.png"));
 }
 
 TEST_F(Animations, APurgedManagerStartsAfresh) {

@@ -11,12 +11,6 @@ namespace {
 /// Frame names longer than this come only from broken data.
 constexpr size_t kMaxFrameName = 99;
 
-/// The picture of a sheet: the list's name with ".png" in place of ".plist".
-std::string sheetPicture(const std::string& plist) {
-    const size_t dot = plist.rfind(".plist");
-    return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
-}
-
 }  // namespace
 
 AnimationManager& AnimationManager::sharedAnimationManager() {
@@ -103,7 +97,9 @@ void AnimationManager::unloadAnimations(const std::string& spriteName) {
     mLoadedSprites.erase(loaded);
     for (const auto& row : list) mAnimations.erase(row.spriteName + row.animationName);
     engine::spriteFrameCache().removeSpriteFramesFromFile(list.front().plistFile);
-    engine::textureCache().removeTextureForKey(sheetPicture(list.front().plistFile));
+    // Only what the cache holds under the sheet's own name goes at once; its picture goes with the other unused
+    // ones, so that one still shown stays cached.
+    engine::textureCache().removeTextureForKey(list.front().plistFile);
     engine::textureCache().removeUnusedTextures();
 }
 
