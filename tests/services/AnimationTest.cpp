@@ -90,6 +90,22 @@ TEST_F(Animations, UnloadingLeavesASheetPictureThatIsStillShown) {
     EXPECT_FALSE(engine::textureCache().textureForKey("anim/light.png"));
 }
 
+TEST_F(Animations, ASpriteWhoseNamesAnotherTookIsStillUnloaded) {
+    // "a" with "bc" and "ab" with "c" share the name "abc": the second keeps the first's animation.
+    test::writeSheet("pack/anim/ab.plist", {{"ab_1.png", 8}}, 8);
+    manager.setRowSource([](const std::string& sprite) {
+        if (sprite == "a") return std::vector<AnimationRow>{{"a", "bc", "anim/light.plist", "light_%d.png", 3, 0.1f}};
+        if (sprite == "ab") return std::vector<AnimationRow>{{"ab", "c", "anim/ab.plist", "ab_%d.png", 1, 0.1f}};
+        return std::vector<AnimationRow>{};
+    });
+    manager.loadAnimations("a");
+    manager.loadAnimations("ab");
+    manager.unloadAnimations("a");
+    ASSERT_FALSE(manager.hasAnimation("abc"));
+    manager.unloadAnimations("ab");  // no animation is left, but the values are
+    EXPECT_FALSE(engine::spriteFrameCache().findSpriteFrame("ab_1.png"));
+}
+
 TEST_F(Animations, APurgedManagerStartsAfresh) {
     manager.loadAnimations("light");
     AnimationManager::purge();

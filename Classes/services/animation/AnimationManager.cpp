@@ -91,7 +91,8 @@ int AnimationManager::loadAnimations(const std::string& spriteName) {
 void AnimationManager::unloadAnimations(const std::string& spriteName) {
     if (mKeptSprites.contains(spriteName)) return;
     const std::vector<AnimationRow> list = rows(spriteName);
-    if (list.empty() || mLoadedSprites.empty() || mAnimations.empty()) return;
+    // The cache counts as empty only when it holds neither animations nor values.
+    if (list.empty() || mLoadedSprites.empty() || (mAnimations.empty() && mValues.empty())) return;
     auto loaded = mLoadedSprites.find(list.front().spriteName);
     if (loaded == mLoadedSprites.end()) return;
     mLoadedSprites.erase(loaded);
