@@ -262,8 +262,10 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     GameConfig& config = GameConfig::sharedGameConfig();
     // An existing database is never overwritten: an update may have put a newer one there.
-    if (!yavFiles.isExisted(config.getDbName()) && !yavFiles.copyData(config.getDbName())) {
-        engine::logWarning("the static-data database {} could not be copied", config.getDbName());
+    if (!yavFiles.isExisted(config.getDbName())) {
+        yavFiles.copyData(config.getDbName());
+        if (!yavFiles.isExisted(config.getDbName()))
+            engine::logWarning("the static-data database {} could not be copied", config.getDbName());
     }
 
     wireTables(files.writablePath(), config.getDbName());

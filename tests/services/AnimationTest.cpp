@@ -2,7 +2,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 #include "services/animation/AnimationManager.h"
 #include "tests/services/Files.h"
 
@@ -74,6 +76,34 @@ TEST_F(Animations, UnloadingDropsTheFramesButKeepsTheValues) {
     manager.unloadAnimations("1");  // kept for the whole game
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(manager.hasAnimation("1blue"));
+}
+
+TEST_F(Animations, UnloadingLeavesASheetPictureThatIsStillShown) {
+    manager.loadAnimations("light");
+    auto shown = engine::Sprite::createWithSpriteFrameName("light_1.png");
+    manager.unloadAnimations("light");
+    EXPECT_TRUE(engine::textureCache().textureForKey("anim/light.png"));
+
+    shown = nullptr;
+    manager.loadAnimations("light");
+    manager.unloadAnimations("light");
+    EXPECT_FALSE(engine::textureCache().textureForKey("anim/light.png"));
+}
+
+TEST_F(Animations, ASpriteWhoseNamesAnotherTookIsStillUnloaded) {
+    // "a" with "bc" and "ab" with "c" share the name "abc": the second keeps the first's animation.
+    test::writeSheet("pack/anim/ab.plist", {{"ab_1.png", 8}}, 8);
+    manager.setRowSource([](const std::string& sprite) {
+        if (sprite == "a") return std::vector<AnimationRow>{{"a", "bc", "anim/light.plist", "light_%d.png", 3, 0.1f}};
+        if (sprite == "ab") return std::vector<AnimationRow>{{"ab", "c", "anim/ab.plist", "ab_%d.png", 1, 0.1f}};
+        return std::vector<AnimationRow>{};
+    });
+    manager.loadAnimations("a");
+    manager.loadAnimations("ab");
+    manager.unloadAnimations("a");
+    ASSERT_FALSE(manager.hasAnimation("abc"));
+    manager.unloadAnimations("ab");  // no animation is left, but the values are
+    EXPECT_FALSE(engine::spriteFrameCache().findSpriteFrame("ab_1.png"));
 }
 
 TEST_F(Animations, APurgedManagerStartsAfresh) {

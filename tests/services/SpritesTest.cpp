@@ -63,6 +63,14 @@ TEST_F(Pictures, ANumberSpriteIsAsHighAsItsDigits) {
     }
 }
 
+TEST_F(Pictures, DigitsOfDifferentWidthsNeitherOverlapNorGap) {
+    engine::spriteFrameCache().removeSpriteFramesFromFile("number.plist");
+    test::writeSheet("pack/number.plist", {{"number/1.png", 4}, {"number/2.png", 6}, {"number/percentage.png", 8}}, 10);
+    EXPECT_EQ(lefts(BaseDataUtils::getNumSpriteByNum(21u)), (std::vector<double>{0, 6, 10}));
+    EXPECT_EQ(lefts(BaseDataUtils::getNumSpriteByNum(12u)), (std::vector<double>{0, 4, 10}));
+    EXPECT_EQ(lefts(BaseDataUtils::getNumPencentageSpriteByNum(0.21)), (std::vector<double>{0, 6, 10, 18}));
+}
+
 TEST_F(Pictures, AnImageObserverPlacesItsPictureOnce) {
     test::writePng("game/head/3.png", 20, 40);
     ImageNotificationCenter& center = ImageNotificationCenter::sharedNotificationCenter();

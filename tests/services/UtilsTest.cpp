@@ -211,8 +211,8 @@ TEST(BaseDataUtils, NamesPicturesAndColours) {
     EXPECT_EQ(BaseDataUtils::getFightEffectIconByEffectNo(3, 2), "");
     EXPECT_EQ(BaseDataUtils::getIconNameByLetter("am"), "icon/alliance_money_icon.png");
     EXPECT_EQ(BaseDataUtils::getIconNameByLetter("x"), "");
-    EXPECT_EQ(BaseDataUtils::getRoleColor(4), (RoleColor{128, 0, 128}));
-    EXPECT_EQ(BaseDataUtils::getRoleColor(0), (RoleColor{166, 166, 166}));
+    EXPECT_EQ(BaseDataUtils::getRoleColor(4), (engine::Color{128, 0, 128}));
+    EXPECT_EQ(BaseDataUtils::getRoleColor(0), (engine::Color{166, 166, 166}));
     EXPECT_EQ(BaseDataUtils::getBeautyIdByPlayerBeautyId(567), 56u);
     EXPECT_EQ(BaseDataUtils::getBeautyIdByPlayerBeautyId(100), 100u);
     EXPECT_EQ(BaseDataUtils::getBeautyIdByPlayerBeautyId(101), 10u);
@@ -257,8 +257,9 @@ TEST(YavFileUtils, MakesDirectoriesAndCopiesWhole) {
     EXPECT_FALSE(files.isExisted("yav.data"));
     test::writeFile("engine-writable/yav.data", "");  // what a copy cut short at once leaves
     EXPECT_FALSE(files.isExisted("yav.data"));
-    EXPECT_FALSE(files.copyData("missing.data"));
-    EXPECT_TRUE(files.copyData("yav.data"));
+    files.copyData("missing.data");
+    EXPECT_FALSE(files.isExisted("missing.data"));
+    files.copyData("yav.data");
     EXPECT_TRUE(files.isExisted("yav.data"));
     EXPECT_EQ(fs::file_size(test::scratchDir() / "engine-writable/yav.data"), 100000u);
     EXPECT_FALSE(fs::exists(test::scratchDir() / "engine-writable/yav.data.part"));

@@ -11,12 +11,6 @@ namespace {
 /// Frame names longer than this come only from broken data.
 constexpr size_t kMaxFrameName = 99;
 
-/// The picture of a sheet: the list's name with ".png" in place of ".plist".
-std::string sheetPicture(const std::string& plist) {
-    const size_t dot = plist.rfind(".plist");
-    return (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
-}
-
 }  // namespace
 
 AnimationManager& AnimationManager::sharedAnimationManager() {
@@ -97,13 +91,16 @@ int AnimationManager::loadAnimations(const std::string& spriteName) {
 void AnimationManager::unloadAnimations(const std::string& spriteName) {
     if (mKeptSprites.contains(spriteName)) return;
     const std::vector<AnimationRow> list = rows(spriteName);
-    if (list.empty() || mLoadedSprites.empty() || mAnimations.empty()) return;
+    // The cache counts as empty only when it holds neither animations nor values.
+    if (list.empty() || mLoadedSprites.empty() || (mAnimations.empty() && mValues.empty())) return;
     auto loaded = mLoadedSprites.find(list.front().spriteName);
     if (loaded == mLoadedSprites.end()) return;
     mLoadedSprites.erase(loaded);
     for (const auto& row : list) mAnimations.erase(row.spriteName + row.animationName);
     engine::spriteFrameCache().removeSpriteFramesFromFile(list.front().plistFile);
-    engine::textureCache().removeTextureForKey(sheetPicture(list.front().plistFile));
+    // Only what the cache holds under the sheet's own name goes at once; its picture goes with the other unused
+    // ones, so that one still shown stays cached.
+    engine::textureCache().removeTextureForKey(list.front().plistFile);
     engine::textureCache().removeUnusedTextures();
 }
 

@@ -52,10 +52,10 @@ std::string BaseDataUtils::getIconNameByLetter(std::string_view letter) {
     return found == kIcons.end() ? "" : found->second;
 }
 
-RoleColor BaseDataUtils::getRoleColor(int quality) {
-    static constexpr RoleColor kColors[] = {{255, 255, 255}, {0, 255, 0},   {0, 210, 210}, {128, 0, 128},
-                                            {255, 255, 0},   {255, 127, 0}, {255, 0, 0}};
-    return quality >= 1 && quality <= 7 ? kColors[quality - 1] : RoleColor{166, 166, 166};
+engine::Color BaseDataUtils::getRoleColor(int quality) {
+    static constexpr engine::Color kColors[] = {{255, 255, 255}, {0, 255, 0},   {0, 210, 210}, {128, 0, 128},
+                                                {255, 255, 0},   {255, 127, 0}, {255, 0, 0}};
+    return quality >= 1 && quality <= 7 ? kColors[quality - 1] : engine::Color{166, 166, 166};
 }
 
 uint64_t BaseDataUtils::getBeautyIdByPlayerBeautyId(uint64_t playerBeautyId) {

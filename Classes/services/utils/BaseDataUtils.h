@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/nodes/Sprite.h"
 
@@ -45,11 +46,6 @@
     X(getResourceIconByLetter, std::string_view, "prop/resourceIcon/%s.png") \
     X(getOutputIconByName, std::string_view, "prop/outputIcon/%s.png")
 
-struct RoleColor {
-    uint8_t r, g, b;
-    bool operator==(const RoleColor&) const = default;
-};
-
 /// The naming schemes from ids to pictures, the quality colours and the digits of number sprites.
 class BaseDataUtils {
 public:
@@ -61,7 +57,8 @@ public:
     static std::string getFightEffectIconByEffectNo(uint16_t effect, int direction);
     /// The icon of a resource letter ("m" silver, "g" gold ...), or "" for a letter without one.
     static std::string getIconNameByLetter(std::string_view letter);
-    static RoleColor getRoleColor(int quality);
+    /// The colour of a quality, opaque.
+    static engine::Color getRoleColor(int quality);
     /// A player's beauty id begins with the beauty's table id: divides by 10 until it is at most 100.
     static uint64_t getBeautyIdByPlayerBeautyId(uint64_t playerBeautyId);
 

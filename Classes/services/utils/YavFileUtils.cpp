@@ -71,11 +71,11 @@ int YavFileUtils::mkDir(const std::string& path) {
     return 0;
 }
 
-bool YavFileUtils::copyData(const std::string& name) const {
+void YavFileUtils::copyData(const std::string& name) const {
     const std::string source = packagedPath(name);
-    if (source.empty()) return false;
-    std::optional<std::string> contents = readWholeFile(source);
-    return contents && writeFileAtomically(engine::fileUtils().writablePath() + name, *contents);
+    if (source.empty()) return;
+    if (std::optional<std::string> contents = readWholeFile(source))
+        writeFileAtomically(engine::fileUtils().writablePath() + name, *contents);
 }
 
 std::optional<fs::path> YavFileUtils::childPath(const fs::path& base, std::string_view name) {

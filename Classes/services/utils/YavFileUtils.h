@@ -12,12 +12,13 @@
 class YavFileUtils {
 public:
     static YavFileUtils& sharedYavFileUtils();
+    virtual ~YavFileUtils() = default;
 
     bool init() { return true; }
 
     /// The game's writable directory, ending with "/" once start-up has set it.
-    std::string getWriteablePath() const { return mWriteablePath; }
-    void setWriteablePath(std::string path) { mWriteablePath = std::move(path); }
+    virtual std::string getWriteablePath() const { return mWriteablePath; }
+    virtual void setWriteablePath(std::string path) { mWriteablePath = std::move(path); }
 
     /// The full path of the packaged file `name` through the search paths, or "".
     static std::string packagedPath(const std::string& name);
@@ -38,9 +39,8 @@ public:
 
     /// Copies the packaged file `name` byte for byte to the engine's writable path + name. The copy is written under
     /// a temporary name and renamed when complete, so an interrupted copy never leaves a cut file under the real name.
-    /// Returns whether the file was copied; a source that cannot be read or a destination that cannot be written
-    /// leaves the destination as it was.
-    bool copyData(const std::string& name) const;
+    /// A source that cannot be read or a destination that cannot be written leaves the destination as it was.
+    void copyData(const std::string& name) const;
 
     /// `base` / `name` when `name` is a plain relative name that stays inside `base` (no root, no "..", not empty);
     /// else none. For names that come from outside, such as a download's file name.
