@@ -24,8 +24,10 @@ Player& player() {
     return *Player::sharedPlayer();
 }
 
-/// The key of the bonus name: the first member name of the building's level object "1", in the reader's order.
+/// The key of the bonus name: the first member name of the building's level object "1", in the reader's order. The
+/// static data writes an empty object as "[]", which has no members to ask for.
 std::string bonusKey(const Json::Value& levelInfo) {
+    if (!levelInfo.isObject()) return {};
     const Json::Value& first = levelInfo["1"];
     if (!first.isObject() || first.empty()) return {};
     return first.getMemberNames().front();

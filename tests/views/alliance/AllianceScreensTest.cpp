@@ -9,6 +9,7 @@
 
 #include "data/model/ModelStore.h"
 #include "data/model/Player.h"
+#include "data/tables/CommonTables.h"
 #include "engine/base/Notifications.h"
 #include "engine/controls/Menu.h"
 #include "engine/editbox/EditBox.h"
@@ -218,6 +219,24 @@ TEST_F(AllianceScreensTest, NothingLeftForTheNextLevelOrNoSuchBuildingOpensAtZer
         EXPECT_TRUE(driver.sentLast(donation));
         header->removeFromParent();
     }
+}
+
+TEST_F(AllianceScreensTest, ABuildingWhoseLevelsAreAnEmptyListShowsNoBonusName) {
+    // The static data writes an empty object as "[]"; the header must not ask it for a member.
+    auto& builds = tables::BaseAllianceBuild::sharedBaseAllianceBuild();
+    const auto kept = builds.getBaseAllianceBuildMap();
+    auto hall = builds.getBaseAllianceBuildById(5);
+    hall.levelInfo = Json::Value(Json::arrayValue);
+    auto changed = kept;
+    changed[5] = hall;
+    builds.setBaseAllianceBuildMap(changed);
+    player().setAllianceBuilding({{11, 1, 5, 2, 3280}});
+    auto header = AllianceBuilderTopNode::createSelf(&scene, true);
+    EXPECT_NO_THROW(header->initData(uint16_t{5}));
+    driver.step();
+    EXPECT_EQ(static_cast<engine::Label*>(driver.findMember("mEffectNameLabelTTF"))->string(), "");
+    EXPECT_TRUE(driver.shows("再捐献 120 帮贡可升至 3 级"));
+    builds.setBaseAllianceBuildMap(kept);
 }
 
 TEST_F(AllianceScreensTest, TheMoneyThatWouldRemainIsReckonedFromTheMoneyTheModelHoldsAtEachStep) {
