@@ -2,12 +2,12 @@
 
 #include "engine/layout/Layout.h"
 #include "views/common/ActionSprite.h"
-#include "views/common/AnnouncementLayer.h"
 #include "views/common/DotNumSprite.h"
 #include "views/common/DynamicLabelTTF.h"
 #include "views/common/EffectSprite.h"
 #include "views/common/GraySprite.h"
 #include "views/common/LayoutBaseSprite.h"
+#include "views/common/announcement/AnnouncementLayer.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "net/protocol/messages/Missions.h"
 #include "net/protocol/requests/Missions.h"
 #include "services/animation/AnimationManager.h"
-#include "views/common/AnnouncementLayer.h"
 #include "views/common/LevelUpEffectLayer.h"
+#include "views/common/announcement/AnnouncementLayer.h"
 #include "views/home/MainLayer.h"
 
 namespace {

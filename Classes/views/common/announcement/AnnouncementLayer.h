@@ -19,8 +19,10 @@ public:
     static constexpr int kCardTag = 1;
     static constexpr float kCardWidth = 320;
 
-    /// Builds the cards and a list over `frame`, at its place and of its size.
-    void initTableView(engine::Node& frame, const std::vector<announcement>& announcements);
+    /// Builds the cards of the player's announcements and a list at `frame`'s position and of its size.
+    void initTableView(engine::Node& frame);
+    /// Builds the cards again from the player's announcements, or from `announcements`.
+    void initTableViewData();
     void initTableViewData(const std::vector<announcement>& announcements);
 
     int numberOfCellsInTableView(engine::TableView&) override { return static_cast<int>(mCards.size()); }

@@ -1,4 +1,4 @@
-#include "views/common/AnnouncementLayer.h"
+#include "views/common/announcement/AnnouncementLayer.h"
 
 #include "data/model/Player.h"
 #include "engine/nodes/Sprite.h"
@@ -55,17 +55,19 @@ engine::Ref<engine::Node> buildCard(const announcement& news) {
 
 }  // namespace
 
-void AnnouncementTableViewDelegate::initTableView(engine::Node& frame, const std::vector<announcement>& announcements) {
-    initTableViewData(announcements);
+void AnnouncementTableViewDelegate::initTableView(engine::Node& frame) {
+    initTableViewData();
     if (mTable) removeChild(mTable);
     mTable = engine::TableView::create(this, frame.contentSize());
     mTable->setDirection(engine::ScrollView::Direction::Vertical);
-    // The list lies over the frame, whatever the frame's anchor and however deep the frame sits in the layout: its
-    // corner is taken through the world into this list's own space.
-    mTable->setPosition(convertToNodeSpace(frame.convertToWorldSpace({0, 0})));
+    mTable->setPosition(frame.position());
     mTable->setTableDelegate(this);
     addChild(mTable);
     mTable->reloadData();
+}
+
+void AnnouncementTableViewDelegate::initTableViewData() {
+    initTableViewData(Player::sharedPlayer()->getAnnouncementRow());
 }
 
 void AnnouncementTableViewDelegate::initTableViewData(const std::vector<announcement>& announcements) {
@@ -114,13 +116,14 @@ void AnnouncementLayer::parts(LayoutParts& parts) {
 
 void AnnouncementLayer::onLayoutLoaded() {
     mList = engine::make<AnnouncementTableViewDelegate>();
-    // In the layer first, so that the list is placed in the layer's space.
+    if (mInfoNode) mList->initTableView(*mInfoNode);
     addChild(mList);
-    showAnnouncements(Player::sharedPlayer()->getAnnouncementRow());
 }
 
 void AnnouncementLayer::showAnnouncements(const std::vector<announcement>& announcements) {
-    if (mList && mInfoNode) mList->initTableView(*mInfoNode, announcements);
+    if (!mList) return;
+    mList->initTableViewData(announcements);
+    if (mList->tableView()) mList->tableView()->reloadData();
 }
 
 void AnnouncementLayer::onEnter() {

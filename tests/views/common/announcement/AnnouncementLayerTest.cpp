@@ -9,9 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/view/App.h"
 #include "tests/support/Support.h"
-#include "views/common/AnnouncementLayer.h"
 #include "views/common/CommonWidgets.h"
 #include "views/common/RichLabel.h"
+#include "views/common/announcement/AnnouncementLayer.h"
 #include "views/components/ScreenRegistry.h"
 
 namespace {
@@ -67,20 +67,32 @@ TEST_F(Announcements, ACardIsAsTallAsItsTitleAndBodyLines) {
     EXPECT_EQ(popup->list()->tableView()->cellCount(), 2);
 }
 
-TEST_F(Announcements, TheListLiesOverItsFrameWhereverThePanelSits) {
+TEST_F(Announcements, TheListTakesItsFramesPositionAndSize) {
     auto popup = open({{.title = "维护", .content = "一<br/>二"}});
     engine::Node* frame = popup->infoNode();
     engine::TableView* table = popup->list()->tableView();
     ASSERT_TRUE(frame && table);
-    // The frame sits inside the centred panel, so its place in its parent is not its place in the layer.
-    ASSERT_NE(frame->parent(), popup.get());
-    const engine::Vec2 corner = frame->convertToWorldSpace({0, 0});
-    EXPECT_EQ(table->convertToWorldSpace({0, 0}), corner);
+    // The layout's frame is the layer's own child with its corner as anchor, so the list lies over it.
+    EXPECT_EQ(frame->parent(), popup.get());
+    EXPECT_EQ(table->convertToWorldSpace({0, 0}), frame->convertToWorldSpace({0, 0}));
     EXPECT_EQ(table->viewSize(), frame->contentSize());
     // The first card starts at the frame's top.
     const engine::Node* card = popup->list()->cards()[0];
     const float cardTop = card->convertToWorldSpace({0, card->contentSize().height}).y;
-    EXPECT_NEAR(cardTop, corner.y + frame->contentSize().height, 0.01);
+    EXPECT_NEAR(cardTop, frame->convertToWorldSpace({0, frame->contentSize().height}).y, 0.01);
+
+    // Whatever the frame's anchor or parent, the list takes the frame's position as it stands.
+    auto centred = engine::make<engine::Node>();
+    centred->setContentSize({100, 80});
+    centred->setAnchor({0.5, 0.5});
+    centred->setPosition(50, 60);
+    auto holder = engine::make<engine::Node>();
+    holder->setPosition(7, 9);
+    holder->addChild(centred);
+    popup->list()->initTableView(*centred);
+    EXPECT_EQ(popup->list()->tableView()->position(), (engine::Vec2{50, 60}));
+    EXPECT_EQ(popup->list()->tableView()->viewSize(), (engine::Size{100, 80}));
+    EXPECT_EQ(popup->list()->tableView()->cellCount(), 1);
 }
 
 TEST_F(Announcements, TheStandInsNewsIsReadableOnItsCards) {
