@@ -95,6 +95,7 @@ TEST_F(PrizeLayerTest, ABuffRisesAndLeavesNothingBehind) {
     EXPECT_EQ(dv::buffText("not json"), "");
     EXPECT_EQ(dv::buffText(R"({"2":{"attack":"0.1","hp":0.2}})"), "生命提升20%! ") << "a bonus that is no number";
     EXPECT_EQ(dv::buffText(R"({"2":[0.1]})"), "");
+    EXPECT_EQ(dv::buffText(R"({"2":{"hp":1e300}})"), "生命提升2147483647%! ") << "a bonus beyond what an int holds";
 
     const size_t before = onScene();
     dv::runBufferSprite({});
