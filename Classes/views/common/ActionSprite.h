@@ -55,52 +55,53 @@ public:
     virtual void knockout();
     virtual void dead();
 
-    /// Sets the action that a state runs; the same action again changes nothing.
-    void setIdleAction(engine::Ref<engine::Action> action) { mIdleAction = std::move(action); }
-    void setAttackAction(engine::Ref<engine::Action> action) { mAttackAction = std::move(action); }
-    void setWalkAction(engine::Ref<engine::Action> action) { mWalkAction = std::move(action); }
-    void setHurtAction(engine::Ref<engine::Action> action) { mHurtAction = std::move(action); }
-    void setKnockedOutAction(engine::Ref<engine::Action> action) { mKnockedOutAction = std::move(action); }
-    void setDeadAction(engine::Ref<engine::Action> action) { mDeadAction = std::move(action); }
-    /// Kept for the fight screens; no state runs them.
-    void setActivatedAction(engine::Ref<engine::Action> action) { mActivatedAction = std::move(action); }
-    void setOnClickAction(engine::Ref<engine::Action> action) { mOnClickAction = std::move(action); }
-    void setCurrentAction(engine::Ref<engine::Action> action) { mCurrentAction = std::move(action); }
-    void setUnopenAction(engine::Ref<engine::Action> action) { mUnopenAction = std::move(action); }
-    engine::Action* getActivatedAction() const { return mActivatedAction; }
-    engine::Action* getOnClickAction() const { return mOnClickAction; }
-    engine::Action* getCurrentAction() const { return mCurrentAction; }
-    engine::Action* getUnopenAction() const { return mUnopenAction; }
-    engine::Action* getIdleAction() const { return mIdleAction; }
-    engine::Action* getAttackAction() const { return mAttackAction; }
-    engine::Action* getWalkAction() const { return mWalkAction; }
-    engine::Action* getHurtAction() const { return mHurtAction; }
-    engine::Action* getKnockedOutAction() const { return mKnockedOutAction; }
-    engine::Action* getDeadAction() const { return mDeadAction; }
+    // The action that each state runs. A setter keeps the new action and lets the old one go; the same action again
+    // changes nothing. The activated, on-click, current and unopened actions are kept for the fight screens; no
+    // state runs them.
+    virtual engine::Action* getIdleAction() const { return mIdleAction; }
+    virtual void setIdleAction(engine::Ref<engine::Action> action) { mIdleAction = std::move(action); }
+    virtual engine::Action* getAttackAction() const { return mAttackAction; }
+    virtual void setAttackAction(engine::Ref<engine::Action> action) { mAttackAction = std::move(action); }
+    virtual engine::Action* getWalkAction() const { return mWalkAction; }
+    virtual void setWalkAction(engine::Ref<engine::Action> action) { mWalkAction = std::move(action); }
+    virtual engine::Action* getHurtAction() const { return mHurtAction; }
+    virtual void setHurtAction(engine::Ref<engine::Action> action) { mHurtAction = std::move(action); }
+    virtual engine::Action* getKnockedOutAction() const { return mKnockedOutAction; }
+    virtual void setKnockedOutAction(engine::Ref<engine::Action> action) { mKnockedOutAction = std::move(action); }
+    virtual engine::Action* getDeadAction() const { return mDeadAction; }
+    virtual void setDeadAction(engine::Ref<engine::Action> action) { mDeadAction = std::move(action); }
+    virtual engine::Action* getActivatedAction() const { return mActivatedAction; }
+    virtual void setActivatedAction(engine::Ref<engine::Action> action) { mActivatedAction = std::move(action); }
+    virtual engine::Action* getOnClickAction() const { return mOnClickAction; }
+    virtual void setOnClickAction(engine::Ref<engine::Action> action) { mOnClickAction = std::move(action); }
+    virtual engine::Action* getCurrentAction() const { return mCurrentAction; }
+    virtual void setCurrentAction(engine::Ref<engine::Action> action) { mCurrentAction = std::move(action); }
+    virtual engine::Action* getUnopenAction() const { return mUnopenAction; }
+    virtual void setUnopenAction(engine::Ref<engine::Action> action) { mUnopenAction = std::move(action); }
 
-    ActionState getActionState() const { return mState; }
-    void setActionState(ActionState state) { mState = state; }
+    virtual ActionState getActionState() const { return mState; }
+    virtual void setActionState(ActionState state) { mState = state; }
     // Plain values that the fight screens keep on the fighter.
-    float getWalkSpeed() const { return mWalkSpeed; }
-    void setWalkSpeed(float speed) { mWalkSpeed = speed; }
-    float getHitPoints() const { return mHitPoints; }
-    void setHitPoints(float points) { mHitPoints = points; }
-    float getDamage() const { return mDamage; }
-    void setDamage(float damage) { mDamage = damage; }
+    virtual float getWalkSpeed() const { return mWalkSpeed; }
+    virtual void setWalkSpeed(float speed) { mWalkSpeed = speed; }
+    virtual float getHitPoints() const { return mHitPoints; }
+    virtual void setHitPoints(float points) { mHitPoints = points; }
+    virtual float getDamage() const { return mDamage; }
+    virtual void setDamage(float damage) { mDamage = damage; }
     /// Points a second.
-    engine::Vec2 getVelocity() const { return mVelocity; }
-    void setVelocity(engine::Vec2 velocity) { mVelocity = velocity; }
-    engine::Vec2 getDesiredPosition() const { return mDesiredPosition; }
-    void setDesiredPosition(engine::Vec2 position) { mDesiredPosition = position; }
+    virtual engine::Vec2 getVelocity() const { return mVelocity; }
+    virtual void setVelocity(engine::Vec2 velocity) { mVelocity = velocity; }
+    virtual engine::Vec2 getDesiredPosition() const { return mDesiredPosition; }
+    virtual void setDesiredPosition(engine::Vec2 position) { mDesiredPosition = position; }
     /// Half the body's width and height.
-    float getCenterToSides() const { return mCenterToSides; }
-    void setCenterToSides(float length) { mCenterToSides = length; }
-    float getCenterToBottom() const { return mCenterToBottom; }
-    void setCenterToBottom(float length) { mCenterToBottom = length; }
-    const BoundingBox& getHitbox() const { return mHitBox; }
-    void setHitbox(const BoundingBox& box) { mHitBox = box; }
-    const BoundingBox& getAttackBox() const { return mAttackBox; }
-    void setAttackBox(const BoundingBox& box) { mAttackBox = box; }
+    virtual float getCenterToSides() const { return mCenterToSides; }
+    virtual void setCenterToSides(float length) { mCenterToSides = length; }
+    virtual float getCenterToBottom() const { return mCenterToBottom; }
+    virtual void setCenterToBottom(float length) { mCenterToBottom = length; }
+    virtual const BoundingBox& getHitbox() const { return mHitBox; }
+    virtual void setHitbox(const BoundingBox& box) { mHitBox = box; }
+    virtual const BoundingBox& getAttackBox() const { return mAttackBox; }
+    virtual void setAttackBox(const BoundingBox& box) { mAttackBox = box; }
 
     BoundingBox createBoundingBoxWithOrigin(engine::Vec2 origin, engine::Size size) const;
     /// Places both boxes at the sprite's position; facing left (horizontal scale -1), the attack box lies to the left.

@@ -178,11 +178,17 @@ protected:
     static BadgeFacts facts(notifyMsgType type);
 };
 
+/// The beauty work, fun, fight and opened rules have no badge, and so no `create`.
+constexpr bool madeByCreate(notifyMsgType type) {
+    return type != kNotifyBeatyCreated && type != kNotifyBeatyFun && type != kNotifyBeatyFight &&
+           type != kNotifyBeatyOpened;
+}
+
 /// A rule with its type, its test and its tap. `create` gives the rule only when its test holds.
 template <notifyMsgType Type, bool (*Test)(const BadgeFacts&)>
 class NotifyRule : public NotifyHelper {
 public:
-    static engine::Ref<NotifyHelper> create() {
+    static engine::Ref<NotifyHelper> create() requires(madeByCreate(Type)) {
         auto rule = engine::make<NotifyRule>();
         return rule->test() ? engine::Ref<NotifyHelper>(rule) : nullptr;
     }

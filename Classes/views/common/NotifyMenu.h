@@ -11,7 +11,7 @@ class NotifyMenuItem : public engine::MenuItemSprite {
 public:
     /// Null for a null rule.
     static engine::Ref<NotifyMenuItem> create(engine::Ref<NotifyHelper> rule);
-    bool init(engine::Ref<NotifyHelper> rule);
+    virtual bool init(engine::Ref<NotifyHelper> rule);
 
     /// Adds `delta` to the count and shows it; the dot shows only for a count above 1.
     void changeNotifyCount(int delta);

@@ -369,6 +369,26 @@ TEST_F(AllianceScreensTest, TheMapsPanelBadgesAndCountdown) {
     EXPECT_FALSE(countdown->isVisible());
 }
 
+TEST_F(AllianceScreensTest, TheMapLinesItsBadgesUpInTheOrderOfTheirTypes) {
+    // Someone else's mission waits for a taker, and a feast is on that the player has not tasted.
+    playerMissionAlliance mission;
+    mission.publisherId = player().getPlayerRole().playerId + 1;
+    player().getPlayerMissionAllianceMap()[1] = mission;
+    player().getPlayerAlliancePartyInfo().partyId = 2;
+    player().getPlayerAlliancePartyInfo().tasteFlag = 0;
+    auto map = AllianceTiledLayer::createSelf(&scene, true);
+    driver.step();
+    std::vector<int> tags;
+    float right = 1;
+    for (const auto& child : map->badges()->children()) {
+        tags.push_back(child->tag());
+        EXPECT_FLOAT_EQ(child->position().x, right) << child->tag();
+        right += child->contentSize().width;
+    }
+    EXPECT_EQ(tags, (std::vector<int>{2011, 2012, 2014, 2015}));
+    EXPECT_FLOAT_EQ(map->badges()->contentSize().width, right);
+}
+
 TEST_F(AllianceScreensTest, ABuildingTappedOnTheMapOpensItsScreenAndItsClosingRefreshesTheBadges) {
     auto map = AllianceTiledLayer::createSelf(&scene, true);
     driver.step();

@@ -137,7 +137,9 @@ TEST_F(AnimatedSprites, ARoleShowsTheDamageItTakes) {
     auto bar = role->addChild(engine::make<engine::Node>().get(), 0, Role::kBarTag);
     auto shown = role->addChild(engine::Label::create("", "Helvetica", 12).get(), 0, Role::kDamageTag);
     scene->addChild(role);
-    role->hurtWithDamage(250);
+    // The fight screens may hold a role as any fighter; the bar and the number still follow its damage.
+    ActionSprite& fighter = *role;
+    fighter.hurtWithDamage(250);
     EXPECT_EQ(role->getActionState(), ActionState::Hurt);
     EXPECT_EQ(role->getHitPoints(), 250);
     run(0.2f);

@@ -144,6 +144,23 @@ TEST_F(StrengthenTest, TheRoleLevelMustPassTheItemsLevel) {
     EXPECT_FALSE(badges::strengthen(facts));
 }
 
+template <class Rule>
+concept MadeByCreate = requires {
+    Rule::create();
+};
+
+TEST(BadgeRulesTest, OnlyTheRulesWithABadgeAreMadeByCreate) {
+    EXPECT_TRUE(MadeByCreate<NotifyHelperSkill>);
+    EXPECT_TRUE(MadeByCreate<NotifyHelperTech>);
+    EXPECT_TRUE(MadeByCreate<NotifyHelperBeatyFlower>);
+    EXPECT_TRUE(MadeByCreate<NotifyHelperStrengthen>);
+    EXPECT_TRUE(MadeByCreate<NotifyHelperAllianceWarWaring>);
+    EXPECT_FALSE(MadeByCreate<NotifyHelperBeatyCreated>);
+    EXPECT_FALSE(MadeByCreate<NotifyHelperBeatyFun>);
+    EXPECT_FALSE(MadeByCreate<NotifyHelperBeatyFight>);
+    EXPECT_FALSE(MadeByCreate<NotifyHelperBeatyOpened>);
+}
+
 class BadgeMenuTest : public test::WidgetFixture {
 protected:
     BadgeMenuTest() {
