@@ -412,8 +412,13 @@ void MessageBoxLayer::onCloseMenu(engine::Node*) {
     closeAction();
 }
 
-void MessageBoxLayer::onBackHide(engine::Node*) {
-    close();
+void MessageBoxLayer::onBackHide(engine::Node* node) {
+    // The layout's closing timelines call it with no node: the box itself goes.
+    if (node && node != this) {
+        node->removeFromParent();
+    } else {
+        close();
+    }
 }
 
 void MessageBoxLayer::close() {

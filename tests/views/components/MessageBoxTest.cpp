@@ -95,6 +95,17 @@ TEST_F(MessageBoxTest, NothingBelowABoxHearsATouch) {
             << "the box's menus rest at 0 once it has left";
 }
 
+TEST_F(MessageBoxTest, HidingANodeTakesThatNodeAwayAndNoneTheBox) {
+    auto box = open(MessageBoxLayer::kOneButton, "公告");
+    auto badge = engine::make<engine::Node>();
+    box->addChild(badge);
+    box->onBackHide(badge);
+    EXPECT_EQ(badge->parent(), nullptr);
+    EXPECT_EQ(boxes(), 1);
+    box->onBackHide(nullptr);
+    EXPECT_EQ(boxes(), 0);
+}
+
 TEST_F(MessageBoxTest, RemovingByItemClosesOnlyTheBoxThatOwnsIt) {
     auto first = open(MessageBoxLayer::kTwoButtons, "一");
     auto second = open(MessageBoxLayer::kOneButton, "二");
