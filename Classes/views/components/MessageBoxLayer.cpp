@@ -180,12 +180,12 @@ void MessageBoxLayer::showText(int shown, std::string_view text) {
     if (mTextLabel) mTextLabel->removeFromParent();
     mTextLabel = RichLabel::createWithSize(kTextWidth, kTextFontSize, {255, 255, 255, 255}, kTextLineHeight);
     mTextLabel->appendChild(text);
-    // The label hangs from its top left corner; the plain label marks the middle of the text's column.
-    const engine::Node* plain = node->childByTag(kPlainLabel);
-    const float middle = plain ? plain->position().x : node->contentSize().width * 0.5f;
-    const float height = mTextLabel->getRealHeight();
-    mTextLabel->setPosition(middle - kTextWidth * 0.5f, kTextTop - (kTextMiddle - height) * 0.5f);
     node->addChild(mTextLabel);
+    // The label hangs from its top left corner, at the place of the plain label, the left end of the text's column;
+    // its height then centres it on y 60 of the form.
+    const engine::Node* plain = node->childByTag(kPlainLabel);
+    mTextLabel->setPosition(plain ? plain->position() : engine::Vec2{});
+    mTextLabel->setPositionY(kTextTop - (kTextMiddle - mTextLabel->getRealHeight()) * 0.5f);
 }
 
 void MessageBoxLayer::setButtonPicture(engine::MenuItem* target, std::string_view file) {
@@ -266,9 +266,10 @@ void MessageBoxLayer::addBodyTip(std::string_view text, float width) {
     if (!body) return;
     auto tip = RichLabel::createWithSize(width, kTextFontSize, engine::kWhite, kTextLineHeight);
     tip->appendChild(text);
-    // The label hangs from its top left corner; centre it on the place of the box's own text.
+    // The label hangs from its top left corner; centre it on the middle of the box's own text column, which starts
+    // at the plain label.
     if (engine::Node* place = body->childByTag(kPlainLabel))
-        tip->setPosition(place->position() + engine::Vec2{-width / 2, tip->getRealHeight() / 2});
+        tip->setPosition(place->position() + engine::Vec2{(kTextWidth - width) / 2, tip->getRealHeight() / 2});
     body->addChild(tip);
 }
 
@@ -411,8 +412,13 @@ void MessageBoxLayer::onCloseMenu(engine::Node*) {
     closeAction();
 }
 
-void MessageBoxLayer::onBackHide(engine::Node*) {
-    close();
+void MessageBoxLayer::onBackHide(engine::Node* node) {
+    // The layout's closing timelines call it with no node: the box itself goes.
+    if (node && node != this) {
+        node->removeFromParent();
+    } else {
+        close();
+    }
 }
 
 void MessageBoxLayer::close() {

@@ -79,22 +79,23 @@ public:
 
     uint16_t getCode() const { return mCode; }
     uint32_t getId() const { return mId; }
-    int32_t getMsgType() const { return mMsgType; }
-    void setMsgType(int32_t type) { mMsgType = type; }
-    const std::string& getFightReportId() const { return mFightReportId; }
-    void setFightReportId(std::string id) { mFightReportId = std::move(id); }
-    uint64_t getPlayerBeautyId() const { return mPlayerBeautyId; }
-    void setPlayerBeautyId(uint64_t id) { mPlayerBeautyId = id; }
-    engine::Node* getRemoveNode() const { return mRemoveNode; }
-    void setRemoveNode(engine::Node* node) { mRemoveNode = node; }
-    uint64_t getPlayerMapId() const { return mPlayerMapId; }
-    void setPlayerMapId(uint64_t id) { mPlayerMapId = id; }
-    uint8_t getPositionId() const { return mPositionId; }
-    void setPositionId(uint8_t id) { mPositionId = id; }
-    uint32_t getCanbaiQueueId() const { return mCanbaiQueueId; }
-    void setCanbaiQueueId(uint32_t id) { mCanbaiQueueId = id; }
-    uint32_t getActivityId() const { return mActivityId; }
-    void setActivityId(uint32_t id) { mActivityId = id; }
+    // What some codes need beside the id, each set before the code's button is pressed.
+    virtual int32_t getMsgType() const { return mMsgType; }
+    virtual void setMsgType(int32_t type) { mMsgType = type; }
+    virtual const std::string& getFightReportId() const { return mFightReportId; }
+    virtual void setFightReportId(std::string id) { mFightReportId = std::move(id); }
+    virtual uint64_t getPlayerBeautyId() const { return mPlayerBeautyId; }
+    virtual void setPlayerBeautyId(uint64_t id) { mPlayerBeautyId = id; }
+    virtual engine::Node* getRemoveNode() const { return mRemoveNode; }
+    virtual void setRemoveNode(engine::Node* node) { mRemoveNode = node; }
+    virtual uint64_t getPlayerMapId() const { return mPlayerMapId; }
+    virtual void setPlayerMapId(uint64_t id) { mPlayerMapId = id; }
+    virtual uint8_t getPositionId() const { return mPositionId; }
+    virtual void setPositionId(uint8_t id) { mPositionId = id; }
+    virtual uint32_t getCanbaiQueueId() const { return mCanbaiQueueId; }
+    virtual void setCanbaiQueueId(uint32_t id) { mCanbaiQueueId = id; }
+    virtual uint32_t getActivityId() const { return mActivityId; }
+    virtual void setActivityId(uint32_t id) { mActivityId = id; }
 
     /// The form that shows, or 0 before the box was filled.
     int shownForm() const;

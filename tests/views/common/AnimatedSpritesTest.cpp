@@ -56,6 +56,16 @@ TEST_F(AnimatedSprites, ADigitSpinsItsTurnsAndSettles) {
     EXPECT_FLOAT_EQ(digit->column()->position().y, -(1 + 10) * 50);
 }
 
+TEST_F(AnimatedSprites, AShortSpinStartedDuringALongOneSettlesOnItsOwnDigit) {
+    auto digit = ScrollNumberNode::create();
+    scene->addChild(digit);
+    digit->scrollToValue(9, 3, 5);
+    run(1);
+    digit->scrollToValue(2, 0, 0.5f);
+    run(5);
+    EXPECT_FLOAT_EQ(digit->column()->position().y, -2 * 50) << "the long spin's move does not go on under it";
+}
+
 TEST_F(AnimatedSprites, AnEndlessSpinWrapsTheLowestDigitToTheTopUntilTheNodeLeaves) {
     auto digit = ScrollNumberNode::create();
     scene->addChild(digit);

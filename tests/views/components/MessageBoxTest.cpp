@@ -95,6 +95,17 @@ TEST_F(MessageBoxTest, NothingBelowABoxHearsATouch) {
             << "the box's menus rest at 0 once it has left";
 }
 
+TEST_F(MessageBoxTest, HidingANodeTakesThatNodeAwayAndNoneTheBox) {
+    auto box = open(MessageBoxLayer::kOneButton, "公告");
+    auto badge = engine::make<engine::Node>();
+    box->addChild(badge);
+    box->onBackHide(badge);
+    EXPECT_EQ(badge->parent(), nullptr);
+    EXPECT_EQ(boxes(), 1);
+    box->onBackHide(nullptr);
+    EXPECT_EQ(boxes(), 0);
+}
+
 TEST_F(MessageBoxTest, RemovingByItemClosesOnlyTheBoxThatOwnsIt) {
     auto first = open(MessageBoxLayer::kTwoButtons, "一");
     auto second = open(MessageBoxLayer::kOneButton, "二");
@@ -324,15 +335,20 @@ TEST_F(MessageBoxTest, TheTextIsCentredOnItsFormWhateverItsLength) {
         auto box = open(MessageBoxLayer::kOneButton, text);
         auto* label = dynamic_cast<RichLabel*>(driver.findText(text));
         ASSERT_NE(label, nullptr);
-        float top = -1e9f, bottom = 1e9f;
+        float top = -1e9f, bottom = 1e9f, left = 1e9f, right = -1e9f;
         for (const engine::Label* piece : label->pieces()) {
             const engine::Rect shown = piece->worldBox();
             top = std::max(top, shown.origin.y + shown.size.height);
             bottom = std::min(bottom, shown.origin.y);
+            left = std::min(left, shown.origin.x);
+            right = std::max(right, shown.origin.x + shown.size.width);
         }
         engine::Node* form = box->childByTag(MessageBoxLayer::kOneButton);
+        EXPECT_EQ(label->position().x, form->childByTag(2)->position().x) << "it hangs from the plain label's place";
         EXPECT_NEAR((top + bottom) * 0.5f, form->convertToWorldSpace({0, 60}).y, 4) << text;
         EXPECT_LT(top, form->convertToWorldSpace({0, 130}).y) << "nothing reaches the box's edge";
+        EXPECT_GE(left, form->convertToWorldSpace({0, 0}).x) << text;
+        EXPECT_LE(right, form->convertToWorldSpace({form->contentSize().width, 0}).x) << text;
         box->removeFromParent();
     }
 }
