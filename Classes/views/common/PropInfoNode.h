@@ -14,8 +14,8 @@ public:
     /// Hangs the box down from `point`: to the right, or to the left when it would pass the window's right edge.
     void setPositionWithPosition(engine::Vec2 point);
 
-    engine::Label* getNameLabelTTF() const { return mNameLabelTTF; }
-    void setNameLabelTTF(engine::Label* label) { mNameLabelTTF = label; }
+    virtual engine::Label* getNameLabelTTF() const { return mNameLabelTTF; }
+    virtual void setNameLabelTTF(engine::Label* label) { mNameLabelTTF = label; }
 
     void onBackRemove(engine::Node* sender);
 

@@ -48,15 +48,19 @@ void PropIcon::fitPictures(std::initializer_list<engine::Sprite*> pictures) {
     }
 }
 
+void PropIcon::showIconFile(const std::string& file) {
+    if (mRubySprite) mRubySprite->initWithFile(file);
+}
+
 void PropIcon::showResource(std::string_view letter, uint32_t count) {
-    props::showPicture(mRubySprite, BaseDataUtils::getResourceIconByLetter(letter));
+    showIconFile(BaseDataUtils::getResourceIconByLetter(letter));
     setText(mRubyNumLabelTTF, props::countText(count, false));
     setText(mRubyNameLabelTTF, " ");
 }
 
 void PropIcon::showKind(uint32_t propId, uint32_t count) {
     const auto& row = tables::BaseProp::sharedBaseProp().getBasePropById(propId);
-    props::showPicture(mRubySprite, BaseDataUtils::getPropIconNameByNo(static_cast<uint16_t>(row.iconNo)));
+    showIconFile(BaseDataUtils::getPropIconNameByNo(static_cast<uint16_t>(row.iconNo)));
     setText(mRubyNameLabelTTF, row.name);
     setText(mRubyNumLabelTTF, props::countText(count, true));
 }

@@ -31,17 +31,17 @@ std::string countText(uint32_t count, bool blankForNone);
 class PropIcon : public Screen<engine::Node> {
 public:
     const playerProp& getPlayerProp() const { return mPlayerProp; }
-    // The setters put another node in a member's place; the icon fills that one from then on.
-    engine::ControlButton* getButton() const { return mButton; }
-    void setButton(engine::ControlButton* button) { mButton = button; }
-    engine::Sprite* getRubySprite() const { return mRubySprite; }
-    void setRubySprite(engine::Sprite* sprite) { mRubySprite = sprite; }
-    engine::Sprite* getRubyFrameSprite() const { return mRubyFrameSprite; }
-    void setRubyFrameSprite(engine::Sprite* sprite) { mRubyFrameSprite = sprite; }
-    engine::Label* getRubyNameLabelTTF() const { return mRubyNameLabelTTF; }
-    void setRubyNameLabelTTF(engine::Label* label) { mRubyNameLabelTTF = label; }
-    engine::Label* getRubyNumLabelTTF() const { return mRubyNumLabelTTF; }
-    void setRubyNumLabelTTF(engine::Label* label) { mRubyNumLabelTTF = label; }
+    // The setters put another node in a member's place and keep it; the icon fills that one from then on.
+    virtual engine::ControlButton* getButton() const { return mButton; }
+    virtual void setButton(engine::ControlButton* button) { mButton = button; }
+    virtual engine::Sprite* getRubySprite() const { return mRubySprite; }
+    virtual void setRubySprite(engine::Sprite* sprite) { mRubySprite = sprite; }
+    virtual engine::Sprite* getRubyFrameSprite() const { return mRubyFrameSprite; }
+    virtual void setRubyFrameSprite(engine::Sprite* sprite) { mRubyFrameSprite = sprite; }
+    virtual engine::Label* getRubyNameLabelTTF() const { return mRubyNameLabelTTF; }
+    virtual void setRubyNameLabelTTF(engine::Label* label) { mRubyNameLabelTTF = label; }
+    virtual engine::Label* getRubyNumLabelTTF() const { return mRubyNumLabelTTF; }
+    virtual void setRubyNumLabelTTF(engine::Label* label) { mRubyNumLabelTTF = label; }
 
     /// Tells `kPropOnClick` with this icon.
     void onClick(engine::Node* sender);
@@ -52,6 +52,8 @@ protected:
     /// Brings the pictures drawn for the design size to the resource tier's scale; labels and the button keep the
     /// layout's.
     static void fitPictures(std::initializer_list<engine::Sprite*> pictures);
+    /// The icon re-made from a picture file, whatever sheet frame may bear the same name.
+    void showIconFile(const std::string& file);
     /// A resource by its letter; the name shows a blank.
     void showResource(std::string_view letter, uint32_t count);
     /// A stack the player holds, kept.
@@ -83,8 +85,8 @@ public:
     /// them again.
     void initPicture(uint32_t propId);
 
-    engine::Sprite* getRubySpriteBg() const { return mRubySpriteBg; }
-    void setRubySpriteBg(engine::Sprite* sprite) { mRubySpriteBg = sprite; }
+    virtual engine::Sprite* getRubySpriteBg() const { return mRubySpriteBg; }
+    virtual void setRubySpriteBg(engine::Sprite* sprite) { mRubySpriteBg = sprite; }
 
 protected:
     void parts(LayoutParts& parts) override;

@@ -67,13 +67,13 @@ bool RubyNode::onTouchBegan(const engine::Touch& touch) {
     if (!boundingBox().contains(parent()->convertToNodeSpace(touch.location))) return false;
     if (mShowTip && mPropId != 0) {
         mHoldTime = 0;
-        timers().every(kHoldTimer, kHoldTick, [this] { holdTick(); });
+        timers().every(kHoldTimer, kHoldTick, [this](float dt) { update(dt); });
     }
     mEffectWasVisible = mClickEffectSprite && mClickEffectSprite->isVisible();
     return true;
 }
 
-void RubyNode::holdTick() {
+void RubyNode::update(float) {
     mHoldTime += kHoldTick;  // a fixed step, so that five ticks are half a second however the frames fall
     if (mHoldTime < kHoldToShow - kHoldTick / 2) return;
     engine::post(kEnchaseTouchUnabled);

@@ -24,12 +24,12 @@ public:
     void initData(const playerProp& prop);
     void initData(uint32_t propId, uint32_t count);
 
-    engine::Sprite* getClickEffectSprite() const { return mClickEffectSprite; }
-    void setClickEffectSprite(engine::Sprite* sprite) { mClickEffectSprite = sprite; }
-    uint16_t getPropId() const { return mPropId; }
-    void setPropId(uint16_t propId) { mPropId = propId; }
-    bool getShowTipShowOrNot() const { return mShowTip; }
-    void setShowTipShowOrNot(bool show) { mShowTip = show; }
+    virtual engine::Sprite* getClickEffectSprite() const { return mClickEffectSprite; }
+    virtual void setClickEffectSprite(engine::Sprite* sprite) { mClickEffectSprite = sprite; }
+    virtual uint16_t getPropId() const { return mPropId; }
+    virtual void setPropId(uint16_t propId) { mPropId = propId; }
+    virtual bool getShowTipShowOrNot() const { return mShowTip; }
+    virtual void setShowTipShowOrNot(bool show) { mShowTip = show; }
 
     void onOnlyBgAction(engine::Node* sender);
 
@@ -43,7 +43,8 @@ protected:
     void onEnter() override;
 
 private:
-    void holdTick();
+    /// The hold tick, every 0.1 s while a press on a gem with a tip lasts.
+    void update(float dt);
 
     engine::Ref<engine::Sprite> mClickEffectSprite;
     uint16_t mPropId = 0;

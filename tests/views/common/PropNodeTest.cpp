@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "data/tables/Tables.h"
 #include "engine/base/Notifications.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 #include "services/config/Layout.h"
+#include "services/utils/BaseDataUtils.h"
 #include "tests/views/common/WidgetFixture.h"
 #include "views/common/PropInfoNode.h"
 #include "views/common/PropNode.h"
@@ -185,6 +189,65 @@ TEST_F(PropNodeTest, AnIconFillsTheNodesItIsGiven) {
     box->setNameLabelTTF(boxName);
     box->initWithPropId(kPeach);
     EXPECT_EQ(boxName->string(), "桃花");
+}
+
+TEST_F(PropNodeTest, APropIconIsMadeFromItsPictureFileEvenWhereASheetFrameBearsTheName) {
+    const std::string file = BaseDataUtils::getPropIconNameByNo(
+        static_cast<uint16_t>(tables::BaseProp::sharedBaseProp().getBasePropById(kPeach).iconNo));
+    engine::Texture* other = engine::textureCache().addImage("icon/prop_empty_icon.png");
+    ASSERT_NE(other, nullptr);
+    engine::spriteFrameCache().addSpriteFrame(
+        file, engine::make<engine::SpriteFrame>(engine::Ref<engine::Texture>(other), engine::Rect{{0, 0}, {8, 8}}));
+    auto node = PropNode::createSelf(scene, true);
+    auto ruby = RubyNode::createSelf(scene, true);
+    node->initData(kPeach, 1);
+    ruby->initData(playerProp{5, kPeach, 1});
+    engine::Texture* picture = engine::textureCache().addImage(file);
+    EXPECT_EQ(node->getRubySprite()->texture(), picture);
+    EXPECT_EQ(ruby->getRubySprite()->texture(), picture);
+    engine::spriteFrameCache().removeSpriteFrameByName(file);
+}
+
+TEST_F(PropNodeTest, AGivenMemberIsKeptAndATapOutlivesNoIcon) {
+    auto node = PropNode::createSelf(scene, true);
+    engine::Weak<engine::Label> given;
+    {
+        auto label = engine::make<engine::Label>("", "Helvetica", 11);
+        given = label.get();
+        node->setRubyNumLabelTTF(label);
+    }
+    ASSERT_NE(given.get(), nullptr) << "the icon keeps the node it is given";
+    node->initData(kPeach, 6);
+    EXPECT_EQ(given->string(), "6");
+
+    std::vector<PropClick> kept;
+    engine::Observers keeper;
+    keeper.add(kPropOnClick, [&kept](const PropClick& click) { kept.push_back(click); });
+    node->onClick(nullptr);
+    node->removeFromParent(true);
+    node = nullptr;
+    run(kFrame);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].icon.get(), nullptr) << "a kept tap finds the icon gone, not a freed node";
+}
+
+TEST_F(PropNodeTest, APressThatIsCancelledOrLeavesTheStageShowsNoBox) {
+    auto parent = holder();
+    auto ruby = gem(parent);
+    engine::touchDispatcher().began(1, {130, 130});
+    run(0.2f);
+    engine::touchDispatcher().cancelled(1);
+    run(1);
+    EXPECT_EQ(box(), nullptr) << "a cancelled press ends as a release does";
+    EXPECT_EQ(locked, 0);
+
+    engine::touchDispatcher().began(1, {130, 130});
+    run(0.2f);
+    ruby->removeFromParent(false);
+    parent->addChild(ruby);
+    run(1);
+    EXPECT_EQ(box(), nullptr) << "a gem that left the stage mid-press does not finish the hold later";
+    EXPECT_EQ(locked, 0);
 }
 
 TEST_F(PropNodeTest, TheInfoBoxHangsLeftOnceItWouldReachTheRightEdge) {
