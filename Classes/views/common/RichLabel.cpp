@@ -63,9 +63,10 @@ void RichLabel::appendLabel(std::string_view text, engine::Color color, float si
 }
 
 void RichLabel::appendChildWithHtmls(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
     const std::vector<std::string_view> parts = rich::splitBreaks(text);
     // A break ends every part but the last, unless the text itself ends with one.
-    const bool endsWithBreak = text.substr(0, text.find('\0')).ends_with("<br/>");
+    const bool endsWithBreak = text.ends_with("<br/>");
     for (size_t i = 0; i < parts.size(); ++i) {
         appendChild(parts[i]);
         if (i + 1 < parts.size() || endsWithBreak) reline();

@@ -8,6 +8,7 @@
 
 #include "engine/controls/Menu.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Node.h"
 #include "views/common/RichMarkup.h"
 
@@ -88,7 +89,7 @@ private:
 
 /// A one-line text in pieces at "(" and ")"; a piece whose first character is a colour key ("G", "B", "P", "Y",
 /// "R") takes that colour and loses the key.
-class MutilLabel : public engine::Node {
+class MutilLabel : public engine::Sprite {
 public:
     explicit MutilLabel(std::string_view text = {}) { setString(text); }
     static engine::Ref<MutilLabel> create(std::string_view text) { return engine::make<MutilLabel>(text); }

@@ -105,8 +105,7 @@ std::vector<Piece> parseMarkup(std::string_view text, const Style& style, bool p
         const std::string_view tag = element.substr(0, std::min(opened, close));
         const std::string_view inner = opened < close ? element.substr(opened + 1, close - opened - 1) : "";
         const bool font = tag.starts_with("<font");
-        // A link with no text still names the event of its data.
-        if ((!font && !tag.starts_with("<a")) || (font && inner.empty())) continue;
+        if (!font && !tag.starts_with("<a")) continue;
 
         Piece piece{.text = std::string(inner), .size = style.size, .color = style.color};
         std::string_view value;
@@ -162,7 +161,6 @@ std::vector<Piece> parseCompact(std::string_view text, bool playerWritten) {
             inner = body.substr(first + 1, last - first - 1);
             around.erase(first, last - first + 1);
         }
-        if (inner.empty()) continue;
         Piece piece{.text = std::string(inner), .size = kCompactSize};
         const auto between = [&around](char mark, std::string_view& value) {
             const size_t open = around.find(mark);
@@ -228,6 +226,11 @@ bool Flow::fits(std::string_view text, bool bold, int size, float& whole) const 
 void Flow::place(const Piece& piece, size_t index, std::vector<Placed>& out) {
     std::string_view rest = piece.text;
     bool bold = piece.bold;  // the piece keeps its own face until it is split
+    if (rest.empty() && !mFull) {
+        // Nothing to show, but it takes its place on the line all the same.
+        out.push_back({index, {}, bold, mX, mLinesUsed - 1, 0});
+        return;
+    }
     while (!rest.empty() && !mFull) {
         float whole = 0;
         if (fits(rest, bold, piece.size, whole)) {

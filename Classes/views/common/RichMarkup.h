@@ -46,8 +46,8 @@ engine::Color colourNamed(std::string_view name);
 
 /// Splits `text` into pieces. Text starts at its first zero byte, if any. A run outside elements goes to the next
 /// "<a" or "<font"; an element goes to the first ">" after its closing "</", and one of another kind is dropped. An
-/// element that is never closed ends the text: what follows it is dropped, as is a "<" with no ">" after it. A font
-/// element with no text gives no piece; a link with none still does, for the event it names.
+/// element that is never closed ends the text: what follows it is dropped, as is a "<" with no ">" after it. An element
+/// with no text still gives a piece, an empty one.
 /// `playerWritten` makes every link plain text that keeps its look, so that nobody else's text can post anything.
 std::vector<Piece> parseMarkup(std::string_view text, const Style& style, bool playerWritten = false);
 

@@ -99,7 +99,7 @@ void DataConvert::dataConvert(const std::string& text, const std::string& font, 
         const size_t length = rich::characterLength(text, at);
         const std::string_view character = std::string_view(text).substr(at, length);
         const float step = mMeasure(character, font);
-        if (mLineWidth + step >= width && !(part.empty() && mLineWidth == 0)) {
+        if (mLineWidth + step >= width) {
             if (!part.empty()) addLine(std::exchange(part, {}), x, width);
             ++mLine;
             mHeight += lineHeight;
@@ -110,7 +110,7 @@ void DataConvert::dataConvert(const std::string& text, const std::string& font, 
         mLineWidth += step;
         at += length;
     }
-    if (!part.empty()) addLine(std::move(part), x, mLineWidth - (x - x0));
+    if (!part.empty()) addLine(std::move(part), x, mLineWidth);
 }
 
 PostLayer::PostLayer(const std::string& path) {
@@ -139,7 +139,7 @@ void PostLayer::urlResponse(int32_t tag) const {
     for (const auto& shown : mLabels) {
         if (shown->tag() == tag) texts += shown->string();
     }
-    std::printf("touched: %s\n", texts.c_str());
+    std::printf("touched: %s", texts.c_str());
     std::fflush(stdout);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Notifications.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextWidth.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -71,7 +72,7 @@ TEST(RichMarkup, DropsOtherElementsAndEndsWhereNothingCloses) {
         {"<font>bare</font>", {"bare"}},
         {"<font color=\"nope\">k</font>", {"k"}},
         {"<a href=\"X\" data=\"3\"></a>after", {"", "after"}},
-        {"<font color=\"red\"></font>after", {"after"}},
+        {"<font color=\"red\"></font>after", {"", "after"}},
     };
     for (const auto& [text, shown] : cases) {
         std::vector<std::string> got;
@@ -345,7 +346,7 @@ TEST_F(RichLabelTest, LinksPostTheirEventWithTheirData) {
         label->appendChild(c.text);
         engine::director().step(0.05f);
         heard.clear();
-        tap(*label->linkMenu()->children().front());
+        tap(*label->linkMenu()->children().back());
         EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{c.heard, 4}})) << c.text;
     }
 }
@@ -404,6 +405,32 @@ TEST_F(RichLabelTest, BreaksAfterAsManyCharactersAsItsReckoningLeavesShortOfTheW
         EXPECT_EQ(pieces[0]->string(), first) << c.unit;
         EXPECT_EQ(pieces[0]->fontName(), "Helvetica") << "split pieces are drawn regular";
     }
+}
+
+TEST_F(RichLabelTest, LaysOutEmptyElementsAndStopsAtAZeroByte) {
+    // An element with no text still takes its place on the line, as an empty piece; a compact piece too.
+    const struct {
+        std::string_view text;
+        bool compact;
+        std::vector<std::string> pieces;  // plain ones first, then links
+    } cases[] = {
+        {R"(<font color="red"></font>after)", false, {"", "after"}},
+        {R"(<a href="X" data="3"></a>after)", false, {"after", ""}},
+        {"<>1CredCTT</>b<>2TT</>", true, {"", "b", ""}},
+    };
+    for (const auto& c : cases) {
+        auto label = RichLabel::createWithSize(140, 10, engine::kWhite, 14);
+        c.compact ? label->appendChildWithJustWord(c.text) : label->appendChild(c.text);
+        std::vector<std::string> shown;
+        for (engine::Label* piece : label->pieces()) shown.push_back(piece->string());
+        EXPECT_EQ(shown, c.pieces) << c.text;
+    }
+
+    // A text ends at its first zero byte, breaks and all.
+    auto label = RichLabel::createWithSize(140, 10, engine::kWhite, 14);
+    label->appendChildWithHtmls(std::string_view("a<br/>\0b<br/>c", 15));
+    EXPECT_EQ(label->linesUsed(), 2);
+    EXPECT_EQ(label->pieces().size(), 1u);
 }
 
 TEST_F(RichLabelTest, PiecesFollowEachOtherOnTheirLinesInTheirOwnColours) {
@@ -468,6 +495,7 @@ TEST_F(RichLabelTest, BuildsFromJsonAndMutilLabelColoursItsKeys) {
         colourKeyedPieces("Win (G100) gold (Rred"),
         (Pieces{{"Win ", engine::kWhite}, {"100", {55, 234, 0}}, {" gold ", engine::kWhite}, {"red", {212, 30, 52}}}));
     auto keyed = MutilLabel::create("a(Yb)c");
+    EXPECT_NE(dynamic_cast<engine::Sprite*>(keyed.get()), nullptr);
     EXPECT_EQ(keyed->children().size(), 3u);
     EXPECT_GT(keyed->getWidth(), 0);
 }

@@ -1,4 +1,7 @@
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,8 @@ TEST(FileRead, ParsesEachLineByItsMarkers) {
         {R"(<img name=x color=9,9,9 >pic</img>)", {"pic", "x", 9, 9, 9, 2}},
         {"no markers at all", {}},
         {"<font color=1,2 >half", {"half", "", 1, 2, 0, 0}},
+        // A font name needs "name=" before "color=": none is read from the wrong order.
+        {"<font color=1,2,3 name=x >t</font>", {"t", "", 1, 2, 3, 0}},
     };
     for (const auto& [line, record] : cases) EXPECT_EQ(FileRead::parseLine(line), record) << line;
 
@@ -58,6 +63,41 @@ TEST(DataConvert, ContinuesEachRecordWhereTheLastOneEnded) {
                                       {"中文", 0, 20, 20, 102}}));
 }
 
+TEST(DataConvert, GivesEachLineItsWidthAndNeverBreaksInsideACharacter) {
+    using Line = std::tuple<std::string, float, float, float>;
+    const auto layOut = [](float each, std::vector<std::string> texts, float width) {
+        DataConvert convert([each](std::string_view, std::string_view) { return each; });
+        for (const std::string& text : texts) convert.dataConvert(text, "f", 20, 0, 0, 0, 0, 0, 100, width);
+        std::vector<Line> got;
+        for (const auto& [index, line] : convert.getMapLabel()) got.emplace_back(line.text, line.x, line.y, line.width);
+        return got;
+    };
+    // The last line of a record is as wide as all the line holds, the part of the record before it included.
+    EXPECT_EQ(layOut(10, {"ab", "cd"}, 50), (std::vector<Line>{{"ab", 0, 80, 20}, {"cd", 20, 80, 40}}));
+    // Each character is measured whole, however many bytes it takes.
+    EXPECT_EQ(layOut(10, {"中文字"}, 25), (std::vector<Line>{{"中文", 0, 80, 25}, {"字", 0, 60, 10}}));
+    // A character that reaches the limit on its own ends the line before it, an empty line included.
+    EXPECT_EQ(layOut(60, {"ab"}, 50), (std::vector<Line>{{"a", 0, 60, 50}, {"b", 0, 40, 60}}));
+}
+
+TEST(DataConvert, EachConverterLaysOutFromTheTop) {
+    // A second layout of the same records is the same as the first, not a continuation of it.
+    const std::map<int32_t, dataStr> records{{0, {"abcdefg", "f", 0, 0, 0, 1}}, {1, {"hi", "f", 0, 0, 0, 1}}};
+    const auto layOut = [&records] {
+        DataConvert convert([](std::string_view, std::string_view) { return 10.0f; });
+        convert.setMapLabel(records, 0, 100, 50);
+        std::vector<std::tuple<std::string, float, float, int>> got;
+        for (const auto& [index, line] : convert.getMapLabel()) got.emplace_back(line.text, line.x, line.y, line.tag);
+        return got;
+    };
+    const auto first = layOut();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(std::get<0>(first[0]), "abcd");
+    EXPECT_EQ(std::get<1>(first[0]), 0);
+    EXPECT_EQ(std::get<3>(first[0]), 100);
+    EXPECT_EQ(layOut(), first);
+}
+
 TEST(DataConvert, EachNewLineGoesDownByItsOwnRecordsLineHeight) {
     DataConvert convert([](std::string_view, std::string_view) { return 10.0f; });
     convert.dataConvert("abcdefg", "small", 20, 0, 0, 0, 0, 0, 100, 50);
@@ -89,7 +129,16 @@ TEST(PostLayer, PrintsTheTextsOfATouchedLink) {
     const engine::Vec2 off = plain->convertToWorldSpace({1, 1});
     engine::touchDispatcher().began(2, off);
     engine::touchDispatcher().ended(2, off);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "touched: open me\n");
+    // A link is heard where it is drawn, its lower right part too, and not above and left of it.
+    const engine::Vec2 lowerRight =
+        link->convertToWorldSpace({link->contentSize().width * 0.9f, link->contentSize().height * 0.1f});
+    engine::touchDispatcher().began(3, lowerRight);
+    engine::touchDispatcher().ended(3, lowerRight);
+    const engine::Vec2 aboveLeft =
+        link->convertToWorldSpace({-link->contentSize().width * 0.2f, link->contentSize().height * 1.3f});
+    engine::touchDispatcher().began(4, aboveLeft);
+    engine::touchDispatcher().ended(4, aboveLeft);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "touched: open metouched: open me");
     engine::director().shutDown();
 
     EXPECT_TRUE(PostLayer::create((test::scratchDir() / "none.txt").string())->labels().empty());
