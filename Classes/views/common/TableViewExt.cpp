@@ -64,7 +64,13 @@ TableViewExt::TableViewExt(engine::Size viewSize, engine::TableViewDataSource* s
 }
 
 engine::Ref<TableViewExt> TableViewExt::create(engine::TableViewDataSource* source, engine::Size viewSize) {
+    return create(source, viewSize, nullptr);
+}
+
+engine::Ref<TableViewExt> TableViewExt::create(engine::TableViewDataSource* source, engine::Size viewSize,
+                                               engine::Ref<engine::Node> container) {
     auto view = engine::make<TableViewExt>(viewSize, source);
+    if (container) view->setContainer(std::move(container));
     view->reloadData();
     return view;
 }
@@ -198,10 +204,7 @@ void TableViewBar::reload(int width, int pages) {
     highlight->setAnchor({0.5, 0.5});
     addChild(highlight, 0, kHighlightTag);
     if (engine::Node* dot = menu->childByTag(1)) highlight->setPosition(dot->position());
-    // A bar of no pages has no dot to light.
-    highlight->setVisible(pages > 0);
     mPages = pages;
-    mWidth = width;
 }
 
 void TableViewBar::onChangedOver(int page) {

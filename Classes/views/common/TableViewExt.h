@@ -40,22 +40,25 @@ public:
     TableViewExt(engine::Size viewSize, engine::TableViewDataSource* source);
     /// Laid out once, with the cell size of a whole view. The caller sets the delegate.
     static engine::Ref<TableViewExt> create(engine::TableViewDataSource* source, engine::Size viewSize);
+    /// The same, with the cells laid out in `container`.
+    static engine::Ref<TableViewExt> create(engine::TableViewDataSource* source, engine::Size viewSize,
+                                            engine::Ref<engine::Node> container);
 
-    const std::string& getTableViewName() const { return mName; }
-    void setTableViewName(std::string name) { mName = std::move(name); }
+    virtual std::string getTableViewName() const { return mName; }
+    virtual void setTableViewName(std::string name) { mName = std::move(name); }
     /// Paging: only then does a release snap to a page.
-    bool getUnscheduleAllSelectorsFlag() const { return mPaging; }
-    void setUnscheduleAllSelectorsFlag(bool paging) { mPaging = paging; }
-    bool getMoveState() const { return mMoved; }
-    void setMoveState(bool moved) { mMoved = moved; }
-    uint16_t getPageIndex() const { return mPage; }
-    void setPageIndex(uint16_t page) { mPage = page; }
-    uint16_t getPageNum() const { return mPages; }
-    void setPageNum(uint16_t pages) { mPages = pages; }
-    bool getUpdatePosition() const { return mNearestCell; }
-    void setUpdatePosition(bool snap) { mNearestCell = snap; }
-    engine::Size getCellSize() const { return mCellSize; }
-    void setCellSize(engine::Size size) { mCellSize = size; }
+    virtual bool getUnscheduleAllSelectorsFlag() const { return mPaging; }
+    virtual void setUnscheduleAllSelectorsFlag(bool paging) { mPaging = paging; }
+    virtual bool getMoveState() const { return mMoved; }
+    virtual void setMoveState(bool moved) { mMoved = moved; }
+    virtual uint16_t getPageIndex() const { return mPage; }
+    virtual void setPageIndex(uint16_t page) { mPage = page; }
+    virtual uint16_t getPageNum() const { return mPages; }
+    virtual void setPageNum(uint16_t pages) { mPages = pages; }
+    virtual bool getUpdatePosition() const { return mNearestCell; }
+    virtual void setUpdatePosition(bool snap) { mNearestCell = snap; }
+    virtual engine::Size getCellSize() const { return mCellSize; }
+    virtual void setCellSize(engine::Size size) { mCellSize = size; }
 
     /// Shows `page` (from 1) of pages `pageSize` apart, at once for 0 seconds, and tells N.
     void moveToPage(uint16_t page, engine::Size pageSize, float seconds);

@@ -50,8 +50,8 @@ public:
     }
 
     /// In the sprite's own points, measured from its anchor point. Empty until set.
-    engine::Rect getEventRect() const { return mEventRect; }
-    void setEventRect(engine::Rect rect) { mEventRect = rect; }
+    virtual engine::Rect getEventRect() const { return mEventRect; }
+    virtual void setEventRect(engine::Rect rect) { mEventRect = rect; }
     engine::Rect rect() const { return mEventRect; }
     bool containsTouchLocation(const engine::Touch& touch) const;
     bool isPressed() const { return mPressed; }

@@ -78,6 +78,8 @@ void AllianceShopGoodsTableViewDelegate::initTableView(engine::Node& sizeNode, e
     const int pages = static_cast<int>(mPages.size());
     auto bar = TableViewBar::create(kName, kBarWidthPerPage * pages, pages);
     addChild(bar, kBarZ, kBarTag);
+    // No pages, no dot to light.
+    if (pages == 0) bar->childByTag(TableViewBar::kHighlightTag)->setVisible(false);
     if (barNode) bar->setPosition(barNode->position());
     if (auto* dots = bar->childByTag<engine::Menu>(TableViewBar::kMenuTag)) dots->setTouchPriority(kTouchPriority);
     mTable->setTouchPriority(kTouchPriority);

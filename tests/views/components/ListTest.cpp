@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,45 @@ TEST_F(PagedListTest, AFingerLiftedFromAHiddenListTurnsNoPageAndTellsNothing) {
     EXPECT_TRUE(turned.empty());
     EXPECT_TRUE(delays.empty());
     EXPECT_EQ(list->getPageIndex(), 1);
+
+    list->setVisible(true);
+    dragBy(-200);
+    EXPECT_EQ(turned, std::vector<int>{2}) << "the lifted finger is not left held";
+}
+
+TEST_F(PagedListTest, ADragThatLastMovedOnTheWindowsLeftEdgeStillSnaps) {
+    driver.app().touch(1, 0, {200, 150});
+    driver.app().touch(1, 1, {0, 150});
+    driver.app().touch(1, 2, {0, 150});
+    driver.wait(1);
+    EXPECT_EQ(turned, std::vector<int>{2});
+    EXPECT_FLOAT_EQ(list->contentOffset().x, -320);
+}
+
+TEST_F(PagedListTest, AFingerThatTheListDoesNotTakeLeavesTheDragAlone) {
+    driver.app().touch(1, 0, {60, 150});
+    driver.app().touch(1, 1, {260, 150});
+    driver.app().touch(2, 0, {240, 400});  // above the list
+    driver.app().touch(1, 1, {262, 150});
+    driver.app().touch(1, 2, {262, 150});
+    driver.app().touch(2, 2, {240, 400});
+    driver.wait(1);
+    EXPECT_EQ(turned, std::vector<int>{3}) << "measured from where the dragging finger began";
+    EXPECT_EQ(dragsBegun, 1);
+}
+
+TEST_F(PagedListTest, AListInsideAMovedPanelSnapsToo) {
+    area->setPosition(0, 150);
+    driver.drag({260, 380}, {60, 380});
+    driver.wait(1);
+    EXPECT_EQ(turned, std::vector<int>{2});
+}
+
+TEST_F(PagedListTest, AListToldItHasNoPagesNeverTurnsToPageNought) {
+    list->setPageNum(0);
+    dragBy(200);
+    EXPECT_EQ(list->getPageIndex(), 1);
+    EXPECT_TRUE(std::find(turned.begin(), turned.end(), 0) == turned.end());
 }
 
 TEST_F(PagedListTest, AListWithoutPagingNeverSnaps) {
@@ -148,6 +188,18 @@ TEST_F(PagedListTest, TheDotsFollowThePageAndAskForOne) {
     EXPECT_EQ(list->bar(), nullptr) << "one page shows no dots";
     auto single = TableViewBar::create(kName, 10, 1);
     EXPECT_FLOAT_EQ(single->childByTag(TableViewBar::kMenuTag)->childByTag(1)->position().x, 0);
+}
+
+TEST(PageBarTest, ARebuildKeepsTheWidthItWasMadeWithAndLightsEvenNoDot) {
+    test::Driver driver;
+    auto bar = TableViewBar::create(kName, 40, 5);
+    bar->reload(100, 0);
+    EXPECT_EQ(bar->width(), 40);
+    EXPECT_EQ(bar->pageCount(), 0);
+    EXPECT_TRUE(bar->childByTag(TableViewBar::kMenuTag)->children().empty());
+    const engine::Node* highlight = bar->childByTag(TableViewBar::kHighlightTag);
+    EXPECT_TRUE(highlight->isVisible());
+    EXPECT_EQ(highlight->position(), (engine::Vec2{0, 0}));
 }
 
 TEST_F(PagedListTest, ARefillWithAsManyPagesKeepsItsDotsAndAnotherCountMakesThemAgain) {
@@ -190,6 +242,16 @@ TEST_F(PagedListTest, DotsOutsideTheAreaAreLeftOutAndThoseInsideStillTurn) {
     list->moveToPage(1, {320, 300}, 0);
     EXPECT_FLOAT_EQ(bar->childByTag(TableViewBar::kHighlightTag)->position().y, -100)
         << "the lit dot of a page whose dot is left out stands below the window";
+}
+
+TEST(ListTest, AViewMadeWithAContainerLaysItsCellsInIt) {
+    auto rows =
+        engine::make<CallbackList>(engine::Size{100, 100}, ListSpec{.count = [] { return 2; }, .cellSize = {100, 50}});
+    auto container = engine::make<engine::Node>();
+    auto view = TableViewExt::create(rows.get(), {100, 120}, container);
+    EXPECT_EQ(view->container(), container.get());
+    EXPECT_EQ(container->children().size(), 2u);
+    EXPECT_EQ(view->getCellSize(), (engine::Size{100, 120}));
 }
 
 TEST(ListTest, APlainListShowsItsRowsAndHearsTaps) {

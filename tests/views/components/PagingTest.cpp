@@ -27,6 +27,7 @@ TEST(PagingTest, AReleaseSettlesOnAPageAndWrapsAtBothEnds) {
         {"a short drag right comes back", {320, 320, {-270, 0}, 50, 2, 3}, -320, 2, 50 / 800.f},
         {"a narrower page turns to the next centred one", {300, 230, {-65, 0}, -100, 1, 4}, 35 - 230, 2, 200 / 800.f},
         {"a list at rest on its page stays", {320, 320, {-320, 0}, 0, 2, 3}, -320, 2, 0},
+        {"a page less than a point wide leaves no remainder", {320, 0.5f, {-10, 0}, 0, 1, 3}, -10, 1, 0},
     };
     for (const auto& c : cases) {
         const paging::Snap snap = paging::snapPage(c.release);
