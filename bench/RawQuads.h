@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <SQLiteCpp/Database.h>
 
 #include "data/tables/Database.h"
 #include "engine/files/FileUtils.h"
@@ -43,6 +44,9 @@ inline void usePack(const std::string& scratchName) {
     const std::string name = GameConfig::sharedGameConfig().getDbName();
     tables::installDatabase(pack / name, scratch / name);
     tables::SDb::configure(scratch / name, buildSettings().databaseKey);
+    // Opened and read now, as the game does before its login shows: configuring closes the connection, whose key
+    // would otherwise be derived again in whichever screen reads the first table.
+    tables::SDb::sharedDbHandle().execAndGet("SELECT count(*) FROM sqlite_master");
 }
 
 /// Ends a frame as the game does, waiting for the drawing to be done.

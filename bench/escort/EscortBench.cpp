@@ -4,13 +4,15 @@
 // ratio: a road frame with fifty caravans against its quads straight to SDL = RoadFrame / RoadRawQuads <= 1.2
 // ratio: the slowest escort screen built and shown against a frame = EscortShow:slowest / EscortShow:frame <= 1
 // ratio: the slowest first opening of an escort screen against a frame = EscortShow:coldest / EscortShow:frame <= 1
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "app/Features.h"
 #include "app/GameApplication.h"
+#include "bench/Interleaved.h"
 #include "bench/RawQuads.h"
 #include "data/model/Player.h"
 #include "engine/layout/Layout.h"
@@ -25,10 +27,17 @@
 namespace {
 
 const bool kOffscreen = setenv("SDL_VIDEODRIVER", "offscreen", 0) == 0;
+/// Screens are timed by the processor time of the whole program, so the frames are drawn on its own thread.
+const bench::DrawingOnOneThread kDrawing;
 
 /// The road of a player whose caravan is under way among forty-nine others, headless at the smallest phone size.
 struct Road {
-    engine::Headless app;
+    engine::Headless app{[] {
+        engine::AppOptions options = engine::Headless::headlessOptions();
+        // Each frame is finished within the step that draws it, so that its cost falls in the screen it shows.
+        options.finishEachFrame = true;
+        return options;
+    }()};
     engine::Ref<BaseScene> scene = engine::make<BaseScene>();
     engine::Ref<BiaoWayLayer> road;
 
@@ -80,24 +89,27 @@ void RoadRawQuads(benchmark::State& state) {
 }
 BENCHMARK(RoadRawQuads)->Unit(benchmark::kMicrosecond);
 
-/// Each escort screen opened for the first time in the round of the first iteration, and again in the others.
+/// Each escort screen opened for the first time in the round of the first iteration, and again in the others, timed
+/// by the program's processor time from building its layout to its first frame.
 void EscortShow(benchmark::State& state) {
     Road road;
     double slowest = 0, coldest = 0;
+    std::string slowestName, coldestName;
     bool first = true;
     for (auto _ : state) {
         for (const char* name : {"BiaoLayer", "YaBiaoLayer", "BiaoWayLayer", "JieBiaoLayer", "ProtectLayer",
                                  "PaoshangLayer", "GuessRubyLayer"}) {
             const LayoutClass* entry = screens().findLayout(name);
             if (!entry) continue;
-            const auto start = std::chrono::steady_clock::now();
+            const double start = bench::cpuSeconds();
             engine::Ref<engine::Node> root = engine::layouts().build(entry->file);
             if (!root) continue;
             road.scene->addChild(root);
             if (entry->sample) entry->sample(*root);
             road.app.step();
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            (first ? coldest : slowest) = std::max(first ? coldest : slowest, took.count());
+            const double took = bench::cpuSeconds() - start;
+            double& most = first ? coldest : slowest;
+            if (took > most) most = took, (first ? coldestName : slowestName) = name;
             root->removeFromParent();
             road.app.step();
         }
@@ -106,6 +118,8 @@ void EscortShow(benchmark::State& state) {
     state.counters["slowest"] = slowest;
     state.counters["coldest"] = coldest;
     state.counters["frame"] = engine::director().frameInterval();
+    std::fprintf(stderr, "coldest screen: %s, %.4f s; slowest screen: %s, %.4f s\n", coldestName.c_str(), coldest,
+                 slowestName.c_str(), slowest);
 }
 BENCHMARK(EscortShow)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -66,6 +67,9 @@ struct Stage {
         const std::string name = GameConfig::sharedGameConfig().getDbName();
         tables::installDatabase(pack / name, scratch / name);
         tables::SDb::configure(scratch / name, buildSettings().databaseKey);
+        // Opened and read now, as the game does before its login shows: configuring closes the connection, whose key
+        // would otherwise be derived again in whichever screen reads the first table.
+        tables::SDb::sharedDbHandle().execAndGet("SELECT count(*) FROM sqlite_master");
         // The frame that the game asks for at launch, which a screen must be built within.
         engine::director().setFrameInterval(GameApplication::kFrameInterval);
         engine::luaHost().runFile(GameApplication::kStartScript);
