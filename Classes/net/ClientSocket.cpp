@@ -13,6 +13,7 @@
 #include "net/Notices.h"
 #include "net/ThreadManager.h"
 #include "net/protocol/Command.h"
+#include "net/protocol/Registry.h"
 #include "services/config/GameConfig.h"
 #include "services/config/ServerConfig.h"
 #include "services/queue/MTNotificationQueue.h"
@@ -36,6 +37,8 @@ ClientSocket& ClientSocket::sharedClientSocket() {
 }
 
 bool ClientSocket::init() {
+    // The decoders are all made before the first frame can arrive.
+    wire::CommandMap::sharedCommandMap();
     registerLoginResult();
     registerNoticeMessages();
     // Every request of the game's HTTP client, the fallback's posts among them, connects within 4 s and gives up after

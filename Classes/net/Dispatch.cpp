@@ -66,7 +66,7 @@ void ClientSocket::protocalEvent(int16_t number, const std::string& body) {
 void ClientSocket::notifyMsg(protocol::ProtoHead head, std::string body) {
     std::lock_guard hold(mDecodeLock);
     const int16_t number = head.uCmd;
-    wire::Decoder* decoder = wire::Decoders::sharedMessages().find(number);
+    wire::Decoder* decoder = wire::CommandMap::sharedCommandMap().getCmdObject(number);
     if (!decoder) {
         queue(kAlert, fmt::format("unknow cmdId: {}", number));
         // Rides the same main-thread list as the queue, so the script sees it after the alert.

@@ -8,7 +8,7 @@
 #include "net/protocol/Registry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static wire::Decoders& decoders = wire::Decoders::sharedMessages();
+    static wire::Decoders& decoders = wire::CommandMap::sharedCommandMap().decoders();
     protocol::FrameWalker walker(std::string_view(reinterpret_cast<const char*>(data), size));
     size_t walked = 0;
     while (const auto frame = walker.next()) {

@@ -7,7 +7,7 @@
 #include "net/protocol/Registry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const wire::Decoders& decoders = wire::Decoders::sharedMessages();
+    static const wire::Decoders& decoders = wire::CommandMap::sharedCommandMap().decoders();
     static const std::vector<int16_t> numbers = decoders.numbers();
     if (size < 2) return 0;
     const int16_t number = numbers[(data[0] << 8 | data[1]) % numbers.size()];

@@ -13,13 +13,13 @@ void setSendHook(SendHook hook) {
     gSendHook.store(hook);
 }
 
-std::string RequestBase::pack() const {
+std::string ClientCommand::pack() const {
     Writer out;
     wireWrite(out);
     return out.take();
 }
 
-void RequestBase::execute() const {
+void ClientCommand::execute() const {
     const SendHook hook = gSendHook.load();
     if (!hook) return;
     Writer out;
@@ -27,7 +27,7 @@ void RequestBase::execute() const {
     hook(commandId, out.bytes());
 }
 
-void RequestBase::wireWrite(Writer& out) const {
+void ClientCommand::wireWrite(Writer& out) const {
     out.array(1);
     write(out, commandId);
 }

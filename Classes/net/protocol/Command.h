@@ -49,10 +49,10 @@ struct NumberText {
 
 }  // namespace detail
 
-class RequestBase {
+class ClientCommand {
 public:
-    explicit RequestBase(int16_t number) : commandId(number) {}
-    virtual ~RequestBase() = default;
+    explicit ClientCommand(int16_t number) : commandId(number) {}
+    virtual ~ClientCommand() = default;
 
     /// The array of the number and the fields.
     std::string pack() const;
@@ -63,15 +63,18 @@ public:
     /// Written by WIRE_FIELDS; a request without fields is its number alone.
     virtual void wireWrite(Writer& out) const;
 
+    virtual int16_t getCommandId() const { return commandId; }
+    virtual void setCommandId(int16_t number) { commandId = number; }
+
     int16_t commandId;
 };
 
 template <int16_t N>
-struct Request : RequestBase {
+struct Request : ClientCommand {
     static_assert(N > 0);
     static constexpr int16_t kNumber = N;
 
-    Request() : RequestBase(N) {}
+    Request() : ClientCommand(N) {}
     std::tuple<> wireFields() const { return {}; }
 };
 

@@ -36,9 +36,15 @@ Decoders Decoders::requests() {
     return decoders;
 }
 
-Decoders& Decoders::sharedMessages() {
-    static Decoders shared = messages();
+CommandMap& CommandMap::sharedCommandMap() {
+    static CommandMap shared;
+    static std::once_flag made;
+    std::call_once(made, [] { shared.init(); });
     return shared;
+}
+
+void CommandMap::init() {
+    mDecoders = Decoders::messages();
 }
 
 Decoder* Decoders::find(int16_t frameNumber) const {

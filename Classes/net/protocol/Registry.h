@@ -93,9 +93,6 @@ public:
     /// Every request.
     static Decoders requests();
 
-    /// The message decoders of the process, made on first use.
-    static Decoders& sharedMessages();
-
     /// The decoder of a number, or null. Message decoders are found by the number of their frames, which is
     /// negative; request decoders by the positive number.
     Decoder* find(int16_t frameNumber) const;
@@ -127,6 +124,23 @@ private:
 
     bool mNegative = false;
     std::vector<std::unique_ptr<Decoder>> mByNumber = std::vector<std::unique_ptr<Decoder>>(1000);
+};
+
+/// The process's decoders of the registered server messages, by their frames' (negative) numbers: made once, with
+/// the client socket, and only read after.
+class CommandMap {
+public:
+    static CommandMap& sharedCommandMap();
+    virtual ~CommandMap() = default;
+
+    /// Makes one decoder for each registered number.
+    virtual void init();
+    /// The decoder registered under a frame's number, or null.
+    Decoder* getCmdObject(int16_t key) const { return mDecoders.find(key); }
+    Decoders& decoders() { return mDecoders; }
+
+private:
+    Decoders mDecoders;
 };
 
 }  // namespace wire

@@ -59,14 +59,26 @@ void GuilderNode::setpos(std::string_view key) {
     const Json::Value rows = GameConfig::sharedGameConfig().getFuncGuilderRow();
     const Json::Value row = rows.isObject() ? rows.get(std::string(key), Json::Value(0)) : Json::Value(0);
     engine::logDebug("guide step {}: {}", key, row.toStyledString());
-    if (row.isObject() && row["1"].isObject() && mTipsNode) {
+    if (row != Json::Value(0) && mTipsNode && place(row)) return;
+    removeFromParent(true);
+}
+
+bool GuilderNode::place(const Json::Value& row) {
+    // A row without member "1" (or with members missing) reads as the window's origin and no text. A row that can't
+    // be read as a place and a text shows nothing.
+    try {
         const Json::Value& tip = row["1"];
         const auto size = engine::winSize();
-        mTipsNode->setPosition(tip["x"].asDouble() * size.width, tip["y"].asDouble() * size.height);
-        if (auto* label = mTipsNode->getGuilderLabelTTF()) label->setString(tip["content"].asString());
-        return;
+        const double x = tip["x"].asDouble();
+        const double y = tip["y"].asDouble();
+        const std::string text = tip["content"].asString();
+        mTipsNode->setPosition(x * size.width, y * size.height);
+        if (auto* label = mTipsNode->getGuilderLabelTTF()) label->setString(text);
+        return true;
+    } catch (const Json::Exception& error) {
+        engine::logWarning("guide row unreadable: {}", error.what());
+        return false;
     }
-    removeFromParent(true);
 }
 
 GuilderNode* GuilderNode::showOnScene(BaseScene& scene, uint16_t step) {

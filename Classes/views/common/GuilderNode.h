@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include <json/json.h>
+
 #include "engine/base/Geometry.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Label.h"
@@ -56,6 +58,9 @@ protected:
     void parts(LayoutParts& parts) override;
 
 private:
+    /// Places the bubble and sets its text from a step's row; false when the row can't be read so.
+    bool place(const Json::Value& row);
+
     engine::Ref<TipsNode> mTipsNode;
 };
 

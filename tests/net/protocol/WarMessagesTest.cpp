@@ -176,7 +176,7 @@ TEST(WarMessages, TeamWarMessagesMatchTheirFieldLists) {
 }
 
 TEST(WarMessages, EveryWarMessageButTheTeamShopsAnswerIsDecodedByNumber) {
-    const Decoders& decoders = Decoders::sharedMessages();
+    const Decoders& decoders = CommandMap::sharedCommandMap().decoders();
     for (const int16_t number : {680, 681, 682, 684, 685, 690, 692, 693, 694, 700, 710, 711,
                                  720, 725, 730, 731, 732, 733, 734, 740, 741, 742, 743, 744}) {
         EXPECT_NE(decoders.find(static_cast<int16_t>(-number)), nullptr) << number;

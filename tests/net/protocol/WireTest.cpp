@@ -91,7 +91,7 @@ TEST(Wire, RequestsAreTheirNumberThenTheirFields) {
     two.playerPropId = 300;
     two.propNum = 2;
     EXPECT_EQ(hex(two.pack()), "93 cd 01 06 cd 01 2c 02 ");
-    const RequestBase& asBase = two;  // packing goes by the request's own fields, whatever it is held as
+    const ClientCommand& asBase = two;  // packing goes by the request's own fields, whatever it is held as
     EXPECT_EQ(asBase.pack(), two.pack());
 }
 
@@ -102,10 +102,14 @@ TEST(Wire, ExecuteHandsTheBytesToTheSendHookIfThereIsOne) {
     two.execute();  // no hook: dropped
     setSendHook([](int16_t number, std::string_view body) { gSent.emplace_back(number, body); });
     two.execute();
+    two.execute();  // each send packs afresh: the same frame again, not two arrays run together
     setSendHook(nullptr);
-    ASSERT_EQ(gSent.size(), 1u);
+    ASSERT_EQ(gSent.size(), 2u);
+    const ClientCommand& command = two;
+    EXPECT_EQ(gSent[0].first, command.getCommandId());
     EXPECT_EQ(gSent[0].first, 262);
     EXPECT_EQ(gSent[0].second, two.pack());
+    EXPECT_EQ(gSent[1], gSent[0]);
 }
 
 TEST(Wire, IntegersOutsideTheFieldsRangeAreTypeErrors) {
@@ -247,10 +251,12 @@ TEST(Decoders, PublishCopiesThatLaterBodiesLeaveAlone) {
 }
 
 TEST(Decoders, AreFoundByTheFramesNumber) {
-    const Decoders& messages = Decoders::sharedMessages();
-    EXPECT_NE(messages.find(-106), nullptr);
-    for (const int16_t number : {106, 0, -101, -999, INT16_MIN, INT16_MAX}) EXPECT_EQ(messages.find(number), nullptr);
-    for (const int16_t number : messages.numbers()) EXPECT_TRUE(isRegistered(number)) << number;
+    CommandMap& map = CommandMap::sharedCommandMap();
+    EXPECT_EQ(&map, &CommandMap::sharedCommandMap());
+    EXPECT_NE(map.getCmdObject(-106), nullptr);
+    for (const int16_t number : {106, 0, -101, -999, INT16_MIN, INT16_MAX})
+        EXPECT_EQ(map.getCmdObject(number), nullptr);
+    for (const int16_t number : map.decoders().numbers()) EXPECT_TRUE(isRegistered(number)) << number;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include "data/model/Player.h"
 #include "services/config/GameConfig.h"
@@ -51,6 +52,47 @@ TEST_F(GuilderNodeTest, AStepWithARowPlacesTheBubbleAndOneWithoutGoes) {
     EXPECT_EQ(watched.get(), nullptr);
 }
 
+/// Only a step whose value is 0 (the lookup's default, or a 0 the file holds) takes the tip away; any other value
+/// places it from its member "1", whatever that lacks, unless it cannot be read as a place and a text at all.
+TEST_F(GuilderNodeTest, OnlyAStepWithoutARowTakesTheTipAway) {
+    Json::Reader reader;
+    Json::Value rows;
+    ASSERT_TRUE(reader.parse(R"({"1": {"1": {"x": 0.5, "y": 0.25, "content": "go"}}, "2": {"2": {}}, "3": null,
+        "4": 0, "5": "oops", "6": {"1": {"x": "far"}}, "7": {"1": {"x": 1, "y": 1, "content": 12}}})",
+                             rows));
+    GameConfig::sharedGameConfig().setFuncGuilderRow(rows);
+    const auto size = engine::winSize();
+    struct Case {
+        const char* step;
+        bool stays;
+        engine::Vec2 at;
+        const char* text;
+    } cases[] = {
+        {"1", true, {0.5f * size.width, 0.25f * size.height}, "go"},
+        {"2", true, {0, 0}, ""},  // a row without member "1": the origin and no text
+        {"3", true, {0, 0}, ""},
+        {"4", false},
+        {"8", false},
+        {"5", false},  // a text where the row belongs: nothing to place
+        {"6", false},  // a place that is no number
+        {"7", true, {size.width, size.height}, "12"},
+    };
+    for (const Case& c : cases) {
+        auto guide = GuilderNode::createSelf(scene, true);
+        ASSERT_NE(guide, nullptr);
+        TipsNode* tips = guide->getMTipsNode();
+        tips->setPosition(7, 7);
+        tips->getGuilderLabelTTF()->setString("before");
+        guide->setpos(c.step);
+        EXPECT_EQ(guide->parent() != nullptr, c.stays) << c.step;
+        if (!c.stays) continue;
+        EXPECT_EQ(tips->position(), c.at) << c.step;
+        EXPECT_EQ(tips->getGuilderLabelTTF()->string(), c.text) << c.step;
+        guide->removeFromParent(true);
+    }
+    GameConfig::sharedGameConfig().initFuncGuilderRow();
+}
+
 TEST_F(GuilderNodeTest, ARoundSpotLetsItsWholeSquareThrough) {
     scene->addChild(GuilderLayer::create({{100, 100}, {40, 40}}, GuilderLayer::kCircle));
     run(kFrame);
@@ -72,6 +114,9 @@ TEST_F(GuilderNodeTest, TheVeilsFormsAndTheirSpots) {
     run(0.75f);
     EXPECT_EQ(GuilderLayer::create({{0, 0}, {10, 10}}, 7)->seeThrough(), (engine::Rect{{0, 0}, engine::winSize()}))
         << "an unknown mode leaves the whole window see-through";
+    EXPECT_EQ(GuilderLayer::create(engine::Ref<engine::Node>{})->seeThrough(),
+              (engine::Rect{{0, 0}, engine::winSize()}))
+        << "a veil for no node darkens the window and lets every touch through";
 
     scene->addChild(GuilderLayer::create({{10, 10}, {20, 20}}, GuilderLayer::kRectangle));
     run(kFrame);
