@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         flow.place(pieces[i], i, placed);
     }
     for (const rich::Placed& part : placed) {
-        if (part.text.empty()) __builtin_trap();
+        // Only a piece that has no text is laid out as an empty part.
+        if (part.text.empty() && !pieces[part.piece].text.empty()) __builtin_trap();
         // A part begins and ends on whole characters.
         size_t at = 0;
         while (at < part.text.size()) at += rich::characterLength(part.text, at);
