@@ -52,6 +52,8 @@ public:
 
     /// The card shows and asks nothing: a tap on it does nothing.
     void onClick(engine::Node*) {}
+    /// A card's timeline may call this at its background step; it does nothing.
+    void onOnlyBgAction(engine::Node*) {}
 
 protected:
     void parts(LayoutParts& parts) override;

@@ -1,3 +1,7 @@
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "tests/views/common/WidgetFixture.h"
@@ -60,6 +64,20 @@ TEST_F(SoulNodeTest, AnItemPictureCarriesTheOverlaysOfItsLevelAndFlashesForASeco
     weapon->setWeaponInfoLabelTTF(engine::Label::create("", "", 12));
     weapon->initWeaponInfo(101, 0);
     EXPECT_EQ(weapon->getWeaponInfoLabelTTF()->string(), "青锋剑");
+}
+
+TEST_F(SoulNodeTest, ACardWhoseTimelineCallsTheBackgroundStepPlaysItQuietly) {
+    std::ifstream in(test::packDir() / "resources-iphonehd" / "NpcNode.ccbi");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    const std::string calling = R"(<timeline name="bg" length="0"><call t="0" handler="onOnlyBgAction"/></timeline>)";
+    text.insert(text.rfind("</layout>"), calling);
+    const auto file = test::writeFile("CallingNpcNode.ccbi", text);
+    auto card = engine::layouts().build<NpcNode>(file.string());
+    ASSERT_NE(card, nullptr);
+    scene->addChild(card);
+    card->run("bg");
+    run(kFrame);
 }
 
 }  // namespace
