@@ -27,6 +27,8 @@ public:
     static constexpr float kScrollStep = 0.15f;
     static constexpr int kTouchPriority = 2;
 
+    LoginLayer();
+
     static engine::Ref<LoginLayer> createSelf(engine::Node* parent, bool add);
 
     uint8_t getAccountType() const { return mAccountType; }
@@ -62,8 +64,9 @@ public:
     /// The content of the layout's list node, the area of the server list.
     engine::Size listArea() const;
 
-    /// The two copies of the hills behind the entry screens (tags 100 and 101), which scroll endlessly to the left.
-    static void addScrollingBackground(engine::Node& layer);
+    /// The two copies of the hills behind the entry screens (tags 100 and 101), which scroll endlessly to the left;
+    /// added at `zOrder`, behind the layer's own nodes at -1.
+    static void addScrollingBackground(engine::Node& layer, int zOrder = -1);
     /// Moves them on by one step; runs every frame.
     static void scrollBackground(engine::Node& layer);
 
