@@ -31,16 +31,16 @@ public:
 
     static engine::Ref<LoginLayer> createSelf(engine::Node* parent, bool add);
 
-    uint8_t getAccountType() const { return mAccountType; }
-    void setAccountType(uint8_t type) { mAccountType = type; }
-    const std::string& getAccout() const { return mAccount; }
-    void setAccout(std::string account) { mAccount = std::move(account); }
-    const std::string& getSessionId() const { return mSessionId; }
-    void setSessionId(std::string session) { mSessionId = std::move(session); }
-    const std::string& getDeviceUUID() const { return mDeviceUuid; }
-    void setDeviceUUID(std::string uuid) { mDeviceUuid = std::move(uuid); }
-    uint16_t getPlatformShareId() const { return mPlatformShareId; }
-    void setPlatformShareId(uint16_t id) { mPlatformShareId = id; }
+    virtual uint8_t getAccountType() const { return mAccountType; }
+    virtual void setAccountType(uint8_t type) { mAccountType = type; }
+    virtual const std::string& getAccout() const { return mAccount; }
+    virtual void setAccout(std::string account) { mAccount = std::move(account); }
+    virtual const std::string& getSessionId() const { return mSessionId; }
+    virtual void setSessionId(std::string session) { mSessionId = std::move(session); }
+    virtual const std::string& getDeviceUUID() const { return mDeviceUuid; }
+    virtual void setDeviceUUID(std::string uuid) { mDeviceUuid = std::move(uuid); }
+    virtual uint16_t getPlatformShareId() const { return mPlatformShareId; }
+    virtual void setPlatformShareId(uint16_t id) { mPlatformShareId = id; }
 
     engine::Node* serverPanel() const { return mServerPanel; }
     ServerListTableViewDelegate* serverList() const;

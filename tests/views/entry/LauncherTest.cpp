@@ -82,6 +82,15 @@ TEST_F(LauncherTest, PreloadsThenShowsTheLayerAndGoesToLoginWhenNothingIsNew) {
     EXPECT_EQ(loginsBuilt, 1);
 }
 
+TEST_F(LauncherTest, ASecondResourceMessageAddsNoSecondLauncher) {
+    engine::post(kLocalResourceLoaded);
+    driver.step();
+    int launchers = 0;
+    for (const auto& child : driver.scene().children())
+        launchers += dynamic_cast<LauncherLayer*>(child.get()) != nullptr;
+    EXPECT_EQ(launchers, 1);
+}
+
 TEST_F(LauncherTest, AReplyThatAsksForAPackageOnlyWaitsOnTheOwnBuild) {
     ASSERT_NE(launcher(), nullptr);
     answer("2");

@@ -111,6 +111,7 @@ TEST_F(LoginTest, ShowsTheStoredAccountAndPicksTheFirstServerWhenTheLastIsMissin
     EXPECT_EQ(third->position().x, 20);
     EXPECT_EQ(first->position().y, second->position().y);
     EXPECT_LT(third->position().y, first->position().y);
+    EXPECT_NE(dynamic_cast<ServerListTableViewCell*>(first->parent()), nullptr);
 }
 
 TEST_F(LoginTest, TheRememberedServerIsChosenAndListedAmongTheRecentOnes) {
