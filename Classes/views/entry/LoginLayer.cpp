@@ -275,7 +275,9 @@ void LoginLayer::onBackLogingUpdateOnce(const engine::Value::Dictionary& login) 
     engine::Settings& settings = engine::settings();
     settings.setBool(kSocialReloginKey, false);
     mPlatformShareId = shareIdOf(dictionaryText(login, kShareIdKey), 0);
-    const std::string shown = dictionaryText(login, login.contains(kNicknameKey) ? kNicknameKey : kAccountKey);
+    // A platform without nicknames gives an empty one: the account is shown then too, not a blank.
+    const std::string nickname = dictionaryText(login, kNicknameKey);
+    const std::string shown = nickname.empty() ? dictionaryText(login, kAccountKey) : nickname;
     if (mUserNameLabelTTF) mUserNameLabelTTF->setString(shown);
     settings.setString(kNicknameKey, shown);
     PassportChooseLayer::curPlatformType = mPlatformShareId;

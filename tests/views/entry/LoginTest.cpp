@@ -230,16 +230,6 @@ TEST_F(LoginTest, OnlyAServerOtherThanTheConfiguredOneClosesTheGameConnection) {
     }
 }
 
-TEST_F(LoginTest, APlatformLoginShowsItsNicknameEvenEmptyAndTheAccountOnlyWithoutOne) {
-    engine::post(platform_notice::kLoginPlatformSucceeded,
-                 engine::Value::Dictionary{{"platform_accout", std::string("du_fu")},
-                                           {"platform_nickname", std::string("")},
-                                           {"platform_share_id", std::string("6")}});
-    driver.step();
-    EXPECT_EQ(label("mUserNameLabelTTF"), "");
-    EXPECT_EQ(engine::settings().getString("platform_nickname"), "");
-}
-
 TEST_F(LoginTest, APlatformLoginWithoutNicknameShowsTheAccount) {
     engine::post(platform_notice::kLoginPlatformSucceeded,
                  engine::Value::Dictionary{{"platform_accout", std::string("du_fu")},
@@ -252,6 +242,15 @@ TEST_F(LoginTest, APlatformLoginWithoutNicknameShowsTheAccount) {
     EXPECT_EQ(layer->getSessionId(), "t0ken");
     EXPECT_EQ(layer->getPlatformShareId(), 6);
     EXPECT_EQ(layer->getAccountType(), 1);
+
+    // A platform without nicknames gives an empty one, and the account stands in for it as well.
+    engine::post(platform_notice::kLoginPlatformSucceeded,
+                 engine::Value::Dictionary{{"platform_accout", std::string("wang_wei")},
+                                           {"platform_nickname", std::string()},
+                                           {"platform_share_id", std::string("6")}});
+    driver.step();
+    EXPECT_EQ(label("mUserNameLabelTTF"), "wang_wei");
+    EXPECT_EQ(engine::settings().getString("platform_nickname"), "wang_wei");
 }
 
 TEST_F(LoginTest, ThePanelHangsFromTheTopLeftAndItsListStandsFortyPointsIn) {
