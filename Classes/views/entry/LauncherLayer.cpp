@@ -85,7 +85,7 @@ void LauncherLayer::checkVersionRequest() {
 void LauncherLayer::checkVersion(const engine::Value::Dictionary& result) {
     const int state = number(dictionaryText(result, "state"));
     if (state == kStateInstall) {
-        setStatus(_("need install latest version!"));
+        setStatus("need install latest version!");
         if (PlatformIntergration::getInstance()->getPlatformType() == kOwnBuild) {
             mPackageUrl = dictionaryText(result, "zip_url");
             Device::getInstance()->updatePackage(mPackageUrl);
@@ -140,19 +140,19 @@ void LauncherLayer::networkError() {
 
 void LauncherLayer::onError(int code) {
     if (code == kErrorNoNewVersion) {
-        setStatus(_("no new version"));
+        setStatus("no new version");
         enterLogin();
     } else if (code == kErrorNetwork) {
-        setStatus(_("network error"));
+        setStatus("network error");
     }
 }
 
 void LauncherLayer::onProgress(int percent) {
-    setStatus(formatText(_("downloading %d%%"), percent));
+    setStatus(formatText("downloading %d%%", percent));
 }
 
 void LauncherLayer::onSuccess() {
-    setStatus(_("download ok"));
+    setStatus("download ok");
     // Files looked up before the update may now be found at the update's places.
     engine::FileUtils& files = engine::fileUtils();
     files.setSearchPaths(files.searchPaths());

@@ -87,10 +87,14 @@ void LoginLayer::parts(LayoutParts& parts) {
     parts.handler("login", &LoginLayer::login);
 }
 
+LoginLayer::LoginLayer() {
+    // Before the layout's nodes, which thus lie over the hills.
+    engine::spriteFrameCache().addSpriteFramesWithFile(kCreateRoleSheet);
+    addScrollingBackground(*this, 0);
+}
+
 void LoginLayer::onLayoutLoaded() {
     engine::Settings& settings = engine::settings();
-    engine::spriteFrameCache().addSpriteFramesWithFile(kCreateRoleSheet);
-    addScrollingBackground(*this);
     if (mEnterGameMenuItem) mEnterGameMenuItem->setDisabledImage(GraySprite::create("btn/enter.png"));
 
     mDeviceUuid = Device::getInstance()->getUUID();
@@ -123,7 +127,7 @@ void LoginLayer::onLayoutLoaded() {
     list->setTag(kPanelListTag);
     mServerPanel->addChild(list);
     mServerPanel->setVisible(false);
-    addChild(mServerPanel, 10);
+    addChild(mServerPanel);
 }
 
 engine::Size LoginLayer::listArea() const {
@@ -158,14 +162,14 @@ void LoginLayer::onEnterFinished() {
     engine::settings().setBool(kUploadUserInfoKey, true);
 }
 
-void LoginLayer::addScrollingBackground(engine::Node& layer) {
+void LoginLayer::addScrollingBackground(engine::Node& layer, int zOrder) {
     for (int tag : {kBackLeftTag, kBackRightTag}) {
         auto back = engine::Sprite::create(kBackground);
         if (!back) continue;
         back->setAnchor({0, 0});
         back->setPosition({tag == kBackLeftTag ? 0.0f : 100.0f, 0});
         back->setTag(tag);
-        layer.addChild(back, -1);
+        layer.addChild(back, zOrder);
     }
 }
 
@@ -209,7 +213,7 @@ void LoginLayer::onSelectServer(const gameServer* chosen) {
     settings.setInt(kLastServerIdKey, static_cast<int>(server.serverId));
     settings.setString(kCurServerNameKey, server.serverName);
     settings.setString(kTheServerNameKey, formatText("[%s]%s", server.serverPrefix, server.serverName));
-    if (config.getServerId() != before) net::ClientSocket::sharedClientSocket().closeAndClean();
+    if (server.serverId != before) net::ClientSocket::sharedClientSocket().closeAndClean();
     if (server.serverType == kStopped) {
         if (mEnterGameMenuItem) mEnterGameMenuItem->setEnabled(false);
         engine::alert(server.serverStopTip, kStoppedTitle);
@@ -271,6 +275,7 @@ void LoginLayer::onBackLogingUpdateOnce(const engine::Value::Dictionary& login) 
     engine::Settings& settings = engine::settings();
     settings.setBool(kSocialReloginKey, false);
     mPlatformShareId = shareIdOf(dictionaryText(login, kShareIdKey), 0);
+    // A platform without nicknames gives an empty one: the account is shown then too, not a blank.
     const std::string nickname = dictionaryText(login, kNicknameKey);
     const std::string shown = nickname.empty() ? dictionaryText(login, kAccountKey) : nickname;
     if (mUserNameLabelTTF) mUserNameLabelTTF->setString(shown);
@@ -300,7 +305,7 @@ void LoginLayer::onGetUserInfoSuccess(const std::string* shownName) {
     std::string name = dictionaryText(*credential, "name");
     if (name.empty()) name = shownName ? *shownName : "nil";
     // The token is a secret: it goes to the credential store and stays out of the log.
-    engine::logInfo("social login: platform {} name {}", mPlatformShareId, name);
+    engine::logInfo("social login: uid {} name {} platform {}", uid, name, mPlatformShareId);
     engine::Settings& settings = engine::settings();
     const std::string shareId = std::to_string(mPlatformShareId);
     settings.setString(kAccountKey, uid);

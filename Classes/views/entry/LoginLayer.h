@@ -27,18 +27,20 @@ public:
     static constexpr float kScrollStep = 0.15f;
     static constexpr int kTouchPriority = 2;
 
+    LoginLayer();
+
     static engine::Ref<LoginLayer> createSelf(engine::Node* parent, bool add);
 
-    uint8_t getAccountType() const { return mAccountType; }
-    void setAccountType(uint8_t type) { mAccountType = type; }
-    const std::string& getAccout() const { return mAccount; }
-    void setAccout(std::string account) { mAccount = std::move(account); }
-    const std::string& getSessionId() const { return mSessionId; }
-    void setSessionId(std::string session) { mSessionId = std::move(session); }
-    const std::string& getDeviceUUID() const { return mDeviceUuid; }
-    void setDeviceUUID(std::string uuid) { mDeviceUuid = std::move(uuid); }
-    uint16_t getPlatformShareId() const { return mPlatformShareId; }
-    void setPlatformShareId(uint16_t id) { mPlatformShareId = id; }
+    virtual uint8_t getAccountType() const { return mAccountType; }
+    virtual void setAccountType(uint8_t type) { mAccountType = type; }
+    virtual const std::string& getAccout() const { return mAccount; }
+    virtual void setAccout(std::string account) { mAccount = std::move(account); }
+    virtual const std::string& getSessionId() const { return mSessionId; }
+    virtual void setSessionId(std::string session) { mSessionId = std::move(session); }
+    virtual const std::string& getDeviceUUID() const { return mDeviceUuid; }
+    virtual void setDeviceUUID(std::string uuid) { mDeviceUuid = std::move(uuid); }
+    virtual uint16_t getPlatformShareId() const { return mPlatformShareId; }
+    virtual void setPlatformShareId(uint16_t id) { mPlatformShareId = id; }
 
     engine::Node* serverPanel() const { return mServerPanel; }
     ServerListTableViewDelegate* serverList() const;
@@ -62,8 +64,9 @@ public:
     /// The content of the layout's list node, the area of the server list.
     engine::Size listArea() const;
 
-    /// The two copies of the hills behind the entry screens (tags 100 and 101), which scroll endlessly to the left.
-    static void addScrollingBackground(engine::Node& layer);
+    /// The two copies of the hills behind the entry screens (tags 100 and 101), which scroll endlessly to the left;
+    /// added at `zOrder`, behind the layer's own nodes at -1.
+    static void addScrollingBackground(engine::Node& layer, int zOrder = -1);
     /// Moves them on by one step; runs every frame.
     static void scrollBackground(engine::Node& layer);
 

@@ -92,5 +92,6 @@ void ServerListTableViewDelegate::rebuild(engine::Size area) {
                                    .cellSize = mContentSize,
                                    .fill = [this](engine::TableViewCell& cell, int) { fill(cell); },
                                    .tapped = [](int) {},
+                                   .newCell = [] { return engine::make<ServerListTableViewCell>(); },
                                    .order = kTopDown});
 }

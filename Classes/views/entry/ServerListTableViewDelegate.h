@@ -8,6 +8,9 @@
 #include "net/protocol/records/System.h"
 #include "views/common/TableViewExt.h"
 
+/// The one cell of the server list: a plain cell that the list fills.
+class ServerListTableViewCell : public engine::TableViewCell {};
+
 /// The list of the server panel: one cell that holds the servers entered lately on top and every server below, two to
 /// a row. Servers are chosen through their own buttons; a tap on the cell does nothing.
 class ServerListTableViewDelegate : public engine::Layer {

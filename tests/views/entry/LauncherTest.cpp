@@ -82,11 +82,20 @@ TEST_F(LauncherTest, PreloadsThenShowsTheLayerAndGoesToLoginWhenNothingIsNew) {
     EXPECT_EQ(loginsBuilt, 1);
 }
 
+TEST_F(LauncherTest, ASecondResourceMessageAddsNoSecondLauncher) {
+    engine::post(kLocalResourceLoaded);
+    driver.step();
+    int launchers = 0;
+    for (const auto& child : driver.scene().children())
+        launchers += dynamic_cast<LauncherLayer*>(child.get()) != nullptr;
+    EXPECT_EQ(launchers, 1);
+}
+
 TEST_F(LauncherTest, AReplyThatAsksForAPackageOnlyWaitsOnTheOwnBuild) {
     ASSERT_NE(launcher(), nullptr);
     answer("2");
     EXPECT_EQ(loginsBuilt, 0);
-    EXPECT_EQ(status(), "请安装最新版本的游戏!");
+    EXPECT_EQ(status(), "need install latest version!");
     EXPECT_EQ(launcher()->getPackageUrl(), "http://127.0.0.1:1/pack.zip");
 }
 
@@ -104,13 +113,14 @@ TEST_F(LauncherTest, AResourceUpdateAsksForTheVersionOfTheReplyAndReportsTheDown
     EXPECT_FALSE(layer->getStoragePath().empty());
 
     layer->onProgress(37);
-    EXPECT_EQ(status(), "正在下载更新 37%");
+    EXPECT_EQ(status(), "downloading 37%");
     layer->onError(LauncherLayer::kErrorNetwork);
-    EXPECT_EQ(status(), "网络错误");
+    EXPECT_EQ(status(), "network error");
     layer->onError(LauncherLayer::kErrorUnpack);
-    EXPECT_EQ(status(), "网络错误");
+    EXPECT_EQ(status(), "network error");
     EXPECT_EQ(loginsBuilt, 0);
     layer->onError(LauncherLayer::kErrorNoNewVersion);
+    EXPECT_EQ(status(), "no new version");
     driver.step(2);
     EXPECT_EQ(loginsBuilt, 1);
 }
@@ -118,8 +128,8 @@ TEST_F(LauncherTest, AResourceUpdateAsksForTheVersionOfTheReplyAndReportsTheDown
 TEST_F(LauncherTest, OnWifiTheUpdateStartsWithoutAskingAndAFailedConnectionIsReported) {
     answer("1");
     EXPECT_EQ(driver.findText("确定"), nullptr) << "no question on wifi";
-    for (int i = 0; i < 100 && status() != "网络错误"; ++i) driver.wait(0.1f);
-    EXPECT_EQ(status(), "网络错误");
+    for (int i = 0; i < 100 && status() != "network error"; ++i) driver.wait(0.1f);
+    EXPECT_EQ(status(), "network error");
     EXPECT_EQ(loginsBuilt, 0);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/alert/Alert.h"
+#include "engine/base/Log.h"
 #include "engine/base/Notifications.h"
 #include "engine/controls/Menu.h"
 #include "engine/files/Value.h"
@@ -110,6 +111,7 @@ TEST_F(LoginTest, ShowsTheStoredAccountAndPicksTheFirstServerWhenTheLastIsMissin
     EXPECT_EQ(third->position().x, 20);
     EXPECT_EQ(first->position().y, second->position().y);
     EXPECT_LT(third->position().y, first->position().y);
+    EXPECT_NE(dynamic_cast<ServerListTableViewCell*>(first->parent()), nullptr);
 }
 
 TEST_F(LoginTest, TheRememberedServerIsChosenAndListedAmongTheRecentOnes) {
@@ -163,8 +165,15 @@ TEST_F(LoginTest, EnterSendsTheGameLoginWithTheStoredSessionAndANeverChosenShare
     layer->onServerList(kThreeServers);
     driver.step();
     driver.clearSent();
+    engine::setLogLevel(engine::LogLevel::Debug);
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(driver.tap("进入游戏"));
+    const std::string traced = testing::internal::GetCapturedStderr();
+    engine::setLogLevel(engine::LogLevel::Error);
     ASSERT_EQ(driver.sentNumbers(), std::vector<int>{100});
+    // The trace lists what was sent, all but the session id, a secret.
+    EXPECT_NE(traced.find("account li_bai type 1"), std::string::npos) << traced;
+    EXPECT_EQ(traced.find("s3cr3t"), std::string::npos) << traced;
     CCmd100 expected;
     expected.playerAccount = "li_bai";
     expected.sessionId = "s3cr3t";
@@ -202,6 +211,25 @@ TEST_F(LoginTest, EnterSendsNothingWithoutAPlatformLoginOrAnAccountTheGameMayTak
     PlatformIntergration::getInstance()->setAllowTempAccout(true);
 }
 
+TEST_F(LoginTest, OnlyAServerOtherThanTheConfiguredOneClosesTheGameConnection) {
+    struct Case {
+        uint32_t chosen;
+        bool closes;
+    };
+    ServerConfig::sharedServerConfig().setGameServerInfo(gameServer{.serverId = 1, .serverName = "甲"});
+    // 65537 is another server, though the configuration keeps only its lower sixteen bits, the id of server 1.
+    for (const Case& c : {Case{1, false}, Case{65537, true}, Case{2, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.chosen);
+        int closed = 0;
+        engine::Observers heard;
+        heard.add(net::kSocketClosed, [&closed] { ++closed; });
+        const gameServer server{.serverId = c.chosen, .serverName = "乙"};
+        engine::post(kSelectServer, server);
+        MTNotificationQueue::sharedNotificationQueue().postNotifications();
+        EXPECT_EQ(closed, c.closes ? 1 : 0);
+    }
+}
+
 TEST_F(LoginTest, APlatformLoginWithoutNicknameShowsTheAccount) {
     engine::post(platform_notice::kLoginPlatformSucceeded,
                  engine::Value::Dictionary{{"platform_accout", std::string("du_fu")},
@@ -214,6 +242,15 @@ TEST_F(LoginTest, APlatformLoginWithoutNicknameShowsTheAccount) {
     EXPECT_EQ(layer->getSessionId(), "t0ken");
     EXPECT_EQ(layer->getPlatformShareId(), 6);
     EXPECT_EQ(layer->getAccountType(), 1);
+
+    // A platform without nicknames gives an empty one, and the account stands in for it as well.
+    engine::post(platform_notice::kLoginPlatformSucceeded,
+                 engine::Value::Dictionary{{"platform_accout", std::string("wang_wei")},
+                                           {"platform_nickname", std::string()},
+                                           {"platform_share_id", std::string("6")}});
+    driver.step();
+    EXPECT_EQ(label("mUserNameLabelTTF"), "wang_wei");
+    EXPECT_EQ(engine::settings().getString("platform_nickname"), "wang_wei");
 }
 
 TEST_F(LoginTest, ThePanelHangsFromTheTopLeftAndItsListStandsFortyPointsIn) {
@@ -233,6 +270,15 @@ TEST_F(LoginTest, ThePanelHangsFromTheTopLeftAndItsListStandsFortyPointsIn) {
     const engine::Vec2 corner{list.position().x - list.anchor().x * list.contentSize().width,
                               list.position().y - list.anchor().y * list.contentSize().height};
     EXPECT_EQ(corner, (engine::Vec2{40, window.height - 20 - area.height}));
+}
+
+TEST_F(LoginTest, TheHillsLieUnderTheLayoutAndThePanelOverIt) {
+    const auto& children = layer->children();
+    ASSERT_GE(children.size(), 3u);
+    EXPECT_EQ(children[0]->tag(), 100);
+    EXPECT_EQ(children[1]->tag(), 101);
+    EXPECT_EQ(children.back().get(), layer->serverPanel());
+    for (const auto& child : children) EXPECT_EQ(child->zOrder(), 0) << child->tag();
 }
 
 /// Every way the login learns the social platform also tells the passport chooser, which opens on it next time.
@@ -272,10 +318,14 @@ TEST_F(LoginTest, ThePassportChooserFollowsTheSocialPlatformOfEachLogin) {
 
 TEST_F(LoginTest, AOneKeySocialLoginBecomesTheAccountAMomentLater) {
     plugin::setDesktopAccount("du_fu");
+    engine::setLogLevel(engine::LogLevel::Info);
+    testing::internal::CaptureStderr();
     ShareSDKManager::sharedShareSDKManager()->oneKeyLogin(share_platform::kQQ);
     driver.step(3);
     EXPECT_EQ(layer->getAccout(), "li_bai") << "applied a moment after the user information";
     driver.wait(0.1f);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    engine::setLogLevel(engine::LogLevel::Error);
     EXPECT_EQ(layer->getAccout(), "du_fu");
     EXPECT_EQ(layer->getPlatformShareId(), share_platform::kQQ);
     EXPECT_EQ(label("mUserNameLabelTTF"), "du_fu");
@@ -284,6 +334,9 @@ TEST_F(LoginTest, AOneKeySocialLoginBecomesTheAccountAMomentLater) {
     EXPECT_EQ(PassportChooseLayer::curPlatformType, share_platform::kQQ);
     EXPECT_EQ(layer->getSessionId().size(), 32u);
     EXPECT_EQ(credentialStore().get(credential::kPlatformSession), layer->getSessionId());
+    // The log names the account, its name and platform, and keeps the token out.
+    EXPECT_NE(logged.find("uid du_fu name du_fu platform 24"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find(layer->getSessionId()), std::string::npos) << logged;
 }
 
 }  // namespace
