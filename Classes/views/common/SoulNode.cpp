@@ -65,6 +65,7 @@ void NpcNode::parts(LayoutParts& parts) {
     parts.member("mNpcSprite", mNpcSprite);
     parts.member("mNpcTypeSprite", mNpcTypeSprite);
     parts.handler("onClick", &NpcNode::onClick);
+    parts.mayHandle("onOnlyBgAction", &NpcNode::onOnlyBgAction);
 }
 
 namespace weapons {

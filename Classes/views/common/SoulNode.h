@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/controls/Button.h"
 #include "engine/nodes/Label.h"
@@ -39,13 +40,20 @@ public:
     static engine::Ref<NpcNode> createSelf(engine::Node* parent, bool add);
 
     engine::Sprite* getNpcSprite() const { return mNpcSprite; }
+    void setNpcSprite(engine::Ref<engine::Sprite> sprite) { mNpcSprite = std::move(sprite); }
     engine::Sprite* getNpcTypeSprite() const { return mNpcTypeSprite; }
+    void setNpcTypeSprite(engine::Ref<engine::Sprite> sprite) { mNpcTypeSprite = std::move(sprite); }
     engine::Label* getNpcNameLabelTTF() const { return mNpcNameLabelTTF; }
+    void setNpcNameLabelTTF(engine::Ref<engine::Label> label) { mNpcNameLabelTTF = std::move(label); }
     engine::Label* getNpcLevelLabelTTF() const { return mNpcLevelLabelTTF; }
+    void setNpcLevelLabelTTF(engine::Ref<engine::Label> label) { mNpcLevelLabelTTF = std::move(label); }
     engine::Label* getNpcDescLabelTTF() const { return mNpcDescLabelTTF; }
+    void setNpcDescLabelTTF(engine::Ref<engine::Label> label) { mNpcDescLabelTTF = std::move(label); }
 
     /// The card shows and asks nothing: a tap on it does nothing.
     void onClick(engine::Node*) {}
+    /// A card's timeline may call this at its background step; it does nothing.
+    void onOnlyBgAction(engine::Node*) {}
 
 protected:
     void parts(LayoutParts& parts) override;
@@ -82,7 +90,9 @@ public:
     void remove();
 
     engine::Sprite* getItemSprite() const { return mItemSprite; }
+    void setItemSprite(engine::Ref<engine::Sprite> sprite) { mItemSprite = std::move(sprite); }
     engine::Label* getWeaponInfoLabelTTF() const { return mWeaponInfoLabelTTF; }
+    void setWeaponInfoLabelTTF(engine::Ref<engine::Label> label) { mWeaponInfoLabelTTF = std::move(label); }
 
 protected:
     void parts(LayoutParts& parts) override;

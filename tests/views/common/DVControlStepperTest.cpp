@@ -82,4 +82,25 @@ TEST_F(StepperTest, AHeldPartRepeatsFasterAndFaster) {
     EXPECT_EQ(stepper->value(), held) << "nothing repeats after the release";
 }
 
+TEST_F(StepperTest, TheShownNumberFollowsTheValueAndTheLayoutHoldsStill) {
+    stepper->setRate(1, 50);
+    const float width = stepper->contentSize().width;
+    const engine::Size minus = stepper->minus()->contentSize();
+    stepper->setRate(1, 50);
+    EXPECT_FLOAT_EQ(stepper->contentSize().width, width) << "laying out again does not grow the control";
+    EXPECT_EQ(stepper->minus()->contentSize(), minus) << "the minus picture keeps its size and place";
+    EXPECT_FLOAT_EQ(stepper->minus()->position().x, minus.width / 2);
+
+    stepper->setValue(7, false);
+    EXPECT_EQ(stepper->getValueLabelTTF()->string(), "7") << "a value set without telling still shows";
+    EXPECT_EQ(told, 0);
+
+    const engine::Ref<engine::Label> old = stepper->getValueLabelTTF();
+    stepper->setValueLabelTTF(engine::Label::create("", "", 12));
+    tap(plusPart());
+    EXPECT_EQ(old->parent(), nullptr) << "the old label no longer shows a number that stands still";
+    ASSERT_EQ(stepper->getValueLabelTTF()->parent(), stepper.get());
+    EXPECT_EQ(stepper->getValueLabelTTF()->string(), "8");
+}
+
 }  // namespace

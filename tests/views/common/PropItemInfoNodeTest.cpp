@@ -5,6 +5,7 @@
 #include "net/protocol/Registry.h"
 #include "net/protocol/messages/Items.h"
 #include "net/protocol/requests/Missions.h"
+#include "tests/driver/Driver.h"
 #include "tests/views/common/WidgetFixture.h"
 #include "views/common/PropItemInfoNode.h"
 #include "views/components/BaseScene.h"
@@ -144,3 +145,46 @@ TEST_F(PropItemInfoNodeTest, ABuffThatAPropGaveRisesOverTheSceneWhileThePopupIsU
 }
 
 }  // namespace
+
+// Through the real touch dispatch, over a game scene that posts every touch: the popup's buttons and the stepper
+// take their taps, and the popup stays up for the taps inside it.
+TEST(PropItemInfoNodeTaps, SellTwoByTapsAndATapOutsideCloses) {
+    test::Driver driver;
+    BaseScene& scene = driver.newScene();
+    engine::Ref<PropItemInfoNode> popup = PropItemInfoNode::createSelf(&scene, true);
+    ASSERT_NE(popup, nullptr);
+    popup->setPosition(40, 400);
+    driver.step();
+    popup->initData({904, 1200, 5}, 2);
+    driver.step();
+    driver.clearSent();
+    driver.clearSounds();
+
+    ASSERT_TRUE(driver.tap("出售"));
+    driver.step();
+    EXPECT_EQ(popup->mode(), PropItemInfoNode::kSell);
+    EXPECT_TRUE(popup->isVisible());
+    DVControlStepper* stepper = popup->stepper();
+    const engine::Vec2 plus =
+        stepper->convertToWorldSpace({stepper->contentSize().width - 2, stepper->contentSize().height / 2});
+    driver.tapAt(plus);
+    driver.step();
+    EXPECT_EQ(popup->chosenCount(), 2u);
+    EXPECT_EQ(popup->totalPriceLabel()->string(), "100");
+    EXPECT_TRUE(popup->isVisible()) << "a tap inside keeps the popup up";
+    ASSERT_TRUE(driver.tap("确定"));
+    driver.step();
+    EXPECT_FALSE(popup->isVisible());
+    CCmd263 expected;
+    expected.playerPropId = 904;
+    expected.propNum = 2;
+    EXPECT_EQ(driver.sentNumbers(), std::vector<int>{263});
+    EXPECT_TRUE(driver.sentLast(expected));
+    EXPECT_EQ(driver.sounds().size(), 2u) << "one click for each button";
+
+    popup->initData({904, 1200, 5}, 2);
+    driver.step();
+    driver.tapAt({300, 40});
+    driver.step();
+    EXPECT_FALSE(popup->isVisible()) << "a tap outside closes";
+}

@@ -363,3 +363,23 @@ TEST_F(StrengthenLayerTest, ThePagerHoldsItsDotsAndCountsNoPageWithoutItems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StrengthenLayerTest, TwoCopiesOfOneItemEachShowTheirOwnStrengthenLevel) {
+    const auto shownLevel = [this](uint32_t selected) {
+        enter(selected);
+        auto* page = dynamic_cast<StrengthenTableViewCell*>(layer->pager()->cellAt(layer->pager()->index()));
+        WeaponNode* weapon = page != nullptr ? page->getWeaponNode() : nullptr;
+        std::string shown = weapon != nullptr ? weapon->getWeaponInfoLabelTTF()->string() : "(none)";
+        layer->removeFromParent();
+        driver.step();
+        return shown;
+    };
+    const std::string sword = shownLevel(kSword);
+    const std::string top = shownLevel(kTopSword);
+    EXPECT_TRUE(sword.ends_with("  Lv. 3")) << sword;
+    EXPECT_TRUE(top.ends_with("  Lv. 10")) << top << ": the copy's own level, not the first copy's";
+}
+
+}  // namespace
