@@ -1,6 +1,5 @@
 #include "platform/MyUserManager.h"
 
-#include <cstdlib>
 #include <source_location>
 
 #include <fmt/format.h>
@@ -14,6 +13,7 @@
 #include "engine/settings/Settings.h"
 #include "platform/CredentialStore.h"
 #include "platform/PlatformIntergration.h"
+#include "services/core/BuildSettings.h"
 #include "services/queue/MTNotificationQueue.h"
 
 namespace {
@@ -81,16 +81,10 @@ std::string entry(const plugin::StringMap& map, const std::string& key) {
     return found == map.end() ? std::string() : found->second;
 }
 
-std::string environmentOr(const char* variable, const char* fallback) {
-    const char* value = std::getenv(variable);
-    return value ? value : fallback;
-}
-
-/// The social and payment plug-ins of the other platform, settings of the build: YAV_ND91_APP_ID, YAV_ND91_APP_KEY.
+/// The social and payment plug-ins of the other platform, configured with the build's settings.
 plugin::StringMap nd91Info() {
-    return {{"Nd91AppId", environmentOr("YAV_ND91_APP_ID", "placeholder")},
-            {"Nd91AppKey", environmentOr("YAV_ND91_APP_KEY", "placeholder")},
-            {"Nd91Orientation", "portrait"}};
+    const BuildSettings& build = buildSettings();
+    return {{"Nd91AppId", build.nd91AppId}, {"Nd91AppKey", build.nd91AppKey}, {"Nd91Orientation", "portrait"}};
 }
 
 std::string productText(const plugin::StringMap& product) {

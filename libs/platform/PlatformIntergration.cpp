@@ -17,7 +17,7 @@ constexpr int kNoState = 999;
 constexpr std::string_view kLastServerId = "last_serverid";
 
 struct PlatformHolder {
-    std::unique_ptr<PlatformIntergration> platform{__createPlatformIntergration()};
+    engine::Ref<PlatformIntergration> platform = engine::adopt(__createPlatformIntergration());
 };
 
 void logParseFailure(std::source_location where = std::source_location::current()) {
@@ -62,7 +62,7 @@ PlatformIntergration* PlatformIntergration::getInstance() {
     return engine::shared<PlatformHolder>().platform.get();
 }
 
-PlatformIntergration::PlatformIntergration() : mAlive(std::make_shared<PlatformIntergration*>(this)) {
+PlatformIntergration::PlatformIntergration() {
     mObservers.add(platform_notice::kFetchGameServerResult, this, &PlatformIntergration::onFetchedGameServerList);
     mObservers.add(platform_notice::kFetchGameServerFailed, this, &PlatformIntergration::onFetchGameServerListFailed);
     mObservers.add(platform_notice::kGameServerLoginResult, this, &PlatformIntergration::onGameServerLoginResult);
@@ -162,12 +162,13 @@ void PlatformIntergration::askPassport(std::string_view query, const std::string
                                        void (PlatformIntergration::*completed)(engine::HttpClient&,
                                                                                const engine::HttpResponse&)) {
     engine::HttpClient& client = engine::http();
-    client.post(passportPage(query), body, tag,
-                [&client, alive = std::weak_ptr(mAlive), completed](const engine::HttpResponse& response) {
-                    if (!response.succeeded())
-                        engine::logInfo("passport {} failed: {} {}", response.tag, response.status, response.error);
-                    if (const auto self = alive.lock()) ((*self)->*completed)(client, response);
-                });
+    client.post(
+        passportPage(query), body, tag,
+        [&client, self = engine::Ref<PlatformIntergration>(this), completed](const engine::HttpResponse& response) {
+            if (!response.succeeded())
+                engine::logInfo("passport {} failed: {} {}", response.tag, response.status, response.error);
+            (self.get()->*completed)(client, response);
+        });
 }
 
 void PlatformIntergration::onServerListRequestCompleted(engine::HttpClient&, const engine::HttpResponse& response) {

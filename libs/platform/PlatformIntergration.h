@@ -7,6 +7,7 @@
 
 #include "engine/base/Notifications.h"
 #include "engine/files/Value.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class HttpClient;
@@ -31,16 +32,15 @@ struct UpgradeServerInfo {
 /// The one object through which the game talks to the distribution platform it runs on: platform login and account
 /// switch, payment, the exit and pause pages, and the two passport requests that every build shares (the version
 /// check and the game-server list). A platform build supplies one subclass and `__createPlatformIntergration`.
-/// Main thread only; every notification it posts is posted at once, not queued.
-class PlatformIntergration {
+/// A node so that a passport request can hold it until the answer is handled; it is never added to a scene. Main
+/// thread only; every notification it posts is posted at once, not queued.
+class PlatformIntergration : public engine::Node {
 public:
     /// Created on first use through `__createPlatformIntergration`, and kept until the process ends.
     static PlatformIntergration* getInstance();
 
     PlatformIntergration();
-    PlatformIntergration(const PlatformIntergration&) = delete;
-    PlatformIntergration& operator=(const PlatformIntergration&) = delete;
-    virtual ~PlatformIntergration();
+    ~PlatformIntergration() override;
 
     virtual void initIntergrationEnv() {}
     virtual std::string getCrashServerURL() = 0;
@@ -111,7 +111,7 @@ public:
     virtual void setPlatformType(company_type type) { mPlatformType = type; }
 
 private:
-    /// Posts to a passport page; the answer goes to `completed` while this object lives.
+    /// Posts to a passport page; the request holds this object until `completed` has handled the answer.
     void askPassport(std::string_view query, const std::string& body, const std::string& tag,
                      void (PlatformIntergration::*completed)(engine::HttpClient&, const engine::HttpResponse&));
 
@@ -119,11 +119,10 @@ private:
     company_type mPlatformType = 1;
     int mTriedServerId = 0;
     engine::Observers mObservers;
-    /// Lets a passport answer that arrives after the object is gone find nothing.
-    std::shared_ptr<PlatformIntergration*> mAlive;
 };
 
-/// Made by the platform build: a new object, owned by the caller, behind `PlatformIntergration::getInstance`.
+/// Made by the platform build: a new object, whose first count the caller takes over, behind
+/// `PlatformIntergration::getInstance`.
 PlatformIntergration* __createPlatformIntergration();
 
 /// Passport values and the notifications of the platform layer.

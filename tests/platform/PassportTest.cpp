@@ -183,17 +183,22 @@ TEST_F(PassportTest, TheServerListIsForwardedUnchangedAndAFailurePostsNothing) {
               "getAppServer &app_id=101&app_key=" + buildSettings().appKey + "&company_id=9&package_version=1.0.4");
 }
 
-TEST_F(PassportTest, AnAnswerAfterThePlatformIsGoneReachesNoOne) {
+TEST_F(PassportTest, TheRequestHoldsThePlatformUntilItsAnswerIsHandled) {
     passport.reply = R"({"current_version":"1.0.5","zip_url":"http://cdn/a.zip","state":0})";
-    auto gone = std::make_unique<BasePlatform>();
-    gone->versionCheck("1.0.4");
-    gone.reset();
-    ASSERT_TRUE(test::eventually([&] {
+    engine::Weak<BasePlatform> asked;
+    {
+        const auto asking = engine::make<BasePlatform>();
+        asked = asking.get();
+        asking->versionCheck("1.0.4");
+    }
+    EXPECT_NE(asked.get(), nullptr);
+    ASSERT_TRUE(heard.untilAny());
+    ASSERT_EQ(heard.posted.size(), 1u);
+    EXPECT_EQ(heard.posted[0].name, "NotificationVersionCheckResult");
+    EXPECT_TRUE(test::eventually([&] {
         engine::runMainThreadTasks();
-        return passport.bodies().size() == 1 && !engine::BackgroundWork::any();
-    }));
-    engine::runMainThreadTasks();
-    EXPECT_TRUE(heard.posted.empty());
+        return asked.get() == nullptr;
+    })) << "the platform goes once its answer is handled";
 }
 
 class PlatformBaseTest : public test::PlatformTest {

@@ -300,12 +300,14 @@ TEST_F(StandInTest, TheOtherPlatformsPlugInsAnswerOnlyToTheirOwnMode) {
     manager.registerPlugin("IAPOnlineQH360", [] { return std::make_unique<RecordedDebugPayment>(); });
     manager.registerPlugin("IAPOnlineNd91", [] { return std::make_unique<RecordedDebugPayment>(); });
 
+    buildSettings().nd91AppId = "nd-id";
+    buildSettings().nd91AppKey = "nd-key";
+    const plugin::StringMap nd91Info{{"Nd91AppId", "nd-id"}, {"Nd91AppKey", "nd-key"}, {"Nd91Orientation", "portrait"}};
     MySocialManager& social = *MySocialManager::getInstance();
     social.loadPlugins();
     auto& nd91 = dynamic_cast<RecordedSocial&>(*manager.loadPlugin("SocialNd91"));
     EXPECT_TRUE(nd91.debug);
-    EXPECT_EQ(nd91.configured.at("Nd91Orientation"), "portrait");
-    EXPECT_EQ(nd91.configured.size(), 3u);
+    EXPECT_EQ(nd91.configured, nd91Info);
     for (auto mode : {MySocialManager::kNoSocial, MySocialManager::kNd91}) {
         social.submitScore(mode, "level", 12);
         social.showLeaderboard(mode, "level");
@@ -321,6 +323,7 @@ TEST_F(StandInTest, TheOtherPlatformsPlugInsAnswerOnlyToTheirOwnMode) {
     auto& qh360 = dynamic_cast<RecordedDebugPayment&>(*manager.loadPlugin("IAPOnlineQH360"));
     auto& nd91Pay = dynamic_cast<RecordedDebugPayment&>(*manager.loadPlugin("IAPOnlineNd91"));
     EXPECT_EQ(qh360.configured, (plugin::StringMap{{"QHAppName", "HelloPlugins"}, {"QHExchangeRate", "1"}}));
+    EXPECT_EQ(nd91Pay.configured, nd91Info);
     EXPECT_TRUE(qh360.debug && nd91Pay.debug);
     for (int mode : {0, 1, 2, 3}) payments.payByMode({{"productName", std::to_string(mode)}}, mode);
     EXPECT_EQ(qh360.products, (std::vector<plugin::StringMap>{{{"productName", "1"}}}));

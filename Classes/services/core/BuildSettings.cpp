@@ -37,6 +37,8 @@ void BuildSettings::readEnvironment() {
     take("YAV_TENCENT_WEIBO_APP_KEY", tencentWeiboAppKey);
     take("YAV_TENCENT_WEIBO_APP_SECRET", tencentWeiboAppSecret);
     take("YAV_WECHAT_APP_ID", wechatAppId);
+    take("YAV_ND91_APP_ID", nd91AppId);
+    take("YAV_ND91_APP_KEY", nd91AppKey);
     take("YAV_DATABASE_KEY", databaseKey);
 }
 

@@ -32,6 +32,10 @@ struct BuildSettings {
     std::string tencentWeiboAppKey = "placeholder";
     std::string tencentWeiboAppSecret = "placeholder";
     std::string wechatAppId = "placeholder";
+    /// The application's id and key with the other platform's social and payment plug-ins. YAV_ND91_APP_ID,
+    /// YAV_ND91_APP_KEY
+    std::string nd91AppId = "placeholder";
+    std::string nd91AppKey = "placeholder";
     /// The key of the static-data database. YAV_DATABASE_KEY
     std::string databaseKey = "9586";
 

@@ -69,6 +69,8 @@ public:
 private:
     template <class U, class... Args>
     friend Ref<U> make(Args&&... args);
+    template <class U>
+    friend Ref<U> adopt(U* object);
 
     Object* mObject = nullptr;  // not T*, so that a member Ref<T> needs only a declaration of T
 };
@@ -77,6 +79,14 @@ template <class T, class... Args>
 Ref<T> make(Args&&... args) {
     Ref<T> handle;
     handle.mObject = new T(std::forward<Args>(args)...);
+    return handle;
+}
+
+/// Takes over an object that a factory made with `new`: the count it starts with becomes the handle's.
+template <class T>
+Ref<T> adopt(T* object) {
+    Ref<T> handle;
+    handle.mObject = object;
     return handle;
 }
 
