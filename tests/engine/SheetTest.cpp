@@ -114,6 +114,67 @@ TEST_F(SheetDrawing, ASpriteOutlivesTheUnloadingOfItsSheet) {
     EXPECT_FALSE(spriteFrameCache().findSpriteFrame("post.png"));
 }
 
+/// A sheet `name`.plist of two frames, "f.png" and "g.png", on `name`.png of `width` x 8 pixels, which is written only
+/// if `withPicture`.
+void writeOneFrameSheet(const std::string& name, int width, bool withPicture = true) {
+    if (withPicture) test::writePicture(name + ".png", width, 8, [](int, int) { return kWhite; });
+    test::writeFile(name + ".plist", R"(<plist><dict><key>frames</key><dict>
+        <key>f.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>
+        <key>g.png</key><dict><key>frame</key><string>{{4,0},{4,4}}</string></dict>
+        </dict></dict></plist>)");
+}
+
+TEST(Sheets, APictureIsReadWhenOneOfItsFramesIsFirstAskedFor) {
+    fileUtils().setResourceRoot(test::scratchDir().string());
+    writeOneFrameSheet("a", 16);
+    writeOneFrameSheet("b", 32);
+    spriteFrameCache().addSpriteFramesWithFile("a.plist");
+    spriteFrameCache().addSpriteFramesWithFile("b.plist");
+    ASSERT_TRUE(spriteFrameCache().findSpriteFrame("f.png"));
+    EXPECT_TRUE(textureCache().textureForKey("b.png"));
+    EXPECT_FALSE(textureCache().textureForKey("a.png"));  // every name it had was taken over
+
+    // A sheet unloaded before any of its frames was asked for leaves no picture read and no frame behind.
+    writeOneFrameSheet("c", 8);
+    spriteFrameCache().addSpriteFramesWithFile("c.plist");
+    spriteFrameCache().removeSpriteFramesFromFile("c.plist");
+    EXPECT_FALSE(spriteFrameCache().findSpriteFrame("g.png"));
+    EXPECT_FALSE(textureCache().textureForKey("c.png"));
+}
+
+TEST(Sheets, ASheetReadLaterTakesANameOver) {
+    fileUtils().setResourceRoot(test::scratchDir().string());
+    writeOneFrameSheet("first", 16);
+    writeOneFrameSheet("later", 32);
+    for (const bool askedBetween : {false, true}) {
+        spriteFrameCache().addSpriteFramesWithFile("first.plist");
+        if (askedBetween) {
+            ASSERT_EQ(spriteFrameCache().findSpriteFrame("f.png")->texture()->width(), 16);
+        }
+        spriteFrameCache().addSpriteFramesWithFile("later.plist");
+        const SpriteFrame* frame = spriteFrameCache().findSpriteFrame("f.png");
+        ASSERT_TRUE(frame) << askedBetween;
+        EXPECT_EQ(frame->texture()->width(), 32) << askedBetween;
+        // A frame added by hand takes it over in turn.
+        auto own = make<SpriteFrame>(nullptr, Rect{{0, 0}, {2, 2}});
+        spriteFrameCache().addSpriteFrame("g.png", own);
+        EXPECT_EQ(spriteFrameCache().findSpriteFrame("g.png"), own.get()) << askedBetween;
+        spriteFrameCache().removeAll();
+    }
+}
+
+TEST(Sheets, AMissingPictureComplainsOnceForItsSheet) {
+    fileUtils().setResourceRoot(test::scratchDir().string());
+    writeOneFrameSheet("gone", 8, false);
+    spriteFrameCache().addSpriteFramesWithFile("gone.plist");
+    EXPECT_FALSE(spriteFrameCache().findSpriteFrame("f.png"));
+    const auto complaints = test::takeComplaints();
+    ASSERT_EQ(complaints.size(), 1u);
+    EXPECT_NE(complaints.front().find("gone.png"), std::string::npos);
+    EXPECT_FALSE(spriteFrameCache().findSpriteFrame("g.png"));  // its other frame went with it, unread again
+    EXPECT_EQ(spriteFrameCache().count(), 0u);
+}
+
 TEST(Sheets, BadSheetsComplainByName) {
     fileUtils().setResourceRoot(test::scratchDir().string());
     test::writeFile("cut.plist", "<plist><dict><key>frames</key><dict><key>a.png</key><dict>");

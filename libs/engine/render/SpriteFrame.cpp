@@ -116,27 +116,49 @@ void SpriteFrameCache::absorb() {
         if (mPending.empty()) return;
         pending.swap(mPending);
     }
-    for (auto& sheet : pending) {
-        auto& names = mNamesByFile[sheet.plist];
-        for (auto& parsed : sheet.frames) {
-            Texture* texture = textureCache().addImage(parsed.texture);
-            if (!texture) break;  // complained of, once for the sheet
-            mFrames[parsed.name] =
-                make<SpriteFrame>(texture, parsed.rect, parsed.rotated, parsed.offset, parsed.originalSize);
+    for (auto& read : pending) {
+        auto sheet = std::make_shared<const Sheet>(std::move(read));
+        auto& names = mNamesByFile[sheet->plist];
+        for (const Parsed& parsed : sheet->frames) {
+            // A sheet read later takes the name over, from a frame made already too.
+            mFrames.erase(parsed.name);
+            mWaiting[parsed.name] = sheet;
             names.push_back(parsed.name);
         }
     }
 }
 
+void SpriteFrameCache::load(const std::shared_ptr<const Sheet>& sheet) {
+    Texture* texture = nullptr;
+    bool read = false;
+    for (const Parsed& parsed : sheet->frames) {
+        const auto waiting = mWaiting.find(parsed.name);
+        if (waiting == mWaiting.end() || waiting->second != sheet) continue;  // taken over, or removed
+        if (!read) texture = textureCache().addImage(parsed.texture);  // a missing one complains once for the sheet
+        read = true;
+        if (texture)
+            mFrames[parsed.name] =
+                make<SpriteFrame>(texture, parsed.rect, parsed.rotated, parsed.offset, parsed.originalSize);
+        mWaiting.erase(waiting);
+    }
+}
+
+SpriteFrame* SpriteFrameCache::loaded(const std::string& name) {
+    if (const auto waiting = mWaiting.find(name); waiting != mWaiting.end()) load(std::shared_ptr(waiting->second));
+    const auto found = mFrames.find(name);
+    return found == mFrames.end() ? nullptr : found->second.get();
+}
+
 void SpriteFrameCache::addSpriteFrame(std::string_view name, Ref<SpriteFrame> frame) {
     absorb();
-    if (frame) mFrames[std::string(name)] = std::move(frame);
+    if (!frame) return;
+    mWaiting.erase(std::string(name));
+    mFrames[std::string(name)] = std::move(frame);
 }
 
 SpriteFrame* SpriteFrameCache::findSpriteFrame(std::string_view name) {
     absorb();
-    const auto found = mFrames.find(std::string(name));
-    return found == mFrames.end() ? nullptr : found->second.get();
+    return loaded(std::string(name));
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(std::string_view name) {
@@ -149,28 +171,37 @@ void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view plist) {
     absorb();
     const auto sheet = mNamesByFile.find(std::string(plist));
     if (sheet == mNamesByFile.end()) return;
-    for (const auto& name : sheet->second) mFrames.erase(name);
+    for (const auto& name : sheet->second) {
+        mFrames.erase(name);
+        mWaiting.erase(name);
+    }
     mNamesByFile.erase(sheet);
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
     absorb();
     mFrames.erase(std::string(name));
+    mWaiting.erase(std::string(name));
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     absorb();
+    // A frame whose picture waits is used by nothing.
+    mWaiting.clear();
     std::erase_if(mFrames, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
 void SpriteFrameCache::removeAll() {
     absorb();
     mFrames.clear();
+    mWaiting.clear();
     mNamesByFile.clear();
 }
 
 size_t SpriteFrameCache::count() {
     absorb();
+    // Only the frames whose picture can be read are counted.
+    while (!mWaiting.empty()) load(std::shared_ptr(mWaiting.begin()->second));
     return mFrames.size();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -80,11 +81,19 @@ private:
         std::vector<Parsed> frames;
     };
 
+    /// Takes in the sheets another thread read: their frames are known by name, their pictures not yet loaded.
     void absorb();
+    /// Loads the picture of `sheet` and makes the frames that are still its own; with no picture, they go.
+    void load(const std::shared_ptr<const Sheet>& sheet);
+    /// The frame named `name`, its sheet's picture loaded first if it was waiting.
+    SpriteFrame* loaded(const std::string& name);
 
     std::mutex mLock;
     std::vector<Sheet> mPending;
     std::unordered_map<std::string, Ref<SpriteFrame>> mFrames;
+    /// Frames of sheets whose picture is loaded only when one of them is first asked for, so that a screen pays for
+    /// the pictures it shows and not for every sheet read before it. A name is here or in `mFrames`, never in both.
+    std::unordered_map<std::string, std::shared_ptr<const Sheet>> mWaiting;
     std::unordered_map<std::string, std::vector<std::string>> mNamesByFile;
 };
 
