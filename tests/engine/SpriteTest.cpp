@@ -2,6 +2,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -169,6 +170,51 @@ TEST_F(SpriteDrawing, QuadsOfOneTextureGoOutInOneCall) {
     mScene->addChild(Sprite::create("marked.png"));
     picture();
     EXPECT_EQ(mApp->view().renderer().drawCalls(), oneTexture + 2);
+}
+
+TEST_F(SpriteDrawing, WhatLiesWhollyOutsideTheWindowOrTheClipGoesNowhereAndBreaksNoBatch) {
+    writeMarked();
+    test::writePicture("other.png", 4, 4, [](int, int) { return kRed; });
+    const auto add = [this](const char* file, Vec2 at) {
+        auto sprite = Sprite::create(file);
+        sprite->setAnchor({0, 0});
+        sprite->setPosition(at);
+        mScene->addChild(sprite);
+    };
+    add("marked.png", {100, 100});
+    picture();
+    const int one = mApp->view().renderer().drawCalls();
+    // Beside each edge of the 320 x 480 window, each between two sprites of the first picture.
+    for (const Vec2 at : {Vec2{-4, 100}, Vec2{320, 100}, Vec2{100, -4}, Vec2{100, 480}}) {
+        add("other.png", at);
+        add("marked.png", {150, 150});
+    }
+    picture();
+    EXPECT_EQ(mApp->view().renderer().drawCalls(), one);
+
+    add("other.png", {319, 300});  // one pixel column inside
+    add("marked.png", {200, 200});
+    const Picture shown = picture();
+    EXPECT_EQ(mApp->view().renderer().drawCalls(), one + 2);
+    EXPECT_TRUE(near(shown.atWorld({319.5f, 302}), kRed));
+
+    Renderer& renderer = mApp->view().renderer();
+    Texture* texture = textureCache().addImage("other.png");
+    const auto quad = [](float x) {
+        return std::array<Vertex, 4>{Vertex{{x, 0}, kRed, {0, 0}}, Vertex{{x + 4, 0}, kRed, {1, 0}},
+                                     Vertex{{x + 4, 4}, kRed, {1, 1}}, Vertex{{x, 4}, kRed, {0, 1}}};
+    };
+    renderer.beginFrame(kBackdrop);
+    renderer.pushClip({{50, 0}, {50, 480}});
+    renderer.drawQuad(texture, quad(40));
+    renderer.drawQuad(texture, quad(100));
+    renderer.flush();
+    EXPECT_EQ(renderer.drawCalls(), 0) << "beside the clip on either side";
+    renderer.drawQuad(texture, quad(97));
+    renderer.flush();
+    EXPECT_EQ(renderer.drawCalls(), 1) << "across the clip's edge";
+    renderer.popClip();
+    renderer.endFrame();
 }
 
 TEST_F(SpriteDrawing, AnEmptySpriteAndAMissingPictureDrawNothing) {

@@ -25,20 +25,6 @@ constexpr int kBarZ = 1000;
 constexpr float kBarHeightShare = 0.15f;
 constexpr int kBarWidthPerPage = 10;
 
-/// Takes out of `bar` the dots that stand outside `width` points of the list's area: a bar of many pages is far wider
-/// than the window, and the dots beside it are neither seen nor tapped, so a frame need not even pass over them. The
-/// lit dot of a page whose dot is gone stands below the window.
-void keepDotsWithin(TableViewBar& bar, float width) {
-    engine::Node* dots = bar.childByTag(TableViewBar::kMenuTag);
-    if (!dots) return;
-    std::vector<engine::Node*> outside;
-    for (const auto& dot : dots->children()) {
-        const float x = bar.position().x + dot->position().x;
-        if (x < 0 || x > width) outside.push_back(dot.get());
-    }
-    for (engine::Node* dot : outside) dots->removeChild(dot);
-}
-
 }  // namespace
 
 namespace dv {
@@ -293,8 +279,6 @@ void CallbackList::reload() {
     if (pages < fewestPages) return;
     auto made = TableViewBar::create(getTableViewName(), width, pages);
     made->setPosition(at);
-    // Dots placed by the screen may stand past the list's width, as far beyond their middle as it is from 0.
-    keepDotsWithin(*made, std::max(area->contentSize().width, 2 * at.x));
     area->addChild(made, mSpec.barZ.value_or(kBarZ), kBarTag);
     made->onChangedOver(getPageIndex());
 }

@@ -105,6 +105,10 @@ public:
     /// A dot's handler: asks for the page of the dot's tag.
     void select(engine::Node* sender);
 
+    /// Takes a touch and lets it go unchanged; nothing hands the bar touches, the dots' menu takes the taps.
+    virtual bool onTouchBegan(const engine::Touch&) { return true; }
+    virtual void onTouchEnded(const engine::Touch&) {}
+
     const std::string& name() const { return mName; }
     int pageCount() const { return mPages; }
     int width() const { return mWidth; }

@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -102,8 +104,28 @@ void Renderer::drawQuad(Texture* texture, const std::array<Vertex, 4>& corners, 
     drawTriangles(texture, corners, kTwoTriangles, blend);
 }
 
+bool Renderer::isOutOfSight(std::span<const Vertex> vertices) const {
+    if (vertices.empty()) return true;
+    const Target& target = mTargets.back();
+    // Pixel rows grow downwards: the top is the smallest y.
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (const Vertex& vertex : vertices) {
+        const Vec2 pixel = target.view.apply(vertex.position);
+        left = std::min(left, pixel.x);
+        right = std::max(right, pixel.x);
+        top = std::min(top, pixel.y);
+        bottom = std::max(bottom, pixel.y);
+    }
+    const Rect sight = target.clips.empty()
+                           ? Rect{{0, 0}, {static_cast<float>(target.width), static_cast<float>(target.height)}}
+                           : target.clips.back();
+    return right <= sight.minX() || left >= sight.maxX() || bottom <= sight.minY() || top >= sight.maxY();
+}
+
 void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                              Blend blend) {
+    // What falls wholly outside the target or its clip would colour no pixel: it neither goes out nor breaks a batch.
+    if (isOutOfSight(vertices)) return;
     use(texture, blend);
     const Affine& view = mTargets.back().view;
     const Vec2 uvScale = texture ? texture->uvScale() : Vec2{1, 1};

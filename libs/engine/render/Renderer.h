@@ -91,6 +91,8 @@ private:
     };
 
     void use(Texture* texture, Blend blend);
+    /// Whether the box around `vertices` lies wholly outside the current target and its clip.
+    bool isOutOfSight(std::span<const Vertex> vertices) const;
     void applyClip();
 
     SDL_Renderer* mSdl;

@@ -223,25 +223,25 @@ TEST_F(PagedListTest, ARefillWithAsManyPagesKeepsItsDotsAndAnotherCountMakesThem
         << "the page shown stays lit";
 }
 
-TEST_F(PagedListTest, DotsOutsideTheAreaAreLeftOutAndThoseInsideStillTurn) {
+TEST_F(PagedListTest, EveryPageHasItsDotEvenWhereTheBarIsWiderThanTheArea) {
     pages = 50;  // ten points a page: 500 points of dots across 320
     list->reload();
     TableViewBar* bar = list->bar();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->pageCount(), 50);
     const engine::Node* dots = bar->childByTag(TableViewBar::kMenuTag);
-    ASSERT_FALSE(dots->children().empty());
-    EXPECT_LT(dots->children().size(), 50u);
-    for (const auto& dot : dots->children()) {
-        const float x = bar->position().x + dot->position().x;
-        EXPECT_TRUE(x >= 0 && x <= 320) << dot->tag();
+    ASSERT_EQ(dots->children().size(), 50u);
+    for (int page = 1; page <= 50; ++page) {
+        const engine::Node* dot = dots->childByTag(page);
+        ASSERT_NE(dot, nullptr) << page;
+        EXPECT_FLOAT_EQ(dot->position().x, static_cast<float>(-250 + (page - 1) * (500.0 / 49))) << page;
+        EXPECT_FLOAT_EQ(dot->position().y, 0) << page;
     }
-    const int first = dots->children().front()->tag();
-    bar->select(first);
-    EXPECT_EQ(list->getPageIndex(), first);
     list->moveToPage(1, {320, 300}, 0);
-    EXPECT_FLOAT_EQ(bar->childByTag(TableViewBar::kHighlightTag)->position().y, -100)
-        << "the lit dot of a page whose dot is left out stands below the window";
+    EXPECT_EQ(bar->childByTag(TableViewBar::kHighlightTag)->position(), dots->childByTag(1)->position())
+        << "the first page's dot, beside the area, is lit all the same";
+    bar->select(50);
+    EXPECT_EQ(list->getPageIndex(), 50);
+    EXPECT_EQ(bar->childByTag(TableViewBar::kHighlightTag)->position(), dots->childByTag(50)->position());
 }
 
 TEST(ListTest, AViewMadeWithAContainerLaysItsCellsInIt) {

@@ -257,27 +257,24 @@ TEST_F(StrengthenLayerTest, ThePagerIsMadeOnceThoughTheLayerEntersAgain) {
     EXPECT_EQ(pagers, 1u);
 }
 
-TEST_F(StrengthenLayerTest, APagerOfManyItemsKeepsOnlyTheDotsInTheWindowAndTheirTapsStillTurn) {
+TEST_F(StrengthenLayerTest, APagerOfManyItemsHasADotForEveryItemAndTheirTapsTurn) {
     for (uint32_t id = 2001; id < 2101; ++id) add(id, 101, 0, 30);
     enter(kSword);
     TableViewBar* bar = layer->pager()->list()->bar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->pageCount(), 103);
     engine::Node* dots = bar->childByTag(TableViewBar::kMenuTag);
-    const float width = engine::winSize().width;
-    ASSERT_FALSE(dots->children().empty());
-    EXPECT_LT(dots->children().size(), 103u) << "the dots beside the window are not in the tree";
-    for (const auto& dot : dots->children()) {
-        const float x = bar->position().x + dot->position().x;
-        EXPECT_TRUE(x >= 0 && x <= width) << dot->tag();
-        EXPECT_TRUE(dot->isVisible()) << dot->tag();
-    }
-    // A dot in the window still asks for its page.
-    const int page = dots->children().front()->tag();
-    bar->select(page);
+    ASSERT_EQ(dots->children().size(), 103u) << "one dot per item, beside the window too";
+    EXPECT_FLOAT_EQ(dots->childByTag(1)->position().x, -515);
+    EXPECT_FLOAT_EQ(dots->childByTag(103)->position().x, 515);
+    const int page = layer->pager()->list()->getPageIndex();
+    EXPECT_EQ(bar->childByTag(TableViewBar::kHighlightTag)->position(), dots->childByTag(page)->position());
+    // A dot far beside the window still asks for its page.
+    bar->select(dots->childByTag(103));
     driver.step();
-    EXPECT_EQ(layer->pager()->list()->getPageIndex(), page);
-    EXPECT_EQ(layer->currentItem(), 2000u + static_cast<uint32_t>(page) - 3u);
+    EXPECT_EQ(layer->pager()->list()->getPageIndex(), 103);
+    EXPECT_EQ(layer->currentItem(), 2100u);
+    EXPECT_EQ(bar->childByTag(TableViewBar::kHighlightTag)->position(), dots->childByTag(103)->position());
 }
 
 TEST_F(StrengthenLayerTest, ARefusedMakeFlashesNothingAndGivesTheMakeButtonBackAtOnce) {
