@@ -104,13 +104,12 @@ void Renderer::drawQuad(Texture* texture, const std::array<Vertex, 4>& corners, 
     drawTriangles(texture, corners, kTwoTriangles, blend);
 }
 
-bool Renderer::isOutOfSight(std::span<const Vertex> vertices) const {
-    if (vertices.empty()) return true;
+bool Renderer::isOutOfSight(std::span<const Vec2> pixels) const {
+    if (pixels.empty()) return true;
     const Target& target = mTargets.back();
     // Pixel rows grow downwards: the top is the smallest y.
     float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
-    for (const Vertex& vertex : vertices) {
-        const Vec2 pixel = target.view.apply(vertex.position);
+    for (const Vec2& pixel : pixels) {
         left = std::min(left, pixel.x);
         right = std::max(right, pixel.x);
         top = std::min(top, pixel.y);
@@ -124,19 +123,20 @@ bool Renderer::isOutOfSight(std::span<const Vertex> vertices) const {
 
 void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                              Blend blend) {
-    // What falls wholly outside the target or its clip would colour no pixel: it neither goes out nor breaks a batch.
-    if (isOutOfSight(vertices)) return;
-    use(texture, blend);
     const Affine& view = mTargets.back().view;
+    mPixels.clear();
+    for (const Vertex& vertex : vertices) mPixels.push_back(view.apply(vertex.position));
+    // What falls wholly outside the target or its clip would colour no pixel: it neither goes out nor breaks a batch.
+    if (isOutOfSight(mPixels)) return;
+    use(texture, blend);
     const Vec2 uvScale = texture ? texture->uvScale() : Vec2{1, 1};
     const int first = static_cast<int>(mColors.size());
-    for (const Vertex& vertex : vertices) {
-        const Vec2 pixel = view.apply(vertex.position);
-        mXy.push_back(pixel.x);
-        mXy.push_back(pixel.y);
-        mColors.push_back(packed(vertex.color));
-        mUv.push_back(vertex.uv.x * uvScale.x);
-        mUv.push_back(vertex.uv.y * uvScale.y);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        mXy.push_back(mPixels[i].x);
+        mXy.push_back(mPixels[i].y);
+        mColors.push_back(packed(vertices[i].color));
+        mUv.push_back(vertices[i].uv.x * uvScale.x);
+        mUv.push_back(vertices[i].uv.y * uvScale.y);
     }
     for (const int index : indices) mIndices.push_back(first + index);
 }

@@ -91,8 +91,8 @@ private:
     };
 
     void use(Texture* texture, Blend blend);
-    /// Whether the box around `vertices` lies wholly outside the current target and its clip.
-    bool isOutOfSight(std::span<const Vertex> vertices) const;
+    /// Whether the box around `pixels` lies wholly outside the current target and its clip.
+    bool isOutOfSight(std::span<const Vec2> pixels) const;
     void applyClip();
 
     SDL_Renderer* mSdl;
@@ -101,6 +101,8 @@ private:
     std::vector<int> mColors;
     std::vector<float> mUv;
     std::vector<int> mIndices;
+    /// Scratch for one draw's corners in pixels, kept to spare an allocation per draw.
+    std::vector<Vec2> mPixels;
     Texture* mTexture = nullptr;
     Blend mBlend = Blend::Normal;
     int mDrawCalls = 0;
