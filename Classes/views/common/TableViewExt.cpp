@@ -5,6 +5,8 @@
 
 #include "engine/base/Notifications.h"
 #include "engine/base/Shared.h"
+#include "engine/controls/Menu.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "services/audio/AudioManager.h"
 #include "views/common/Paging.h"
@@ -24,6 +26,29 @@ constexpr int kBarTag = 666;
 constexpr int kBarZ = 1000;
 constexpr float kBarHeightShare = 0.15f;
 constexpr int kBarWidthPerPage = 10;
+
+/// The bar's dots, one for each page. A long list's bar reaches far beyond the window; the dots beside the window
+/// are left out of the drawing by their places alone, so that a frame costs what it shows.
+class PageDots final : public engine::Menu {
+protected:
+    void drawTree(engine::Renderer& renderer, const engine::DrawState& state) override {
+        const engine::Rect sight = state.toWorld.inverse().apply(renderer.sight());
+        auto child = children().begin();
+        const auto inSight = [&sight](const engine::Node& dot) {
+            const engine::Size size = dot.contentSize();
+            // Far enough for any anchor, turn or scale a dot may have.
+            const float reach = (size.width + size.height) * std::max(std::abs(dot.scaleX()), std::abs(dot.scaleY()));
+            const engine::Vec2 at = dot.position();
+            return at.x + reach >= sight.minX() && at.x - reach <= sight.maxX() && at.y + reach >= sight.minY() &&
+                   at.y - reach <= sight.maxY();
+        };
+        for (; child != children().end() && (*child)->zOrder() < 0; ++child)
+            if (inSight(**child)) (*child)->visit(renderer, state);
+        draw(renderer, state);
+        for (; child != children().end(); ++child)
+            if (inSight(**child)) (*child)->visit(renderer, state);
+    }
+};
 
 }  // namespace
 
@@ -177,7 +202,7 @@ void TableViewBar::reload(int width, int pages) {
     removeAllChildren();
     const double step = pages > 1 ? static_cast<double>(width) / (pages - 1) : 0;
     const double first = pages > 1 ? width * -0.5 : 0;
-    auto menu = engine::make<engine::Menu>();
+    auto menu = engine::make<PageDots>();
     menu->setPosition(0, 0);
     addChild(menu, 0, kMenuTag);
     for (int page = 1; page <= pages; ++page) {

@@ -104,9 +104,18 @@ void Renderer::drawQuad(Texture* texture, const std::array<Vertex, 4>& corners, 
     drawTriangles(texture, corners, kTwoTriangles, blend);
 }
 
+Rect Renderer::sightInPixels() const {
+    const Target& target = mTargets.back();
+    return target.clips.empty() ? Rect{{0, 0}, {static_cast<float>(target.width), static_cast<float>(target.height)}}
+                                : target.clips.back();
+}
+
+Rect Renderer::sight() const {
+    return viewTransform().inverse().apply(sightInPixels());
+}
+
 bool Renderer::isOutOfSight(std::span<const Vec2> pixels) const {
     if (pixels.empty()) return true;
-    const Target& target = mTargets.back();
     // Pixel rows grow downwards: the top is the smallest y.
     float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
     for (const Vec2& pixel : pixels) {
@@ -115,9 +124,7 @@ bool Renderer::isOutOfSight(std::span<const Vec2> pixels) const {
         top = std::min(top, pixel.y);
         bottom = std::max(bottom, pixel.y);
     }
-    const Rect sight = target.clips.empty()
-                           ? Rect{{0, 0}, {static_cast<float>(target.width), static_cast<float>(target.height)}}
-                           : target.clips.back();
+    const Rect sight = sightInPixels();
     return right <= sight.minX() || left >= sight.maxX() || bottom <= sight.minY() || top >= sight.maxY();
 }
 

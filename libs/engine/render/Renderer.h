@@ -64,6 +64,9 @@ public:
     void popClip();
     /// Whether the current clip hides everything.
     bool isClippedAway() const;
+    /// What can still be drawn to, the current target within its clip, in the design world: a node with many
+    /// children may skip those wholly outside it.
+    Rect sight() const;
 
     /// Draws into `target` until `popTarget`, with `view` from the world to its pixels. Clears it first if asked.
     void pushTarget(Texture* target, const Affine& view, bool clear = true);
@@ -91,6 +94,7 @@ private:
     };
 
     void use(Texture* texture, Blend blend);
+    Rect sightInPixels() const;
     /// Whether the box around `pixels` lies wholly outside the current target and its clip.
     bool isOutOfSight(std::span<const Vec2> pixels) const;
     void applyClip();

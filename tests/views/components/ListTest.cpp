@@ -244,6 +244,29 @@ TEST_F(PagedListTest, EveryPageHasItsDotEvenWhereTheBarIsWiderThanTheArea) {
     EXPECT_EQ(bar->childByTag(TableViewBar::kHighlightTag)->position(), dots->childByTag(50)->position());
 }
 
+TEST_F(PagedListTest, TheDotsInSightAreDrawnWhereverTheBarStands) {
+    pages = 50;  // dots from -90 to 410 across a window 320 wide
+    list->reload();
+    TableViewBar* bar = list->bar();
+    ASSERT_NE(bar, nullptr);
+    const engine::Node* dots = bar->childByTag(TableViewBar::kMenuTag);
+    const auto dotAt = [&](int page) { return dots->childByTag(page)->convertToWorldSpace({4, 4}); };
+    const auto drawn = [&](const std::vector<int>& pagesToSee) {
+        bar->setVisible(false);
+        const engine::Picture without = driver.picture();
+        bar->setVisible(true);
+        const engine::Picture with = driver.picture();
+        for (const int page : pagesToSee) {
+            const engine::Vec2 at = dotAt(page);
+            const engine::Color a = without.atWorld(at), b = with.atWorld(at);
+            EXPECT_FALSE(a.r == b.r && a.g == b.g && a.b == b.b) << "page " << page << " at " << at.x;
+        }
+    };
+    drawn({11, 25, 39});  // beside both edges of the window, and in the middle
+    area->setPosition(-150, 0);
+    drawn({26, 39, 48});  // the bar moved with its area: dots once beyond the right edge come into sight
+}
+
 TEST(ListTest, AViewMadeWithAContainerLaysItsCellsInIt) {
     auto rows =
         engine::make<CallbackList>(engine::Size{100, 100}, ListSpec{.count = [] { return 2; }, .cellSize = {100, 50}});
